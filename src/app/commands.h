@@ -1,0 +1,8 @@
+// The three ways the program runs, chosen by main() from the arguments.
+#pragma once
+
+namespace honegumi {
+int runCalcCommand(int argc, char** argv);    // honegumi calc FILE [--json]
+int runReportCommand(int argc, char** argv);  // honegumi report FILE -o OUT
+int runWindow(int argc, char** argv);         // honegumi [FILE]
+}  // namespace honegumi

@@ -1,0 +1,71 @@
+#include "engine.h"
+
+namespace honegumi {
+
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& Calc::text(const char* field) const {
+    auto it = in_.fields.find(field);
+    return it == in_.fields.end() ? kEmpty : it->second;
+}
+
+bool Calc::required(std::initializer_list<const char*> fields) const {
+    for (const char* f : fields)
+        if (text(f).empty()) return false;
+    return true;
+}
+
+void Calc::parse(int slot, const char* field) { sheet_[slot] = parseNumber(text(field)); }
+
+void Calc::load(int slot, const char* field) {
+    const std::string& t = text(field);
+    sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
+}
+
+void Calc::f(int slot, Formula formula) {
+    if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
+        throw CommandError(err);
+}
+
+void Calc::roundRun(int first, int last, long double posThreshold) {
+    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
+}
+
+void Calc::show(const char* panel, int slot) { out_.writes.push_back({panel, formatNumber(sheet_[slot])}); }
+
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input) {
+    CalcOutput out;
+    Calc c(sheet, input, out);
+    try {
+        switch (kind) {
+            case FrameKind::Portal: calcPortal(c); break;
+            case FrameKind::Gable: calcGable(c); break;
+            case FrameKind::Arch: calcArch(c); break;
+            case FrameKind::IrregularPortal: calcIrregularPortal(c); break;
+            case FrameKind::LeanTo: calcLeanTo(c); break;
+        }
+    } catch (const CommandError& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
+const KindInfo& kindInfo(FrameKind kind) {
+    static const KindInfo table[kFrameKindCount] = {
+        {FrameKind::Portal, "mrm", "RadioGroup1", "RadioGroup2",
+         {"CheckBox1", "CheckBox2", "CheckBox4", "CheckBox3", "CheckBox5", "CheckBox6"}},
+        {FrameKind::Gable, "yrm", "RadioGroup5", "RadioGroup3",
+         {"CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}},
+        {FrameKind::Arch, "arm", nullptr, "RadioGroup4",
+         {"CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17", "CheckBox18"}},
+        {FrameKind::IrregularPortal, "irm", nullptr, "RadioGroup6",
+         {"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "CheckBox23", "CheckBox24"}},
+        {FrameKind::LeanTo, "grm", "RadioGroup7", "RadioGroup8",
+         {"CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28", "CheckBox29", "CheckBox30"}},
+    };
+    return table[static_cast<int>(kind)];
+}
+
+}  // namespace honegumi

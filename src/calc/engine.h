@@ -1,0 +1,87 @@
+// The calculate command of every frame kind, free of any window toolkit: the
+// caller hands over the texts of the tab's input fields, the selected item of
+// its setting group and its six load-case ticks, and gets back the panel texts
+// in the order they are written and the error text when the command stopped.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fpguard.h"
+#include "numeric.h"
+#include "sheet.h"
+
+namespace honegumi {
+
+struct CalcInput {
+    std::map<std::string, std::string> fields;  // "Edit1" -> text; a missing field is empty
+    int setting = 0;                            // item of the "柱脚"/"形状" group, -1 when none
+    std::array<bool, 6> ticked{};               // load cases 1..6
+};
+
+struct PanelWrite {
+    std::string panel;
+    std::string text;
+    bool operator==(const PanelWrite&) const = default;
+};
+
+struct CalcOutput {
+    bool ran = false;  // false when a required field was empty: nothing changed
+    std::vector<PanelWrite> writes;
+    std::optional<std::string> error;
+};
+
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input);
+
+// The working context of one calculation. The kind's formula unit drives it
+// step by step; every failure throws CommandError, which calculate() turns
+// into CalcOutput::error after keeping what was written so far.
+class Calc {
+public:
+    Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
+        : sheet_(sheet), in_(input), out_(output) {}
+
+    // True when none of the fields is empty.
+    bool required(std::initializer_list<const char*> fields) const;
+    void zeroSheet() {
+        out_.ran = true;
+        sheet_.slot.fill(0.0);
+    }
+    // Converts a field that must hold a number (an empty text fails).
+    void parse(int slot, const char* field);
+    // Optional field rule: empty counts as 0 and is not converted.
+    void load(int slot, const char* field);
+    // Evaluates one formula in extended precision and stores it as a double.
+    void f(int slot, Formula formula);
+    void copy(int dst, int src) { sheet_[dst] = sheet_[src]; }
+    void roundRun(int first, int last, long double posThreshold = 0.5L);
+    void roundRes(int slot) { sheet_[slot] = roundResult(sheet_[slot]); }
+    void roundGeo(int slot) { sheet_[slot] = roundGeometry(sheet_[slot]); }
+    void show(const char* panel, int slot);
+    // Stops the command with a message of its own.
+    [[noreturn]] void fail(const std::string& text) const { throw CommandError(text); }
+
+    bool ticked(int loadCase) const { return in_.ticked[static_cast<size_t>(loadCase - 1)]; }
+    int setting() const { return in_.setting; }
+    bool fixedBases() const { return in_.setting == 1; }
+    double value(int slot) const { return sheet_[slot]; }
+    const std::string& text(const char* field) const;
+
+private:
+    FrameSheet& sheet_;
+    const CalcInput& in_;
+    CalcOutput& out_;
+};
+
+// The formula units of the five kinds.
+void calcPortal(Calc& c);
+void calcGable(Calc& c);
+void calcArch(Calc& c);
+void calcIrregularPortal(Calc& c);
+void calcLeanTo(Calc& c);
+
+}  // namespace honegumi

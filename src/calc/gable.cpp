@@ -1,0 +1,4 @@
+#include "formula.h"
+namespace honegumi {
+void calcGable(Calc& c) { (void)c; }
+}  // namespace honegumi

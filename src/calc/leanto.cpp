@@ -1,0 +1,4 @@
+#include "formula.h"
+namespace honegumi {
+void calcLeanTo(Calc& c) { (void)c; }
+}  // namespace honegumi
