@@ -12,44 +12,73 @@ const std::string& Calc::text(const char* field) const {
 }
 
 bool Calc::required(std::initializer_list<const char*> fields) const {
+    if (layout_) return true;
     for (const char* f : fields)
         if (text(f).empty()) return false;
     return true;
 }
 
-void Calc::parse(int slot, const char* field) { sheet_[slot] = parseNumber(text(field)); }
+void Calc::parse(int slot, const char* field) {
+    if (!layout_) sheet_[slot] = parseNumber(text(field));
+}
 
 void Calc::load(int slot, const char* field) {
+    if (layout_) return;
     const std::string& t = text(field);
     sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
 }
 
 void Calc::f(int slot, Formula formula) {
+    if (layout_) return;
     if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
         throw CommandError(err);
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
+    if (layout_) return;
     for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
 }
 
-void Calc::show(const char* panel, int slot) { out_.writes.push_back({panel, formatNumber(sheet_[slot])}); }
+void Calc::show(const char* panel, int slot) {
+    if (layout_)
+        layout_->push_back({panel, slot});
+    else
+        out_.writes.push_back({panel, formatNumber(sheet_[slot])});
+}
+
+namespace {
+void dispatch(FrameKind kind, Calc& c) {
+    switch (kind) {
+        case FrameKind::Portal: calcPortal(c); break;
+        case FrameKind::Gable: calcGable(c); break;
+        case FrameKind::Arch: calcArch(c); break;
+        case FrameKind::IrregularPortal: calcIrregularPortal(c); break;
+        case FrameKind::LeanTo: calcLeanTo(c); break;
+    }
+}
+}  // namespace
 
 CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input) {
     CalcOutput out;
     Calc c(sheet, input, out);
     try {
-        switch (kind) {
-            case FrameKind::Portal: calcPortal(c); break;
-            case FrameKind::Gable: calcGable(c); break;
-            case FrameKind::Arch: calcArch(c); break;
-            case FrameKind::IrregularPortal: calcIrregularPortal(c); break;
-            case FrameKind::LeanTo: calcLeanTo(c); break;
-        }
+        dispatch(kind, c);
     } catch (const CommandError& e) {
         out.error = e.what();
     }
     return out;
+}
+
+std::vector<PanelSlot> resultPanels(FrameKind kind, int setting) {
+    FrameSheet sheet;
+    CalcInput in;
+    in.setting = setting;
+    CalcOutput out;
+    std::vector<PanelSlot> layout;
+    Calc c(sheet, in, out);
+    c.setLayoutMode(&layout);
+    dispatch(kind, c);
+    return layout;
 }
 
 const KindInfo& kindInfo(FrameKind kind) {

@@ -37,6 +37,15 @@ struct CalcOutput {
 
 CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input);
 
+// The panels that a calculation with every case ticked writes under the
+// setting, in writing order, each with the slot it shows (derived values and
+// b included). Open fills the panels from the sheet by this list.
+struct PanelSlot {
+    std::string panel;
+    int slot;
+};
+std::vector<PanelSlot> resultPanels(FrameKind kind, int setting);
+
 // The working context of one calculation. The kind's formula unit drives it
 // step by step; every failure throws CommandError, which calculate() turns
 // into CalcOutput::error after keeping what was written so far.
@@ -45,9 +54,14 @@ public:
     Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
         : sheet_(sheet), in_(input), out_(output) {}
 
+    // In layout mode every step does nothing but show(), which records the
+    // panel and its slot: the formula units thereby describe their panels.
+    void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
+
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const;
     void zeroSheet() {
+        if (layout_) return;
         out_.ran = true;
         sheet_.slot.fill(0.0);
     }
@@ -57,15 +71,25 @@ public:
     void load(int slot, const char* field);
     // Evaluates one formula in extended precision and stores it as a double.
     void f(int slot, Formula formula);
-    void copy(int dst, int src) { sheet_[dst] = sheet_[src]; }
+    void copy(int dst, int src) {
+        if (!layout_) sheet_[dst] = sheet_[src];
+    }
+    // roundResult over slots first..last; a positive value rounds up when the
+    // fraction of its thousandfold reaches posThreshold.
     void roundRun(int first, int last, long double posThreshold = 0.5L);
-    void roundRes(int slot) { sheet_[slot] = roundResult(sheet_[slot]); }
-    void roundGeo(int slot) { sheet_[slot] = roundGeometry(sheet_[slot]); }
+    void roundRes(int slot) {
+        if (!layout_) sheet_[slot] = roundResult(sheet_[slot]);
+    }
+    void roundGeo(int slot) {
+        if (!layout_) sheet_[slot] = roundGeometry(sheet_[slot]);
+    }
     void show(const char* panel, int slot);
-    // Stops the command with a message of its own.
-    [[noreturn]] void fail(const std::string& text) const { throw CommandError(text); }
+    // Stops the command with a message of its own (not in layout mode).
+    void fail(const std::string& text) const {
+        if (!layout_) throw CommandError(text);
+    }
 
-    bool ticked(int loadCase) const { return in_.ticked[static_cast<size_t>(loadCase - 1)]; }
+    bool ticked(int loadCase) const { return layout_ || in_.ticked[static_cast<size_t>(loadCase - 1)]; }
     int setting() const { return in_.setting; }
     bool fixedBases() const { return in_.setting == 1; }
     double value(int slot) const { return sheet_[slot]; }
@@ -75,6 +99,7 @@ private:
     FrameSheet& sheet_;
     const CalcInput& in_;
     CalcOutput& out_;
+    std::vector<PanelSlot>* layout_ = nullptr;
 };
 
 // The formula units of the five kinds.

@@ -130,3 +130,21 @@ TEST(Portal, UntickedCaseIsSkipped) {
     EXPECT_EQ(r["Panel9"], "<unwritten>");
     EXPECT_EQ(r.sheet[11], 0.0);
 }
+
+TEST(Portal, ResultPanelsFollowTheBaseCondition) {
+    auto pin = resultPanels(FrameKind::Portal, 0);
+    auto fixed = resultPanels(FrameKind::Portal, 1);
+    auto slotOf = [](const std::vector<PanelSlot>& l, const std::string& p) {
+        int s = -1;
+        for (const auto& e : l)
+            if (e.panel == p) s = e.slot;
+        return s;
+    };
+    EXPECT_EQ(slotOf(pin, "Panel2"), 4);
+    EXPECT_EQ(slotOf(pin, "Panel3"), 19);
+    EXPECT_EQ(slotOf(pin, "Panel22"), 31);
+    EXPECT_EQ(slotOf(fixed, "Panel22"), 29);
+    EXPECT_EQ(slotOf(pin, "Panel8"), -1);
+    EXPECT_EQ(slotOf(fixed, "Panel41"), 42);
+    EXPECT_EQ(pin.size(), 2u + 4 + 4 + 5 + 4 + 5 + 3);
+}

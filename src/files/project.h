@@ -1,0 +1,67 @@
+// Project files: one frame kind's settings, load-case ticks and sheet as
+// text lines, and the copy between the tab's input fields and the sheet.
+// No window toolkit here: the window and the command line both use it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "sheet.h"
+
+namespace honegumi::files {
+
+// What a project file holds for one kind.
+struct ProjectState {
+    FrameKind kind = FrameKind::Portal;
+    int setting = 0;               // item of the "柱脚"/"形状" group; 0 for the arch and irregular portal
+    int tickAll = 0;               // item of the "チェック" group
+    std::array<bool, 6> ticked{};  // load cases 1..6 (not check-box number order)
+    FrameSheet sheet;
+};
+
+// The kind named by a file name's extension, without regard to case.
+std::optional<FrameKind> kindFromFileName(const std::string& name);
+
+// The file text of a state: CR LF lines in the kind's layout.
+std::string writeProject(const ProjectState& state);
+
+// Reads and checks a whole file text (CR LF or LF lines). Throws
+// CommandError with the specified texts; returns the complete state only
+// when every line is good.
+ProjectState readProject(FrameKind kind, const std::string& text);
+
+// Loads a file: the kind from its extension (an unknown extension throws
+// CommandError), then readProject. Nothing is changed by a failure.
+ProjectState loadProjectFile(const std::string& path);
+
+// Writes a file through a temporary file in the same folder that replaces
+// the target only once complete. Throws CommandError on failure.
+void saveProjectFile(const std::string& path, const ProjectState& state);
+
+// An input field and its slot, in the order Save copies them.
+struct FieldSlot {
+    std::string field;
+    int slot;
+};
+// The field map under a setting (the lean-to's rise comes from Edit51 or
+// Edit60 by the shape).
+std::vector<FieldSlot> fieldMap(FrameKind kind, int setting);
+
+// Save's copy of the non-empty fields into the sheet, in map order. Throws
+// the conversion error at the first bad text (fields before it stay
+// copied). A hidden field never overwrites a slot that holds a result under
+// the setting (the portal's Edit10 and the gable's Edit30 under fixed bases).
+void copyFieldsToSheet(FrameKind kind, int setting, const std::map<std::string, std::string>& fields,
+                       FrameSheet& sheet);
+
+// Open's field texts: formatNumber of each mapped slot.
+std::map<std::string, std::string> fieldTexts(FrameKind kind, int setting, const FrameSheet& sheet);
+
+// Open's panel texts: formatNumber of the slot each result panel shows
+// under the setting (resultPanels of the engine).
+std::vector<PanelWrite> panelTexts(FrameKind kind, int setting, const FrameSheet& sheet);
+
+}  // namespace honegumi::files
