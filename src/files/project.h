@@ -3,6 +3,7 @@
 // No window toolkit here: the window and the command line both use it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,8 +23,32 @@ struct ProjectState {
     FrameSheet sheet;
 };
 
-// The kind named by a file name's extension, without regard to case.
+// The kind named by a file name's extension, without regard to case
+// ("frame.MRM" is a portal file). Nothing for any other name.
 std::optional<FrameKind> kindFromFileName(const std::string& name);
+
+// The error text for a name without one of the five extensions.
+std::string notAProjectFile(const std::string& name);
+
+// True when Save must ask for a name: the current name is empty, an untitled
+// pattern ("*.mrm" ...), or names a file of another kind (or of none).
+bool saveNeedsDialog(FrameKind kind, const std::string& currentName);
+
+// The name typed in Save As, with the kind's extension added unless it
+// already ends in it (compared without regard to case).
+std::string withExtension(FrameKind kind, std::string name);
+
+// The text of a failed file operation: access denied for EACCES, EPERM and
+// EROFS, otherwise the I/O error with the system's error number.
+std::string fileErrorText(int err);
+
+// The platform's text-to-integer conversion: optional leading blanks, an
+// optional sign, decimal digits, within 32 bits. Throws CommandError with
+// the integer conversion text.
+int parseInteger(const std::string& text);
+
+// The number of lines of a kind's layout.
+int projectLineCount(FrameKind kind);
 
 // The file text of a state: CR LF lines in the kind's layout.
 std::string writeProject(const ProjectState& state);

@@ -1,0 +1,374 @@
+#include "project.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace honegumi::files {
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool endsWithNoCase(const std::string& s, const std::string& tail) {
+    if (s.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (lower(s[s.size() - tail.size() + i]) != lower(tail[i])) return false;
+    return true;
+}
+
+// The file name without its folder.
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Load cases in the order of their check-box numbers, which is the order of
+// the check-box lines (the portal's CheckBox3 is load case 4).
+std::array<int, 6> casesInBoxOrder(FrameKind kind) {
+    const KindInfo& info = kindInfo(kind);
+    std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
+    auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };  // after "CheckBox"
+    std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
+    return cases;
+}
+
+// Which radio-group lines come first: the kind's own setting or the tick-all group.
+enum class Radios { SettingThenTickAll, TickAllThenSetting, TickAllOnly };
+
+Radios radioLayout(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::Portal:
+        case FrameKind::LeanTo: return Radios::SettingThenTickAll;
+        case FrameKind::Gable: return Radios::TickAllThenSetting;
+        case FrameKind::Arch:
+        case FrameKind::IrregularPortal: break;
+    }
+    return Radios::TickAllOnly;
+}
+
+int radioLineCount(FrameKind kind) { return radioLayout(kind) == Radios::TickAllOnly ? 1 : 2; }
+
+// Every radio group of the five tabs has two items; a file's index is kept
+// within -1 (nothing selected) and the last item.
+int clampItem(int index) { return std::clamp(index, -1, 1); }
+
+// The lines of a file text: LF ends a line, a CR before it is dropped. A
+// line past the end of the text reads as empty.
+class Lines {
+public:
+    explicit Lines(const std::string& text) {
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            const size_t next = end == std::string::npos ? text.size() : end + 1;
+            if (end == std::string::npos) end = text.size();
+            std::string_view line(text.data() + start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines_.push_back(line);
+            start = next;
+        }
+    }
+    std::string next() {
+        const size_t i = pos_++;
+        return i < lines_.size() ? std::string(lines_[i]) : std::string();
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+    size_t pos_ = 0;
+};
+
+// formatNumber writes the largest doubles as 1.79769313486232E308, a
+// little above the largest double. Read back, that text would overflow and
+// the file could not be opened again; it stands for the largest double.
+constexpr long double kLargestWritten = 1.79769313486232e308L;
+
+double readSlot(const std::string& text) {
+    try {
+        return parseNumber(text);
+    } catch (const CommandError&) {
+        long double v = 0;
+        if (parseExtended(text, v) && std::fabs(v) <= kLargestWritten) return v < 0 ? -DBL_MAX : DBL_MAX;
+        throw;
+    }
+}
+
+[[noreturn]] void failWith(int err) { throw CommandError(fileErrorText(err)); }
+
+// Reads the file up to the line count of its layout (later lines are
+// ignored), so that a device or a huge file cannot stall the command.
+std::string readFileHead(const std::string& path, int lines) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) failWith(errno);
+    constexpr size_t kLimit = size_t{64} << 20;
+    std::string text;
+    char buf[65536];
+    int seen = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            failWith(err);
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        seen += static_cast<int>(std::count(buf, buf + n, '\n'));
+        if (seen >= lines) break;
+        if (text.size() > kLimit) {
+            ::close(fd);
+            failWith(EFBIG);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A text left in a hidden field must not replace a result: under fixed
+// bases the portal's slot 29 holds Va = Vd of case 4 and the gable's slot 17
+// Ma = Md of case 2.
+bool hiddenOverResult(FrameKind kind, int setting, const std::string& field) {
+    if (setting != 1) return false;
+    return (kind == FrameKind::Portal && field == "Edit10") || (kind == FrameKind::Gable && field == "Edit30");
+}
+
+}  // namespace
+
+std::optional<FrameKind> kindFromFileName(const std::string& name) {
+    const std::string base = baseName(name);
+    for (int k = 0; k < kFrameKindCount; ++k) {
+        const auto kind = static_cast<FrameKind>(k);
+        const std::string ext = std::string(".") + kindInfo(kind).extension;
+        if (base.size() > ext.size() && endsWithNoCase(base, ext)) return kind;
+    }
+    return std::nullopt;
+}
+
+std::string notAProjectFile(const std::string& name) {
+    return "'" + name + "' は骨組早見ＱＸのファイルではありません.";
+}
+
+bool saveNeedsDialog(FrameKind kind, const std::string& currentName) {
+    if (currentName.empty()) return true;
+    // An untitled pattern such as "*.mrm" names no file.
+    const std::string base = baseName(currentName);
+    for (int k = 0; k < kFrameKindCount; ++k)
+        if (base.size() == 5 && base[0] == '*' && endsWithNoCase(base, std::string(".") + kindInfo(static_cast<FrameKind>(k)).extension))
+            return true;
+    const auto named = kindFromFileName(currentName);
+    return !named || *named != kind;
+}
+
+std::string withExtension(FrameKind kind, std::string name) {
+    const std::string ext = std::string(".") + kindInfo(kind).extension;
+    if (!(baseName(name).size() > ext.size() && endsWithNoCase(name, ext))) name += ext;
+    return name;
+}
+
+std::string fileErrorText(int err) {
+    if (err == EACCES || err == EPERM || err == EROFS) return texts::kAccessDenied;
+    return texts::ioError(err);
+}
+
+int parseInteger(const std::string& text) {
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == n) throw CommandError(texts::notAnInteger(text));
+    long long v = 0;
+    for (; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9') throw CommandError(texts::notAnInteger(text));
+        v = v * 10 + (text[i] - '0');
+        if (v > 1LL + INT_MAX) throw CommandError(texts::notAnInteger(text));
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX) throw CommandError(texts::notAnInteger(text));
+    return static_cast<int>(v);
+}
+
+int projectLineCount(FrameKind kind) { return radioLineCount(kind) + 6 + kSlotCount; }
+
+std::string writeProject(const ProjectState& state) {
+    std::string out;
+    auto line = [&out](const std::string& s) {
+        out += s;
+        out += "\r\n";
+    };
+    switch (radioLayout(state.kind)) {
+        case Radios::SettingThenTickAll:
+            line(std::to_string(state.setting));
+            line(std::to_string(state.tickAll));
+            break;
+        case Radios::TickAllThenSetting:
+            line(std::to_string(state.tickAll));
+            line(std::to_string(state.setting));
+            break;
+        case Radios::TickAllOnly: line(std::to_string(state.tickAll)); break;
+    }
+    for (int c : casesInBoxOrder(state.kind)) line(state.ticked[static_cast<size_t>(c)] ? "True" : "False");
+    for (int i = 0; i < kSlotCount; ++i) line(formatNumber(state.sheet[i]));
+    return out;
+}
+
+ProjectState readProject(FrameKind kind, const std::string& text) {
+    Lines lines(text);
+    ProjectState st;
+    st.kind = kind;
+    auto item = [&lines] { return clampItem(parseInteger(lines.next())); };
+    switch (radioLayout(kind)) {
+        case Radios::SettingThenTickAll:
+            st.setting = item();
+            st.tickAll = item();
+            break;
+        case Radios::TickAllThenSetting:
+            st.tickAll = item();
+            st.setting = item();
+            break;
+        case Radios::TickAllOnly: st.tickAll = item(); break;
+    }
+    for (int c : casesInBoxOrder(kind)) st.ticked[static_cast<size_t>(c)] = lines.next() == "True";
+    for (int i = 0; i < kSlotCount; ++i) st.sheet[i] = readSlot(lines.next());
+    return st;
+}
+
+ProjectState loadProjectFile(const std::string& path) {
+    const auto kind = kindFromFileName(path);
+    if (!kind) throw CommandError(notAProjectFile(path));
+    return readProject(*kind, readFileHead(path, projectLineCount(*kind)));
+}
+
+void saveProjectFile(const std::string& path, const ProjectState& state) {
+    const std::string text = writeProject(state);
+
+    // Write through a symbolic link to the file it names.
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    mode_t mode = newFileMode();
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) failWith(EISDIR);
+        // The replacement must not get around a file that may not be written.
+        if (::access(target.c_str(), W_OK) != 0) failWith(errno);
+        mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        failWith(errno);
+    }
+
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string temp = folder + ".honegumi.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) failWith(errno);
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        failWith(err);
+    };
+    if (::fchmod(fd, mode) != 0) abandon(errno);
+    if (!writeAll(fd, text)) abandon(errno);
+    if (::fsync(fd) != 0) abandon(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        failWith(err);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        failWith(err);
+    }
+    const std::string dir = folder.empty() ? std::string(".") : folder;
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+std::vector<FieldSlot> fieldMap(FrameKind kind, int setting) {
+    switch (kind) {
+        case FrameKind::Portal:
+            return {{"Edit1", 0},   {"Edit2", 1},   {"Edit3", 2},   {"Edit4", 3},   {"Edit5", 5},
+                    {"Edit6", 11},  {"Edit7", 17},  {"Edit8", 18},  {"Edit9", 28},  {"Edit10", 29},
+                    {"Edit11", 34}, {"Edit29", 51}, {"Edit12", 44}};
+        case FrameKind::Gable:
+            return {{"Edit33", 0},  {"Edit34", 1},  {"Edit35", 2},  {"Edit36", 3},  {"Edit37", 4},
+                    {"Edit13", 8},  {"Edit30", 17}, {"Edit14", 14}, {"Edit15", 20}, {"Edit16", 21},
+                    {"Edit17", 32}, {"Edit18", 41}, {"Edit31", 59}, {"Edit19", 58}};
+        case FrameKind::Arch:
+            return {{"Edit41", 0},  {"Edit42", 1},  {"Edit43", 2},  {"Edit44", 3},  {"Edit45", 4},
+                    {"Edit20", 9},  {"Edit21", 14}, {"Edit22", 19}, {"Edit23", 20}, {"Edit24", 44},
+                    {"Edit25", 32}, {"Edit26", 33}, {"Edit27", 37}, {"Edit32", 7}};
+        case FrameKind::IrregularPortal:
+            return {{"Edit28", 0},  {"Edit38", 1},  {"Edit39", 2},  {"Edit40", 3},
+                    {"Edit46", 4},  {"Edit52", 10}, {"Edit53", 16}, {"Edit54", 17},
+                    {"Edit55", 25}, {"Edit56", 31}, {"Edit57", 37}, {"Edit58", 43}};
+        case FrameKind::LeanTo:
+            // The mono-pitch rise and the flat frame's x share slot 4.
+            return {{"Edit47", 0},  {"Edit48", 1},  {"Edit49", 2},  {"Edit50", 3},
+                    {setting == 0 ? "Edit51" : "Edit60", 4},
+                    {"Edit59", 8},  {"Edit61", 15}, {"Edit62", 21}, {"Edit63", 22},
+                    {"Edit64", 29}, {"Edit65", 36}, {"Edit66", 43}, {"Edit67", 49}};
+    }
+    return {};
+}
+
+void copyFieldsToSheet(FrameKind kind, int setting, const std::map<std::string, std::string>& fields,
+                       FrameSheet& sheet) {
+    for (const FieldSlot& fs : fieldMap(kind, setting)) {
+        const auto it = fields.find(fs.field);
+        if (it == fields.end() || it->second.empty()) continue;
+        if (hiddenOverResult(kind, setting, fs.field)) continue;
+        sheet[fs.slot] = parseNumber(it->second);
+    }
+}
+
+std::map<std::string, std::string> fieldTexts(FrameKind kind, int setting, const FrameSheet& sheet) {
+    std::map<std::string, std::string> out;
+    for (const FieldSlot& fs : fieldMap(kind, setting)) out[fs.field] = formatNumber(sheet[fs.slot]);
+    return out;
+}
+
+std::vector<PanelWrite> panelTexts(FrameKind kind, int setting, const FrameSheet& sheet) {
+    std::vector<PanelWrite> out;
+    for (const PanelSlot& ps : resultPanels(kind, setting)) out.push_back({ps.panel, formatNumber(sheet[ps.slot])});
+    return out;
+}
+
+}  // namespace honegumi::files
