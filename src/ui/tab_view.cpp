@@ -1,0 +1,126 @@
+#include "tab_view.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+#include "form_builder.h"
+#include "widgets.h"
+
+namespace honegumi::ui {
+
+TabView::TabView(const TabSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    setObjectName(QString::fromLatin1(spec.sheetName));
+    FormBuilder::build(*this);
+}
+
+RadioGroup* TabView::settingGroup() const {
+    const char* name = kindInfo(spec_.kind).settingGroup;
+    return name ? get<RadioGroup>(QString::fromLatin1(name)) : nullptr;
+}
+
+RadioGroup* TabView::tickAllGroup() const { return get<RadioGroup>(QString::fromLatin1(kindInfo(spec_.kind).tickAllGroup)); }
+
+int TabView::setting() const {
+    RadioGroup* g = settingGroup();
+    return g ? g->itemIndex() : -1;
+}
+
+std::array<bool, 6> TabView::ticked() const {
+    std::array<bool, 6> t{};
+    const auto& boxes = kindInfo(spec_.kind).caseCheckBoxes;
+    for (size_t i = 0; i < 6; ++i)
+        if (auto* b = get<QCheckBox>(QString::fromLatin1(boxes[i]))) t[i] = b->isChecked();
+    return t;
+}
+
+void TabView::setTicked(const std::array<bool, 6>& ticks) {
+    const auto& boxes = kindInfo(spec_.kind).caseCheckBoxes;
+    for (size_t i = 0; i < 6; ++i)
+        if (auto* b = get<QCheckBox>(QString::fromLatin1(boxes[i]))) b->setChecked(ticks[i]);
+}
+
+std::map<std::string, std::string> TabView::fieldTexts() const {
+    std::map<std::string, std::string> out;
+    for (auto it = controls_.begin(); it != controls_.end(); ++it)
+        if (auto* e = qobject_cast<QLineEdit*>(it.value())) out[it.key().toStdString()] = e->text().toStdString();
+    return out;
+}
+
+void TabView::setFieldText(const std::string& name, const std::string& text) {
+    if (auto* e = get<QLineEdit>(QString::fromStdString(name))) e->setText(QString::fromStdString(text));
+}
+
+void TabView::setPanelText(const std::string& name, const std::string& text) {
+    if (auto* p = get<ResultPanel>(QString::fromStdString(name))) p->setText(QString::fromStdString(text));
+}
+
+void TabView::emptyPanels(const std::vector<NameRange>& ranges) {
+    for (const NameRange& r : ranges)
+        for (int i = r.first; i <= r.last; ++i)
+            if (auto* p = get<QLabel>(QString::fromLatin1(r.prefix) + QString::number(i))) p->clear();
+}
+
+void TabView::clear() {
+    for (const char* name : spec_.clearGroups)
+        if (auto* g = get<RadioGroup>(QString::fromLatin1(name))) g->setItemIndex(0);
+    for (const NameRange& r : spec_.clearEdits)
+        for (int i = r.first; i <= r.last; ++i)
+            if (auto* e = get<QLineEdit>(QString::fromLatin1(r.prefix) + QString::number(i))) e->clear();
+    emptyPanels(spec_.clearPanels);
+}
+
+void TabView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) onShown();
+}
+
+void TabView::onShown() {
+    drawSketches(true);
+    applyConditions(When::OnShow);
+}
+
+void TabView::onSettingChanged() {
+    emptyPanels(spec_.settingPanels);
+    applyConditions(When::OnClick);
+    drawSketches(false);
+}
+
+void TabView::onTickAllChanged(int item) {
+    const bool tick = item != 1;
+    for (const char* name : kindInfo(spec_.kind).caseCheckBoxes)
+        if (auto* b = get<QCheckBox>(QString::fromLatin1(name))) b->setChecked(tick);
+}
+
+void TabView::applyConditions(When trigger) {
+    const int under = setting() == 1 ? 1 : 0;
+    for (const ConditionSpec& c : spec_.conditions) {
+        if (c.setting != under) continue;
+        if (c.when != When::Always && c.when != trigger) continue;
+        QWidget* w = control(QString::fromLatin1(c.control));
+        if (!w) continue;
+        if (c.text) {
+            const QString t = QString::fromStdString(*c.text);
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                l->setText(t);
+                if (!qobject_cast<ResultPanel*>(w) && l->alignment() != Qt::AlignCenter) l->adjustSize();
+            } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+                b->setText(t);
+                b->adjustSize();
+            }
+        }
+        if (c.left >= 0 || c.top >= 0) w->move(c.left >= 0 ? c.left : w->x(), c.top >= 0 ? c.top : w->y());
+        if (c.visible >= 0) w->setVisible(c.visible == 1);
+    }
+}
+
+void TabView::drawSketches(bool all) {
+    const int s = setting();
+    for (const SketchSpec& sk : spec_.sketches) {
+        if (!all && !sk.onSettingChange) continue;
+        if (auto* img = get<SketchImage>(QString::fromLatin1(sk.image))) img->draw(sk.ops, s);
+    }
+}
+
+}  // namespace honegumi::ui

@@ -1,0 +1,78 @@
+// One tab of the main window, built from its TabSpec: it owns the tab's
+// controls and runs what the tab does by itself (drawing on show, the
+// setting group's relabelling, tick all, Clear). The window's commands
+// reach the controls through it by their design names.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "form_spec.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace honegumi::ui {
+
+class RadioGroup;
+class SketchImage;
+
+class TabView : public QWidget {
+    Q_OBJECT
+public:
+    TabView(const TabSpec& spec, QWidget* parent = nullptr);
+
+    const TabSpec& spec() const { return spec_; }
+    FrameKind kind() const { return spec_.kind; }
+
+    // A control by its design name, or nullptr.
+    QWidget* control(const QString& name) const { return controls_.value(name, nullptr); }
+    template <class T>
+    T* get(const QString& name) const {
+        return qobject_cast<T*>(control(name));
+    }
+
+    // The setting group ("柱脚"/"形状"), nullptr when the tab has none.
+    RadioGroup* settingGroup() const;
+    RadioGroup* tickAllGroup() const;
+    // Item of the setting group; -1 when the tab has none or none is selected.
+    int setting() const;
+
+    // Ticks of load cases 1..6 (a missing box reads as unticked).
+    std::array<bool, 6> ticked() const;
+    void setTicked(const std::array<bool, 6>& ticks);
+
+    // Texts of every Edit of the tab by name.
+    std::map<std::string, std::string> fieldTexts() const;
+    void setFieldText(const std::string& name, const std::string& text);
+    void setPanelText(const std::string& name, const std::string& text);
+
+    // Clear: the radio groups to item 0 (running their behaviour when they
+    // change), then the Edits and result panels emptied.
+    void clear();
+
+    // The show handler: sketches and the texts and visibility of the
+    // current setting. Runs on every show of the tab.
+    void onShown();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    friend class FormBuilder;
+    void onSettingChanged();
+    void onTickAllChanged(int item);
+    void applyConditions(When trigger);
+    void drawSketches(bool all);
+    void emptyPanels(const std::vector<NameRange>& ranges);
+
+    const TabSpec& spec_;
+    QHash<QString, QWidget*> controls_;
+};
+
+}  // namespace honegumi::ui

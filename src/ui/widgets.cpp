@@ -1,0 +1,168 @@
+#include "widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QRadioButton>
+
+namespace honegumi::ui {
+
+QColor colourOf(int colour) {
+    if (colour == kBtnFace) return QApplication::palette().color(QPalette::Button);
+    return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+// ---- RadioGroup ----
+
+RadioGroup::RadioGroup(const QString& caption, const std::vector<std::string>& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    int y = 16;
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(QString::fromStdString(items[i]), this);
+        b->move(8, y);
+        b->adjustSize();
+        y += 19;
+        buttons_.push_back(b);
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) { onToggled(static_cast<int>(i), on); });
+    }
+}
+
+void RadioGroup::onToggled(int i, bool checked) {
+    if (!checked || i == index_) return;
+    index_ = i;
+    emit changed(i);
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index < -1) index = -1;
+    if (index >= itemCount()) index = itemCount() - 1;
+    if (index == index_) return;
+    if (index >= 0) {
+        buttons_[static_cast<size_t>(index)]->setChecked(true);  // onToggled emits
+        return;
+    }
+    // No item: the exclusive buttons cannot all be unchecked while exclusive.
+    for (auto* b : buttons_) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    index_ = -1;
+    emit changed(-1);
+}
+
+// ---- ResultPanel ----
+
+ResultPanel::ResultPanel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setMargin(0);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+}
+
+// ---- ShapeWidget ----
+
+ShapeWidget::ShapeWidget(bool bar, QWidget* parent) : QWidget(parent), bar_(bar) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (bar_) {
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
+    p.fillRect(rect(), colourOf(kBtnFace));
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+// ---- Sketches ----
+
+void drawSketch(QImage& image, const std::vector<SketchOp>& ops, int setting, const QFont& font) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font);
+    QColor penColour = Qt::black;
+    QColor brushColour = Qt::white;
+    const int under = setting == 1 ? 1 : 0;
+    for (const SketchOp& op : ops) {
+        if (op.when != -1 && op.when != under) continue;
+        const std::vector<int>& v = op.v;
+        switch (op.op) {
+            case Op::Pen: penColour = colourOf(v[0]); break;
+            case Op::Brush: brushColour = colourOf(v[0]); break;
+            case Op::Fill:
+                p.fillRect(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)), brushColour);
+                break;
+            case Op::Polyline: {
+                QPolygon poly;
+                for (size_t i = 0; i + 1 < v.size(); i += 2) poly << QPoint(v[i], v[i + 1]);
+                p.setPen(QPen(penColour, 0));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(poly);
+                break;
+            }
+            case Op::Ellipse:
+                // The outline lies within l..r-1 and t..b-1; the interior is
+                // filled with the brush.
+                p.setPen(QPen(penColour, 0));
+                p.setBrush(brushColour);
+                p.drawEllipse(QRect(v[0], v[1], v[2] - v[0] - 1, v[3] - v[1] - 1));
+                break;
+            case Op::Text: {
+                // Text output fills its cell with the brush, then writes the
+                // text in black with its top-left corner at the point.
+                const QString s = QString::fromStdString(op.text);
+                QFontMetrics fm(font);
+                QRect cell(v[0], v[1], fm.horizontalAdvance(s), fm.height());
+                p.fillRect(cell, brushColour);
+                p.setPen(Qt::black);
+                p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+                break;
+            }
+        }
+    }
+}
+
+SketchImage::SketchImage(QSize size, Copy copy, QWidget* parent)
+    : QWidget(parent), image_(size, QImage::Format_RGB32), copy_(copy) {
+    image_.fill(colourOf(kBtnFace));
+    setFixedSize(size);
+    if (copy_ != Copy::None) setCursor(Qt::PointingHandCursor);
+}
+
+void SketchImage::draw(const std::vector<SketchOp>& ops, int setting) {
+    drawSketch(image_, ops, setting, font());
+    update();
+}
+
+void SketchImage::copyToClipboard() const { QApplication::clipboard()->setImage(image_); }
+
+void SketchImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void SketchImage::mouseReleaseEvent(QMouseEvent* e) {
+    if (copy_ == Copy::Click && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        copyToClipboard();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void SketchImage::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (copy_ == Copy::DoubleClick && e->button() == Qt::LeftButton) copyToClipboard();
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+}  // namespace honegumi::ui
