@@ -1,10 +1,215 @@
+// honegumi calc FILE [--json]: loads a project file as Open does, runs the
+// calculation of its kind and prints the results as the tab shows them, or
+// as JSON. Needs no display: nothing here touches the window toolkit.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "commands.h"
+#include "engine.h"
+#include "labels.h"
+#include "project.h"
 
 namespace honegumi {
-int runCalcCommand(int, char**) {
-    std::fputs("calc: not built yet\n", stderr);
-    return 2;
+
+namespace {
+
+const char kUsage[] = "usage: honegumi calc FILE [--json]\n";
+
+const char* kindName(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::Portal: return "Portal";
+        case FrameKind::Gable: return "Gable";
+        case FrameKind::Arch: return "Arch";
+        case FrameKind::IrregularPortal: return "IrregularPortal";
+        case FrameKind::LeanTo: return "LeanTo";
+    }
+    return "";
 }
+
+// A JSON string. Bytes that are not UTF-8 (a file line may hold anything)
+// become U+FFFD so that the output stays valid.
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            size_t len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+            bool ok = len > 0 && i + len <= n;
+            for (size_t j = 1; ok && j < len; ++j) ok = (p[i + j] & 0xc0) == 0x80;
+            if (ok && len == 3) {
+                const unsigned cp = ((c & 0x0fu) << 12) | ((p[i + 1] & 0x3fu) << 6);
+                ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
+            }
+            if (ok && len == 4) {
+                const unsigned cp = ((c & 0x07u) << 18) | ((p[i + 1] & 0x3fu) << 12);
+                ok = cp >= 0x10000 && cp <= 0x10ffff;
+            }
+            if (ok) {
+                out.append(s, i, len);
+                i += len;
+            } else {
+                out += "\xef\xbf\xbd";
+                ++i;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+    return std::string(buf, r.ptr);
+}
+
+struct Run {
+    files::ProjectState state;
+    CalcOutput out;
+    FrameSheet sheet;
+};
+
+void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
+    std::string j = "{\n";
+    j += "  \"kind\": ";
+    j += kind ? jsonString(kindName(*kind)) : "null";
+    j += ",\n  \"settings\": ";
+    if (run) {
+        const files::ProjectState& st = run->state;
+        const KindInfo& info = kindInfo(st.kind);
+        j += "{";
+        if (info.settingGroup) j += jsonString(info.settingGroup) + ": " + std::to_string(st.setting) + ", ";
+        j += jsonString(info.tickAllGroup) + ": " + std::to_string(st.tickAll) + "}";
+        // The check boxes in the order of their numbers, as the file has them.
+        j += ",\n  \"checks\": {";
+        std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
+        auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };
+        std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const auto c = static_cast<size_t>(cases[i]);
+            if (i) j += ", ";
+            j += jsonString(info.caseCheckBoxes[c]) + ": " + (st.ticked[c] ? "true" : "false");
+        }
+        j += "},\n  \"slots\": [";
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (i) j += ", ";
+            j += jsonNumber(run->sheet[i]);
+        }
+        j += "],\n  \"panels\": [";
+        for (size_t i = 0; i < run->out.writes.size(); ++i) {
+            j += i ? ",\n    " : "\n    ";
+            j += '[';
+            j += jsonString(run->out.writes[i].panel);
+            j += ", ";
+            j += jsonString(run->out.writes[i].text);
+            j += ']';
+        }
+        j += run->out.writes.empty() ? "]" : "\n  ]";
+    } else {
+        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
+    }
+    j += ",\n  \"error\": ";
+    j += error ? jsonString(*error) : "null";
+    j += "\n}\n";
+    std::fputs(j.c_str(), stdout);
+}
+
+// The results as the tab shows them: the derived values, then each
+// computed case under its caption, one line per panel.
+void printText(const Run& run) {
+    const FrameKind kind = run.state.kind;
+    const int setting = run.state.setting;
+    int shownCase = 0;
+    std::string text;
+    for (const PanelWrite& w : run.out.writes) {
+        const files::PanelLabel* label = files::findPanelLabel(kind, setting, w.panel);
+        const int loadCase = label ? label->loadCase : shownCase;
+        if (loadCase != shownCase) {
+            text += files::caseCaption(kind, setting, loadCase) + "\n";
+            shownCase = loadCase;
+        }
+        if (loadCase > 0) text += "  ";
+        text += label ? label->symbol : w.panel;
+        text += " = " + w.text;
+        if (label && !label->unit.empty()) text += " " + label->unit;
+        text += "\n";
+    }
+    std::fputs(text.c_str(), stdout);
+}
+
+}  // namespace
+
+int runCalcCommand(int argc, char** argv) {
+    std::string file;
+    bool haveFile = false, json = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fputs(kUsage, stderr);
+            return 2;
+        } else if (!haveFile) {
+            file = arg;
+            haveFile = true;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (!haveFile) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    Run run;
+    try {
+        run.state = files::loadProjectFile(file);
+    } catch (const CommandError& e) {
+        if (json) printJson(std::nullopt, files::kindFromFileName(file), std::string(e.what()));
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    const FrameKind kind = run.state.kind;
+    CalcInput in;
+    in.fields = files::fieldTexts(kind, run.state.setting, run.state.sheet);
+    in.setting = run.state.setting;
+    in.ticked = run.state.ticked;
+    run.sheet = run.state.sheet;
+    run.out = calculate(kind, run.sheet, in);
+
+    if (json)
+        printJson(run, kind, run.out.error);
+    else
+        printText(run);
+    std::fflush(stdout);
+    if (run.out.error) {
+        std::fprintf(stderr, "%s\n", run.out.error->c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace honegumi
