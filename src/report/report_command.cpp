@@ -1,7 +1,22 @@
 #include "report_command.h"
 
+#include "numeric.h"
+#include "output_dialog.h"
+#include "report_output.h"
+#include "report_template.h"
+
 namespace honegumi::report {
-void runReportCommand(QWidget*, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting) {
-    fillReport(kind, store, sheet, setting);
+
+void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting) {
+    // The filler sets every parameter its report prints and names the report;
+    // the store keeps all other values from earlier runs.
+    const std::string name = fillReport(kind, store, sheet, setting);
+    const ReportDef* report = findReport(name);
+    if (!report) throw CommandError("レポート '" + name + "' がありません.");
+
+    const std::optional<OutputChoice> choice = chooseOutput(parent);
+    if (!choice) return;  // cancelled: no output
+    sendReport(parent, layoutReport(*report, store), *choice);
 }
+
 }  // namespace honegumi::report

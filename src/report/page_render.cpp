@@ -1,0 +1,104 @@
+#include "page_render.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "numeric.h"
+
+namespace honegumi::report {
+
+QFont reportFont() {
+    // Liberation Sans has Arial's metrics; it stands in where Arial itself is
+    // not installed. IPA P Gothic (then IPA Gothic) draws the Japanese
+    // characters: its glyphs read back from a PDF as the characters written.
+    QStringList families;
+    families << (QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial")
+                                                                   : QStringLiteral("Liberation Sans"));
+    families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(10.0);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setKerning(false);
+    return font;
+}
+
+void paintPage(QPainter& painter, const PlacedPage& page, qreal dotsPerMm) {
+    painter.save();
+    const QFont font(reportFont(), painter.device());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, painter.device());
+    const qreal ascent = metrics.ascent();
+    for (const PlacedLine& line : page) {
+        const QString text = QString::fromStdString(line.text);
+        const qreal x = line.left * dotsPerMm;
+        const qreal baseline = line.top * dotsPerMm + ascent;
+        const qreal room = std::min(line.width, kPageWidthMm - line.left) * dotsPerMm;
+        const qreal width = metrics.horizontalAdvance(text);
+        if (width > room && room > 0) {
+            painter.save();
+            painter.translate(x, baseline);
+            painter.scale(room / width, 1.0);
+            painter.drawText(QPointF(0, 0), text);
+            painter.restore();
+        } else {
+            painter.drawText(QPointF(x, baseline), text);
+        }
+    }
+    painter.restore();
+}
+
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<PlacedPage>& pages,
+                const std::function<void(int)>& pageDone) {
+    const qreal dotsPerMm = device.logicalDpiX() / 25.4;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) device.newPage();
+        paintPage(painter, pages[i], dotsPerMm);
+        if (pageDone) pageDone(static_cast<int>(i) + 1);
+    }
+}
+
+void setUpA4(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+}
+
+namespace {
+CommandError writeError(const std::string& path, const QString& reason) {
+    return CommandError("ファイル '" + path + "' に書き込めません: " + reason.toStdString() + ".");
+}
+}  // namespace
+
+void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
+                  const std::function<void(int)>& pageDone) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) throw writeError(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kRenderDpi);
+        setUpA4(writer);
+        writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            throw writeError(path, QStringLiteral("PDF を作成できません"));
+        }
+        paintPages(painter, writer, pages, pageDone);
+        painter.end();
+    }
+    if (!file.commit()) throw writeError(path, file.errorString());
+}
+
+}  // namespace honegumi::report
