@@ -107,8 +107,11 @@ double readSlot(const std::string& text) {
 // Reads the file up to the line count of its layout (later lines are
 // ignored), so that a device or a huge file cannot stall the command.
 std::string readFileHead(const std::string& path, int lines) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a pipe without a writer reads as empty
+    // instead of blocking; reads then wait as usual.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) failWith(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     constexpr size_t kLimit = size_t{64} << 20;
     std::string text;
     char buf[65536];

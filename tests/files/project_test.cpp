@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -348,6 +349,9 @@ TEST_F(FileTest, LoadRefusesOtherNamesAndMissingFiles) {
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("none.mrm")); }), "I/O エラー (2).");
     std::filesystem::create_directory(path("folder.mrm"));
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("folder.mrm")); }), "I/O エラー (21).");
+    // A pipe without a writer reads as an empty file instead of blocking.
+    ASSERT_EQ(::mkfifo(path("pipe.arm").c_str(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }), "'''' は整数ではありません.");
     // A file that fails anywhere gives no state at all.
     writeAll(path("bad.yrm"), fileWithLine(FrameKind::Gable, 73, "x"));
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("bad.yrm")); }), "'x' は浮動小数点数ではありません.");
