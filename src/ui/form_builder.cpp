@@ -15,7 +15,15 @@ namespace honegumi::ui {
 
 namespace {
 
-bool isDrawn(Kind k) { return k == Kind::Box || k == Kind::Line || k == Kind::Label || k == Kind::Sketch; }
+int layerOf(Kind k) {
+    switch (k) {
+        case Kind::Box: return 0;
+        case Kind::Sketch: return 1;
+        case Kind::Line:
+        case Kind::Label: return 2;
+        default: return 3;
+    }
+}
 bool isContainer(Kind k) { return k == Kind::ColourPanel || k == Kind::CaptionPanel; }
 
 void setColours(QWidget* w, const ControlSpec& c) {
@@ -119,10 +127,13 @@ void FormBuilder::build(TabView& tab) {
     for (const ControlSpec& c : spec.controls)
         if (!isContainer(c.kind)) tab.controls_.insert(QString::fromLatin1(c.name), make(c, parentOf(c)));
 
-    // Drawn controls lie beneath the widgets of the same parent: raise the
-    // widgets in table order.
-    for (const ControlSpec& c : spec.controls)
-        if (!isDrawn(c.kind)) tab.control(QString::fromLatin1(c.name))->raise();
+    // Stacking among siblings: boxes at the bottom, then sketches (their
+    // background is the box colour, so texts that run into them stay
+    // readable), then labels and bars, then the widgets; table order within
+    // each layer.
+    for (int layer = 0; layer < 4; ++layer)
+        for (const ControlSpec& c : spec.controls)
+            if (layerOf(c.kind) == layer) tab.control(QString::fromLatin1(c.name))->raise();
 
     // Keyboard order.
     std::vector<const ControlSpec*> order;

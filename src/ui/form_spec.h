@@ -20,8 +20,8 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kFrameBlue = 0x005AB5;  // the geometry panels (RGB 0, 90, 181)
 
 enum class Kind {
-    // Drawn controls: always stacked beneath the widgets of the next group,
-    // among themselves in table order.
+    // Drawn controls: always stacked beneath the widgets of the next group
+    // (boxes lowest, then sketches, then labels and bars).
     Box,      // load-case rectangle: button-face fill, black one-pixel border
     Line,     // solid black bar (fraction line)
     Label,    // text at its top-left corner, sized to the text
