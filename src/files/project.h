@@ -1,6 +1,16 @@
 // Project files: one frame kind's settings, load-case ticks and sheet as
 // text lines, and the copy between the tab's input fields and the sheet.
 // No window toolkit here: the window and the command line both use it.
+//
+// The file commands put together:
+//   Open:    state = loadProjectFile(name) (throws before anything changes);
+//            then the tab, its radio groups (their click behaviour runs), the
+//            check boxes, the sheet, fieldTexts() and panelTexts(), and last
+//            the current name.
+//   Save:    copyFieldsToSheet(); if saveNeedsDialog(kind, current name) run
+//            Save As, else saveProjectFile(current name, state).
+//   Save As: copyFieldsToSheet(); ask for a name; name = withExtension(kind,
+//            name); saveProjectFile(name, state).
 #pragma once
 
 #include <array>
