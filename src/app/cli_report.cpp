@@ -1,10 +1,119 @@
+// honegumi report FILE -o OUT: loads a project file as Open does and writes
+// the calculation sheet of its kind, base condition or shape from the sheet
+// as loaded (nothing is recalculated), as PDF or plain text by OUT's
+// extension. Needs no display.
 #include <cstdio>
+#include <string>
 
 #include "commands.h"
+#include "numeric.h"
+#include "project.h"
+
+#if __has_include("page_render.h")
+#define HONEGUMI_HAVE_REPORT 1
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include "page_render.h"
+#include "params.h"
+#include "report_template.h"
+#include "text_grid.h"
+#endif
 
 namespace honegumi {
-int runReportCommand(int, char**) {
-    std::fputs("report: not built yet\n", stderr);
-    return 2;
+
+namespace {
+
+const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt\n";
+
+enum class OutFormat { Pdf, Text, Unknown };
+
+OutFormat formatOf(const std::string& out) {
+    const auto dot = out.find_last_of('.');
+    const auto slash = out.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return OutFormat::Unknown;
+    std::string ext = out.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext == "pdf") return OutFormat::Pdf;
+    if (ext == "txt") return OutFormat::Text;
+    return OutFormat::Unknown;
 }
+
+#ifdef HONEGUMI_HAVE_REPORT
+// The report engine's warnings (font and platform notes) are no business of
+// the command's output; its own errors go to stderr.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+}
+#endif
+
+}  // namespace
+
+int runReportCommand(int argc, char** argv) {
+    std::string file, out;
+    bool haveFile = false, haveOut = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "-o" || arg == "--output") {
+            if (haveOut || i + 1 >= argc) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            out = argv[++i];
+            haveOut = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fputs(kUsage, stderr);
+            return 2;
+        } else if (!haveFile) {
+            file = arg;
+            haveFile = true;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (!haveFile || !haveOut || out.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const OutFormat format = formatOf(out);
+    if (format == OutFormat::Unknown) {
+        std::fprintf(stderr, "%s: the output must end in .pdf or .txt\n%s", out.c_str(), kUsage);
+        return 2;
+    }
+
+#ifdef HONEGUMI_HAVE_REPORT
+    try {
+        const files::ProjectState state = files::loadProjectFile(file);
+        report::ParameterStore store;
+        const std::string name = report::fillReport(state.kind, store, state.sheet, state.setting);
+        const report::ReportDef* def = report::findReport(name);
+        if (!def) throw CommandError("レポート '" + name + "' がありません.");
+        const auto pages = report::layoutReport(*def, store);
+        if (format == OutFormat::Text) {
+            report::saveTextFile(out, report::renderTextGrid(pages));
+        } else {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(quietQtMessages);
+            int qtArgc = 1;
+            char* qtArgv[] = {argv[0], nullptr};
+            QGuiApplication app(qtArgc, qtArgv);
+            report::writePdfFile(out, pages);
+        }
+    } catch (const CommandError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+#else
+    (void)file;
+    std::fputs("report: this build has no report output (built without Qt)\n", stderr);
+    return 1;
+#endif
+}
+
 }  // namespace honegumi
