@@ -1,0 +1,223 @@
+// Open, Save and Save As through the window, with the dialogs answered by
+// the test.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ui_fixture.h"
+
+using namespace honegumi;
+using namespace honegumi::ui;
+using namespace honegumi::ui::testing;
+
+namespace {
+constexpr FrameKind P = FrameKind::Portal;
+constexpr FrameKind G = FrameKind::Gable;
+
+QStringList lines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+}
+
+QByteArray bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+}  // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    HONEGUMI_UI_TEST_INIT()
+
+    void portalSaveThenOpen() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.setFields(P, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"}});
+        for (const char* b : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+            t.box(P, b)->setChecked(false);
+        t.press("Button1");
+        QCOMPARE(t.text(P, "Panel4"), QStringLiteral("50"));
+
+        // Save before any name: Save As, whose typed name gets the extension.
+        t.saveAnswer = dir.filePath("frame");
+        t.trigger("SaveAction");
+        QCOMPARE(t.saveDialogs, 1);
+        QCOMPARE(t.saveInitialSeen, QStringLiteral("*.mrm"));
+        QCOMPARE(t.saveFilterSeen, QStringLiteral("門形ラーメン(*.mrm)"));
+        const QString file = dir.filePath("frame.mrm");
+        QCOMPARE(t.w->currentFileName(), file);
+        const QStringList l = lines(file);
+        QCOMPARE(l.size(), 74);  // 73 lines, each ended by CR LF
+        QCOMPARE(l[0], QStringLiteral("0"));
+        QCOMPARE(l.mid(2, 6), QStringList({"True", "False", "False", "False", "False", "False"}));
+        QCOMPARE(l[12], QStringLiteral("0.8"));  // slot 4, k
+        QCOMPARE(l[13], QStringLiteral("10"));   // slot 5, w
+
+        // A second Save writes to the same name without asking.
+        t.edit(P, "Edit5")->setText("12");
+        t.trigger("SaveAction");
+        QCOMPARE(t.saveDialogs, 1);
+        QCOMPARE(lines(file)[13], QStringLiteral("12"));
+
+        // Change everything, then open the file from another tab.
+        t.edit(P, "Edit5")->setText("10");
+        t.trigger("SaveAction");
+        t.choose(P, "RadioGroup1", 1);
+        t.press("Button2");
+        t.w->setActiveKind(G);
+        t.openAnswer = file;
+        t.trigger("OpenAction");
+        QCOMPARE(t.openDialogs, 1);
+        QVERIFY(t.openFilterSeen.startsWith(QStringLiteral("骨組早見QX(*.mrm,*.yrm,*.arm,*.irm,*.grm)")));
+        QVERIFY(t.errors.isEmpty());
+        QCOMPARE(t.w->activeKind(), P);
+        QCOMPARE(t.group(P, "RadioGroup1")->itemIndex(), 0);
+        QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
+        QCOMPARE(t.edit(P, "Edit5")->text(), QStringLiteral("10"));
+        QVERIFY(t.box(P, "CheckBox1")->isChecked() && !t.box(P, "CheckBox3")->isChecked());
+        QCOMPARE(t.text(P, "Panel2"), QStringLiteral("0.8"));
+        QCOMPARE(t.text(P, "Panel4"), QStringLiteral("50"));
+        QCOMPARE(t.text(P, "Panel7"), QStringLiteral("70.652"));
+        QCOMPARE(t.text(P, "Panel9"), QStringLiteral("0"));  // unticked case: its stored 0
+        QCOMPARE(t.w->currentFileName(), file);
+    }
+
+    void gableSaveThenOpen() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.w->setActiveKind(G);
+        t.choose(G, "RadioGroup5", 1);
+        t.choose(G, "RadioGroup3", 1);
+        for (const char* b : {"CheckBox7", "CheckBox10"}) t.box(G, b)->setChecked(true);
+        t.setFields(G, {{"Edit33", "4"}, {"Edit34", "12"}, {"Edit35", "30000"}, {"Edit36", "20000"},
+                        {"Edit37", "1.5"}, {"Edit13", "2"}, {"Edit17", "2"}});
+        t.press("Button1");
+        QCOMPARE(t.text(G, "Panel61"), QStringLiteral("9.192"));
+        t.saveAnswer = dir.filePath("g.YRM");  // the kind's extension in capitals is kept
+        t.trigger("SaveasAction");
+        const QString file = dir.filePath("g.YRM");
+        QCOMPARE(t.w->currentFileName(), file);
+        QCOMPARE(lines(file).mid(0, 8), QStringList({"1", "1", "True", "False", "False", "True", "False", "False"}));
+
+        t.press("Button2");
+        QCOMPARE(t.group(G, "RadioGroup5")->itemIndex(), 0);
+        t.w->setActiveKind(P);
+        QVERIFY(t.w->openFile(file));
+        QCOMPARE(t.w->activeKind(), G);
+        QCOMPARE(t.group(G, "RadioGroup5")->itemIndex(), 1);
+        QCOMPARE(t.group(G, "RadioGroup3")->itemIndex(), 1);
+        const bool want[] = {true, false, false, true, false, false};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(t.box(G, kindInfo(G).caseCheckBoxes[static_cast<size_t>(i)])->isChecked(), want[i]);
+        QCOMPARE(t.edit(G, "Edit17")->text(), QStringLiteral("2"));
+        QCOMPARE(t.edit(G, "Edit37")->text(), QStringLiteral("1.5"));
+        QCOMPARE(t.text(G, "Panel116"), QStringLiteral("123.034"));  // N under fixed bases
+        QCOMPARE(t.text(G, "Panel61"), QStringLiteral("9.192"));
+        QCOMPARE(t.text(G, "Panel67"), QStringLiteral("7.13"));
+        QCOMPARE(t.text(G, "Label105"), resultLabel("-Va=Vd=", "kN"));  // relabelled by the loaded setting
+        QVERIFY(t.shown(G, "Panel124"));
+    }
+
+    void saveNeverWritesAnotherKindsFile() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.setFields(P, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}});
+        t.saveAnswer = dir.filePath("frame.mrm");
+        t.trigger("SaveasAction");
+        const QByteArray portal = bytes(dir.filePath("frame.mrm"));
+        QVERIFY(!portal.isEmpty());
+
+        // On the gable tab the portal name is not the gable's: Save asks.
+        t.w->setActiveKind(G);
+        t.saveAnswer = dir.filePath("frame.mrm");  // even typed again, it becomes a gable name
+        t.trigger("SaveAction");
+        QCOMPARE(t.saveDialogs, 2);
+        QCOMPARE(t.saveInitialSeen, QStringLiteral("*.yrm"));
+        QCOMPARE(t.saveFilterSeen, QStringLiteral("山形ラーメン(*.yrm)"));
+        QCOMPARE(bytes(dir.filePath("frame.mrm")), portal);
+        QVERIFY(QFile::exists(dir.filePath("frame.mrm.yrm")));
+
+        // A cancelled Save As leaves the untitled name; the next Save asks again.
+        t.saveAnswer.reset();
+        t.trigger("SaveasAction");
+        QCOMPARE(t.w->currentFileName(), QStringLiteral("*.yrm"));
+        t.trigger("SaveAction");
+        QCOMPARE(t.saveDialogs, 4);
+    }
+
+    void saveStopsAtABadField() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.setFields(P, {{"Edit1", "4"}, {"Edit2", "x1"}});
+        t.saveAnswer = dir.filePath("bad.mrm");
+        t.trigger("SaveasAction");
+        QCOMPARE(t.errors, QStringList{"'x1' は浮動小数点数ではありません."});
+        QCOMPARE(t.saveDialogs, 0);
+        QCOMPARE(t.w->sheet(P)[0], 4.0);  // copied before the bad field
+        QVERIFY(!QFile::exists(dir.filePath("bad.mrm")));
+    }
+
+    void writeFailureGoesToTheErrorBox() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.saveAnswer = dir.filePath("missing/folder/frame.mrm");
+        t.trigger("SaveasAction");
+        QCOMPARE(t.errors.size(), 1);
+    }
+
+    void failedOpenChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("bad integer line") << "bad.mrm" << QByteArray("x\r\n0\r\n");
+        QTest::newRow("too few lines") << "short.yrm" << QByteArray("1\r\n1\r\nTrue\r\n");
+        QTest::newRow("unknown extension") << "frame.txt" << QByteArray("0\r\n");
+        QTest::newRow("missing file") << "" << QByteArray();
+    }
+    void failedOpenChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        t.setFields(P, {{"Edit1", "4"}});
+        t.saveAnswer = dir.filePath("kept.mrm");
+        t.trigger("SaveasAction");
+        const QString path = name.isEmpty() ? dir.filePath("nothing.mrm") : dir.filePath(name);
+        if (!name.isEmpty()) write(path, content);
+        t.openAnswer = path;
+        t.trigger("OpenAction");
+        QCOMPARE(t.errors.size(), 1);
+        if (name == "bad.mrm") QCOMPARE(t.errors[0], QStringLiteral("''x'' は整数ではありません."));
+        QCOMPARE(t.w->activeKind(), P);
+        QCOMPARE(t.w->currentFileName(), dir.filePath("kept.mrm"));
+        QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
+        QCOMPARE(t.w->sheet(G)[0], 0.0);
+    }
+
+    void openFillsTheSheetOfAnEmptyPage() {
+        WindowUnderTest t;
+        t.openAnswer = QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/arch.arm");
+        t.trigger("OpenAction");
+        QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
+        QCOMPARE(t.w->activeKind(), FrameKind::Arch);
+        QVERIFY(t.w->sheet(FrameKind::Arch)[0] != 0.0);
+        QVERIFY(t.w->sheet(P)[0] == 0.0);
+    }
+
+    void cancelledOpenDoesNothing() {
+        WindowUnderTest t;
+        t.trigger("OpenAction");
+        QCOMPARE(t.openDialogs, 1);
+        QVERIFY(t.errors.isEmpty());
+        QVERIFY(t.w->currentFileName().isEmpty());
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"

@@ -1,0 +1,109 @@
+// A main window under test: its dialogs and message boxes replaced by
+// recorders, and helpers that reach controls by their design names.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app_font.h"
+#include "main_window.h"
+#include "tab_view.h"
+#include "widgets.h"
+
+namespace honegumi::ui::testing {
+
+struct WindowUnderTest {
+    std::unique_ptr<MainWindow> w;
+    QStringList errors;
+    QStringList infos;  // "caption|text"
+    QStringList documents;
+    int quits = 0;
+    // Answers of the file dialogs; nothing = cancelled.
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    int openDialogs = 0, saveDialogs = 0;
+    QString openFilterSeen, saveInitialSeen, saveFilterSeen;
+
+    WindowUnderTest() {
+        w = std::make_unique<MainWindow>();
+        WindowHooks& h = w->hooks();
+        h.errorBox = [this](QWidget*, const QString& t) { errors << t; };
+        h.infoBox = [this](QWidget*, const QString& c, const QString& t) { infos << c + "|" + t; };
+        h.openDocument = [this](const QString& p) { documents << p; };
+        h.quit = [this] { ++quits; };
+        h.openFileName = [this](QWidget*, const QString& filter) {
+            ++openDialogs;
+            openFilterSeen = filter;
+            return openAnswer;
+        };
+        h.saveFileName = [this](QWidget*, const QString& initial, const QString& filter) {
+            ++saveDialogs;
+            saveInitialSeen = initial;
+            saveFilterSeen = filter;
+            return saveAnswer;
+        };
+        w->show();
+    }
+
+    TabView* tab(FrameKind k) const { return w->tab(k); }
+    QWidget* control(FrameKind k, const char* name) const {
+        QWidget* c = tab(k)->control(QString::fromLatin1(name));
+        if (!c) qFatal("no control %s", name);
+        return c;
+    }
+    QLineEdit* edit(FrameKind k, const char* name) const { return qobject_cast<QLineEdit*>(control(k, name)); }
+    QLabel* label(FrameKind k, const char* name) const { return qobject_cast<QLabel*>(control(k, name)); }
+    QCheckBox* box(FrameKind k, const char* name) const { return qobject_cast<QCheckBox*>(control(k, name)); }
+    RadioGroup* group(FrameKind k, const char* name) const { return qobject_cast<RadioGroup*>(control(k, name)); }
+    SketchImage* sketch(FrameKind k, const char* name) const { return qobject_cast<SketchImage*>(control(k, name)); }
+    QString text(FrameKind k, const char* name) const { return label(k, name)->text(); }
+    bool shown(FrameKind k, const char* name) const { return control(k, name)->isVisibleTo(tab(k)); }
+
+    void setFields(FrameKind k, const std::map<std::string, std::string>& fields) const {
+        for (const auto& [name, value] : fields) edit(k, name.c_str())->setText(QString::fromStdString(value));
+    }
+    // Clicks an item of a radio group as the user does.
+    void choose(FrameKind k, const char* groupName, int item) const {
+        QTest::mouseClick(group(k, groupName)->button(item), Qt::LeftButton);
+    }
+    void press(const char* button) const {
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        if (!b) qFatal("no button %s", button);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void trigger(const char* action) const {
+        auto* a = w->findChild<QAction*>(QString::fromLatin1(action));
+        if (!a) qFatal("no action %s", action);
+        a->trigger();
+    }
+    // Every result panel of a tab with its text.
+    std::map<std::string, std::string> panelTexts(FrameKind k) const {
+        std::map<std::string, std::string> out;
+        for (ResultPanel* p : tab(k)->findChildren<ResultPanel*>())
+            out[p->objectName().toStdString()] = p->text().toStdString();
+        return out;
+    }
+};
+
+// A result label's text: symbol, 18 blanks, unit; a load label's: 15 blanks.
+inline QString resultLabel(const char* symbol, const char* unit) {
+    return QString::fromUtf8(symbol) + QString(18, ' ') + QString::fromUtf8(unit);
+}
+inline QString inputLabel(const char* symbol, const char* unit) {
+    return QString::fromUtf8(symbol) + QString(15, ' ') + QString::fromUtf8(unit);
+}
+
+}  // namespace honegumi::ui::testing
+
+// The application font every window test runs with.
+#define HONEGUMI_UI_TEST_INIT()                                          \
+    void initTestCase() { honegumi::ui::installApplicationFont(); }
