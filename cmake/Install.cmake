@@ -59,22 +59,25 @@ foreach(f IN LISTS _help_files)
   list(APPEND HONEGUMI_INSTALLED_FILES ${HONEGUMI_DATA_DIR}/help/${f})
 endforeach()
 
-# --- Debian package (cpack in the build folder) ----------------------------
+# --- Debian package (scripts/package.sh, or cpack in the build folder) -----
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME honegumi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "骨組早見ＱＸ")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package installs where the program looks for its data, which is fixed
+# at configure time: scripts/package.sh configures with the prefix /usr.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "calculator for the reactions and moments of single-storey rigid frames")
+# CPack indents every line of the long description itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "骨組早見ＱＸ computes the support reactions and bending moments of five kinds
- of single-storey rigid frame (portal, gable, arch, portal with unequal
- columns and lean-to) for six standard load cases each, from closed-form
- formulas. It keeps its work in small project files and prints a
- calculation sheet that writes out every formula with its numbers.
- The user interface is Japanese.")
+of single-storey rigid frame (portal, gable, arch, portal with unequal
+columns and lean-to) for six standard load cases each, from closed-form
+formulas. It keeps its work in small project files and prints a
+calculation sheet that writes out every formula with its numbers.
+The user interface is Japanese.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "honegumi maintainers <maintainers@honegumi.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
