@@ -82,7 +82,9 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     copiesRow->addStretch();
     auto* printLayout = new QFormLayout(print);
     printLayout->addRow(QStringLiteral("プリンター:"), printerName_);
-    printLayout->addRow(QStringLiteral("部数(&N):"), copiesRow);
+    auto* copiesLabel = new QLabel(QStringLiteral("部数(&N):"));
+    copiesLabel->setBuddy(copies_);
+    printLayout->addRow(copiesLabel, copiesRow);
     printLayout->addRow(QStringLiteral("両面印刷(&D):"), duplex_);
     printLayout->addRow(QString(), setup_);
 
@@ -97,7 +99,9 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     nameRow->addWidget(browse_);
     auto* saveLayout = new QFormLayout(save);
     saveLayout->addRow(QStringLiteral("形式(&T):"), format_);
-    saveLayout->addRow(QStringLiteral("ファイル名(&M):"), nameRow);
+    auto* nameLabel = new QLabel(QStringLiteral("ファイル名(&M):"));
+    nameLabel->setBuddy(fileName_);
+    saveLayout->addRow(nameLabel, nameRow);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
