@@ -84,6 +84,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setNameFilter(filter);
         dlg.selectFile(initial);
+        // A name typed without an extension gets the kind's before the
+        // dialog checks whether the file exists.
+        dlg.setDefaultSuffix(QFileInfo(initial).suffix());
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         return dlg.selectedFiles().first();
     };
