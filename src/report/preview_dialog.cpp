@@ -117,8 +117,11 @@ void PreviewDialog::setZoomPercent(int percent) {
 
 void PreviewDialog::paint(QPrinter* printer) {
     ReportStatus status(this, kGeneratingPage);
+    status.page(1);
     QPainter painter(printer);
-    paintPages(painter, *printer, pages_, [&](int n) { status.page(n); });
+    paintPages(painter, *printer, pages_, [&](int done) {
+        if (done < static_cast<int>(pages_.size())) status.page(done + 1);
+    });
 }
 
 void PreviewDialog::print() {
