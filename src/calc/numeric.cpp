@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
+#include <string>
 
 namespace honegumi {
 
@@ -22,12 +24,31 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+#ifdef _WIN32
+// The Windows C run-time has no strtold_l, and its strtold reads the decimal
+// separator of the current locale: the "." of the accepted form is handed
+// over in that locale's spelling. Only a complete conversion ends at the end
+// of the text.
+long double strtoldC(const char* text, char** end) {
+    std::string s = text;
+    const char* point = localeconv()->decimal_point;
+    const size_t dot = s.find('.');
+    if (dot != std::string::npos && point && *point) s.replace(dot, 1, point);
+    char* stop = nullptr;
+    const long double v = std::strtold(s.c_str(), &stop);
+    *end = const_cast<char*>(stop == s.c_str() + s.size() ? text + std::strlen(text) : text);
+    return v;
+}
+#else
 // The C locale, made once, so that "." is the decimal separator whatever
 // locale the application has set.
 locale_t cLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
 }
+
+long double strtoldC(const char* text, char** end) { return strtold_l(text, end, cLocale()); }
+#endif
 
 }  // namespace
 
@@ -58,7 +79,7 @@ bool parseExtended(const std::string& text, long double& out) {
     const std::string body = text.substr(start, end - start);
     errno = 0;
     char* stop = nullptr;
-    const long double v = strtold_l(body.c_str(), &stop, cLocale());
+    const long double v = strtoldC(body.c_str(), &stop);
     if (stop != body.c_str() + body.size()) return false;
     if (errno == ERANGE && std::isinf(v)) return false;  // beyond the extended range
     if (!std::isfinite(v)) return false;
