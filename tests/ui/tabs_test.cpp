@@ -363,23 +363,38 @@ private slots:
         }
     }
 
-    void portalKeyboardOrder() {
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("portal") << 0
+                                << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                               "CheckBox6", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
+                                               "Edit11", "Edit12", "Edit3", "Edit4", "Edit1", "Edit2",
+                                               "RadioGroup2", "RadioGroup2", "RadioGroup1", "RadioGroup1", "Edit29"};
+        QTest::newRow("gable") << 1
+                               << QStringList{"Edit33", "Edit34", "Edit35", "Edit36", "Edit37", "RadioGroup3",
+                                              "RadioGroup3", "RadioGroup5", "RadioGroup5", "Edit13", "CheckBox7",
+                                              "Edit14", "CheckBox8", "CheckBox9", "Edit15", "Edit16", "CheckBox10",
+                                              "Edit17", "CheckBox11", "Edit18", "Edit19", "CheckBox12", "Edit30",
+                                              "Edit31"};
+    }
+    void keyboardOrder() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, order);
         WindowUnderTest t;
-        const QStringList want = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
-                                  "Edit5",     "Edit6",     "Edit7",     "Edit8",     "Edit9",     "Edit10",
-                                  "Edit11",    "Edit12",    "Edit3",     "Edit4",     "Edit1",     "Edit2",
-                                  "RadioGroup2", "RadioGroup2", "RadioGroup1", "RadioGroup1", "Edit29"};
+        const auto k = static_cast<FrameKind>(kind);
+        t.w->setActiveKind(k);
         QStringList got;
-        QWidget* w = t.control(P, "CheckBox1");
-        for (int i = 0; i < want.size(); ++i) {
+        QWidget* w = t.control(k, order[0].toLatin1().constData());
+        for (int i = 0; i < order.size(); ++i) {
             QWidget* named = w;
             while (named && named->objectName().isEmpty()) named = named->parentWidget();
             got << named->objectName();
             do {
                 w = w->nextInFocusChain();
-            } while (!(w->focusPolicy() & Qt::TabFocus) || !t.tab(P)->isAncestorOf(w));
+            } while (!(w->focusPolicy() & Qt::TabFocus) || !t.tab(k)->isAncestorOf(w));
         }
-        QCOMPARE(got, want);
+        QCOMPARE(got, order);
     }
 
     // Every label with a blank run has its panel or field over that run,
