@@ -1,13 +1,15 @@
 // honegumi [FILE]: the main window; a FILE given is opened at start as the
-// Open command opens it.
+// Open command opens it. A build without the window says so.
+#include <cstdio>
+
+#include "commands.h"
+
+#if __has_include("main_window.h")
 #include <QApplication>
 #include <QStringList>
 
-#include <cstdio>
-
 #include "app_font.h"
 #include "app_icon.h"
-#include "commands.h"
 #include "main_window.h"
 
 namespace honegumi {
@@ -30,3 +32,14 @@ int runWindow(int argc, char** argv) {
 }
 
 }  // namespace honegumi
+
+#else
+
+namespace honegumi {
+int runWindow(int, char**) {
+    std::fputs("honegumi: this build has no window; use honegumi calc FILE\n", stderr);
+    return 2;
+}
+}  // namespace honegumi
+
+#endif
