@@ -108,7 +108,10 @@ struct TabSpec {
 };
 
 // The tabs in FrameKind order. Each comes from its own data file
-// (tab_portal.cpp, tab_gable.cpp, tab_arch.cpp, tab_irregular.cpp, tab_leanto.cpp).
+// (tab_portal.cpp, tab_gable.cpp, tab_arch.cpp, tab_irregular.cpp, tab_leanto.cpp);
+// filling in a data file is all a tab needs: the window builds every tab
+// from tabSpec(), and the setting group, tick-all group and load-case boxes
+// are found by the names in kindInfo().
 const TabSpec& portalTab();
 const TabSpec& gableTab();
 const TabSpec& archTab();
