@@ -4,6 +4,7 @@
 // showing a long number so that overlaps with the labels stand out.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTabWidget>
 
 #include "app_font.h"
@@ -35,6 +36,20 @@ int main(int argc, char** argv) {
             for (ResultPanel* p : t->findChildren<ResultPanel*>()) p->setText(QStringLiteral("-88.888"));
             app.processEvents();
             w.grab().save(out + QStringLiteral("/%1_%2.png").arg(QString::fromLatin1(names[k])).arg(s));
+            // The sketches enlarged four times, side by side.
+            const QList<SketchImage*> sketches = t->findChildren<SketchImage*>();
+            if (sketches.isEmpty()) continue;
+            QImage sheet(4 * 4 * 185, 2 * 4 * 165, QImage::Format_RGB32);
+            sheet.fill(Qt::darkGray);
+            QPainter p(&sheet);
+            int i = 0;
+            for (SketchImage* img : sketches) {
+                const QImage big = img->image().scaled(img->image().size() * 4);
+                p.drawImage((i % 4) * 4 * 185, (i / 4) * 4 * 165, big);
+                ++i;
+            }
+            p.end();
+            sheet.save(out + QStringLiteral("/%1_%2_sketches.png").arg(QString::fromLatin1(names[k])).arg(s));
         }
         if (RadioGroup* g = t->settingGroup()) g->setItemIndex(0);
     }
