@@ -1,9 +1,5 @@
 #include "project.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
@@ -11,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+
+#include "file_io.h"
 
 namespace honegumi::files {
 
@@ -27,7 +25,11 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
 
 // The file name without its folder.
 std::string baseName(const std::string& path) {
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("/\\:");
+#else
     const size_t slash = path.find_last_of('/');
+#endif
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -100,60 +102,6 @@ double readSlot(const std::string& text) {
         if (parseExtended(text, v) && std::fabs(v) <= kLargestWritten) return v < 0 ? -DBL_MAX : DBL_MAX;
         throw;
     }
-}
-
-[[noreturn]] void failWith(int err) { throw CommandError(fileErrorText(err)); }
-
-// Reads the file up to the line count of its layout (later lines are
-// ignored), so that a device or a huge file cannot stall the command.
-std::string readFileHead(const std::string& path, int lines) {
-    // Opened without waiting, so that a pipe without a writer reads as empty
-    // instead of blocking; reads then wait as usual.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) failWith(errno);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    constexpr size_t kLimit = size_t{64} << 20;
-    std::string text;
-    char buf[65536];
-    int seen = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            failWith(err);
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-        seen += static_cast<int>(std::count(buf, buf + n, '\n'));
-        if (seen >= lines) break;
-        if (text.size() > kLimit) {
-            ::close(fd);
-            failWith(EFBIG);
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // A text left in a hidden field must not replace a result: under fixed
@@ -268,60 +216,11 @@ ProjectState readProject(FrameKind kind, const std::string& text) {
 ProjectState loadProjectFile(const std::string& path) {
     const auto kind = kindFromFileName(path);
     if (!kind) throw CommandError(notAProjectFile(path));
-    return readProject(*kind, readFileHead(path, projectLineCount(*kind)));
+    return readProject(*kind, io::readHead(path, projectLineCount(*kind)));
 }
 
 void saveProjectFile(const std::string& path, const ProjectState& state) {
-    const std::string text = writeProject(state);
-
-    // Write through a symbolic link to the file it names.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    mode_t mode = newFileMode();
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) failWith(EISDIR);
-        // The replacement must not get around a file that may not be written.
-        if (::access(target.c_str(), W_OK) != 0) failWith(errno);
-        mode = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        failWith(errno);
-    }
-
-    const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string temp = folder + ".honegumi.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) failWith(errno);
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        failWith(err);
-    };
-    if (::fchmod(fd, mode) != 0) abandon(errno);
-    if (!writeAll(fd, text)) abandon(errno);
-    if (::fsync(fd) != 0) abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        failWith(err);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        failWith(err);
-    }
-    const std::string dir = folder.empty() ? std::string(".") : folder;
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    io::replaceFile(path, writeProject(state));
 }
 
 std::vector<FieldSlot> fieldMap(FrameKind kind, int setting) {

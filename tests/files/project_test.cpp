@@ -1,9 +1,12 @@
 #include "project.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 
 using namespace honegumi;
@@ -59,9 +64,9 @@ void writeAll(const std::filesystem::path& p, const std::string& text) {
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        std::random_device random;
+        do dir_ = std::filesystem::temp_directory_path() / ("honegumi-files-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(dir_));
     }
     void TearDown() override {
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
@@ -347,16 +352,19 @@ TEST_F(FileTest, LoadRefusesOtherNamesAndMissingFiles) {
     refused += "' は骨組早見ＱＸのファイルではありません.";
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("frame.txt")); }), refused);
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("none.mrm")); }), "I/O エラー (2).");
+#ifndef _WIN32
     std::filesystem::create_directory(path("folder.mrm"));
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("folder.mrm")); }), "I/O エラー (21).");
     // A pipe without a writer reads as an empty file instead of blocking.
     ASSERT_EQ(::mkfifo(path("pipe.arm").c_str(), 0600), 0);
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }), "'''' は整数ではありません.");
+#endif
     // A file that fails anywhere gives no state at all.
     writeAll(path("bad.yrm"), fileWithLine(FrameKind::Gable, 73, "x"));
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("bad.yrm")); }), "'x' は浮動小数点数ではありません.");
 }
 
+#ifndef _WIN32
 TEST_F(FileTest, AFailedSaveLeavesTheOldFile) {
     const std::string target = path("frame.grm");
     writeAll(target, "old contents\r\n");
@@ -413,6 +421,23 @@ TEST_F(FileTest, SaveRespectsPermissions) {
     ::chmod(path("locked").c_str(), 0555);
     EXPECT_EQ(errorOf([&] { saveProjectFile(path("locked/a.mrm"), st); }), "ファイルへのアクセスが拒否されました.");
 }
+
+#else
+TEST_F(FileTest, SaveRefusesAReadOnlyFileAndAFolder) {
+    ProjectState st;
+    st.kind = FrameKind::Portal;
+    writeAll(path("ro.mrm"), "old\r\n");
+    std::filesystem::permissions(path("ro.mrm"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+    EXPECT_EQ(errorOf([&] { saveProjectFile(path("ro.mrm"), st); }), "ファイルへのアクセスが拒否されました.");
+    EXPECT_EQ(readAll(path("ro.mrm")), "old\r\n");
+    std::filesystem::permissions(path("ro.mrm"), std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(path("x.mrm"));
+    EXPECT_EQ(errorOf([&] { saveProjectFile(path("x.mrm"), st); }), "ファイルへのアクセスが拒否されました.");
+    EXPECT_EQ(errorOf([&] { saveProjectFile(path("none/x.mrm"), st); }), "I/O エラー (3).");
+    EXPECT_EQ(entries(), 2u);
+}
+#endif  // !_WIN32
 
 TEST(Fields, SaveCopiesNonEmptyFieldsInMapOrder) {
     FrameSheet sheet;
