@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 B=${BUILD_DIR:-build-deb}
-cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHONEGUMI_TESTS=OFF
 cmake --build "$B" -j"$(nproc)" --target honegumi
 (cd "$B" && cpack -G DEB)
 ls "$B"/honegumi_*.deb
