@@ -415,34 +415,8 @@ private slots:
         t.w->setActiveKind(k);
         t.tab(k)->settingGroup()->setItemIndex(setting);
         int checked = 0;
-        for (QLabel* l : t.tab(k)->findChildren<QLabel*>()) {
-            if (qobject_cast<ResultPanel*>(l) || !l->isVisibleTo(t.tab(k))) continue;
-            const QString s = l->text();
-            const int run = s.indexOf(QStringLiteral("          "));  // ten blanks or more
-            if (run < 0 || s.startsWith(QStringLiteral("k ="))) continue;
-            int end = run;
-            while (end < s.size() && s[end] == ' ') ++end;
-            const QFontMetricsF fm(l->font());
-            const qreal from = l->x() + fm.horizontalAdvance(s.left(run));
-            const qreal to = l->x() + fm.horizontalAdvance(s.left(end));
-            const QRect row(l->x(), l->y(), l->width(), l->height());
-            QWidget* cover = nullptr;
-            for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (!(qobject_cast<ResultPanel*>(w) || qobject_cast<QLineEdit*>(w)) || !w->isVisibleTo(t.tab(k)))
-                    continue;
-                if (w->geometry().intersects(row)) cover = w;
-            }
-            QVERIFY2(cover, qPrintable(l->objectName() + ": nothing over the blank run"));
-            const QString what = QStringLiteral("%1 run %2..%3, %4 at %5..%6")
-                                     .arg(l->objectName())
-                                     .arg(from)
-                                     .arg(to)
-                                     .arg(cover->objectName())
-                                     .arg(cover->x())
-                                     .arg(cover->x() + cover->width());
-            QVERIFY2(cover->x() >= from - 1.5 && cover->x() + cover->width() <= to + 0.5, qPrintable(what));
-            ++checked;
-        }
+        const QStringList problems = blankRunProblems(t, k, &checked);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QVERIFY(checked > 30);
     }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -100,6 +101,47 @@ inline QString resultLabel(const char* symbol, const char* unit) {
 }
 inline QString inputLabel(const char* symbol, const char* unit) {
     return QString::fromUtf8(symbol) + QString(15, ' ') + QString::fromUtf8(unit);
+}
+
+// Every visible label with a blank run ("Va =" + blanks + "kN") must have a
+// result panel or field over that run, lying within it, so that neither the
+// symbol nor the unit is hidden. Returns what is wrong; counts the labels
+// checked into *checked.
+inline QStringList blankRunProblems(const WindowUnderTest& t, FrameKind k, int* checked) {
+    QStringList problems;
+    *checked = 0;
+    for (QLabel* l : t.tab(k)->findChildren<QLabel*>()) {
+        if (qobject_cast<ResultPanel*>(l) || !l->isVisibleTo(t.tab(k))) continue;
+        const QString s = l->text();
+        const int run = s.indexOf(QStringLiteral("          "));  // ten blanks or more
+        if (run < 0 || s.startsWith(QStringLiteral("k ="))) continue;
+        int end = run;
+        while (end < s.size() && s[end] == ' ') ++end;
+        const QFontMetricsF fm(l->font());
+        const qreal from = l->x() + fm.horizontalAdvance(s.left(run));
+        const qreal to = l->x() + fm.horizontalAdvance(s.left(end));
+        const QRect row(l->x(), l->y(), l->width(), l->height());
+        QWidget* cover = nullptr;
+        for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!(qobject_cast<ResultPanel*>(w) || qobject_cast<QLineEdit*>(w)) || !w->isVisibleTo(t.tab(k)))
+                continue;
+            if (w->geometry().intersects(row)) cover = w;
+        }
+        if (!cover) {
+            problems << l->objectName() + ": nothing over the blank run";
+            continue;
+        }
+        if (!(cover->x() >= from - 1.5 && cover->x() + cover->width() <= to + 0.5))
+            problems << QStringLiteral("%1 run %2..%3, %4 at %5..%6")
+                            .arg(l->objectName())
+                            .arg(from)
+                            .arg(to)
+                            .arg(cover->objectName())
+                            .arg(cover->x())
+                            .arg(cover->x() + cover->width());
+        ++*checked;
+    }
+    return problems;
 }
 
 }  // namespace honegumi::ui::testing
