@@ -13,13 +13,6 @@ std::map<std::string, std::string> geometry(std::map<std::string, std::string> l
     return f;
 }
 
-constexpr std::array<bool, 6> only(int c) {
-    std::array<bool, 6> t{};
-    t[static_cast<size_t>(c - 1)] = true;
-    return t;
-}
-
-constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
 constexpr std::array<bool, 6> kNone = {};
 
 }  // namespace

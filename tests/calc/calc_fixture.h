@@ -37,6 +37,22 @@ inline CalcRun calc(FrameKind kind, std::map<std::string, std::string> fields, i
     return r;
 }
 
+// The ticks of a run with only one load case ticked, and with all six.
+constexpr std::array<bool, 6> only(int loadCase) {
+    std::array<bool, 6> t{};
+    t[static_cast<size_t>(loadCase - 1)] = true;
+    return t;
+}
+constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
+
+// The slot that a panel of a layout shows, or -1.
+inline int slotOf(const std::vector<PanelSlot>& layout, const std::string& panel) {
+    int s = -1;
+    for (const auto& e : layout)
+        if (e.panel == panel) s = e.slot;
+    return s;
+}
+
 // Compares every listed panel text of a run.
 inline void expectPanels(const CalcRun& r, const std::map<std::string, std::string>& want) {
     for (const auto& [panel, text] : want) EXPECT_EQ(r[panel], text) << panel;

@@ -15,21 +15,6 @@ std::map<std::string, std::string> frame(std::map<std::string, std::string> more
     return f;
 }
 
-constexpr std::array<bool, 6> only(int c) {
-    std::array<bool, 6> t{};
-    t[static_cast<size_t>(c - 1)] = true;
-    return t;
-}
-
-constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
-
-int slotOf(const std::vector<PanelSlot>& l, const std::string& p) {
-    int s = -1;
-    for (const auto& e : l)
-        if (e.panel == p) s = e.slot;
-    return s;
-}
-
 }  // namespace
 
 TEST(Gable, WorkedExamples) {

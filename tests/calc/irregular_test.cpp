@@ -18,11 +18,6 @@ Fields geometry(const char* h, const char* l, const char* ig, const char* ic, co
     return {{"Edit28", h}, {"Edit38", l}, {"Edit39", ig}, {"Edit40", ic}, {"Edit46", f}};
 }
 
-constexpr std::array<bool, 6> only(int c) {
-    std::array<bool, 6> t{};
-    t[static_cast<size_t>(c - 1)] = true;
-    return t;
-}
 constexpr std::array<bool, 6> none{};
 
 }  // namespace

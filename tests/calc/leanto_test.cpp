@@ -17,21 +17,6 @@ Fields frame(Fields extra, const char* f = "0") {
     return fl;
 }
 
-constexpr std::array<bool, 6> only(int box) {
-    std::array<bool, 6> t{};
-    t[static_cast<size_t>(box - 1)] = true;
-    return t;
-}
-
-constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
-
-int slotOf(const std::vector<PanelSlot>& l, const std::string& panel) {
-    int s = -1;
-    for (const auto& e : l)
-        if (e.panel == panel) s = e.slot;
-    return s;
-}
-
 }  // namespace
 
 // With no rise the mono-pitch girder is level, so boxes 1 to 3 and 5 give the
