@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app_font.h"
-#include "form_spec.h"
+#include "form_tables.h"
 #include "main_window.h"
 #include "sheet.h"
 #include "tab_view.h"
@@ -41,8 +41,8 @@ std::vector<std::string> settingNames(FrameKind kind) {
     }
 }
 
-const ControlSpec* findControl(const TabSpec& spec, const std::string& name) {
-    for (const ControlSpec& c : spec.controls)
+const ControlRow* findControl(const TabTable& table, const std::string& name) {
+    for (const ControlRow& c : table.controls)
         if (name == c.name) return &c;
     return nullptr;
 }
@@ -50,11 +50,11 @@ const ControlSpec* findControl(const TabSpec& spec, const std::string& name) {
 // The load case (1..6) whose box holds the sketch, 0 for the frame sketch
 // of the geometry panel, -1 when it lies in no box. A box is the 250 x 180
 // rectangle whose top-left corner lies 3 left of and 1 above its check box.
-int caseOfSketch(const TabSpec& spec, const ControlSpec& sketch) {
+int caseOfSketch(const TabTable& table, const ControlRow& sketch) {
     if (sketch.parent) return 0;
-    const auto& boxes = kindInfo(spec.kind).caseCheckBoxes;
+    const auto& boxes = kindInfo(table.kind).caseCheckBoxes;
     for (int c = 0; c < 6; ++c) {
-        const ControlSpec* cb = findControl(spec, boxes[static_cast<size_t>(c)]);
+        const ControlRow* cb = findControl(table, boxes[static_cast<size_t>(c)]);
         if (!cb) continue;
         const int bx = cb->x - 3, by = cb->y - 1;
         if (sketch.x >= bx && sketch.x < bx + 250 && sketch.y >= by && sketch.y < by + 180) return c + 1;
@@ -93,17 +93,17 @@ int main(int argc, char** argv) {
         window.setActiveKind(kind);
         app.processEvents();
         TabView* tab = window.tab(kind);
-        const TabSpec& spec = tab->spec();
+        const TabTable& table = tab->table();
         const auto settings = settingNames(kind);
         std::map<int, std::vector<QImage>> pictures;  // case -> one picture per setting
         for (size_t s = 0; s < settings.size(); ++s) {
             if (tab->settingGroup()) tab->settingGroup()->setItemIndex(static_cast<int>(s));
             tab->onShown();
-            for (const SketchSpec& sk : spec.sketches) {
-                const ControlSpec* c = findControl(spec, sk.image);
+            for (const SketchTable& sk : table.sketches) {
+                const ControlRow* c = findControl(table, sk.image);
                 auto* img = tab->get<SketchImage>(QString::fromLatin1(sk.image));
                 if (!c || !img) continue;
-                const int loadCase = caseOfSketch(spec, *c);
+                const int loadCase = caseOfSketch(table, *c);
                 if (loadCase < 0) {
                     std::fprintf(stderr, "%s: %s lies in no load-case box\n", kKindNames[k], sk.image);
                     return 1;

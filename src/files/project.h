@@ -64,7 +64,7 @@ int projectLineCount(FrameKind kind);
 std::string writeProject(const ProjectState& state);
 
 // Reads and checks a whole file text (CR LF or LF lines). Throws
-// CommandError with the specified texts; returns the complete state only
+// CommandError with the error-box text; returns the complete state only
 // when every line is good.
 ProjectState readProject(FrameKind kind, const std::string& text);
 

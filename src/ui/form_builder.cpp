@@ -26,7 +26,7 @@ int layerOf(Kind k) {
 }
 bool isContainer(Kind k) { return k == Kind::ColourPanel || k == Kind::CaptionPanel; }
 
-void setColours(QWidget* w, const ControlSpec& c) {
+void setColours(QWidget* w, const ControlRow& c) {
     if (c.fg == kDefault && c.bg == kDefault) return;
     QPalette p = w->palette();
     if (c.fg != kDefault) {
@@ -41,7 +41,7 @@ void setColours(QWidget* w, const ControlSpec& c) {
     w->setPalette(p);
 }
 
-QWidget* make(const ControlSpec& c, QWidget* parent) {
+QWidget* make(const ControlRow& c, QWidget* parent) {
     const QString text = QString::fromStdString(c.text);
     QWidget* w = nullptr;
     switch (c.kind) {
@@ -111,8 +111,8 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
 }  // namespace
 
 void FormBuilder::build(TabView& tab) {
-    const TabSpec& spec = tab.spec_;
-    auto parentOf = [&](const ControlSpec& c) -> QWidget* {
+    const TabTable& table = tab.table_;
+    auto parentOf = [&](const ControlRow& c) -> QWidget* {
         if (!c.parent) return &tab;
         QWidget* p = tab.control(QString::fromLatin1(c.parent));
         if (!p) throw std::logic_error(std::string("parent not built yet: ") + c.parent);
@@ -120,11 +120,11 @@ void FormBuilder::build(TabView& tab) {
     };
     // Containers first, so that their contents have a parent; then the rest
     // in table order.
-    for (const ControlSpec& c : spec.controls)
+    for (const ControlRow& c : table.controls)
         if (isContainer(c.kind) && !c.parent) tab.controls_.insert(QString::fromLatin1(c.name), make(c, parentOf(c)));
-    for (const ControlSpec& c : spec.controls)
+    for (const ControlRow& c : table.controls)
         if (isContainer(c.kind) && c.parent) tab.controls_.insert(QString::fromLatin1(c.name), make(c, parentOf(c)));
-    for (const ControlSpec& c : spec.controls)
+    for (const ControlRow& c : table.controls)
         if (!isContainer(c.kind)) tab.controls_.insert(QString::fromLatin1(c.name), make(c, parentOf(c)));
 
     // Stacking among siblings: boxes at the bottom, then sketches (their
@@ -132,16 +132,16 @@ void FormBuilder::build(TabView& tab) {
     // readable), then labels and bars, then the widgets; table order within
     // each layer.
     for (int layer = 0; layer < 4; ++layer)
-        for (const ControlSpec& c : spec.controls)
+        for (const ControlRow& c : table.controls)
             if (layerOf(c.kind) == layer) tab.control(QString::fromLatin1(c.name))->raise();
 
     // Keyboard order.
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& c : spec.controls)
+    std::vector<const ControlRow*> order;
+    for (const ControlRow& c : table.controls)
         if (c.tab > 0) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     std::vector<QWidget*> chain;
-    for (const ControlSpec* c : order) {
+    for (const ControlRow* c : order) {
         QWidget* w = tab.control(QString::fromLatin1(c->name));
         if (auto* g = qobject_cast<RadioGroup*>(w)) {
             for (int i = 0; i < g->itemCount(); ++i) chain.push_back(g->button(i));
@@ -155,7 +155,7 @@ void FormBuilder::build(TabView& tab) {
         if (qobject_cast<QLabel*>(w)) w->setFocusPolicy(Qt::NoFocus);
     }
 
-    const KindInfo& info = kindInfo(spec.kind);
+    const KindInfo& info = kindInfo(table.kind);
     if (RadioGroup* g = tab.settingGroup())
         QObject::connect(g, &RadioGroup::changed, &tab, [&tab](int) { tab.onSettingChanged(); });
     if (RadioGroup* g = tab.tickAllGroup())

@@ -1,7 +1,7 @@
 // Makes the widgets of a tab from its control table.
 #pragma once
 
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 

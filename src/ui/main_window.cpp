@@ -117,10 +117,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     pages_ = new QTabWidget(splitter);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     for (int k = 0; k < kFrameKindCount; ++k) {
-        const TabSpec& spec = tabSpec(static_cast<FrameKind>(k));
-        auto* t = new TabView(spec);
+        const TabTable& table = tabTable(static_cast<FrameKind>(k));
+        auto* t = new TabView(table);
         tabs_[static_cast<size_t>(k)] = t;
-        pages_->addTab(t, QString::fromUtf8(spec.caption));
+        pages_->addTab(t, QString::fromUtf8(table.caption));
     }
 
     auto* bottom = new QWidget(splitter);

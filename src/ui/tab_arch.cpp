@@ -1,6 +1,6 @@
 // The arch frame tab "アーチ形": controls and sketches. The tab has no
 // setting group, so its layout never changes.
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -12,7 +12,7 @@ std::string R(const char* symbol, const char* unit) { return resultText(symbol, 
 std::string I(const char* symbol, const char* unit) { return inputText(symbol, unit); }
 constexpr const char* kGeo = "Panel74";
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlRow> controls() {
     return {
         // Geometry panel with the frame sketch and its fields.
         {K::ColourPanel, "Panel74", 3, 1, 190, 180, "", 0, nullptr, kDefault, kFrameBlue},
@@ -167,7 +167,7 @@ std::vector<ControlSpec> controls() {
 // The arch in the panel's colours: the upper half of an ellipse over two
 // columns, with the dimension lines of span, rise and column height and the
 // marker of the ordinate y at x.
-SketchSpec geometrySketch() {
+SketchTable geometrySketch() {
     return {"Image26", false,
             {
                 brush(kFrameBlue),
@@ -210,21 +210,21 @@ std::vector<SketchOp> arrowRight(int y, int top, int bottom) {
     return {polyline({0, y, 15, y}), polyline({8, top, 15, y, 8, bottom})};
 }
 
-std::vector<SketchSpec> sketches() {
-    std::vector<SketchSpec> s;
+std::vector<SketchTable> sketches() {
+    std::vector<SketchTable> s;
     s.push_back(geometrySketch());
 
-    SketchSpec c1{"Image14", false, loadFrame()};
+    SketchTable c1{"Image14", false, loadFrame()};
     for (int x : {15, 27, 38, 50, 62, 73, 85}) append(c1.ops, arrowDown(x, 0, 15));
     append(c1.ops, pins());
     s.push_back(c1);
 
-    SketchSpec c2{"Image15", false, loadFrame()};
+    SketchTable c2{"Image15", false, loadFrame()};
     append(c2.ops, arrowDown(50, 0, 15));
     append(c2.ops, pins());
     s.push_back(c2);
 
-    SketchSpec c3{"Image16", false, loadFrame()};
+    SketchTable c3{"Image16", false, loadFrame()};
     append(c3.ops, arrowDown(30, 3, 18));
     append(c3.ops, pins());
     append(c3.ops, {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(21, 27, "a"),
@@ -232,7 +232,7 @@ std::vector<SketchSpec> sketches() {
                     ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
-    SketchSpec c4{"Image17", false, loadFrame()};
+    SketchTable c4{"Image17", false, loadFrame()};
     append(c4.ops, arrowDown(38, 0, 15));
     append(c4.ops, arrowDown(62, 0, 15));
     append(c4.ops, pins());
@@ -242,7 +242,7 @@ std::vector<SketchSpec> sketches() {
                     ellipse(83, 38, 88, 43)});
     s.push_back(c4);
 
-    SketchSpec c5{"Image18", false, loadFrame()};
+    SketchTable c5{"Image18", false, loadFrame()};
     const int ys[] = {35, 47, 58, 69, 79};
     const int tops[] = {30, 42, 53, 65, 75};
     const int bottoms[] = {40, 51, 62, 73, 83};
@@ -250,7 +250,7 @@ std::vector<SketchSpec> sketches() {
     append(c5.ops, pins());
     s.push_back(c5);
 
-    SketchSpec c6{"Image19", false, loadFrame()};
+    SketchTable c6{"Image19", false, loadFrame()};
     append(c6.ops, arrowRight(35, 30, 40));
     append(c6.ops, pins());
     s.push_back(c6);
@@ -259,8 +259,8 @@ std::vector<SketchSpec> sketches() {
 
 }  // namespace
 
-const TabSpec& archTab() {
-    static const TabSpec spec{
+const TabTable& archTab() {
+    static const TabTable table{
         FrameKind::Arch,
         "TabSheet3",
         "アーチ形",
@@ -272,7 +272,7 @@ const TabSpec& archTab() {
         {{"Panel", 88, 114}, {"Panel", 118, 119}, {"Panel", 121, 122}},
         {},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace honegumi::ui

@@ -1,6 +1,6 @@
 // The gable frame tab "山　形": controls, what the base condition changes,
 // and the sketches.
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -13,7 +13,7 @@ std::string I(const char* symbol, const char* unit) { return inputText(symbol, u
 constexpr const char* kGeo = "Panel73";
 constexpr int kPin = 0, kFixed = 1;
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlRow> controls() {
     return {
         // Geometry panel with the frame sketch and its fields.
         {K::ColourPanel, "Panel73", 3, 1, 190, 180, "", 0, nullptr, kDefault, kFrameBlue},
@@ -198,8 +198,8 @@ std::vector<ControlSpec> controls() {
     };
 }
 
-std::vector<ConditionSpec> conditions() {
-    std::vector<ConditionSpec> rows = {
+std::vector<ConditionRow> conditions() {
+    std::vector<ConditionRow> rows = {
         {"Label53", kFixed, R("Mb= Mc=", "kNm"), 203},
         {"Label53", kPin, R("Mb =", "kNm"), 224},
         {"Label66", kFixed, R("Ma=Md=", "kNm"), 329},
@@ -244,7 +244,7 @@ std::vector<ConditionSpec> conditions() {
     return rows;
 }
 
-SketchSpec geometrySketch() {
+SketchTable geometrySketch() {
     return {"Image24", false,
             {
                 brush(kFrameBlue),
@@ -285,26 +285,26 @@ std::vector<SketchOp> arrowToRightColumn(int y, int top, int bottom, int when = 
     return {polyline({85, y, 93, y}, when), polyline({86, top, 93, y, 86, bottom}, when)};
 }
 
-std::vector<SketchSpec> sketches() {
-    std::vector<SketchSpec> s;
+std::vector<SketchTable> sketches() {
+    std::vector<SketchTable> s;
     s.push_back(geometrySketch());
 
-    SketchSpec c1{"Image8", true, loadFrame()};
+    SketchTable c1{"Image8", true, loadFrame()};
     for (int x : {15, 27, 38, 50, 62, 73, 85}) append(c1.ops, arrowDown(x, 0, 15));
     s.push_back(c1);
 
-    SketchSpec c2{"Image9", true, loadFrame()};
+    SketchTable c2{"Image9", true, loadFrame()};
     append(c2.ops, arrowDown(50, 0, 15));
     s.push_back(c2);
 
-    SketchSpec c3{"Image10", true, loadFrame()};
+    SketchTable c3{"Image10", true, loadFrame()};
     append(c3.ops, arrowDown(30, 5, 20));
     append(c3.ops, {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(20, 27, "a"),
                     text(55, 27, "b"), brush(kBlack), ellipse(13, 38, 18, 43), ellipse(28, 38, 33, 43),
                     ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
-    SketchSpec c4{"Image11", true, loadFrame()};
+    SketchTable c4{"Image11", true, loadFrame()};
     for (int x : {15, 27, 38, 50}) append(c4.ops, arrowDown(x, 0, 15), kFixed);
     append(c4.ops, arrowDown(15, 15, 25), kPin);
     append(c4.ops, arrowDown(85, 15, 25), kPin);
@@ -314,7 +314,7 @@ std::vector<SketchSpec> sketches() {
     append(c4.ops, {text(8, 0, "P/2"), text(34, 0, "P")}, kPin);
     s.push_back(c4);
 
-    SketchSpec c5{"Image12", true, loadFrame()};
+    SketchTable c5{"Image12", true, loadFrame()};
     const int ys[] = {25, 36, 47, 58, 69, 79};
     const int tops[] = {21, 31, 42, 53, 65, 75};
     const int bottoms[] = {29, 40, 51, 62, 73, 83};
@@ -322,7 +322,7 @@ std::vector<SketchSpec> sketches() {
     for (int i = 0; i < 6; ++i) append(c5.ops, arrowToRightColumn(ys[i], tops[i], bottoms[i]), kPin);
     s.push_back(c5);
 
-    SketchSpec c6{"Image13", true, loadFrame()};
+    SketchTable c6{"Image13", true, loadFrame()};
     append(c6.ops, arrowToLeftColumn(25, 21, 29));
     s.push_back(c6);
     return s;
@@ -330,8 +330,8 @@ std::vector<SketchSpec> sketches() {
 
 }  // namespace
 
-const TabSpec& gableTab() {
-    static const TabSpec spec{
+const TabTable& gableTab() {
+    static const TabTable table{
         FrameKind::Gable,
         "TabSheet2",
         "山　形",
@@ -343,7 +343,7 @@ const TabSpec& gableTab() {
         {{"Panel", 42, 71}, {"Panel", 75, 87}, {"Panel", 115, 117}, {"Panel", 120, 120}},
         {{"Panel", 42, 71}, {"Panel", 75, 87}, {"Panel", 115, 117}, {"Panel", 120, 120}},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace honegumi::ui

@@ -1,6 +1,6 @@
 // The irregular portal frame tab "異形門形": controls and sketches. The tab
 // has no setting group, so its layout never changes.
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -12,7 +12,7 @@ std::string R(const char* symbol, const char* unit) { return resultText(symbol, 
 std::string I(const char* symbol, const char* unit) { return inputText(symbol, unit); }
 constexpr const char* kGeo = "Panel125";
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlRow> controls() {
     return {
         // Geometry panel with the frame sketch and its fields.
         {K::ColourPanel, "Panel125", 3, 1, 190, 180, "", 0, nullptr, kDefault, kFrameBlue},
@@ -167,7 +167,7 @@ std::vector<ControlSpec> controls() {
 // The frame in the panel's colours: the left column, the rising girder and
 // the taller right column, with the dimension lines of span, rise and the
 // left column's height.
-SketchSpec geometrySketch() {
+SketchTable geometrySketch() {
     return {"Image20", false,
             {
                 brush(kFrameBlue),
@@ -205,16 +205,16 @@ std::vector<SketchOp> arrowLeft(int y, int top, int bottom) {
     return {polyline({85, y, 99, y}), polyline({92, top, 85, y, 92, bottom})};
 }
 
-std::vector<SketchSpec> sketches() {
-    std::vector<SketchSpec> s;
+std::vector<SketchTable> sketches() {
+    std::vector<SketchTable> s;
     s.push_back(geometrySketch());
 
-    SketchSpec c1{"Image22", false, loadFrame()};
+    SketchTable c1{"Image22", false, loadFrame()};
     for (int x : {15, 27, 38, 50, 62, 73, 85}) append(c1.ops, arrowDown(x, 0, 15));
     append(c1.ops, pins());
     s.push_back(c1);
 
-    SketchSpec c2{"Image23", false, loadFrame()};
+    SketchTable c2{"Image23", false, loadFrame()};
     append(c2.ops, arrowDown(38, 10, 25));
     append(c2.ops, pins());
     append(c2.ops, {polyline({15, 42, 38, 42, 38, 27}), polyline({85, 42, 38, 42}), text(24, 29, "a"),
@@ -222,13 +222,13 @@ std::vector<SketchSpec> sketches() {
                     ellipse(83, 40, 88, 45)});
     s.push_back(c2);
 
-    SketchSpec c3{"Image25", false, loadFrame()};
+    SketchTable c3{"Image25", false, loadFrame()};
     for (int y : {30, 40, 50, 60, 70}) append(c3.ops, arrowRight(y, y - 5, y + 5));
     append(c3.ops, arrowRight(79, 75, 83));
     append(c3.ops, pins());
     s.push_back(c3);
 
-    SketchSpec c4{"Image27", false, loadFrame()};
+    SketchTable c4{"Image27", false, loadFrame()};
     const int ys[] = {15, 25, 36, 47, 58, 69, 79};
     const int tops[] = {11, 21, 31, 42, 53, 65, 75};
     const int bottoms[] = {19, 29, 40, 51, 62, 73, 83};
@@ -236,14 +236,14 @@ std::vector<SketchSpec> sketches() {
     append(c4.ops, pins());
     s.push_back(c4);
 
-    SketchSpec c5{"Image28", false, loadFrame()};
+    SketchTable c5{"Image28", false, loadFrame()};
     append(c5.ops, arrowRight(15, 10, 20));
     append(c5.ops, arrowRight(22, 17, 27));
     append(c5.ops, arrowRight(30, 25, 35));
     append(c5.ops, pins());
     s.push_back(c5);
 
-    SketchSpec c6{"Image29", false, loadFrame()};
+    SketchTable c6{"Image29", false, loadFrame()};
     append(c6.ops, arrowRight(30, 25, 35));
     append(c6.ops, pins());
     s.push_back(c6);
@@ -252,8 +252,8 @@ std::vector<SketchSpec> sketches() {
 
 }  // namespace
 
-const TabSpec& irregularTab() {
-    static const TabSpec spec{
+const TabTable& irregularTab() {
+    static const TabTable table{
         FrameKind::IrregularPortal,
         "TabSheet4",
         "異形門形",
@@ -265,7 +265,7 @@ const TabSpec& irregularTab() {
         {{"Panel", 127, 163}},
         {},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace honegumi::ui

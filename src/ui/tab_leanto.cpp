@@ -1,6 +1,6 @@
 // The lean-to frame tab "下屋式": controls, what the shape ("片流れ" or
 // "フラット") changes, and the sketches of both shapes.
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -15,7 +15,7 @@ constexpr int kMono = 0, kFlat = 1;
 
 // The controls stand as they are under "片流れ" (item 0); the show handler
 // applies the shape table before the tab is first seen.
-std::vector<ControlSpec> controls() {
+std::vector<ControlRow> controls() {
     return {
         // Geometry panel with the frame sketch and its fields.
         {K::ColourPanel, "Panel126", 3, 1, 190, 180, "", 0, nullptr, kDefault, kFrameBlue},
@@ -178,8 +178,8 @@ std::vector<ControlSpec> controls() {
 }
 
 // What the shape sets, on every show of the tab and on every change of shape.
-std::vector<ConditionSpec> conditions() {
-    std::vector<ConditionSpec> rows = {
+std::vector<ConditionRow> conditions() {
+    std::vector<ConditionRow> rows = {
         {"Label219", kMono, std::nullopt, -1, 36},
         {"Label219", kFlat, std::nullopt, -1, 30},
         {"Label224", kMono, std::nullopt, -1, 41},
@@ -210,8 +210,8 @@ std::vector<ConditionSpec> conditions() {
 
 // The frame in the panel's colours: column and girder rising to c (片流れ)
 // or level (フラット), with their dimension lines.
-SketchSpec geometrySketch() {
-    SketchSpec g{"Image21", true, {brush(kFrameBlue), fill(0, 0, 180, 160), pen(kBtnFace)}};
+SketchTable geometrySketch() {
+    SketchTable g{"Image21", true, {brush(kFrameBlue), fill(0, 0, 180, 160), pen(kBtnFace)}};
     append(g.ops,
            {
                polyline({20, 115, 20, 50, 120, 30}),
@@ -273,23 +273,23 @@ std::vector<SketchOp> dots(std::vector<int> corners, int when = -1) {
     return ops;
 }
 
-std::vector<SketchSpec> sketches() {
-    std::vector<SketchSpec> s;
+std::vector<SketchTable> sketches() {
+    std::vector<SketchTable> s;
     s.push_back(geometrySketch());
 
     // Box 1: the same in both shapes.
-    SketchSpec b1{"Image30", true, loadFrame()};
+    SketchTable b1{"Image30", true, loadFrame()};
     for (int x : {15, 27, 38, 50, 62, 73, 85}) append(b1.ops, down(x, 15, -1));
     append(b1.ops, {polyline({85, 25, 85, 42, 60, 42, 60, 25}), text(66, 29, "xm")});
     append(b1.ops, dots({58, 40, 83, 40}));
     s.push_back(b1);
 
-    SketchSpec b2{"Image31", true, loadFrame()};
+    SketchTable b2{"Image31", true, loadFrame()};
     append(b2.ops, down(50, 23, kMono));
     append(b2.ops, down(50, 15, kFlat));
     s.push_back(b2);
 
-    SketchSpec b3{"Image32", true, loadFrame()};
+    SketchTable b3{"Image32", true, loadFrame()};
     append(b3.ops, down(38, 25, kMono));
     append(b3.ops, {polyline({15, 42, 38, 42, 38, 30})}, kMono);
     append(b3.ops, down(38, 15, kFlat));
@@ -298,7 +298,7 @@ std::vector<SketchSpec> sketches() {
     append(b3.ops, dots({13, 40, 36, 40, 83, 40}));
     s.push_back(b3);
 
-    SketchSpec b4{"Image33", true, loadFrame()};
+    SketchTable b4{"Image33", true, loadFrame()};
     for (int y : {15, 22, 30}) append(b4.ops, right(y, kMono));
     append(b4.ops, {polyline({78, 15, 50, 15, 50, 23}), text(33, 10, "ym")}, kMono);
     append(b4.ops, dots({48, 13, 48, 21}, kMono));
@@ -311,7 +311,7 @@ std::vector<SketchSpec> sketches() {
     append(b4.ops, dots({13, 38, 36, 38, 60, 38, 83, 38}, kFlat));
     s.push_back(b4);
 
-    SketchSpec b5{"Image34", true, loadFrame()};
+    SketchTable b5{"Image34", true, loadFrame()};
     for (int y : {30, 40, 50, 60, 70}) append(b5.ops, right(y, kMono));
     append(b5.ops, right(79, kMono, 4, 4));
     const int ys[] = {15, 25, 36, 47, 58, 69, 79};
@@ -321,7 +321,7 @@ std::vector<SketchSpec> sketches() {
     append(b5.ops, dots({48, 77, 48, 58}));
     s.push_back(b5);
 
-    SketchSpec b6{"Image35", true, loadFrame()};
+    SketchTable b6{"Image35", true, loadFrame()};
     append(b6.ops, right(30, kMono));
     append(b6.ops, right(50, kFlat));
     append(b6.ops,
@@ -335,8 +335,8 @@ std::vector<SketchSpec> sketches() {
 
 }  // namespace
 
-const TabSpec& leanToTab() {
-    static const TabSpec spec{
+const TabTable& leanToTab() {
+    static const TabTable table{
         FrameKind::LeanTo,
         "TabSheet5",
         "下屋式",
@@ -348,7 +348,7 @@ const TabSpec& leanToTab() {
         {{"Panel", 164, 202}},
         {{"Panel", 167, 202}},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace honegumi::ui

@@ -1,6 +1,6 @@
 // The portal frame tab "門　形": controls, what the base condition changes,
 // and the sketches.
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -13,7 +13,7 @@ std::string R(const char* symbol, const char* unit) { return resultText(symbol, 
 std::string I(const char* symbol, const char* unit) { return inputText(symbol, unit); }
 constexpr const char* kGeo = "Panel72";
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlRow> controls() {
     return {
         // Geometry panel with the frame sketch and its fields.
         {K::ColourPanel, "Panel72", 3, 1, 190, 180, "", 0, nullptr, kDefault, kFrameBlue},
@@ -172,8 +172,8 @@ std::vector<ControlSpec> controls() {
 
 constexpr int kPin = 0, kFixed = 1;
 
-std::vector<ConditionSpec> conditions() {
-    std::vector<ConditionSpec> rows = {
+std::vector<ConditionRow> conditions() {
+    std::vector<ConditionRow> rows = {
         {"Label29", kFixed, R("Ma =", "kNm"), 224},
         {"Label29", kPin, R("Mb= Mc=", "kNm"), 203},
         {"Label55", kFixed, R("Ma =", "kNm")},
@@ -197,7 +197,7 @@ std::vector<ConditionSpec> conditions() {
 }
 
 // The frame drawn in the panel's colours.
-SketchSpec geometrySketch() {
+SketchTable geometrySketch() {
     return {"Image1", false,
             {
                 brush(kFrameBlue),
@@ -235,19 +235,19 @@ std::vector<SketchOp> arrowRightRight(int y, int yTop, int yBottom, int when = -
     return {polyline({86, yTop, 93, y, 86, yBottom}, when), polyline({85, y, 93, y}, when)};
 }
 
-std::vector<SketchSpec> sketches() {
-    std::vector<SketchSpec> s;
+std::vector<SketchTable> sketches() {
+    std::vector<SketchTable> s;
     s.push_back(geometrySketch());
 
-    SketchSpec c1{"Image2", true, loadFrame()};
+    SketchTable c1{"Image2", true, loadFrame()};
     for (int x : {15, 27, 38, 50, 62, 73, 85}) append(c1.ops, arrowDown(x, 0, 15));
     s.push_back(c1);
 
-    SketchSpec c2{"Image3", true, loadFrame()};
+    SketchTable c2{"Image3", true, loadFrame()};
     append(c2.ops, arrowDown(50, 0, 15));
     s.push_back(c2);
 
-    SketchSpec c4{"Image4", true, loadFrame()};
+    SketchTable c4{"Image4", true, loadFrame()};
     append(c4.ops, arrowDown(30, 0, 15));
     append(c4.ops, arrowDown(70, 0, 15));
     append(c4.ops, {polyline({15, 40, 30, 40, 30, 20}), polyline({85, 40, 70, 40, 70, 20}), text(20, 27, "a"),
@@ -255,14 +255,14 @@ std::vector<SketchSpec> sketches() {
                     ellipse(68, 38, 73, 43), ellipse(83, 38, 88, 43)});
     s.push_back(c4);
 
-    SketchSpec c3{"Image5", true, loadFrame()};
+    SketchTable c3{"Image5", true, loadFrame()};
     append(c3.ops, arrowDown(60, 0, 15));
     append(c3.ops, {polyline({15, 40, 60, 40, 60, 20}), polyline({60, 40, 85, 40}), text(34, 27, "a"),
                     text(70, 27, "b"), brush(kBlack), ellipse(13, 38, 18, 43), ellipse(58, 38, 63, 43),
                     ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
-    SketchSpec c5{"Image6", true, loadFrame()};
+    SketchTable c5{"Image6", true, loadFrame()};
     const int ys[] = {15, 25, 36, 47, 58, 69, 79};
     const int tops[] = {11, 21, 31, 42, 53, 65, 75};
     const int bottoms[] = {19, 29, 40, 51, 62, 73, 83};
@@ -270,7 +270,7 @@ std::vector<SketchSpec> sketches() {
     for (int i = 0; i < 7; ++i) append(c5.ops, arrowRightRight(ys[i], tops[i], bottoms[i], kPin));
     s.push_back(c5);
 
-    SketchSpec c6{"Image7", true, loadFrame()};
+    SketchTable c6{"Image7", true, loadFrame()};
     append(c6.ops, arrowRightLeft(15, 11, 19));
     s.push_back(c6);
     return s;
@@ -278,8 +278,8 @@ std::vector<SketchSpec> sketches() {
 
 }  // namespace
 
-const TabSpec& portalTab() {
-    static const TabSpec spec{
+const TabTable& portalTab() {
+    static const TabTable table{
         FrameKind::Portal,
         "TabSheet1",
         "門　形",
@@ -291,7 +291,7 @@ const TabSpec& portalTab() {
         {{"Panel", 2, 41}},
         {{"Panel", 2, 41}},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace honegumi::ui

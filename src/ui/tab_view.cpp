@@ -10,17 +10,17 @@
 
 namespace honegumi::ui {
 
-TabView::TabView(const TabSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
-    setObjectName(QString::fromLatin1(spec.sheetName));
+TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
+    setObjectName(QString::fromLatin1(table.sheetName));
     FormBuilder::build(*this);
 }
 
 RadioGroup* TabView::settingGroup() const {
-    const char* name = kindInfo(spec_.kind).settingGroup;
+    const char* name = kindInfo(table_.kind).settingGroup;
     return name ? get<RadioGroup>(QString::fromLatin1(name)) : nullptr;
 }
 
-RadioGroup* TabView::tickAllGroup() const { return get<RadioGroup>(QString::fromLatin1(kindInfo(spec_.kind).tickAllGroup)); }
+RadioGroup* TabView::tickAllGroup() const { return get<RadioGroup>(QString::fromLatin1(kindInfo(table_.kind).tickAllGroup)); }
 
 int TabView::setting() const {
     RadioGroup* g = settingGroup();
@@ -29,14 +29,14 @@ int TabView::setting() const {
 
 std::array<bool, 6> TabView::ticked() const {
     std::array<bool, 6> t{};
-    const auto& boxes = kindInfo(spec_.kind).caseCheckBoxes;
+    const auto& boxes = kindInfo(table_.kind).caseCheckBoxes;
     for (size_t i = 0; i < 6; ++i)
         if (auto* b = get<QCheckBox>(QString::fromLatin1(boxes[i]))) t[i] = b->isChecked();
     return t;
 }
 
 void TabView::setTicked(const std::array<bool, 6>& ticks) {
-    const auto& boxes = kindInfo(spec_.kind).caseCheckBoxes;
+    const auto& boxes = kindInfo(table_.kind).caseCheckBoxes;
     for (size_t i = 0; i < 6; ++i)
         if (auto* b = get<QCheckBox>(QString::fromLatin1(boxes[i]))) b->setChecked(ticks[i]);
 }
@@ -63,12 +63,12 @@ void TabView::emptyPanels(const std::vector<NameRange>& ranges) {
 }
 
 void TabView::clear() {
-    for (const char* name : spec_.clearGroups)
+    for (const char* name : table_.clearGroups)
         if (auto* g = get<RadioGroup>(QString::fromLatin1(name))) g->setItemIndex(0);
-    for (const NameRange& r : spec_.clearEdits)
+    for (const NameRange& r : table_.clearEdits)
         for (int i = r.first; i <= r.last; ++i)
             if (auto* e = get<QLineEdit>(QString::fromLatin1(r.prefix) + QString::number(i))) e->clear();
-    emptyPanels(spec_.clearPanels);
+    emptyPanels(table_.clearPanels);
 }
 
 void TabView::showEvent(QShowEvent* e) {
@@ -82,20 +82,20 @@ void TabView::onShown() {
 }
 
 void TabView::onSettingChanged() {
-    emptyPanels(spec_.settingPanels);
+    emptyPanels(table_.settingPanels);
     applyConditions(When::OnClick);
     drawSketches(false);
 }
 
 void TabView::onTickAllChanged(int item) {
     const bool tick = item != 1;
-    for (const char* name : kindInfo(spec_.kind).caseCheckBoxes)
+    for (const char* name : kindInfo(table_.kind).caseCheckBoxes)
         if (auto* b = get<QCheckBox>(QString::fromLatin1(name))) b->setChecked(tick);
 }
 
 void TabView::applyConditions(When trigger) {
     const int under = setting() == 1 ? 1 : 0;
-    for (const ConditionSpec& c : spec_.conditions) {
+    for (const ConditionRow& c : table_.conditions) {
         if (c.setting != under) continue;
         if (c.when != When::Always && c.when != trigger) continue;
         QWidget* w = control(QString::fromLatin1(c.control));
@@ -117,7 +117,7 @@ void TabView::applyConditions(When trigger) {
 
 void TabView::drawSketches(bool all) {
     const int s = setting();
-    for (const SketchSpec& sk : spec_.sketches) {
+    for (const SketchTable& sk : table_.sketches) {
         if (!all && !sk.onSettingChange) continue;
         if (auto* img = get<SketchImage>(QString::fromLatin1(sk.image))) img->draw(sk.ops, s);
     }

@@ -1,4 +1,4 @@
-// One tab of the main window, built from its TabSpec: it owns the tab's
+// One tab of the main window, built from its TabTable: it owns the tab's
 // controls and runs what the tab does by itself (drawing on show, the
 // setting group's relabelling, tick all, Clear). The window's commands
 // reach the controls through it by their design names.
@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "form_spec.h"
+#include "form_tables.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,10 +25,10 @@ class SketchImage;
 class TabView : public QWidget {
     Q_OBJECT
 public:
-    TabView(const TabSpec& spec, QWidget* parent = nullptr);
+    TabView(const TabTable& table, QWidget* parent = nullptr);
 
-    const TabSpec& spec() const { return spec_; }
-    FrameKind kind() const { return spec_.kind; }
+    const TabTable& table() const { return table_; }
+    FrameKind kind() const { return table_.kind; }
 
     // A control by its design name, or nullptr.
     QWidget* control(const QString& name) const { return controls_.value(name, nullptr); }
@@ -71,7 +71,7 @@ private:
     void drawSketches(bool all);
     void emptyPanels(const std::vector<NameRange>& ranges);
 
-    const TabSpec& spec_;
+    const TabTable& table_;
     QHash<QString, QWidget*> controls_;
 };
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "form_spec.h"
+#include "form_tables.h"
 
 class QRadioButton;
 

@@ -25,7 +25,7 @@ enum class Kind {
     Box,      // load-case rectangle: button-face fill, black one-pixel border
     Line,     // solid black bar (fraction line)
     Label,    // text at its top-left corner, sized to the text
-    Sketch,   // a picture drawn by the program (SketchSpec)
+    Sketch,   // a picture drawn by the program (SketchTable)
     // Widgets, stacked in table order above the drawn controls.
     ColourPanel,   // plain container filled with its colour (geometry panel)
     CaptionPanel,  // borderless panel with a centred caption; may hold labels
@@ -38,7 +38,7 @@ enum class Kind {
 // What makes a sketch copy its picture to the clipboard.
 enum class Copy { None, Click, DoubleClick };
 
-struct ControlSpec {
+struct ControlRow {
     Kind kind;
     const char* name;        // objectName, the design name ("Edit5", "Panel4")
     int x = 0, y = 0;        // top-left within the parent
@@ -60,7 +60,7 @@ enum class When { Always, OnShow, OnClick };
 // One change that a setting makes to a control. A row for setting 1 applies
 // when the group's item is 1; a row for setting 0 applies otherwise (item 0,
 // or -1 when nothing is selected).
-struct ConditionSpec {
+struct ConditionRow {
     const char* control;
     int setting;
     std::optional<std::string> text = std::nullopt;
@@ -82,7 +82,7 @@ struct SketchOp {
     int when = -1;            // -1: every setting; 0 or 1: that setting only
 };
 
-struct SketchSpec {
+struct SketchTable {
     const char* image;        // the Sketch control it draws
     bool onSettingChange;     // also redrawn when the setting changes
     std::vector<SketchOp> ops = {};
@@ -94,13 +94,13 @@ struct NameRange {
     int first, last;
 };
 
-struct TabSpec {
+struct TabTable {
     FrameKind kind;
     const char* sheetName;   // "TabSheet1"
     const char* caption;     // tab caption
-    std::vector<ControlSpec> controls = {};
-    std::vector<ConditionSpec> conditions = {};
-    std::vector<SketchSpec> sketches = {};
+    std::vector<ControlRow> controls = {};
+    std::vector<ConditionRow> conditions = {};
+    std::vector<SketchTable> sketches = {};
     std::vector<const char*> clearGroups = {};  // radio groups Clear sets to item 0, in order
     std::vector<NameRange> clearEdits = {};     // Edits Clear empties
     std::vector<NameRange> clearPanels = {};    // result panels Clear empties
@@ -110,14 +110,14 @@ struct TabSpec {
 // The tabs in FrameKind order. Each comes from its own data file
 // (tab_portal.cpp, tab_gable.cpp, tab_arch.cpp, tab_irregular.cpp, tab_leanto.cpp);
 // filling in a data file is all a tab needs: the window builds every tab
-// from tabSpec(), and the setting group, tick-all group and load-case boxes
+// from tabTable(), and the setting group, tick-all group and load-case boxes
 // are found by the names in kindInfo().
-const TabSpec& portalTab();
-const TabSpec& gableTab();
-const TabSpec& archTab();
-const TabSpec& irregularTab();
-const TabSpec& leanToTab();
-const TabSpec& tabSpec(FrameKind kind);
+const TabTable& portalTab();
+const TabTable& gableTab();
+const TabTable& archTab();
+const TabTable& irregularTab();
+const TabTable& leanToTab();
+const TabTable& tabTable(FrameKind kind);
 
 // ---- Helpers that keep the data files readable -------------------------
 
@@ -128,13 +128,13 @@ std::string inputText(const std::string& symbol, const std::string& unit);
 
 // Row modifiers: hidden at design, a sketch's copy gesture, a radio
 // group's items.
-ControlSpec hidden(ControlSpec c);
-ControlSpec copying(Copy gesture, ControlSpec c);
-ControlSpec withItems(std::vector<std::string> items, ControlSpec c);
+ControlRow hidden(ControlRow c);
+ControlRow copying(Copy gesture, ControlRow c);
+ControlRow withItems(std::vector<std::string> items, ControlRow c);
 
 // Condition rows: the controls are shown under one setting and hidden under
 // the other.
-std::vector<ConditionSpec> shownOnlyUnder(int setting, const std::vector<const char*>& controls);
+std::vector<ConditionRow> shownOnlyUnder(int setting, const std::vector<const char*>& controls);
 
 // Drawing steps.
 SketchOp pen(int colour, int when = -1);

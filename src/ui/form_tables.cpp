@@ -1,4 +1,4 @@
-#include "form_spec.h"
+#include "form_tables.h"
 
 namespace honegumi::ui {
 
@@ -10,23 +10,23 @@ std::string inputText(const std::string& symbol, const std::string& unit) {
     return symbol + std::string(15, ' ') + unit;
 }
 
-ControlSpec hidden(ControlSpec c) {
+ControlRow hidden(ControlRow c) {
     c.visible = false;
     return c;
 }
 
-ControlSpec copying(Copy gesture, ControlSpec c) {
+ControlRow copying(Copy gesture, ControlRow c) {
     c.copy = gesture;
     return c;
 }
 
-ControlSpec withItems(std::vector<std::string> items, ControlSpec c) {
+ControlRow withItems(std::vector<std::string> items, ControlRow c) {
     c.items = std::move(items);
     return c;
 }
 
-std::vector<ConditionSpec> shownOnlyUnder(int setting, const std::vector<const char*>& controls) {
-    std::vector<ConditionSpec> rows;
+std::vector<ConditionRow> shownOnlyUnder(int setting, const std::vector<const char*>& controls) {
+    std::vector<ConditionRow> rows;
     for (const char* c : controls) {
         rows.push_back({c, setting, std::nullopt, -1, -1, 1});
         rows.push_back({c, 1 - setting, std::nullopt, -1, -1, 0});
@@ -52,7 +52,7 @@ std::vector<SketchOp> arrowDown(int x, int y0, int y1, int when) {
     return {polyline({x, y0, x, y1}, when), polyline({x - 4, y1 - 7, x, y1, x + 4, y1 - 7}, when)};
 }
 
-const TabSpec& tabSpec(FrameKind kind) {
+const TabTable& tabTable(FrameKind kind) {
     switch (kind) {
         case FrameKind::Portal: return portalTab();
         case FrameKind::Gable: return gableTab();
