@@ -31,6 +31,25 @@ enum : int {
     P6 = 43, VA6 = 44, HA6 = 45, HC6 = 46, MB6 = 47, MP6 = 48, A6 = 49, B6 = 50,
 };
 
+// Box 5, the horizontal uniform load on the column: the shapes differ only in
+// the vertical reaction, which the rise of C changes.
+void columnUniformLoad(Calc& c, Formula va) {
+    c.load(W5, "Edit65");
+    c.f(VA5, va);
+    c.f(HA5, HQ_F((-v[W5]) * v[H] * (3 * v[K] + 4) / (8 * v[M])));
+    c.f(HC5, HQ_F((-v[W5]) * v[H] * (5 * v[K] + 4) / (8 * v[M])));
+    c.f(MB5, HQ_F(v[H] * v[H] * ((-v[W5]) * v[K]) / (8 * v[M])));
+    c.f(YM5, HQ_F((3 * v[K] + 4) * v[H] / (8 * v[M])));
+    c.f(MMAX5, HQ_F((3 * v[K] + 4) * (3 * v[K] + 4) * (v[H] * v[H] * v[W5]) / (v[M] * v[M] * 128)));
+    c.roundRun(37, 42);
+    c.show("Panel191", VA5);
+    c.show("Panel192", HA5);
+    c.show("Panel193", HC5);
+    c.show("Panel194", MB5);
+    c.show("Panel196", YM5);
+    c.show("Panel195", MMAX5);
+}
+
 void monoPitch(Calc& c) {
     // An empty rise is not a missing input but a bad number.
     c.parse(F, "Edit51");
@@ -108,22 +127,8 @@ void monoPitch(Calc& c) {
         c.show("Panel190", YM4);
         c.show("Panel189", MMAX4);
     }
-    if (c.ticked(5)) {
-        c.load(W5, "Edit65");
-        c.f(VA5, HQ_F(v[W5] * v[H] * ((5 * v[F] + v[H]) * v[K] + 4 * v[F]) / (8 * v[L] * v[M])));
-        c.f(HA5, HQ_F((-v[W5]) * v[H] * (3 * v[K] + 4) / (8 * v[M])));
-        c.f(HC5, HQ_F((-v[W5]) * v[H] * (5 * v[K] + 4) / (8 * v[M])));
-        c.f(MB5, HQ_F(v[H] * v[H] * ((-v[W5]) * v[K]) / (8 * v[M])));
-        c.f(YM5, HQ_F((3 * v[K] + 4) * v[H] / (8 * v[M])));
-        c.f(MMAX5, HQ_F((3 * v[K] + 4) * (3 * v[K] + 4) * (v[H] * v[H] * v[W5]) / (v[M] * v[M] * 128)));
-        c.roundRun(37, 42);
-        c.show("Panel191", VA5);
-        c.show("Panel192", HA5);
-        c.show("Panel193", HC5);
-        c.show("Panel194", MB5);
-        c.show("Panel196", YM5);
-        c.show("Panel195", MMAX5);
-    }
+    if (c.ticked(5))
+        columnUniformLoad(c, HQ_F(v[W5] * v[H] * ((5 * v[F] + v[H]) * v[K] + 4 * v[F]) / (8 * v[L] * v[M])));
     if (c.ticked(6)) {
         // A load at the knee goes straight into C: the column base carries no
         // horizontal reaction, so Ha keeps the 0 of the zeroed sheet.
@@ -210,22 +215,7 @@ void flat(Calc& c) {
         c.show("Panel187", S32);
         c.show("Panel188", MB4);
     }
-    if (c.ticked(5)) {
-        c.load(W5, "Edit65");
-        c.f(VA5, HQ_F(v[H] * v[H] * v[W5] * v[K] / (8 * v[L] * v[M])));
-        c.f(HA5, HQ_F((-v[W5]) * v[H] * (3 * v[K] + 4) / (8 * v[M])));
-        c.f(HC5, HQ_F((-v[W5]) * v[H] * (5 * v[K] + 4) / (8 * v[M])));
-        c.f(MB5, HQ_F(v[H] * v[H] * ((-v[W5]) * v[K]) / (8 * v[M])));
-        c.f(YM5, HQ_F((3 * v[K] + 4) * v[H] / (8 * v[M])));
-        c.f(MMAX5, HQ_F((3 * v[K] + 4) * (3 * v[K] + 4) * (v[H] * v[H] * v[W5]) / (v[M] * v[M] * 128)));
-        c.roundRun(37, 42);
-        c.show("Panel191", VA5);
-        c.show("Panel192", HA5);
-        c.show("Panel193", HC5);
-        c.show("Panel194", MB5);
-        c.show("Panel196", YM5);
-        c.show("Panel195", MMAX5);
-    }
+    if (c.ticked(5)) columnUniformLoad(c, HQ_F(v[H] * v[H] * v[W5] * v[K] / (8 * v[L] * v[M])));
     if (c.ticked(6)) {
         // Horizontal load on the column at height a; b is the rest up to B.
         c.load(P6, "Edit66");
