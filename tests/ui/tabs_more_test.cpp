@@ -462,17 +462,7 @@ private slots:
 
     void sketchesGoToTheClipboard() {
         WindowUnderTest t;
-        QClipboard* cb = QApplication::clipboard();
-        auto copied = [&](FrameKind k, const char* image, bool twice) {
-            cb->clear();
-            SketchImage* s = t.sketch(k, image);
-            if (twice)
-                QTest::mouseDClick(s, Qt::LeftButton);
-            else
-                QTest::mouseClick(s, Qt::LeftButton);
-            const QImage got = cb->image();
-            return !got.isNull() && got.convertToFormat(QImage::Format_RGB32) == s->image();
-        };
+        auto copied = [&](FrameKind k, const char* image, bool twice) { return t.copiesSketch(k, image, twice); };
         const struct {
             FrameKind kind;
             const char* geometry;
@@ -495,7 +485,7 @@ private slots:
         const QImage mono = t.sketch(L, "Image35")->image();
         t.choose(L, "RadioGroup7", 1);
         QVERIFY(copied(L, "Image35", true));
-        QVERIFY(cb->image().convertToFormat(QImage::Format_RGB32) != mono);
+        QVERIFY(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) != mono);
     }
 
     void sketchesFollowTheirCoordinates() {

@@ -422,17 +422,7 @@ private slots:
 
     void sketchesGoToTheClipboard() {
         WindowUnderTest t;
-        QClipboard* cb = QApplication::clipboard();
-        auto copied = [&](FrameKind k, const char* image, bool twice) {
-            cb->clear();
-            SketchImage* s = t.sketch(k, image);
-            if (twice)
-                QTest::mouseDClick(s, Qt::LeftButton);
-            else
-                QTest::mouseClick(s, Qt::LeftButton);
-            const QImage got = cb->image();
-            return !got.isNull() && got.convertToFormat(QImage::Format_RGB32) == s->image();
-        };
+        auto copied = [&](FrameKind k, const char* image, bool twice) { return t.copiesSketch(k, image, twice); };
         QVERIFY(copied(P, "Image2", true));
         QVERIFY(copied(P, "Image3", true));
         QVERIFY(!copied(P, "Image2", false));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,20 @@ struct WindowUnderTest {
     SketchImage* sketch(FrameKind k, const char* name) const { return qobject_cast<SketchImage*>(control(k, name)); }
     QString text(FrameKind k, const char* name) const { return label(k, name)->text(); }
     bool shown(FrameKind k, const char* name) const { return control(k, name)->isVisibleTo(tab(k)); }
+
+    // Clicks (or double-clicks) a sketch and tells whether its picture reached
+    // the clipboard.
+    bool copiesSketch(FrameKind k, const char* image, bool twice) const {
+        QClipboard* cb = QApplication::clipboard();
+        cb->clear();
+        SketchImage* s = sketch(k, image);
+        if (twice)
+            QTest::mouseDClick(s, Qt::LeftButton);
+        else
+            QTest::mouseClick(s, Qt::LeftButton);
+        const QImage got = cb->image();
+        return !got.isNull() && got.convertToFormat(QImage::Format_RGB32) == s->image();
+    }
 
     void setFields(FrameKind k, const std::map<std::string, std::string>& fields) const {
         for (const auto& [name, value] : fields) edit(k, name.c_str())->setText(QString::fromStdString(value));
