@@ -20,6 +20,7 @@
 #include "app_font.h"
 #include "form_tables.h"
 #include "main_window.h"
+#include "picture_names.h"
 #include "sheet.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -28,18 +29,6 @@ using namespace honegumi;
 using namespace honegumi::ui;
 
 namespace {
-
-const char* const kKindNames[kFrameKindCount] = {"portal", "gable", "arch", "irregular", "leanto"};
-
-// Names of the two settings of a tab, by item; none for a tab without them.
-std::vector<std::string> settingNames(FrameKind kind) {
-    switch (kind) {
-        case FrameKind::Portal:
-        case FrameKind::Gable: return {"pin", "fixed"};
-        case FrameKind::LeanTo: return {"mono", "flat"};
-        default: return {""};
-    }
-}
 
 const ControlRow* findControl(const TabTable& table, const std::string& name) {
     for (const ControlRow& c : table.controls)
@@ -63,7 +52,7 @@ int caseOfSketch(const TabTable& table, const ControlRow& sketch) {
 }
 
 QString fileName(FrameKind kind, const std::string& setting, int loadCase) {
-    std::string n = kKindNames[static_cast<int>(kind)];
+    std::string n = tools::kindName(kind);
     if (!setting.empty()) n += "-" + setting;
     n += loadCase == 0 ? std::string("-geometry") : "-" + std::to_string(loadCase);
     return QString::fromStdString(n + ".png");
@@ -94,7 +83,7 @@ int main(int argc, char** argv) {
         app.processEvents();
         TabView* tab = window.tab(kind);
         const TabTable& table = tab->table();
-        const auto settings = settingNames(kind);
+        const auto settings = tools::settingNames(kind);
         std::map<int, std::vector<QImage>> pictures;  // case -> one picture per setting
         for (size_t s = 0; s < settings.size(); ++s) {
             if (tab->settingGroup()) tab->settingGroup()->setItemIndex(static_cast<int>(s));
@@ -105,7 +94,7 @@ int main(int argc, char** argv) {
                 if (!c || !img) continue;
                 const int loadCase = caseOfSketch(table, *c);
                 if (loadCase < 0) {
-                    std::fprintf(stderr, "%s: %s lies in no load-case box\n", kKindNames[k], sk.image);
+                    std::fprintf(stderr, "%s: %s lies in no load-case box\n", tools::kindName(kind), sk.image);
                     return 1;
                 }
                 if (loadCase == 0) {

@@ -15,6 +15,7 @@
 
 #include "app_font.h"
 #include "main_window.h"
+#include "picture_names.h"
 #include "sheet.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -23,17 +24,6 @@ using namespace honegumi;
 using namespace honegumi::ui;
 
 namespace {
-
-const char* const kKindNames[kFrameKindCount] = {"portal", "gable", "arch", "irregular", "leanto"};
-
-std::vector<std::string> settingNames(FrameKind kind) {
-    switch (kind) {
-        case FrameKind::Portal:
-        case FrameKind::Gable: return {"pin", "fixed"};
-        case FrameKind::LeanTo: return {"mono", "flat"};
-        default: return {""};
-    }
-}
 
 // Inputs for the setting a sample file was not saved under: the file holds
 // the slots of its own setting only, so these fields would be empty or hold
@@ -79,8 +69,8 @@ int main(int argc, char** argv) {
     for (int k = 0; k < kFrameKindCount; ++k) {
         const auto kind = static_cast<FrameKind>(k);
         const QString sample =
-            examples.filePath(QString::fromLatin1(kKindNames[k]) + "." + QString::fromLatin1(kindInfo(kind).extension));
-        const auto settings = settingNames(kind);
+            examples.filePath(QString::fromLatin1(tools::kindName(kind)) + "." + kindInfo(kind).extension);
+        const auto settings = tools::settingNames(kind);
         for (size_t s = 0; s < settings.size(); ++s) {
             window.setActiveKind(kind);
             if (QFileInfo::exists(sample) && !window.openFile(sample)) {
@@ -95,7 +85,7 @@ int main(int argc, char** argv) {
                     tab->setFieldText(e.field, e.text);
             window.calculate();
             app.processEvents();
-            std::string name = kKindNames[k];
+            std::string name = tools::kindName(kind);
             if (!settings[s].empty()) name += "-" + settings[s];
             const QString path = out.filePath(QString::fromStdString(name + ".png"));
             if (!window.grab().save(path, "PNG")) {
