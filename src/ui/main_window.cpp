@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QOperatingSystemVersion>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,7 +27,9 @@
 #include <exception>
 
 #include "engine.h"
+#include "program_title.h"
 #include "project.h"
+#include "recent_files.h"
 #include "report_command.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -36,12 +42,18 @@ namespace honegumi::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("骨組早見ＱＸ");
+const QString kTitle = report::programTitle();
 
 // File names go to the file layer in the system's own encoding.
 std::string encodeName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString extensionOf(FrameKind kind) { return QString::fromLatin1(kindInfo(kind).extension); }
+
+std::vector<FrameKind> allKinds() {
+    std::vector<FrameKind> out;
+    for (int k = 0; k < kFrameKindCount; ++k) out.push_back(static_cast<FrameKind>(k));
+    return out;
+}
 
 }  // namespace
 
@@ -70,7 +82,7 @@ std::optional<QSize> startupOuterSize(int major, int minor) {
     return size;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
 
@@ -98,18 +110,25 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                        int setting) { report::runReportCommand(p, store, kind, sheet, setting); };
+    hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
+    recent_ = new RecentFiles(this);
 
-    auto* layout = new QVBoxLayout(this);
+    // The window's area below its (absent) menu bar: the same layout as a
+    // plain window.
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* coolBar = new QWidget(this);
+    auto* coolBar = new QWidget(central);
     coolBar->setObjectName(QStringLiteral("CoolBar1"));
     coolBar->setFixedHeight(25);
     buildMenus(coolBar);
     layout->addWidget(coolBar);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(1);
     splitter->setChildrenCollapsible(false);
@@ -144,16 +163,27 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(splitter, 1);
 
     resize(716, 656);
+    // Smaller than designed, the window would cut off "計算".
+    setMinimumSize(716, 656);
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
         const auto v = QOperatingSystemVersion::current();
         if (auto outer = startupOuterSize(v.majorVersion(), v.minorVersion())) {
             // The frame's thickness is known once the native window exists.
             create();
             const QSize frame = frameGeometry().size() - geometry().size();
+            setMinimumSize(minimumSize().boundedTo(*outer - frame));
             resize(*outer - frame);
         }
     }
     pages_->setCurrentIndex(0);
+
+    addShortcuts();
+    setAcceptDrops(true);
+    for (int k = 0; k < kFrameKindCount; ++k) {
+        watchInputs(*tabs_[static_cast<size_t>(k)], this, [this] { updateTitle(); });
+        markSaved(static_cast<FrameKind>(k));
+    }
+    updateTitle();
 }
 
 MainWindow::~MainWindow() = default;
@@ -173,7 +203,7 @@ void MainWindow::buildMenus(QWidget* bar) {
         connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
         return a;
     };
-    QAction* newAction = action("NewAction", QStringLiteral("新規作成&N"), &MainWindow::clearActiveTab);
+    QAction* newAction = action("NewAction", QStringLiteral("新規作成&N"), &MainWindow::newCommand);
     QAction* openAction = action("OpenAction", QStringLiteral("開く(&O)"), &MainWindow::openCommand);
     QAction* saveAction = action("SaveAction", QStringLiteral("上書き保存(&S)"), &MainWindow::saveCommand);
     QAction* saveAsAction = action("SaveasAction", QStringLiteral("名前を付けて保存(&A)"), &MainWindow::saveAsCommand);
@@ -192,6 +222,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     fileMenu->addAction(newItem);
     fileMenu->addSeparator();
     fileMenu->addAction(openAction);
+    fileMenu->addMenu(recent_->menu(fileMenu, [this](const QString& path) { openRecent(path); }));
     fileMenu->addSeparator();
     fileMenu->addAction(saveAction);
     fileMenu->addAction(saveAsAction);
@@ -248,10 +279,26 @@ void MainWindow::calculate() {
 
 void MainWindow::clearActiveTab() { activeTab()->clear(); }
 
+void MainWindow::newCommand() {
+    if (!maySetAside({activeKind()})) return;
+    clearActiveTab();
+    markSaved(activeKind());
+    updateTitle();
+}
+
 void MainWindow::openCommand() {
     const std::optional<QString> name = hooks_.openFileName(this, openFilter());
     if (!name) return;
-    openFile(*name);
+    openAsked(*name);
+}
+
+bool MainWindow::openAsked(const QString& path) {
+    if (const auto kind = files::kindFromFileName(encodeName(path)); kind && !maySetAside({*kind})) return false;
+    return openFile(path);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!openAsked(path) && !QFileInfo::exists(path)) recent_->remove(path);
 }
 
 bool MainWindow::openFile(const QString& path) {
@@ -285,6 +332,9 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    markSaved(kind);
+    recent_->add(full);
+    updateTitle();
     return true;
 }
 
@@ -318,6 +368,7 @@ void MainWindow::saveAsCommand() {
     if (!copyFieldsIntoSheet()) return;
     const FrameKind kind = activeKind();
     currentName_ = untitledName(kind);
+    updateTitle();
     const std::optional<QString> chosen = hooks_.saveFileName(this, untitledName(kind), saveFilter(kind));
     if (!chosen || chosen->isEmpty()) return;
     QString name = *chosen;
@@ -327,7 +378,7 @@ void MainWindow::saveAsCommand() {
     saveTo(currentName_);
 }
 
-void MainWindow::saveTo(const QString& path) {
+bool MainWindow::saveTo(const QString& path) {
     TabView* t = activeTab();
     files::ProjectState state;
     state.kind = t->kind();
@@ -339,7 +390,13 @@ void MainWindow::saveTo(const QString& path) {
         files::saveProjectFile(encodeName(path), state);
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
+        updateTitle();
+        return false;
     }
+    markSaved(t->kind());
+    recent_->add(path);
+    updateTitle();
+    return true;
 }
 
 void MainWindow::reportCommand() {
@@ -374,6 +431,106 @@ void MainWindow::aboutCommand() {
     hooks_.infoBox(this, QStringLiteral("バージョン情報"), QStringLiteral("骨組早見ＱＸ　ver0.5"));
 }
 
-void MainWindow::exitCommand() { hooks_.quit(); }
+void MainWindow::exitCommand() {
+    if (!maySetAside(allKinds())) return;
+    closeAsked_ = true;
+    hooks_.quit();
+}
+
+// ---- Unsaved inputs ----
+
+bool MainWindow::isModified(FrameKind kind) const {
+    return inputsOf(*tab(kind)) != saved_[static_cast<size_t>(kind)];
+}
+
+bool MainWindow::isModified() const {
+    for (FrameKind k : allKinds())
+        if (isModified(k)) return true;
+    return false;
+}
+
+void MainWindow::markSaved(FrameKind kind) { saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind)); }
+
+void MainWindow::updateTitle() { setWindowTitle(windowTitleFor(currentName_, isModified())); }
+
+bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
+    for (FrameKind k : kinds) {
+        if (!isModified(k)) continue;
+        setActiveKind(k);  // the user sees the inputs asked about
+        const QString caption = pages_->tabText(static_cast<int>(k));
+        const SaveAnswer answer =
+            hooks_.askToSave(this, QStringLiteral("「%1」タブの入力が保存されていません。").arg(caption));
+        if (answer == SaveAnswer::Cancel) return false;
+        if (answer == SaveAnswer::Save) {
+            saveCommand();
+            if (isModified(k)) return false;  // the save was cancelled or failed
+        }
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (closeAsked_ || maySetAside(allKinds())) {
+        closeAsked_ = true;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+// ---- Dropped files ----
+
+namespace {
+// The first project file among the dropped ones.
+QString droppedProject(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& u : data->urls())
+        if (u.isLocalFile() && files::kindFromFileName(encodeName(u.toLocalFile()))) return u.toLocalFile();
+    return {};
+}
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!droppedProject(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString path = droppedProject(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    activateWindow();
+    openAsked(path);
+}
+
+// ---- Shortcuts ----
+
+void MainWindow::addShortcuts() {
+    // Each shortcut belongs to an item of the menus, which shows it; the
+    // window holds the items too so that the keys work while the menus are
+    // closed.
+    const std::pair<const char*, QList<QKeySequence>> keys[] = {
+        {"NewAction1", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"OpenAction", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"SaveAction", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"SaveasAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {"RpAction", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {"HelpAction", {QKeySequence(Qt::Key_F1)}},
+    };
+    for (const auto& [name, sequences] : keys) {
+        auto* a = findChild<QAction*>(QString::fromLatin1(name));
+        if (!a) continue;
+        a->setShortcuts(sequences);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    // "計算" has no menu item: its keys are on the button's tooltip.
+    auto* calc = new QAction(QStringLiteral("計算"), this);
+    calc->setObjectName(QStringLiteral("CalcAction"));
+    calc->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(calc, &QAction::triggered, this, [this] { calculate(); });
+    addAction(calc);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Button1"))) b->setToolTip(QStringLiteral("計算 (F9, Ctrl+Enter)"));
+}
 
 }  // namespace honegumi::ui

@@ -3,22 +3,28 @@
 // sheets, the current file name and the report parameter store.
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "params.h"
+#include "save_prompt.h"
 #include "sheet.h"
 
 class QAction;
 class QPushButton;
 class QTabWidget;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace honegumi::ui {
 
+class RecentFiles;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -35,6 +41,8 @@ struct WindowHooks {
     std::function<void(QWidget* parent, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                        int setting)>
         report;
+    // Asks whether to save changed inputs before they are set aside.
+    std::function<SaveAnswer(QWidget* parent, const QString& detail)> askToSave;
 };
 
 // The filter of the Open dialog and the Save dialogs of each kind.
@@ -46,7 +54,7 @@ QString untitledName(FrameKind kind);
 // nothing to keep the design size.
 std::optional<QSize> startupOuterSize(int major, int minor);
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -66,7 +74,8 @@ public:
 
     // The commands.
     void calculate();          // "計算"
-    void clearActiveTab();     // "クリア" and New
+    void clearActiveTab();     // "クリア"
+    void newCommand();         // New: Clear, after the save question
     void openCommand();        // Open through the dialog
     bool openFile(const QString& path);  // Open of a chosen file; false on failure
     void saveCommand();
@@ -76,15 +85,39 @@ public:
     void aboutCommand();
     void exitCommand();
 
+    // Open as the user asks for it (the dialog, a recent file, a drop):
+    // first the save question when the inputs of the file's tab changed.
+    bool openAsked(const QString& path);
+    // A recent file chosen: opened as above; dropped from the list when it
+    // no longer exists.
+    void openRecent(const QString& path);
+
+    // Whether a tab's inputs (or any tab's) changed since they were last
+    // saved, opened or renewed.
+    bool isModified(FrameKind kind) const;
+    bool isModified() const;
+    RecentFiles& recentFiles() { return *recent_; }
+
     // The help page, looked up in the working directory, beside the
     // program, then in the installed data folder; empty when none exists.
     static QString findHelpPage();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
     void buildMenus(QWidget* bar);
+    void addShortcuts();
     void showError(const QString& text);
-    void saveTo(const QString& path);
+    bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();
+    // Asks about each changed tab among `kinds`; false when the user
+    // cancelled or a chosen save did not happen.
+    bool maySetAside(const std::vector<FrameKind>& kinds);
+    void markSaved(FrameKind kind);
+    void updateTitle();
 
     WindowHooks hooks_;
     QTabWidget* pages_ = nullptr;
@@ -92,6 +125,9 @@ private:
     std::array<FrameSheet, kFrameKindCount> sheets_{};
     QString currentName_;
     report::ParameterStore store_;
+    std::array<TabInputs, kFrameKindCount> saved_{};
+    RecentFiles* recent_ = nullptr;
+    bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
 };
 
 }  // namespace honegumi::ui

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include "accessible_names.h"
 #include "form_builder.h"
 #include "widgets.h"
 
@@ -13,6 +14,7 @@ namespace honegumi::ui {
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
     FormBuilder::build(*this);
+    nameControls(*this);
 }
 
 RadioGroup* TabView::settingGroup() const {
@@ -59,7 +61,10 @@ void TabView::setPanelText(const std::string& name, const std::string& text) {
 void TabView::emptyPanels(const std::vector<NameRange>& ranges) {
     for (const NameRange& r : ranges)
         for (int i = r.first; i <= r.last; ++i)
-            if (auto* p = get<QLabel>(QString::fromLatin1(r.prefix) + QString::number(i))) p->clear();
+            if (auto* p = get<ResultPanel>(QString::fromLatin1(r.prefix) + QString::number(i)))
+                p->clear();
+            else if (auto* l = get<QLabel>(QString::fromLatin1(r.prefix) + QString::number(i)))
+                l->clear();
 }
 
 void TabView::clear() {
@@ -102,7 +107,9 @@ void TabView::applyConditions(When trigger) {
         if (!w) continue;
         if (c.text) {
             const QString t = QString::fromStdString(*c.text);
-            if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (auto* p = qobject_cast<ResultPanel*>(w)) {
+                p->setText(t);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
                 l->setText(t);
                 if (!qobject_cast<ResultPanel*>(w) && l->alignment() != Qt::AlignCenter) l->adjustSize();
             } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
@@ -113,6 +120,7 @@ void TabView::applyConditions(When trigger) {
         if (c.left >= 0 || c.top >= 0) w->move(c.left >= 0 ? c.left : w->x(), c.top >= 0 ? c.top : w->y());
         if (c.visible >= 0) w->setVisible(c.visible == 1);
     }
+    nameControls(*this);
 }
 
 void TabView::drawSketches(bool all) {

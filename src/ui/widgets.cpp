@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,6 +69,45 @@ ResultPanel::ResultPanel(QWidget* parent) : QLabel(parent) {
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void ResultPanel::setText(const QString& text) {
+    QLabel::setText(text);
+    updateHints();
+}
+
+void ResultPanel::clear() {
+    QLabel::clear();
+    updateHints();
+}
+
+bool ResultPanel::isClipped() const {
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+void ResultPanel::copyText() const { QApplication::clipboard()->setText(text()); }
+
+void ResultPanel::updateHints() {
+    setAccessibleDescription(text());
+    setToolTip(isClipped() ? text() : QString());
+}
+
+void ResultPanel::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("コピー(&C)"), this, [this] { copyText(); });
+    copy->setEnabled(!text().isEmpty());
+    menu.exec(e->globalPos());
+}
+
+void ResultPanel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    updateHints();
+}
+
+void ResultPanel::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) updateHints();
 }
 
 // ---- ShapeWidget ----

@@ -44,11 +44,26 @@ private:
     int index_ = -1;
 };
 
-// A white panel with a single border and centred text.
+// A white panel with a single border and centred text. Its accessible
+// description holds the whole text; a text wider than the panel, which the
+// panel clips, is shown whole in its tooltip. The context menu copies it.
 class ResultPanel : public QLabel {
     Q_OBJECT
 public:
     explicit ResultPanel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    void clear();
+    bool isClipped() const;
+    void copyText() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void updateHints();
 };
 
 // A drawn control: the load-case rectangle (button face with a black
@@ -57,6 +72,7 @@ class ShapeWidget : public QWidget {
     Q_OBJECT
 public:
     ShapeWidget(bool bar, QWidget* parent = nullptr);
+    bool isBar() const { return bar_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

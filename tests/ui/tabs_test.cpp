@@ -58,12 +58,16 @@ private slots:
         QCOMPARE(t.w->findChild<QToolButton*>("ToolButton1")->text(), QStringLiteral("ファイル(&F)"));
         QCOMPARE(t.w->findChild<QToolButton*>("ToolButton2")->text(), QStringLiteral("ヘルプ(&H)"));
         QCOMPARE(menuTexts(t.w->findChild<QMenu*>("PopupMenu1")),
-                 QStringList({"新規作成(&N)", "-", "開く(&O)", "-", "上書き保存(&S)", "名前を付けて保存(&A)", "-",
-                              "レポート(&R)", "-", "終了(&X)"}));
+                 QStringList({"新規作成(&N)", "-", "開く(&O)", "最近使ったファイル(&F)", "-", "上書き保存(&S)",
+                              "名前を付けて保存(&A)", "-", "レポート(&R)", "-", "終了(&X)"}));
         QCOMPARE(menuTexts(t.w->findChild<QMenu*>("PopupMenu2")),
                  QStringList({"Help(&H)", "-", "バージョン情報(&A)"}));
         QCOMPARE(t.w->findChild<QAction*>("NewAction")->text(), QStringLiteral("新規作成&N"));
-        for (QAction* a : t.w->findChildren<QAction*>()) QVERIFY(a->shortcut().isEmpty());
+        // Shortcuts only where the desktop's habits put them (desktop_test.cpp).
+        const QStringList withKeys = {"NewAction1", "OpenAction", "SaveAction", "SaveasAction",
+                                      "RpAction",   "HelpAction", "CalcAction"};
+        for (QAction* a : t.w->findChildren<QAction*>())
+            QCOMPARE(a->shortcut().isEmpty(), !withKeys.contains(a->objectName()));
         QCOMPARE(t.w->findChild<QPushButton*>("Button1")->text(), QStringLiteral("計算"));
         QCOMPARE(t.w->findChild<QPushButton*>("Button2")->text(), QStringLiteral("クリア"));
         QCOMPARE(t.w->size(), QSize(716, 656));

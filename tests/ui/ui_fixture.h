@@ -18,6 +18,7 @@
 
 #include "app_font.h"
 #include "main_window.h"
+#include "recent_files.h"
 #include "tab_view.h"
 #include "widgets.h"
 
@@ -34,6 +35,9 @@ struct WindowUnderTest {
     std::optional<QString> saveAnswer;
     int openDialogs = 0, saveDialogs = 0;
     QString openFilterSeen, saveInitialSeen, saveFilterSeen;
+    // The save question: what it said, and the answer it gets.
+    QStringList saveQuestions;
+    SaveAnswer saveAnswerGiven = SaveAnswer::Discard;
 
     WindowUnderTest() {
         w = std::make_unique<MainWindow>();
@@ -53,6 +57,11 @@ struct WindowUnderTest {
             saveFilterSeen = filter;
             return saveAnswer;
         };
+        h.askToSave = [this](QWidget*, const QString& detail) {
+            saveQuestions << detail;
+            return saveAnswerGiven;
+        };
+        w->recentFiles().clear();
         w->show();
     }
 
