@@ -82,11 +82,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "honegumi maintainers <maintainers@honegumi.
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The Qt libraries come from dpkg-shlibdeps; the platform plugins and the
-# fonts are loaded at run time, so they are named here.
+# The Qt libraries come from dpkg-shlibdeps; the platform plugins, Qt's
+# Japanese translation and the fonts are loaded at run time, so they are
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(HONEGUMI_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, fonts-liberation2")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-liberation2")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils")
 endif()
 include(CPack)

@@ -11,6 +11,7 @@
 #include "app_font.h"
 #include "app_icon.h"
 #include "main_window.h"
+#include "qt_translation.h"
 
 namespace honegumi {
 
@@ -24,6 +25,7 @@ int runWindow(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("honegumi"));
     QApplication::setWindowIcon(appIcon());
     ui::installApplicationFont();
+    ui::installQtTranslation(app);
 
     ui::MainWindow window;
     window.show();

@@ -144,6 +144,8 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     format_->setCurrentIndex(std::max(0, format_->findData(static_cast<int>(c.format))));
     fileName_->setText(c.fileName);
     updateState();
+    // The keyboard starts on the chosen destination: Space keeps it.
+    if (QAbstractButton* b = destination_->checkedButton()) b->setFocus(Qt::OtherFocusReason);
 }
 
 void OutputOptionsDialog::updateState() {

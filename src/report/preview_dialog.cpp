@@ -16,7 +16,9 @@
 
 #include "numeric.h"
 #include "page_render.h"
+#include "program_title.h"
 #include "report_output.h"
+#include "window_placement.h"
 
 namespace honegumi::report {
 
@@ -26,7 +28,7 @@ constexpr int kFitWidth = -1;
 constexpr int kFitPage = -2;
 
 void showError(QWidget* parent, const char* text) {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), QString::fromUtf8(text));
+    QMessageBox::critical(parent, programTitle(), QString::fromUtf8(text));
 }
 }  // namespace
 
@@ -34,7 +36,8 @@ PreviewDialog::PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent)
     : QDialog(parent), pages_(std::move(pages)), printer_(QPrinter::HighResolution) {
     setWindowTitle(QStringLiteral("レポートプレビュー"));
     setModal(true);
-    resize(900, 1000);
+    // 900 x 1000 where the screen has room for it.
+    placeOnScreen(*this, QSize(900, 1000), parent);
 
     // The preview's printer only lays the pages out; it never prints.
     printer_.setOutputFormat(QPrinter::PdfFormat);

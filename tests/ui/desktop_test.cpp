@@ -18,6 +18,7 @@
 #include <set>
 
 #include "accessible_names.h"
+#include "qt_translation.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -469,6 +470,14 @@ private slots:
             }
         }
         QVERIFY(named > 300);
+    }
+
+    void qtSpeaksJapanese() {
+        QVERIFY(installQtTranslation(*QCoreApplication::instance()));
+        const char* replace = "%1 already exists.\nDo you want to replace it?";
+        const QString text = QCoreApplication::translate("QFileDialog", replace);
+        QVERIFY2(text != QString::fromLatin1(replace) && text.contains(QStringLiteral("%1")), qPrintable(text));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
     void clippedResult() {
