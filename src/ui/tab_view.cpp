@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "accessible_names.h"
+#include "caption_exponents.h"
 #include "form_builder.h"
 #include "widgets.h"
 
@@ -14,6 +15,7 @@ namespace honegumi::ui {
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
     FormBuilder::build(*this);
+    placeExponents(*this);
     nameControls(*this);
 }
 

@@ -480,6 +480,36 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
+    void exponentsInTheirBlanks() {
+        // Drawn without its exponents, the caption leaves the columns where
+        // each exponent has ink blank: "2" stands beside "h", not on it.
+        WindowUnderTest t;
+        t.w->setActiveKind(G);
+        for (const char* name : {"Panel123", "Panel124"}) {
+            auto* caption = qobject_cast<QLabel*>(t.control(G, name));
+            caption->setVisible(true);
+            QList<QLabel*> exponents;
+            for (QLabel* l : caption->findChildren<QLabel*>()) exponents << l;
+            QVERIFY(!exponents.isEmpty());
+            auto inkColumns = [](const QImage& img, int offset) {
+                std::set<int> cols;
+                for (int x = 0; x < img.width(); ++x)
+                    for (int y = 0; y < img.height(); ++y)
+                        if (qGray(img.pixel(x, y)) < 128) cols.insert(x + offset);
+                return cols;
+            };
+            for (QLabel* e : exponents) e->hide();
+            const std::set<int> base = inkColumns(caption->grab().toImage(), 0);
+            for (QLabel* e : exponents) e->show();
+            for (QLabel* e : exponents) {
+                const std::set<int> ink = inkColumns(e->grab().toImage(), e->x());
+                QVERIFY(!ink.empty());
+                for (int x : ink)
+                    QVERIFY2(!base.count(x), qPrintable(QStringLiteral("%1: exponent at %2 over the text").arg(name).arg(x)));
+            }
+        }
+    }
+
     void clippedResult() {
         WindowUnderTest t;
         auto* panel = qobject_cast<ResultPanel*>(t.control(P, "Panel4"));
