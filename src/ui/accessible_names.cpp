@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -33,11 +34,15 @@ QString symbolOf(const QString& text) {
     return s;
 }
 
-// The labels a name can come from: shown, and not an exponent or a panel.
-std::vector<const QLabel*> labelsOf(const TabView& tab) {
+enum class Shown { Yes, No, Any };
+
+// The labels a name can come from: shown (or hidden) under the current
+// setting, and not an exponent or a panel.
+std::vector<const QLabel*> labelsOf(const TabView& tab, Shown which) {
     std::vector<const QLabel*> out;
     for (const QLabel* l : tab.findChildren<QLabel*>()) {
-        if (qobject_cast<const ResultPanel*>(l) || !shownIn(tab, l)) continue;
+        if (qobject_cast<const ResultPanel*>(l)) continue;
+        if (which != Shown::Any && shownIn(tab, l) != (which == Shown::Yes)) continue;
         const QString t = l->text().trimmed();
         bool digits = !t.isEmpty();
         for (QChar c : t) digits = digits && c.isDigit();
@@ -45,6 +50,31 @@ std::vector<const QLabel*> labelsOf(const TabView& tab) {
         out.push_back(l);
     }
     return out;
+}
+
+// A caption as it reads with its exponents ("N= (kh+f)  +4k(h  +hf+f  )="
+// with three "2" above its blanks -> "N= (kh+f)²+4k(h²+hf+f²)=").
+QString spokenText(const QLabel* l) {
+    std::vector<const QLabel*> exponents;
+    for (const QLabel* e : l->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString t = e->text();
+        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) exponents.push_back(e);
+    }
+    QString text = l->text();
+    if (exponents.empty()) return text;
+    std::sort(exponents.begin(), exponents.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    size_t next = 0;
+    for (int i = 0; i + 1 < text.size() && next < exponents.size(); ++i) {
+        if (text[i] != QLatin1Char(' ') || text[i + 1] != QLatin1Char(' ')) continue;
+        int end = i;
+        while (end < text.size() && text[end] == QLatin1Char(' ')) ++end;
+        QString sup;
+        for (QChar c : exponents[next++]->text()) sup += superscripts[c.digitValue()];
+        text.replace(i, end - i, sup);
+        i += static_cast<int>(sup.size()) - 1;
+    }
+    return text;
 }
 
 int centreY(const QRect& r) { return r.top() + r.height() / 2; }
@@ -113,26 +143,32 @@ QString loadCaseAt(const TabView& tab, QPoint p) {
         const QRect br = inTab(tab, box);
         if (!br.contains(p)) continue;
         for (const QCheckBox* c : tab.findChildren<QCheckBox*>())
-            if (br.contains(inTab(tab, c).topLeft())) return c->text();
+            if (br.contains(inTab(tab, c).center())) return c->text();
     }
     return {};
 }
 
 }  // namespace
 
-QString accessibleNameOf(const TabView& tab, const QWidget* control) {
-    const std::vector<const QLabel*> labels = labelsOf(tab);
-    const QRect r = inTab(tab, control);
+namespace {
+Found labelledBy(const TabView& tab, const std::vector<const QLabel*>& labels, const QRect& r) {
     Found f;
-    if (auto c = covering(tab, labels, r)) {
-        f = *c;
-    } else {
-        const QLabel* left = beside(tab, labels, r, -1);
-        const QLabel* above = left ? nullptr : beside(tab, labels, r, 0);
-        if (const QLabel* s = left ? left : above) f.symbol = symbolOf(s->text());
-        if (const QLabel* u = beside(tab, labels, r, 1); u && u->text().trimmed().size() <= 6)
-            f.unit = u->text().trimmed();
-    }
+    if (auto c = covering(tab, labels, r)) return *c;
+    const QLabel* left = beside(tab, labels, r, -1);
+    const QLabel* above = left ? nullptr : beside(tab, labels, r, 0);
+    if (const QLabel* s = left ? left : above) f.symbol = symbolOf(spokenText(s));
+    if (const QLabel* u = beside(tab, labels, r, 1); u && u->text().trimmed().size() <= 6) f.unit = u->text().trimmed();
+    return f;
+}
+}  // namespace
+
+QString accessibleNameOf(const TabView& tab, const QWidget* control) {
+    const QRect r = inTab(tab, control);
+    // A control hidden under the current setting is named by the labels
+    // hidden with it, which the other setting shows.
+    const bool shown = shownIn(tab, control);
+    Found f = labelledBy(tab, labelsOf(tab, shown ? Shown::Yes : Shown::No), r);
+    if (f.symbol.isEmpty() && !shown) f = labelledBy(tab, labelsOf(tab, Shown::Any), r);
     QString name = f.symbol.isEmpty() ? control->objectName() : f.symbol;
     if (!f.unit.isEmpty()) name += QStringLiteral(" (") + f.unit + QStringLiteral(")");
     const QString loadCase = loadCaseAt(tab, r.center());

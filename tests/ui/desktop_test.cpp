@@ -432,6 +432,10 @@ private slots:
         row("portal b", P, 0, "Panel3", "b (m), １点集中荷重");
         row("portal w'", P, 0, "Edit29", "w' (kN/m), 水平等分布荷重");
         row("portal fixed Ma", P, 1, "Panel8", "Ma=Md (kNm), 等分布荷重");
+        row("gable w", G, 0, "Edit13", "w (kN/m), 等分布荷重");
+        row("gable α", G, 0, "Panel116", "α=h²(k+3)+f(3h+f)");
+        row("gable N", G, 1, "Panel116", "N=(kh+f)²+4k(h²+hf+f²)");
+        row("lean-to xm", FrameKind::LeanTo, 0, "Panel173", "xm (m), 等分布荷重");
     }
     void accessibleNames() {
         QFETCH(int, kind);
@@ -460,8 +464,12 @@ private slots:
                 for (QLineEdit* e : tab->findChildren<QLineEdit*>()) controls << e;
                 for (ResultPanel* p : tab->findChildren<ResultPanel*>()) controls << p;
                 for (QWidget* c : controls) {
-                    if (!c->isVisibleTo(tab)) continue;
                     const QString n = c->accessibleName();
+                    if (qEnvironmentVariableIsSet("HONEGUMI_LIST_NAMES"))
+                        qDebug() << tab->objectName() << s << c->objectName() << c->isVisibleTo(tab) << n;
+                    // Hidden ones too have a name of their own, not the design name.
+                    QVERIFY2(!n.startsWith(c->objectName()), qPrintable(c->objectName() + ": " + n));
+                    if (!c->isVisibleTo(tab)) continue;
                     QVERIFY2(!n.isEmpty() && n != c->objectName() && !n.startsWith(QLatin1Char('(')),
                              qPrintable(tab->objectName() + " " + c->objectName() + ": " + n));
                     QVERIFY2(seen.insert(n).second, qPrintable(tab->objectName() + " " + c->objectName() + ": " + n));
