@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -179,6 +180,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     addShortcuts();
     setAcceptDrops(true);
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
     for (int k = 0; k < kFrameKindCount; ++k) {
         watchInputs(*tabs_[static_cast<size_t>(k)], this, [this] { updateTitle(); });
         markSaved(static_cast<FrameKind>(k));
@@ -500,6 +502,26 @@ void MainWindow::dropEvent(QDropEvent* e) {
     e->acceptProposedAction();
     activateWindow();
     openAsked(path);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            if (droppedProject(d->mimeData()).isEmpty()) break;
+            d->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (droppedProject(d->mimeData()).isEmpty()) break;
+            dropEvent(d);
+            return true;
+        }
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 // ---- Shortcuts ----

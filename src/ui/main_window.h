@@ -106,6 +106,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // Project files dropped on an input field open too (instead of their
+    // names going into the field).
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildMenus(QWidget* bar);

@@ -375,15 +375,18 @@ private slots:
         QVERIFY(txt.open(QIODevice::WriteOnly));
         txt.close();
         WindowUnderTest t;
-        auto drag = [&](const QString& file) {
+        // Dropped as a file manager drops a file: its URL, and its name as text.
+        auto drag = [&](const QString& file, QWidget* on = nullptr) {
+            QWidget* target = on ? on : t.w.get();
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(file)});
-            QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            data.setText(file);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             enter.setAccepted(false);
-            QApplication::sendEvent(t.w.get(), &enter);
+            QApplication::sendEvent(target, &enter);
             if (!enter.isAccepted()) return false;
-            QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(t.w.get(), &drop);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
             return true;
         };
         QVERIFY(!drag(txt.fileName()));  // not a project file: refused
@@ -395,6 +398,19 @@ private slots:
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("6"));
         QCOMPARE(t.w->currentFileName(), QFileInfo(path).absoluteFilePath());
         QVERIFY(t.w->acceptDrops());
+        // On an input field: the file opens, its name does not go into the field.
+        t.w->setActiveKind(G);
+        QLineEdit* field = t.edit(G, "Edit33");
+        QVERIFY(drag(path, field));
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(t.w->activeKind(), P);
+        // Other text still drops into a field as the field does it.
+        QMimeData plain;
+        plain.setText(QStringLiteral("12"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(t.edit(P, "Edit3"), &enter);
+        QVERIFY(enter.isAccepted());
     }
 
     void designSizeIsTheMinimum() {
