@@ -1,5 +1,9 @@
 // Where the report's windows open and where their keyboard focus starts.
+#include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -47,6 +51,27 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
                                 .arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height())));
         QVERIFY(d.width() <= 900 && d.height() <= 1000);
+    }
+
+    void previewErrorsCarryTheProgramsTitle() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a printer is installed here: printing from the preview raises no error");
+        PreviewDialog d({});
+        QAction* print = nullptr;
+        for (QAction* a : d.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("印刷(&P)...")) print = a;
+        QVERIFY(print);
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->close();
+        });
+        print->trigger();
+        QCOMPARE(text, QStringLiteral("プリンターがインストールされていません."));
+        QCOMPARE(title, QStringLiteral("骨組早見ＱＸ"));
     }
 
     void outputFocusOnTheChosenItem_data() {
