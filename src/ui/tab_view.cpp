@@ -14,6 +14,7 @@ namespace honegumi::ui {
 
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
+    setAccessibleName(QString::fromUtf8(table.caption));
     FormBuilder::build(*this);
     placeExponents(*this);
     nameControls(*this);

@@ -3,7 +3,8 @@
 
 Usage: atspi_names.py NAME...  -- exits 0 when the program's window is a
 frame titled "骨組早見ＱＸ" and every NAME is found in it as the name of a
-text field ("label:NAME" for a label, as the result panels are), 1 when
+text field ("label:NAME" for a label, as the result panels are; "tab:NAME"
+for a page tab of the tab bar), 1 when
 something is missing, 77 when AT-SPI cannot be read.
 """
 import sys
@@ -73,6 +74,8 @@ def main():
                 found.setdefault(node.get_name(), role)
             elif role == Atspi.Role.LABEL:
                 found.setdefault("label:" + node.get_name(), role)
+            elif role == Atspi.Role.PAGE_TAB:
+                found.setdefault("tab:" + node.get_name(), role)
         if all(n in found for n in wanted):
             break
         time.sleep(0.5)
