@@ -6,8 +6,10 @@
 // Writes <kind>[-<setting>].png, the window at its design size.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The samples opened here stay out of the user's recent files.
+    QTemporaryDir settings;
+    if (settings.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     installApplicationFont();
     const QDir examples(QString::fromLocal8Bit(argv[1]));
