@@ -96,8 +96,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
     hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
-    hooks_.report = [](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
-                       int setting) { report::runReportCommand(p, store, kind, sheet, setting); };
+    hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
+                           int setting) {
+        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString());
+    };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
