@@ -3,7 +3,8 @@
 # when any of them is missing. Uses sudo when not run as root.
 set -e
 PKGS="build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils"
+fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils \
+cups printer-driver-cups-pdf"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -90,28 +90,40 @@ inline QList<QImage> renderPages(const QString& pdf, const QString& prefix, int 
     return pages;
 }
 
-// How two renderings of a page differ over the area both cover: how many
-// pixels' grey levels differ by more than the threshold, and how many
-// pixels are dark (ink) in the first.
+// How two renderings of a page differ over the area both cover: of the
+// dark (ink) pixels of each, how many have no ink in the other within
+// radius pixels (a square window), so that glyph edges rasterised a pixel
+// apart count as alike while a missing, moved or rescaled line does not.
 struct PageDifference {
-    qint64 differing = -1;
-    qint64 inkPixels = 0;
+    qint64 inkA = 0, inkB = 0;
+    qint64 unmatchedA = -1, unmatchedB = -1;
+    double unmatchedShare() const {
+        return inkA + inkB == 0 ? 1.0 : double(unmatchedA + unmatchedB) / double(inkA + inkB);
+    }
 };
 
-inline PageDifference comparePages(const QImage& a, const QImage& b, int threshold) {
+inline PageDifference comparePages(const QImage& a, const QImage& b, int radius) {
     PageDifference d;
     const int w = std::min(a.width(), b.width());
     const int h = std::min(a.height(), b.height());
     if (w <= 0 || h <= 0) return d;
-    d.differing = 0;
-    for (int y = 0; y < h; ++y) {
-        const uchar* pa = a.constScanLine(y);
-        const uchar* pb = b.constScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            if (std::abs(int(pa[x]) - int(pb[x])) > threshold) ++d.differing;
-            if (pa[x] < 128) ++d.inkPixels;
-        }
-    }
+    auto ink = [](const QImage& img, int x, int y) { return img.constScanLine(y)[x] < 128; };
+    auto count = [&](const QImage& from, const QImage& in, qint64& total, qint64& unmatched) {
+        total = 0;
+        unmatched = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!ink(from, x, y)) continue;
+                ++total;
+                bool near = false;
+                for (int v = std::max(0, y - radius); v <= std::min(h - 1, y + radius) && !near; ++v)
+                    for (int u = std::max(0, x - radius); u <= std::min(w - 1, x + radius) && !near; ++u)
+                        near = ink(in, u, v);
+                if (!near) ++unmatched;
+            }
+    };
+    count(a, b, d.inkA, d.unmatchedA);
+    count(b, a, d.inkB, d.unmatchedB);
     return d;
 }
 
