@@ -10,6 +10,7 @@
 // The test skips, saying why, where the scheduler cannot run (not root,
 // CUPS or CUPS-PDF not installed).
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "engine.h"
@@ -123,15 +126,25 @@ public:
         cupsd_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), conf + QStringLiteral("/cupsd.conf"),
                              QStringLiteral("-s"), conf + QStringLiteral("/cups-files.conf")});
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+        // Should this test be killed (ctest's time limit), the scheduler goes too.
+        cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         cupsd_.start();
         if (!cupsd_.waitForStarted(10000)) return fail(why, QStringLiteral("cupsd does not start: ") + cupsd_.errorString());
-        // Ready once it answers on its socket.
+        // Ready once it answers on its socket, within 20 s.
+        QElapsedTimer clock;
+        clock.start();
         bool ready = false;
-        for (int i = 0; i < 100 && !ready && cupsd_.state() == QProcess::Running; ++i) {
+        while (!ready && cupsd_.state() == QProcess::Running && clock.elapsed() < 20000) {
             if (QFileInfo::exists(socket_)) ready = client(QStringLiteral("lpstat"), {QStringLiteral("-r")}, 5000);
             if (!ready) QTest::qWait(100);
         }
-        if (!ready) return fail(why, QStringLiteral("cupsd does not answer: ") + QString::fromLocal8Bit(cupsd_.readAll()) + log());
+        if (!ready) {
+            QString text = QStringLiteral("cupsd does not answer: ") + QString::fromLocal8Bit(cupsd_.readAll()) + log();
+            QFile apparmor(QStringLiteral("/sys/module/apparmor/parameters/enabled"));
+            if (apparmor.open(QIODevice::ReadOnly) && apparmor.readAll().startsWith('Y'))
+                text += QStringLiteral(" (AppArmor is on: its profile for cupsd may forbid the test's folder)");
+            return fail(why, text);
+        }
         if (!client(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
                                                QStringLiteral("-P"), kPpd, QStringLiteral("-o"),
                                                QStringLiteral("PageSize=A4"), QStringLiteral("-E")},
@@ -266,9 +279,12 @@ private slots:
         runReportCommand(nullptr, commandStore, FrameKind::Portal, sheet, 1, "/tmp/print.mrm");
         setOutputChooser({});
 
-        // The job is done when the queue is idle and a new file is there.
+        // The job is done when the queue is idle and a new file is there;
+        // it takes about a second here, and 60 s at most.
         QString printed;
-        for (int i = 0; i < 600 && printed.isEmpty(); ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        while (printed.isEmpty() && clock.elapsed() < 60000) {
             QTest::qWait(100);
             if (!cups_->idle()) continue;
             const auto now = pdfFiles(outDir_);
