@@ -1,7 +1,11 @@
 // The report's PDF as other programs read it: exact A4 pages, blanks that
 // copy as blanks, and the document information, for the file written by
 // the report command.
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -12,6 +16,7 @@
 #include "output_dialog.h"
 #include "page_render.h"
 #include "pdf_tools.h"
+#include "preview_dialog.h"
 #include "report_command.h"
 #include "report_template.h"
 
@@ -148,6 +153,37 @@ private slots:
             }
         }
         QVERIFY(checked > 100);
+    }
+
+    // A PDF saved from the preview carries the same information.
+    void previewSaveCarriesTheInformation() {
+        const QString saved = dir_.filePath(QStringLiteral("from-preview.pdf"));
+        PreviewDialog preview(placed_, nullptr, reportDocumentInfo("門形ラーメン（固定）", "/x/倉庫 B.mrm"));
+        QAction* save = nullptr;
+        for (QAction* a : preview.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("保存(&S)...")) save = a;
+        QVERIFY(save);
+        // The file dialog is answered from a timer that lives no longer than
+        // this test; should no dialog come, trigger() simply returns.
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                answered = true;
+                dialog->selectFile(saved);
+                static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its button does
+            }
+        });
+        poll.start();
+        save->trigger();
+        poll.stop();
+        QVERIFY(answered);
+        const auto info = pdfInfo(saved);
+        QCOMPARE(info.value(QStringLiteral("Subject")), QStringLiteral("倉庫 B.mrm"));
+        QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("門形ラーメン（固定）"));
+        QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
     }
 };
 
