@@ -121,6 +121,13 @@ public:
                        dir_.filePath(QStringLiteral("log/access_log")) + "\nPageLog " +
                        dir_.filePath(QStringLiteral("log/page_log")) + "\n"))
             return fail(why, QStringLiteral("cannot write the scheduler's configuration"));
+        // CUPS-PDF names its files by title and job number, and every run's
+        // scheduler would count from 1: start from a number of this process,
+        // so that runs at the same time do not write the same file.
+        firstJob_ = 100000 + int(QCoreApplication::applicationPid() % 800000);
+        if (!write(dir_.filePath(QStringLiteral("cache/job.cache")),
+                   QStringLiteral("# Job cache file for CUPS\nNextJobId %1\n").arg(firstJob_)))
+            return fail(why, QStringLiteral("cannot write the scheduler's job cache"));
 
         cupsd_.setProgram(findProgram(QStringLiteral("cupsd")));
         cupsd_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), conf + QStringLiteral("/cupsd.conf"),
@@ -189,6 +196,7 @@ public:
     }
 
     QString socket() const { return socket_; }
+    int firstJob() const { return firstJob_; }
     QString log() const {
         QFile f(dir_.filePath(QStringLiteral("log/error_log")));
         return f.open(QIODevice::ReadOnly) ? QStringLiteral("\n") + QString::fromLocal8Bit(f.readAll().right(2000))
@@ -207,6 +215,7 @@ private:
 
     QTemporaryDir dir_;
     QString socket_;
+    int firstJob_ = 1;
     QProcess cupsd_;
 };
 
@@ -288,10 +297,12 @@ private slots:
             QTest::qWait(100);
             if (!cups_->idle()) continue;
             const auto now = pdfFiles(outDir_);
+            const QString suffix = QStringLiteral("job_%1.pdf").arg(cups_->firstJob());
             for (auto f = now.cbegin(); f != now.cend(); ++f)
-                if (before.value(f.key()) != f.value()) printed = f.key();
+                if (before.value(f.key()) != f.value() && f.key().endsWith(suffix)) printed = f.key();
         }
         QVERIFY2(!printed.isEmpty(), qPrintable(QStringLiteral("no job in %1 after 60 s%2").arg(outDir_, cups_->log())));
+        qInfo("the queue wrote %s", qPrintable(printed));
         const QString copy = dir_.filePath(QStringLiteral("printed.pdf"));
         QVERIFY(QFile::copy(printed, copy));
         QFile::remove(printed);
