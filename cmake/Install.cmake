@@ -42,13 +42,62 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/honegumi-mime.xml
         DESTINATION share/mime/packages
         RENAME honegumi.xml)
 
+# The AppStream description of the program for software centres.
+set(HONEGUMI_METAINFO io.github.honegumi.Honegumi.metainfo.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HONEGUMI_METAINFO}
+        DESTINATION share/metainfo)
+
+# The manual pages (English and Japanese) and the Debian changelog, each
+# compressed as Debian wants it (gzip -9n: no name, no time stamp, so the
+# same source gives the same bytes); the licences of the package in the
+# machine-readable copyright file.
+find_program(HONEGUMI_GZIP gzip REQUIRED)
+set(_gz_dir ${PROJECT_BINARY_DIR}/packaging)
+set(HONEGUMI_GZIPPED
+  "man/honegumi.1=man1/honegumi.1.gz"
+  "man/ja/honegumi.1=ja/man1/honegumi.1.gz"
+  "debian/changelog=doc/changelog.Debian.gz")
+set(_gz_outputs "")
+foreach(pair IN LISTS HONEGUMI_GZIPPED)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 src)
+  list(GET pair 1 out)
+  get_filename_component(out_dir ${_gz_dir}/${out} DIRECTORY)
+  add_custom_command(OUTPUT ${_gz_dir}/${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+                     COMMAND ${HONEGUMI_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/${src} > ${_gz_dir}/${out}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${src}
+                     VERBATIM)
+  list(APPEND _gz_outputs ${_gz_dir}/${out})
+endforeach()
+# Made with the program, so that building only the program is enough to
+# install or package it.
+add_custom_target(honegumi_compressed_docs DEPENDS ${_gz_outputs})
+add_dependencies(honegumi honegumi_compressed_docs)
+
+install(FILES ${_gz_dir}/man1/honegumi.1.gz DESTINATION share/man/man1)
+install(FILES ${_gz_dir}/ja/man1/honegumi.1.gz DESTINATION share/man/ja/man1)
+install(FILES ${_gz_dir}/doc/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+        DESTINATION share/doc/honegumi)
+# What lintian is told about the package (why its first changelog entry
+# closes no bug).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
+        DESTINATION share/lintian/overrides
+        RENAME honegumi)
+
 # Every file the rules above install, relative to the prefix; the install
 # test checks that each of them is there after `cmake --install`.
 set(HONEGUMI_INSTALLED_FILES
   bin/honegumi
   share/icons/hicolor/scalable/apps/honegumi.svg
   share/applications/honegumi.desktop
-  share/mime/packages/honegumi.xml)
+  share/mime/packages/honegumi.xml
+  share/metainfo/${HONEGUMI_METAINFO}
+  share/man/man1/honegumi.1.gz
+  share/man/ja/man1/honegumi.1.gz
+  share/doc/honegumi/changelog.Debian.gz
+  share/doc/honegumi/copyright
+  share/lintian/overrides/honegumi)
 foreach(size IN LISTS HONEGUMI_ICON_SIZES)
   list(APPEND HONEGUMI_INSTALLED_FILES share/icons/hicolor/${size}x${size}/apps/honegumi.png)
 endforeach()
@@ -64,6 +113,11 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME honegumi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision: packaging/debian/changelog names the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# SPDX-License-Identifier: MIT; the licences of what the package runs with
+# are in share/doc/honegumi/copyright.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_VENDOR "骨組早見ＱＸ")
 # The package installs where the program looks for its data, which is fixed
 # at configure time: scripts/package.sh configures with the prefix /usr.
@@ -82,6 +136,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "honegumi maintainers <maintainers@honegumi.
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# CPack strips every installed program and library of the package; the
+# build ID stays, so that the debugging information, which
+# scripts/package.sh puts into honegumi-dbgsym_<version>_<arch>.ddeb under
+# /usr/lib/debug/.build-id/, is found for it.
+set(CPACK_STRIP_FILES ON)
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins, Qt's
 # Japanese translation and the fonts are loaded at run time, so they are
 # named here.

@@ -4,7 +4,8 @@
 set -e
 PKGS="build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils \
-qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
+qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
+cups printer-driver-cups-pdf man-db appstream"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

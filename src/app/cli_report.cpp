@@ -102,7 +102,8 @@ int runReportCommand(int argc, char** argv) {
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
-            report::writePdfFile(out, pages);
+            report::writePdfFile(out, pages, {},
+                                 report::reportDocumentInfo(report::reportHeading(*def, store), file));
         }
     } catch (const CommandError& e) {
         std::fprintf(stderr, "%s\n", e.what());

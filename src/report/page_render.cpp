@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QBuffer>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -82,11 +83,14 @@ CommandError writeError(const std::string& path, const QString& reason) {
 }  // namespace
 
 void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
-                  const std::function<void(int)>& pageDone) {
+                  const std::function<void(int)>& pageDone, const PdfDocumentInfo& info) {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) throw writeError(path, file.errorString());
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kRenderDpi);
         setUpA4(writer);
         writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
@@ -97,6 +101,13 @@ void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
         }
         paintPages(painter, writer, pages, pageDone);
         painter.end();
+    }
+    // Qt's own bytes are kept should the layout of its output ever change.
+    const std::optional<std::string> finished = finishPdf(bytes.toStdString(), info);
+    if (finished) bytes = QByteArray::fromStdString(*finished);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw writeError(path, file.errorString());
     }
     if (!file.commit()) throw writeError(path, file.errorString());
 }

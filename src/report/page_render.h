@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_finish.h"
 #include "report_template.h"
 
 class QPainter;
@@ -42,10 +43,11 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<
 // positions count from the paper's corner.
 void setUpA4(QPagedPaintDevice& device);
 
-// Writes the pages as a PDF file with the fonts embedded. The file is
-// written in full before it replaces an existing one, so a failure leaves
-// that one as it was. Throws CommandError with the text for the error box.
+// Writes the pages as a PDF file with the fonts embedded, on exact A4 and
+// with the document information (finishPdf). The file is written in full
+// before it replaces an existing one, so a failure leaves that one as it
+// was. Throws CommandError with the text for the error box.
 void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
-                  const std::function<void(int)>& pageDone = {});
+                  const std::function<void(int)>& pageDone = {}, const PdfDocumentInfo& info = {});
 
 }  // namespace honegumi::report

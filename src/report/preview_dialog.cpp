@@ -32,8 +32,8 @@ void showError(QWidget* parent, const char* text) {
 }
 }  // namespace
 
-PreviewDialog::PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent)
-    : QDialog(parent), pages_(std::move(pages)), printer_(QPrinter::HighResolution) {
+PreviewDialog::PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent, PdfDocumentInfo info)
+    : QDialog(parent), pages_(std::move(pages)), info_(std::move(info)), printer_(QPrinter::HighResolution) {
     setWindowTitle(QStringLiteral("レポートプレビュー"));
     setModal(true);
     // 900 x 1000 where the screen has room for it.
@@ -157,7 +157,7 @@ void PreviewDialog::save() {
     if (name.isEmpty()) return;
     const auto format = formatOfFilter(selected);
     try {
-        saveReport(this, pages_, format, withFormatSuffix(name, format));
+        saveReport(this, pages_, format, withFormatSuffix(name, format), info_);
     } catch (const CommandError& e) {
         showError(this, e.what());
     }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "pdf_finish.h"
 #include "report_template.h"
 
 class QAction;
@@ -20,7 +21,7 @@ namespace honegumi::report {
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent = nullptr);
+    explicit PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent = nullptr, PdfDocumentInfo info = {});
 
     QPrintPreviewWidget* view() const { return view_; }
     int pageCount() const;
@@ -38,6 +39,7 @@ private:
     void updateControls();
 
     std::vector<PlacedPage> pages_;
+    PdfDocumentInfo info_;
     QPrinter printer_;
     QPrintPreviewWidget* view_;
     QSpinBox* pageBox_;

@@ -78,7 +78,7 @@ void printReport(QWidget* parent, const std::vector<PlacedPage>& pages, const Ou
 }
 
 void saveReport(QWidget* parent, const std::vector<PlacedPage>& pages, OutputChoice::FileFormat format,
-                const QString& fileName) {
+                const QString& fileName, const PdfDocumentInfo& info) {
     if (fileName.isEmpty()) throw CommandError("ファイル名がありません.");
     ReportStatus status(parent, kGeneratingPage);
     status.page(1);
@@ -88,20 +88,21 @@ void saveReport(QWidget* parent, const std::vector<PlacedPage>& pages, OutputCho
         for (size_t i = 1; i < pages.size(); ++i) status.page(static_cast<int>(i) + 1);
         saveTextFile(path, renderTextGrid(pages));
     } else {
-        writePdfFile(path, pages, announceNext(status, pages.size()));
+        writePdfFile(path, pages, announceNext(status, pages.size()), info);
     }
 }
 
-void previewReport(QWidget* parent, const std::vector<PlacedPage>& pages) {
-    PreviewDialog dialog(pages, parent);
+void previewReport(QWidget* parent, const std::vector<PlacedPage>& pages, const PdfDocumentInfo& info) {
+    PreviewDialog dialog(pages, parent, info);
     dialog.exec();
 }
 
-void sendReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice) {
+void sendReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice,
+                const PdfDocumentInfo& info) {
     switch (choice.destination) {
         case OutputChoice::Destination::Printer: printReport(parent, pages, choice); break;
-        case OutputChoice::Destination::Preview: previewReport(parent, pages); break;
-        case OutputChoice::Destination::File: saveReport(parent, pages, choice.format, choice.fileName); break;
+        case OutputChoice::Destination::Preview: previewReport(parent, pages, info); break;
+        case OutputChoice::Destination::File: saveReport(parent, pages, choice.format, choice.fileName, info); break;
     }
 }
 

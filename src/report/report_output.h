@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output_dialog.h"
+#include "pdf_finish.h"
 #include "report_template.h"
 
 class QDialog;
@@ -48,15 +49,18 @@ inline const QString kPrintingPage = QStringLiteral("Printing page %p");
 // fails.
 void printReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice);
 
-// Writes a PDF or plain-text file; an existing file is replaced only by a
-// complete new one. Throws CommandError when the file cannot be written.
+// Writes a PDF (with the document information) or plain-text file; an
+// existing file is replaced only by a complete new one. Throws CommandError
+// when the file cannot be written.
 void saveReport(QWidget* parent, const std::vector<PlacedPage>& pages, OutputChoice::FileFormat format,
-                const QString& fileName);
+                const QString& fileName, const PdfDocumentInfo& info = {});
 
-// Shows the modal preview "レポートプレビュー" and returns when it closes.
-void previewReport(QWidget* parent, const std::vector<PlacedPage>& pages);
+// Shows the modal preview "レポートプレビュー" and returns when it closes;
+// a PDF saved from it carries the document information.
+void previewReport(QWidget* parent, const std::vector<PlacedPage>& pages, const PdfDocumentInfo& info = {});
 
 // The chosen destination.
-void sendReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice);
+void sendReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice,
+                const PdfDocumentInfo& info = {});
 
 }  // namespace honegumi::report

@@ -266,6 +266,11 @@ const ReportDef* findReport(std::string_view name) {
     return nullptr;
 }
 
+std::string reportHeading(const ReportDef& report, const ParameterStore& store) {
+    if (report.pages.empty() || report.pages.front().items.empty()) return {};
+    return store.get(report.pages.front().items.front().param);
+}
+
 std::vector<PlacedPage> layoutReport(const ReportDef& report, const ParameterStore& store) {
     std::vector<PlacedPage> pages;
     for (const TemplatePage& tp : report.pages) {

@@ -46,6 +46,10 @@ struct PlacedLine {
 };
 using PlacedPage = std::vector<PlacedLine>;
 
+// The report's heading: the value of its first page's first item, which
+// names the frame kind; empty for a report without items.
+std::string reportHeading(const ReportDef& report, const ParameterStore& store);
+
 // The report's pages with the store's current values. Items whose value is
 // empty print nothing and are left out.
 std::vector<PlacedPage> layoutReport(const ReportDef& report, const ParameterStore& store);

@@ -109,8 +109,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     };
     hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
-    hooks_.report = [](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
-                       int setting) { report::runReportCommand(p, store, kind, sheet, setting); };
+    hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
+                           int setting) {
+        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString());
+    };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
     recent_ = new RecentFiles(this);
 

@@ -3,6 +3,12 @@
 # installed program answers --version, and that the installed help page
 # finds all its links and pictures.
 #   -DBUILD_DIR= -DPREFIX= -DEXPECTED=<|-list> -DSOURCE_DIR= -DCHECK_LINKS=
+#   -DVERSION= -DREVISION= -DMETAINFO= -DGZIP= [-DMAN=] [-DAPPSTREAMCLI=]
+# The package's own documents are checked too: the compressed manual pages
+# and changelog hold their sources and name this version, the metainfo
+# names it as its latest release and passes appstreamcli, `man -l` shows
+# both manual pages without a warning, and the copyright file is in the
+# machine-readable format with a text for every licence it names.
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -33,7 +39,10 @@ endforeach()
 foreach(pair "share/honegumi/help/help.htm=help/help.htm"
              "share/applications/honegumi.desktop=packaging/honegumi.desktop"
              "share/mime/packages/honegumi.xml=packaging/honegumi-mime.xml"
-             "share/icons/hicolor/48x48/apps/honegumi.png=packaging/icons/honegumi-48.png")
+             "share/icons/hicolor/48x48/apps/honegumi.png=packaging/icons/honegumi-48.png"
+             "share/metainfo/${METAINFO}=packaging/${METAINFO}"
+             "share/doc/honegumi/copyright=packaging/debian/copyright"
+             "share/lintian/overrides/honegumi=packaging/debian/lintian-overrides")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 inst)
   list(GET pair 1 src)
@@ -62,6 +71,115 @@ if(EXISTS ${PREFIX}/share/honegumi/help/help.htm)
     string(APPEND failures "installed help page: ${out}${err}\n")
   endif()
 endif()
+
+# The compressed files: gzip -9n of their sources, so without a name or a
+# time stamp (Debian's rule), and the same bytes again when rebuilt.
+foreach(pair "share/man/man1/honegumi.1.gz=packaging/man/honegumi.1"
+             "share/man/ja/man1/honegumi.1.gz=packaging/man/ja/honegumi.1"
+             "share/doc/honegumi/changelog.Debian.gz=packaging/debian/changelog")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 inst)
+  list(GET pair 1 src)
+  if(NOT EXISTS ${PREFIX}/${inst})
+    continue()
+  endif()
+  execute_process(COMMAND ${GZIP} -dc ${PREFIX}/${inst} OUTPUT_FILE ${PREFIX}/../unzipped RESULT_VARIABLE rc)
+  file(SHA256 ${PREFIX}/../unzipped a)
+  file(SHA256 ${SOURCE_DIR}/${src} b)
+  if(NOT rc EQUAL 0 OR NOT a STREQUAL b)
+    string(APPEND failures "${inst} is not ${src} compressed\n")
+  endif()
+  file(READ ${PREFIX}/${inst} head LIMIT 10 HEX)
+  # Bytes 3 (flags) and 4-7 (time) of the gzip header: no name, no time.
+  string(SUBSTRING "${head}" 6 10 flags_and_time)
+  if(NOT flags_and_time STREQUAL "0000000000")
+    string(APPEND failures "${inst} carries a file name or time stamp (gzip -9n)\n")
+  endif()
+endforeach()
+file(REMOVE ${PREFIX}/../unzipped)
+
+# One version everywhere: the changelog's first entry, the manual pages and
+# the metainfo's latest release.
+file(STRINGS ${SOURCE_DIR}/packaging/debian/changelog first LIMIT_COUNT 1)
+if(NOT first MATCHES "^honegumi \\(${VERSION}-${REVISION}\\) ")
+  string(APPEND failures "packaging/debian/changelog starts with '${first}', not version ${VERSION}-${REVISION}\n")
+endif()
+foreach(page packaging/man/honegumi.1 packaging/man/ja/honegumi.1)
+  file(STRINGS ${SOURCE_DIR}/${page} th REGEX "^\\.TH ")
+  if(NOT th MATCHES "\"honegumi ${VERSION}\"")
+    string(APPEND failures "${page}: '${th}' does not name honegumi ${VERSION}\n")
+  endif()
+endforeach()
+file(READ ${SOURCE_DIR}/packaging/${METAINFO} metainfo)
+if(NOT metainfo MATCHES "<releases>[ \n]*<release version=\"${VERSION}\" date=\"[0-9]+-[0-9]+-[0-9]+\"")
+  string(APPEND failures "${METAINFO}: the first release is not ${VERSION}\n")
+endif()
+foreach(needed "<screenshot type=\"default\">" "<launchable type=\"desktop-id\">honegumi.desktop</launchable>"
+               "<project_license>MIT</project_license>")
+  string(FIND "${metainfo}" "${needed}" at)
+  if(at LESS 0)
+    string(APPEND failures "${METAINFO} lacks ${needed}\n")
+  endif()
+endforeach()
+if(APPSTREAMCLI AND EXISTS ${PREFIX}/share/metainfo/${METAINFO})
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --no-color ${PREFIX}/share/metainfo/${METAINFO}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # Pedantic notes (the P: lines) are allowed; warnings and errors are not.
+  if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWI]: ")
+    string(APPEND failures "appstreamcli validate: ${out}${err}\n")
+  endif()
+endif()
+
+# The manual pages as man shows them, with groff's warnings on. groff has
+# no metrics for Japanese characters and says so for each one, but prints
+# them; that message alone is allowed.
+if(MAN)
+  foreach(pair "share/man/man1/honegumi.1.gz=calc FILE \\[--json\\]"
+               "share/man/ja/man1/honegumi.1.gz=単層ラーメンの支点反力と曲げモーメントを計算する")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 inst)
+    list(GET pair 1 expect)
+    if(NOT EXISTS ${PREFIX}/${inst})
+      continue()
+    endif()
+    # The check lintian makes: groff's warnings on, output thrown away.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                            ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${PREFIX}/${inst}
+                    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+    string(REGEX REPLACE "[^\n]*can't find special character[^\n]*\n?" "" err "${err}")
+    if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+      string(APPEND failures "man --warnings -l ${inst} (${rc}): ${err}\n")
+    endif()
+    # The page as a reader sees it (man takes the formatting out for a pipe).
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat PAGER=cat
+                            ${MAN} -l ${PREFIX}/${inst}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "${expect}" OR NOT out MATCHES "^HONEGUMI\\(1\\)")
+      string(APPEND failures "man -l ${inst} (${rc}): ${err}\n${out}\n")
+    endif()
+  endforeach()
+endif()
+
+# The copyright file: the machine-readable format, and every licence named
+# in a License field has its text in a paragraph of its own.
+file(STRINGS ${SOURCE_DIR}/packaging/debian/copyright lines)
+list(GET lines 0 format)
+if(NOT format STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+  string(APPEND failures "copyright: first line '${format}'\n")
+endif()
+file(READ ${SOURCE_DIR}/packaging/debian/copyright copyright)
+foreach(license MIT LGPL-3 IPA-1 OFL-1.1)
+  if(NOT copyright MATCHES "\nLicense: ${license}\n [^\n]+")
+    string(APPEND failures "copyright: no text for ${license}\n")
+  endif()
+endforeach()
+foreach(holder "2026 honegumi developers" "The Qt Company" "Japanese Character Information Technology Promotion"
+               "Red Hat, Inc.")
+  string(FIND "${copyright}" "${holder}" at)
+  if(at LESS 0)
+    string(APPEND failures "copyright: '${holder}' is not named\n")
+  endif()
+endforeach()
 
 if(failures)
   message(FATAL_ERROR "install into ${PREFIX}:\n${failures}")

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "pdf_tools.h"
 #include "project.h"
 
 using namespace honegumi;
@@ -73,6 +74,11 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QVERIFY2(pdfText(pdf).contains(title), qPrintable(pdfText(pdf)));
+        // The document information names the frame kind and the project file.
+        const auto info = testing::pdfInfo(pdf);
+        QVERIFY2(info.value(QStringLiteral("Title")).startsWith(title), qPrintable(info.value(QStringLiteral("Title"))));
+        QCOMPARE(info.value(QStringLiteral("Subject")), file);
+        QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
         r = runProgram({QStringLiteral("report"), QStringLiteral("-o"), txt, in});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         const QString text = readText(txt);
