@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "file_io.h"
+#include "message_text.h"
 
 namespace honegumi::files {
 
@@ -125,7 +126,11 @@ std::optional<FrameKind> kindFromFileName(const std::string& name) {
 }
 
 std::string notAProjectFile(const std::string& name) {
-    return "'" + name + "' は骨組早見ＱＸのファイルではありません.";
+    return "'" + texts::shownText(name, texts::kQuotedNameLimit) + "' は骨組早見ＱＸのファイルではありません.";
+}
+
+std::string notARegularFile(const std::string& name) {
+    return "'" + texts::shownText(name, texts::kQuotedNameLimit) + "' は通常のファイルではありません.";
 }
 
 bool saveNeedsDialog(FrameKind kind, const std::string& currentName) {

@@ -8,11 +8,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 
 #include <algorithm>
 
 #include "numeric.h"
+#include "text_grid.h"
 
 namespace honegumi::report {
 
@@ -75,30 +77,27 @@ void setUpA4(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-namespace {
-CommandError writeError(const std::string& path, const QString& reason) {
-    return CommandError("ファイル '" + path + "' に書き込めません: " + reason.toStdString() + ".");
-}
-}  // namespace
-
-void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
-                  const std::function<void(int)>& pageDone) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) throw writeError(path, file.errorString());
+QByteArray renderPdf(const std::vector<PlacedPage>& pages, const std::function<void(int)>& pageDone) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kRenderDpi);
         setUpA4(writer);
         writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            throw writeError(path, QStringLiteral("PDF を作成できません"));
-        }
+        if (!painter.begin(&writer)) throw CommandError("PDF を作成できません.");
         paintPages(painter, writer, pages, pageDone);
-        painter.end();
+        if (!painter.end()) throw CommandError("PDF を作成できません.");
     }
-    if (!file.commit()) throw writeError(path, file.errorString());
+    return bytes;
+}
+
+void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
+                  const std::function<void(int)>& pageDone) {
+    const QByteArray bytes = renderPdf(pages, pageDone);
+    saveReportFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace honegumi::report

@@ -11,6 +11,7 @@
 
 #include "report_template.h"
 
+class QByteArray;
 class QPainter;
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -42,9 +43,14 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<
 // positions count from the paper's corner.
 void setUpA4(QPagedPaintDevice& device);
 
-// Writes the pages as a PDF file with the fonts embedded. The file is
-// written in full before it replaces an existing one, so a failure leaves
-// that one as it was. Throws CommandError with the text for the error box.
+// The pages as a PDF document in memory, with the fonts embedded. Throws
+// CommandError when the PDF cannot be made.
+QByteArray renderPdf(const std::vector<PlacedPage>& pages, const std::function<void(int)>& pageDone = {});
+
+// Writes the pages as a PDF file, made in memory and then written as the
+// report's text files are (saveReportFile): in full before it replaces an
+// existing one, so a failure leaves that one as it was. Throws CommandError
+// with the text for the error box.
 void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
                   const std::function<void(int)>& pageDone = {});
 
