@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "project.h"
 
@@ -156,6 +158,43 @@ TEST_F(FileIo, AFailedWriteLeavesNoTemporaryFile) {
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(err, "I/O エラー (27).");
     EXPECT_EQ(read("f.txt"), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A save killed half-way (here by SIGXFSZ in a child process) leaves its
+// temporary file, named after the program and the process; the next save to
+// that folder removes it, as that process has ended.
+TEST_F(FileIo, ATemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit noCore{};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 10;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ProjectState st;
+        st.kind = FrameKind::Portal;
+        try {
+            saveProjectFile(path("frame.mrm"), st);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".honegumi-tmp.", 0), 0u) << left[0];
+    EXPECT_NE(left[0].find("." + std::to_string(child) + "."), std::string::npos) << left[0];
+
+    ProjectState st;
+    st.kind = FrameKind::Portal;
+    saveProjectFile(path("frame.mrm"), st);
+    EXPECT_EQ(read("frame.mrm"), writeProject(st));
     EXPECT_EQ(entries(), 1u);
 }
 

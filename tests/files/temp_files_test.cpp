@@ -10,12 +10,10 @@
 #include <string>
 
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #endif
 
 #include "project.h"
@@ -123,43 +121,6 @@ TEST_F(TempFolder, ASaveClearsTheFolderItWritesTo) {
     EXPECT_TRUE(has(live));
     EXPECT_TRUE(has("frame.arm"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
-}
-
-TEST_F(TempFolder, ASaveKilledHalfWayLeavesAFileOfItsProcess) {
-    // A child that dies from SIGXFSZ in the middle of writing, as a save
-    // killed half-way does: its temporary file is left, under its name.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        rlimit noCore{};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 10;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        std::signal(SIGXFSZ, SIG_DFL);
-        ProjectState st;
-        st.kind = FrameKind::Portal;
-        try {
-            saveProjectFile(path("frame.mrm"), st);
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(dir_)) left.push_back(e.path().filename().string());
-    ASSERT_EQ(left.size(), 1u);
-    const auto owner = temp::ownerOf(left[0]);
-    ASSERT_TRUE(owner) << left[0];
-    EXPECT_EQ(owner->pid, child);
-    // The next save to that folder takes it away.
-    ProjectState st;
-    st.kind = FrameKind::Portal;
-    saveProjectFile(path("frame.mrm"), st);
-    EXPECT_FALSE(has(left[0]));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
 #endif  // !_WIN32
