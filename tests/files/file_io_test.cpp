@@ -84,9 +84,9 @@ TEST_F(FileIo, DevicesAreRefused) {
         std::filesystem::remove(name);
         std::filesystem::create_symlink(device, name);
         EXPECT_EQ(errorOf([&] { loadProjectFile(name); }), "'" + name + "' は通常のファイルではありません.");
-        EXPECT_EQ(errorOf([&] { io::replaceFile(name, "x"); }), "'" + name + "' は通常のファイルではありません.");
     }
-    // Nor is a pipe replaced by a plain file.
+    // Nor is anything but a plain file replaced. Tried on a pipe of the
+    // test's own folder only: a faulty replace must never reach a device.
     ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
     EXPECT_EQ(errorOf([&] { io::replaceFile(path("pipe.txt"), "x"); }),
               "'" + path("pipe.txt") + "' は通常のファイルではありません.");
