@@ -1,5 +1,6 @@
 #include "temp_files.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -46,6 +47,22 @@ std::string nameOf(const fs::path& p) {
 
 bool tagChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The temporary files of earlier versions, ".honegumi." and six letters or
+// digits, tell no process. A save takes milliseconds: one left for an hour
+// is written by nobody.
+bool staleEarlierFile(const std::string& name, const fs::directory_entry& entry) {
+    const std::string prefix = ".honegumi.";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    std::error_code ec;
+    const auto written = entry.last_write_time(ec);
+    if (ec) return false;
+    return fs::file_time_type::clock::now() - written > std::chrono::hours(1);
 }
 
 }  // namespace
@@ -113,8 +130,9 @@ int removeStale(const std::string& folder) {
     int removed = 0;
     for (; it != end; it.increment(ec)) {
         if (ec) break;
-        const std::optional<Owner> owner = ownerOf(nameOf(it->path()));
-        if (!owner || owner->host != host || processRunning(owner->pid)) continue;
+        const std::string name = nameOf(it->path());
+        const std::optional<Owner> owner = ownerOf(name);
+        if (owner ? owner->host != host || processRunning(owner->pid) : !staleEarlierFile(name, *it)) continue;
         if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
         if (fs::remove(it->path(), ec)) ++removed;
     }

@@ -35,8 +35,10 @@ std::optional<Owner> ownerOf(const std::string& fileName);
 bool processRunning(long long pid);
 
 // Removes the temporary files in `folder` (empty: the working directory)
-// that a process of this machine left when it ended. Files of a running
-// process, of another machine, and anything not a regular file stay.
+// that a process of this machine left when it ended, and those of earlier
+// versions (".honegumi.XXXXXX") that are more than an hour old. Files of a
+// running process, of another machine, and anything not a regular file
+// stay.
 // Failures are ignored: cleaning up never stops a save. Returns how many
 // files were removed.
 int removeStale(const std::string& folder);

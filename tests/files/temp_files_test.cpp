@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -105,6 +106,19 @@ TEST_F(TempFolder, FilesOfEndedProcessesGoThoseOfRunningOnesStay) {
     EXPECT_FALSE(has(dead));
     for (const std::string& n : {parent, mine, elsewhere, deadLink, deadFolder, std::string("frame.mrm"),
                                  std::string(".honegumi-tmp.x")})
+        EXPECT_TRUE(has(n)) << n;
+}
+
+TEST_F(TempFolder, FilesOfEarlierVersionsGoOnceTheyAreAnHourOld) {
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* n : {".honegumi.Ab3dE9", ".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9"}) {
+        put(n);
+        std::filesystem::last_write_time(dir_ / n, old);
+    }
+    put(".honegumi.fresh1");  // may be a save going on now
+    EXPECT_EQ(temp::removeStale(dir_.string() + "/"), 1);
+    EXPECT_FALSE(has(".honegumi.Ab3dE9"));
+    for (const char* n : {".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9", ".honegumi.fresh1"})
         EXPECT_TRUE(has(n)) << n;
 }
 
