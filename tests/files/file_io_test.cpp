@@ -29,6 +29,13 @@ using namespace honegumi::files;
 
 namespace {
 
+// The refusal of a name that is no plain file.
+std::string refusal(const std::string& name) {
+    std::string s = "'";
+    s += name;
+    return s + "' は通常のファイルではありません.";
+}
+
 std::string errorOf(const std::function<void()>& f) {
     try {
         f();
@@ -74,7 +81,7 @@ TEST_F(FileIo, APipeHeldOpenIsRefusedAtOnce) {
     const bool finished = load.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     ::close(writer);
     EXPECT_TRUE(finished) << "Open waits on a pipe";
-    EXPECT_EQ(load.get(), "'" + path("held.mrm") + "' は通常のファイルではありません.");
+    EXPECT_EQ(load.get(), refusal(path("held.mrm")));
 }
 
 TEST_F(FileIo, DevicesAreRefused) {
@@ -83,13 +90,13 @@ TEST_F(FileIo, DevicesAreRefused) {
         const std::string name = path("device.grm");
         std::filesystem::remove(name);
         std::filesystem::create_symlink(device, name);
-        EXPECT_EQ(errorOf([&] { loadProjectFile(name); }), "'" + name + "' は通常のファイルではありません.");
+        EXPECT_EQ(errorOf([&] { loadProjectFile(name); }), refusal(name));
     }
     // Nor is anything but a plain file replaced. Tried on a pipe of the
     // test's own folder only: a faulty replace must never reach a device.
     ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
     EXPECT_EQ(errorOf([&] { io::replaceFile(path("pipe.txt"), "x"); }),
-              "'" + path("pipe.txt") + "' は通常のファイルではありません.");
+              refusal(path("pipe.txt")));
     struct stat st {};
     ASSERT_EQ(::lstat(path("pipe.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -189,7 +196,8 @@ TEST_F(FileIo, ATemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
     for (const auto& e : std::filesystem::directory_iterator(dir_)) left.push_back(e.path().filename().string());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].rfind(".honegumi-tmp.", 0), 0u) << left[0];
-    EXPECT_NE(left[0].find("." + std::to_string(child) + "."), std::string::npos) << left[0];
+    const std::string pid = std::to_string(child);
+    EXPECT_NE(left[0].find("." + pid + "."), std::string::npos) << left[0];
 
     ProjectState st;
     st.kind = FrameKind::Portal;

@@ -24,6 +24,13 @@ using namespace honegumi::files;
 
 namespace {
 
+// The refusal of a name that is no plain file.
+std::string refusal(const std::string& name) {
+    std::string s = "'";
+    s += name;
+    return s + "' は通常のファイルではありません.";
+}
+
 std::vector<std::string> splitCrLf(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -358,7 +365,7 @@ TEST_F(FileTest, LoadRefusesOtherNamesAndMissingFiles) {
     // A pipe is refused at once, without waiting for a writer.
     ASSERT_EQ(::mkfifo(path("pipe.arm").c_str(), 0600), 0);
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }),
-              "'" + path("pipe.arm") + "' は通常のファイルではありません.");
+              refusal(path("pipe.arm")));
 #endif
     // A file that fails anywhere gives no state at all.
     writeAll(path("bad.yrm"), fileWithLine(FrameKind::Gable, 73, "x"));
