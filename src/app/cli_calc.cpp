@@ -14,6 +14,7 @@
 #include "engine.h"
 #include "labels.h"
 #include "project.h"
+#include "std_output.h"
 
 namespace honegumi {
 
@@ -130,7 +131,7 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
     j += "\n}\n";
-    std::fputs(j.c_str(), stdout);
+    writeStandardOutput(j);
 }
 
 // The results as the tab shows them: the derived values, then each
@@ -153,7 +154,7 @@ void printText(const Run& run) {
         if (label && !label->unit.empty()) text += " " + label->unit;
         text += "\n";
     }
-    std::fputs(text.c_str(), stdout);
+    writeStandardOutput(text);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "message_text.h"
 #include "numeric.h"
 #include "project.h"
 
@@ -82,7 +83,8 @@ int runReportCommand(int argc, char** argv) {
     }
     const OutFormat format = formatOf(out);
     if (format == OutFormat::Unknown) {
-        std::fprintf(stderr, "%s: the output must end in .pdf or .txt\n%s", out.c_str(), kUsage);
+        std::fprintf(stderr, "%s: the output must end in .pdf or .txt\n%s",
+                     texts::shownText(out, texts::kQuotedNameLimit).c_str(), kUsage);
         return 2;
     }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "std_output.h"
 
 #ifndef HONEGUMI_VERSION
 #error "HONEGUMI_VERSION is set by the build (cmake/Install.cmake)"
@@ -29,9 +30,8 @@ void printHelp() {
         "      (portal, gable, arch, irregular portal, lean-to)\n",
         stdout);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0)) {
         printVersion();
         return 0;
@@ -44,3 +44,6 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
     return honegumi::runWindow(argc, argv);
 }
+}  // namespace
+
+int main(int argc, char** argv) { return honegumi::finishStandardOutput(run(argc, argv)); }

@@ -1,5 +1,7 @@
 #include "numeric.h"
 
+#include "message_text.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +17,18 @@ const char* const kDivByZero = "0 による浮動小数点数除算.";
 const char* const kInvalidOp = "不正な浮動小数点数演算命令.";
 const char* const kOverflow = "浮動小数点数のオーバーフロー.";
 const char* const kAccessDenied = "ファイルへのアクセスが拒否されました.";
-std::string notAFloat(const std::string& text) { return "'" + text + "' は浮動小数点数ではありません."; }
-std::string notAnInteger(const std::string& text) { return "''" + text + "'' は整数ではありません."; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + a
+// temporary string.
+std::string notAFloat(const std::string& text) {
+    std::string s = "'";
+    s += shownText(text);
+    return s + "' は浮動小数点数ではありません.";
+}
+std::string notAnInteger(const std::string& text) {
+    std::string s = "''";
+    s += shownText(text);
+    return s + "'' は整数ではありません.";
+}
 std::string ioError(int code) { return "I/O エラー (" + std::to_string(code) + ")."; }
 }  // namespace texts
 

@@ -6,6 +6,7 @@
 
 #include "numeric.h"
 #include "project.h"
+#include "temp_files.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -54,6 +55,11 @@ std::string readHead(const std::string& path, int lines) {
     const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) failWith(GetLastError());
+    // A pipe, console or device may never end or never answer.
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        throw CommandError(notARegularFile(path));
+    }
     std::string text;
     char buf[65536];
     int seen = 0;
@@ -88,18 +94,18 @@ void replaceFile(const std::string& path, const std::string& text) {
     const size_t slash = path.find_last_of("/\\:");
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 
-    std::wstring temp;
+    temp::removeStale(folder);
+    std::wstring tempName;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int attempt = 0; h == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = wide(folder + ".honegumi." + std::to_string(GetCurrentProcessId()) + "." +
-                    std::to_string(GetTickCount64() + static_cast<ULONGLONG>(attempt)));
-        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        tempName = wide(temp::stem(folder) + "." + std::to_string(GetTickCount64() + static_cast<ULONGLONG>(attempt)));
+        h = CreateFileW(tempName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == 99))
             failWith(GetLastError());
     }
     auto abandon = [&](DWORD err) {
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-        DeleteFileW(temp.c_str());
+        DeleteFileW(tempName.c_str());
         failWith(err);
     };
     size_t done = 0;
@@ -112,7 +118,7 @@ void replaceFile(const std::string& path, const std::string& text) {
     if (!FlushFileBuffers(h)) abandon(GetLastError());
     CloseHandle(h);
     h = INVALID_HANDLE_VALUE;
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         abandon(GetLastError());
 }
 
@@ -141,13 +147,58 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a name stands for: symbolic links followed, also one that points
+// to a file not yet there (the save then creates that file).
+std::string followLinks(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) failWith(errno);
+        if (static_cast<size_t>(n) >= link.size()) failWith(ENAMETOOLONG);  // changed while read
+        link.resize(static_cast<size_t>(n));
+        target = (!link.empty() && link[0] == '/') ? link : folderOf(target) + link;
+    }
+    failWith(ELOOP);
+}
+
+// Whether the user may write the file. The superuser passes every
+// permission test; a file without any write permission is still refused,
+// as the user has marked it read-only.
+bool mayWrite(const std::string& path, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    return ::geteuid() != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 }  // namespace
 
 std::string readHead(const std::string& path, int lines) {
-    // Opened without waiting, so that a pipe without a writer reads as empty
-    // instead of blocking; reads then wait as usual.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Opened without waiting (a pipe's open waits for a writer) and never as
+    // the controlling terminal; anything but a plain file is then refused,
+    // since a pipe or device may never end or never answer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) failWith(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        failWith(err);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        failWith(EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw CommandError(notARegularFile(path));
+    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string text;
     char buf[65536];
@@ -174,46 +225,48 @@ std::string readHead(const std::string& path, int lines) {
 }
 
 void replaceFile(const std::string& path, const std::string& text) {
-    // Write through a symbolic link to the file it names.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
+    // Write through symbolic links to the file they name, so that the link
+    // stays and the file it points to gets the new text.
+    const std::string target = followLinks(path);
     mode_t mode = newFileMode();
+    bool existed = false;
+    struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) failWith(EISDIR);
+        if (!S_ISREG(st.st_mode)) throw CommandError(notARegularFile(path));
         // The replacement must not get around a file that may not be written.
-        if (::access(target.c_str(), W_OK) != 0) failWith(errno);
+        if (!mayWrite(target, st)) failWith(EACCES);
         mode = st.st_mode & 07777;
+        existed = true;
     } else if (errno != ENOENT) {
         failWith(errno);
     }
 
-    const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string temp = folder + ".honegumi.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const std::string folder = folderOf(target);
+    temp::removeStale(folder);
+    std::string tempName = temp::stem(folder) + ".XXXXXX";
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) failWith(errno);
     auto abandon = [&](int err) {
         ::close(fd);
-        ::unlink(temp.c_str());
+        ::unlink(tempName.c_str());
         failWith(err);
     };
+    // The owner first: a change of owner may clear the set-id bits that the
+    // mode then restores. Where the process may not give the file away it
+    // keeps at least the group if it can, and is owned by the user.
+    if (existed && ::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     if (::fchmod(fd, mode) != 0) abandon(errno);
     if (!writeAll(fd, text)) abandon(errno);
     if (::fsync(fd) != 0) abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(temp.c_str());
+        ::unlink(tempName.c_str());
         failWith(err);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::rename(tempName.c_str(), target.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temp.c_str());
+        ::unlink(tempName.c_str());
         failWith(err);
     }
     const std::string dir = folder.empty() ? std::string(".") : folder;

@@ -6,14 +6,24 @@
 
 namespace honegumi::files::io {
 
-// Reads the file until it holds `lines` line ends, or to its end. Throws
-// CommandError with the file error text.
+// Reads the file until it holds `lines` line ends, or to its end. Only a
+// plain file is read: a pipe, device or socket is refused at once with
+// notARegularFile (a folder with the I/O error of EISDIR), so that Open
+// never waits on something that does not end. Throws CommandError with the
+// file error text.
 std::string readHead(const std::string& path, int lines);
 
-// Writes text to a temporary file in the target's folder and moves it over
-// the target only once it is complete and on disk: a failure leaves the old
-// file as it was and no temporary file behind. A file that may not be
-// written is not replaced. Throws CommandError with the file error text.
+// The one way the program replaces a file (project files, text reports,
+// PDFs). Symbolic links are followed to the file they name, which gets the
+// new contents while the links stay. A file the user may not write (for the
+// superuser: one without any write permission) is refused, as is anything
+// but a plain file. The text goes to a temporary file of this process in
+// the target's folder (temp_files.h), is flushed to disk and then renamed
+// over the target, which keeps its permissions and, where the process may
+// keep it, its owner and group. A failure leaves the old file as it was and
+// no temporary file behind; temporary files that ended processes left in
+// that folder are removed first. Throws CommandError with the file error
+// text (fileErrorText).
 void replaceFile(const std::string& path, const std::string& text);
 
 }  // namespace honegumi::files::io

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "file_io.h"
+#include "message_text.h"
 
 namespace honegumi::files {
 
@@ -124,9 +125,17 @@ std::optional<FrameKind> kindFromFileName(const std::string& name) {
     return std::nullopt;
 }
 
-std::string notAProjectFile(const std::string& name) {
-    return "'" + name + "' は骨組早見ＱＸのファイルではありません.";
+namespace {
+std::string quotedName(const std::string& name) {
+    std::string s = "'";
+    s += texts::shownText(name, texts::kQuotedNameLimit);
+    return s + "'";
 }
+}  // namespace
+
+std::string notAProjectFile(const std::string& name) { return quotedName(name) + " は骨組早見ＱＸのファイルではありません."; }
+
+std::string notARegularFile(const std::string& name) { return quotedName(name) + " は通常のファイルではありません."; }
 
 bool saveNeedsDialog(FrameKind kind, const std::string& currentName) {
     if (currentName.empty()) return true;

@@ -40,6 +40,10 @@ std::optional<FrameKind> kindFromFileName(const std::string& name);
 // The error text for a name without one of the five extensions.
 std::string notAProjectFile(const std::string& name);
 
+// The error text for a name that is a pipe, a device or a socket: Open
+// reads, and the file commands replace, nothing but plain files.
+std::string notARegularFile(const std::string& name);
+
 // True when Save must ask for a name: the current name is empty, an untitled
 // pattern ("*.mrm" ...), or names a file of another kind (or of none).
 bool saveNeedsDialog(FrameKind kind, const std::string& currentName);

@@ -9,11 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QBuffer>
-#include <QSaveFile>
+#include <QByteArray>
 
 #include <algorithm>
 
 #include "numeric.h"
+#include "text_grid.h"
 
 namespace honegumi::report {
 
@@ -76,40 +77,30 @@ void setUpA4(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-namespace {
-CommandError writeError(const std::string& path, const QString& reason) {
-    return CommandError("ファイル '" + path + "' に書き込めません: " + reason.toStdString() + ".");
-}
-}  // namespace
-
-void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
-                  const std::function<void(int)>& pageDone, const PdfDocumentInfo& info) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) throw writeError(path, file.errorString());
+QByteArray renderPdf(const std::vector<PlacedPage>& pages, const std::function<void(int)>& pageDone) {
     QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(kRenderDpi);
         setUpA4(writer);
         writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            throw writeError(path, QStringLiteral("PDF を作成できません"));
-        }
+        if (!painter.begin(&writer)) throw CommandError("PDF を作成できません.");
         paintPages(painter, writer, pages, pageDone);
-        painter.end();
+        if (!painter.end()) throw CommandError("PDF を作成できません.");
     }
+    return bytes;
+}
+
+void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
+                  const std::function<void(int)>& pageDone, const PdfDocumentInfo& info) {
+    QByteArray bytes = renderPdf(pages, pageDone);
     // Qt's own bytes are kept should the layout of its output ever change.
     const std::optional<std::string> finished = finishPdf(bytes.toStdString(), info);
     if (finished) bytes = QByteArray::fromStdString(*finished);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw writeError(path, file.errorString());
-    }
-    if (!file.commit()) throw writeError(path, file.errorString());
+    saveReportFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace honegumi::report

@@ -12,6 +12,7 @@
 #include "pdf_finish.h"
 #include "report_template.h"
 
+class QByteArray;
 class QPainter;
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -43,10 +44,15 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<
 // positions count from the paper's corner.
 void setUpA4(QPagedPaintDevice& device);
 
-// Writes the pages as a PDF file with the fonts embedded, on exact A4 and
-// with the document information (finishPdf). The file is written in full
-// before it replaces an existing one, so a failure leaves that one as it
-// was. Throws CommandError with the text for the error box.
+// The pages as a PDF document in memory, with the fonts embedded, as Qt
+// writes it. Throws CommandError when the PDF cannot be made.
+QByteArray renderPdf(const std::vector<PlacedPage>& pages, const std::function<void(int)>& pageDone = {});
+
+// Writes the pages as a PDF file on exact A4 and with the document
+// information (finishPdf), made in memory and then written as the report's
+// text files are (saveReportFile): in full before it replaces an existing
+// one, so a failure leaves that one as it was. Throws CommandError with the
+// text for the error box.
 void writePdfFile(const std::string& path, const std::vector<PlacedPage>& pages,
                   const std::function<void(int)>& pageDone = {}, const PdfDocumentInfo& info = {});
 

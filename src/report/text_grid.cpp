@@ -1,17 +1,12 @@
 #include "text_grid.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <map>
 
+#include "file_io.h"
+#include "message_text.h"
 #include "numeric.h"
 
 namespace honegumi::report {
@@ -51,53 +46,15 @@ std::string renderTextGrid(const std::vector<PlacedPage>& pages) {
     return out;
 }
 
-void saveTextFile(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    auto failure = [&](int err) {
-        return CommandError("ファイル '" + path + "' に書き込めません: " + std::strerror(err) + ".");
-    };
-    const fs::path target(path);
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string tmpName(".");
-    tmpName += target.filename().string();
-    tmpName += ".XXXXXX";
-    std::string tmpl = (dir / tmpName).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) throw failure(errno);
-
-    // The new file gets the mode of the file it replaces, else the usual
-    // mode under the process's umask (mkstemp creates it private).
-    struct stat st {};
-    mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-
-    const char* data = text.data();
-    size_t left = text.size();
-    int err = 0;
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(tmpl.c_str());
-        throw failure(err);
+void saveReportFile(const std::string& path, const std::string& bytes) {
+    try {
+        files::io::replaceFile(path, bytes);
+    } catch (const CommandError& e) {
+        throw CommandError("ファイル '" + texts::shownText(path, texts::kQuotedNameLimit) + "' に書き込めません: " +
+                           e.what());
     }
 }
+
+void saveTextFile(const std::string& path, const std::string& text) { saveReportFile(path, text); }
 
 }  // namespace honegumi::report

@@ -23,9 +23,14 @@ int gridLine(int topMm);
 // "\f". Texts are never cut, however long.
 std::string renderTextGrid(const std::vector<PlacedPage>& pages);
 
-// Writes the text through a temporary file in the same folder that replaces
-// the target only once complete, so a failure leaves an existing file as it
-// was. Throws CommandError with the text for the error box.
+// Writes a report file (plain text or PDF) as the project files are written
+// (files::io::replaceFile): through a temporary file in the same folder that
+// replaces the target only once complete and on disk, so a failure leaves an
+// existing file as it was. Throws CommandError with the text for the error
+// box: "ファイル 'NAME' に書き込めません: " and the file error text.
+void saveReportFile(const std::string& path, const std::string& bytes);
+
+// saveReportFile of the report's plain text.
 void saveTextFile(const std::string& path, const std::string& text);
 
 }  // namespace honegumi::report

@@ -375,9 +375,10 @@ void MainWindow::saveAsCommand() {
     updateTitle();
     const std::optional<QString> chosen = hooks_.saveFileName(this, untitledName(kind), saveFilter(kind));
     if (!chosen || chosen->isEmpty()) return;
-    QString name = *chosen;
-    const QString ext = QStringLiteral(".") + extensionOf(kind);
-    if (!name.endsWith(ext, Qt::CaseInsensitive)) name += ext;
+    // The file layer's rule, so that a name that is only the extension
+    // (".mrm") is completed as everywhere else instead of naming a file
+    // that Open refuses.
+    const QString name = QFile::decodeName(files::withExtension(kind, encodeName(*chosen)).c_str());
     currentName_ = QFileInfo(name).absoluteFilePath();
     saveTo(currentName_);
 }

@@ -180,5 +180,6 @@ TEST_F(Cli, FailuresAndUsage) {
     r = run("calc --json " + file("bad.arm", "\x01\xff\r\n"));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("\"kind\": \"Arch\",\n  \"settings\": null"), std::string::npos);
-    EXPECT_NE(r.out.find("\"error\": \"''\\u0001\xef\xbf\xbd'' は整数ではありません.\""), std::string::npos);
+    // The control character is shown as "\x01" (escaped once more in JSON).
+    EXPECT_NE(r.out.find("\"error\": \"''\\\\x01\xef\xbf\xbd'' は整数ではありません.\""), std::string::npos);
 }

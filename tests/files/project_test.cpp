@@ -24,6 +24,13 @@ using namespace honegumi::files;
 
 namespace {
 
+// The refusal of a name that is no plain file.
+std::string refusal(const std::string& name) {
+    std::string s = "'";
+    s += name;
+    return s + "' は通常のファイルではありません.";
+}
+
 std::vector<std::string> splitCrLf(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -257,8 +264,8 @@ TEST(ProjectFile, ShortFilesAndLineEnds) {
     std::string mixed = full;
     mixed.erase(mixed.find('\r'), 1);
     EXPECT_EQ(readProject(L, mixed).sheet.slot, a.sheet.slot);
-    // A CR alone does not end a line.
-    EXPECT_EQ(errorOf([&] { readProject(L, "1\r0\r\n"); }), "''1\r0'' は整数ではありません.");
+    // A CR alone does not end a line; the message shows it as "\x0D".
+    EXPECT_EQ(errorOf([&] { readProject(L, "1\r0\r\n"); }), "''1\\x0D0'' は整数ではありません.");
 }
 
 TEST(ProjectFile, LargestDoubleReadsBack) {
@@ -355,9 +362,10 @@ TEST_F(FileTest, LoadRefusesOtherNamesAndMissingFiles) {
 #ifndef _WIN32
     std::filesystem::create_directory(path("folder.mrm"));
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("folder.mrm")); }), "I/O エラー (21).");
-    // A pipe without a writer reads as an empty file instead of blocking.
+    // A pipe is refused at once, without waiting for a writer.
     ASSERT_EQ(::mkfifo(path("pipe.arm").c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }), "'''' は整数ではありません.");
+    EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }),
+              refusal(path("pipe.arm")));
 #endif
     // A file that fails anywhere gives no state at all.
     writeAll(path("bad.yrm"), fileWithLine(FrameKind::Gable, 73, "x"));
