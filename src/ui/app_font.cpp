@@ -30,7 +30,15 @@ void loadWineTahoma() {
 QFont installApplicationFont() {
     if (!hasTahoma()) loadWineTahoma();
     QFont font(QStringLiteral("Tahoma"));
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    QStringList families = {QStringLiteral("Tahoma")};
+#ifdef Q_OS_WIN
+    // Windows' own Japanese interface faces, in the order Windows itself
+    // pairs them with Tahoma: MS UI Gothic (every Japanese Windows), then
+    // Meiryo UI and Yu Gothic UI (Windows Vista and 8 on).
+    families << QStringLiteral("MS UI Gothic") << QStringLiteral("Meiryo UI") << QStringLiteral("Yu Gothic UI");
+#endif
+    families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
+    font.setFamilies(families);
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
