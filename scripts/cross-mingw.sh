@@ -66,7 +66,8 @@ cmake --build "$B/win" -j"$JOBS"
 RUN="$B/win/wine-run"
 # The first start makes the Wine prefix; the tests then share it.
 "$RUN" cmd /c exit 0 >/dev/null 2>&1 || true
-ctest --test-dir "$B/win" --output-on-failure -j"$JOBS"
+failed=0
+ctest --test-dir "$B/win" --output-on-failure -j"$JOBS" || failed=1
 
 # The same commands on Linux and under Wine, sample by sample.
 L=${LINUX_BUILD_DIR:-build}
@@ -78,7 +79,6 @@ OUT="$B/compare"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 EXE="$B/win/src/app/honegumi.exe"
-failed=0
 for f in examples/*; do
   n=$(basename "$f")
   for mode in plain json; do

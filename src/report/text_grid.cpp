@@ -1,8 +1,12 @@
 #include "text_grid.h"
 
+#ifdef _WIN32
+#include "file_io.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -50,6 +54,22 @@ std::string renderTextGrid(const std::vector<PlacedPage>& pages) {
     }
     return out;
 }
+
+#ifdef _WIN32
+
+// Windows: the project files' safe replacement, through the wide-character
+// file functions, so that any file name can be written.
+void saveTextFile(const std::string& path, const std::string& text) {
+    try {
+        files::io::replaceFile(path, text);
+    } catch (const CommandError& e) {
+        std::string reason = e.what();
+        if (!reason.empty() && reason.back() == '.') reason.pop_back();
+        throw CommandError("ファイル '" + path + "' に書き込めません: " + reason + ".");
+    }
+}
+
+#else
 
 void saveTextFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
@@ -99,5 +119,7 @@ void saveTextFile(const std::string& path, const std::string& text) {
         throw failure(err);
     }
 }
+
+#endif
 
 }  // namespace honegumi::report

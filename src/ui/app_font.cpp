@@ -39,6 +39,13 @@ QFont installApplicationFont() {
 #endif
     families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
     font.setFamilies(families);
+#ifdef Q_OS_WIN
+    // The panels are placed for Tahoma's own widths. Full hinting, the
+    // Windows default, rounds every advance to a whole pixel, which moves the
+    // blank runs of the longer labels up to 3 px to the right, under the
+    // panels' ends; hinting the height only keeps the widths.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
