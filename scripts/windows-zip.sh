@@ -64,6 +64,10 @@ for p in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistasty
   copy_imports "$STAGE/$p"
 done
 
+# Debian's MinGW run-time DLLs carry their debugging information (libstdc++
+# alone 23 MB); the package does without.
+find "$STAGE" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
 mkdir -p "$STAGE/help/images" "$STAGE/examples"
 cp help/*.htm help/*.css "$STAGE/help/"
 cp help/images/*.png "$STAGE/help/images/"

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: screenshots EXAMPLES_DIR OUTDIR [--screen]\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!fromScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installApplicationFont();
     const QDir examples(QString::fromLocal8Bit(argv[1]));
