@@ -7,7 +7,9 @@
 # program of the Windows build, run by ctest under Wine; then honegumi.exe
 # calc (plain and --json) and honegumi.exe report (PDF and text) on every
 # sample, compared with the Linux build's output (the PDFs by their text,
-# read back with pdftotext).
+# read back with pdftotext); and the window on every tab after a
+# calculation, on the windows platform on Xvfb, taken from the screen into
+# BUILD_DIR/screenshots.
 # Without it: the engine and file tests only (core_tests.exe), as a static
 # executable.
 #
@@ -18,16 +20,7 @@ set -e
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 PREFIX=${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}
-PKGS="g++-mingw-w64-x86-64-posix wine64 googletest cmake ninja-build poppler-utils"
-missing=""
-for p in $PKGS; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
-fi
+./scripts/deps.sh windows
 
 B=${BUILD_DIR:-build-mingw}
 mkdir -p "$B"
@@ -102,4 +95,20 @@ for f in examples/*; do
   if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: report text $n"
   else echo "DIFFERENT: report text $n"; failed=1; fi
 done
+# A Japanese file name, in and out.
+cp examples/portal.mrm "$OUT/門形.mrm"
+"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 || true
+"$RUN" "$EXE" report "$OUT/門形.mrm" -o "$OUT/計算書.txt" </dev/null >/dev/null 2>&1 || true
+if cmp -s "$OUT/portal.mrm.plain.linux" "$OUT/jp.wine" && cmp -s "$OUT/portal.mrm.linux.txt" "$OUT/計算書.txt"; then
+  echo "same: calc and report with Japanese file names"
+else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
+
+# The window as Wine shows it, every tab after a calculation.
+rm -rf "$B/screenshots"
+if xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+     "Z:$B/screenshots" --screen >/dev/null 2>&1 && ls "$B/screenshots"/*.png >/dev/null 2>&1; then
+  echo "screenshots: $B/screenshots"
+else
+  echo "screenshots under Xvfb FAILED"; failed=1
+fi
 exit $failed

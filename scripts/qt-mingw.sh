@@ -24,16 +24,7 @@ fi
 
 # Build tools: the cross compiler, the host Qt (moc, rcc, uic and their CMake
 # packages) and the tools to unpack and build.
-PKGS="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build xz-utils patch"
-missing=""
-for p in $PKGS; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
-fi
+./scripts/deps.sh windows
 
 # The source packages, through a private apt configuration that adds only a
 # deb-src entry for bookworm main; the system's apt lists stay untouched.

@@ -9,8 +9,10 @@
 #   QT_MINGW_PREFIX  Qt for Windows (default ~/.cache/honegumi/qt-mingw)
 set -e
 cd "$(dirname "$0")/.."
-ROOT=$(pwd)
-PREFIX=$(./scripts/qt-mingw.sh | tail -n 1)
+./scripts/deps.sh windows
+export QT_MINGW_PREFIX="${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}"
+PREFIX=$QT_MINGW_PREFIX
+./scripts/qt-mingw.sh
 B=${BUILD_DIR:-build-win64}
 mkdir -p "$B"
 B=$(cd "$B" && pwd)
