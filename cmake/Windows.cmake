@@ -30,6 +30,14 @@ endfunction()
 enable_language(RC)
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL honegumi_windows_resources)
 
+# --- header-only libraries of the build machine -------------------------------
+
+# A cross-build looks for packages in the Windows root only; Eigen is headers
+# alone, so Debian's copy serves the Windows build as well.
+if(CMAKE_CROSSCOMPILING AND NOT DEFINED Eigen3_DIR AND EXISTS /usr/share/eigen3/cmake/Eigen3Config.cmake)
+  set(Eigen3_DIR /usr/share/eigen3/cmake CACHE PATH "Eigen's CMake package (headers only)")
+endif()
+
 # --- running the build's programs under Wine ---------------------------------
 
 if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
@@ -94,6 +102,32 @@ foreach(_font IN LISTS _fonts)
   file(COPY_FILE "${_font}" "${HONEGUMI_WINE_FONTS}/${_name}" ONLY_IF_DIFFERENT)
 endforeach()
 honegumi_wine_path(HONEGUMI_WINE_FONTS_W "${HONEGUMI_WINE_FONTS}")
+
+# The build's own DLLs (shared libraries and plugins of the project) are found
+# in their build folders: their list is written at the end of the
+# configuration, and wine-run puts them on the PATH too.
+function(honegumi_collect_dll_dirs dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(dirs ${${out}})
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      list(APPEND dirs "Z:$<TARGET_FILE_DIR:${t}>")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    honegumi_collect_dll_dirs(${sub} dirs)
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+function(honegumi_write_dll_dirs)
+  set(dirs)
+  honegumi_collect_dll_dirs(${PROJECT_SOURCE_DIR} dirs)
+  list(JOIN dirs "\n" content)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/wine-dll-dirs CONTENT "${content}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL honegumi_write_dll_dirs)
 
 set(HONEGUMI_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run @ONLY

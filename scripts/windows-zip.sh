@@ -53,6 +53,12 @@ copy_imports() {
 cp "$B/app/src/app/honegumi.exe" "$STAGE/"
 x86_64-w64-mingw32-strip "$STAGE/honegumi.exe"
 copy_imports "$STAGE/honegumi.exe"
+# The project's own DLLs go beside the executable, also those it loads only
+# when needed (they are not among its imports), with what they import.
+for dll in $(find "$B/app" -name '*.dll' ! -path '*/CMakeFiles/*'); do
+  cp "$dll" "$STAGE/"
+  copy_imports "$STAGE/$(basename "$dll")"
+done
 
 # Qt's plugins: the windows platform, the native widget style, the image
 # formats and, where Qt Svg is built, the SVG icons. offscreen serves
