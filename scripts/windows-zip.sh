@@ -81,7 +81,7 @@ cp help/*.htm help/*.css "$STAGE/help/"
 cp help/images/*.png "$STAGE/help/images/"
 cp examples/* "$STAGE/examples/"
 # Notepad reads UTF-8 with a byte order mark and CR LF line ends.
-{ printf '\357\273\277'; sed "s/@VERSION@/$VERSION/; s/\$/\r/" packaging/windows/readme-ja.txt; } \
+{ printf '\357\273\277'; sed "s/@VERSION_SHORT@/${VERSION%.*}/; s/@VERSION@/$VERSION/; s/\$/\r/" packaging/windows/readme-ja.txt; } \
   > "$STAGE/お読みください.txt"
 
 # Python's zipfile marks the Japanese file name as UTF-8, which Explorer reads.
