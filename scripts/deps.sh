@@ -9,7 +9,7 @@ PKGS="build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils"
 if [ "$1" = windows ]; then
   PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
-xz-utils patch python3 xvfb xauth"
+xz-utils python3 xvfb xauth"
 fi
 missing=""
 for p in $PKGS; do

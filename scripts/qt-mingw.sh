@@ -3,7 +3,8 @@
 # PrintSupport, Test, the windows/offscreen platform plugins, and Qt Svg)
 # from Debian's source packages qt6-base and qt6-svg, with Debian's
 # MinGW-w64 compiler and Debian's Qt 6.4.2 host tools, into a prefix outside
-# the repository. When the prefix is complete the script only prints it.
+# the repository. A prefix that holds Qt already is reused as it is; Qt Svg
+# is added to it once its source can be fetched. Prints the prefix last.
 #
 #   QT_MINGW_PREFIX  the prefix (default ~/.cache/honegumi/qt-mingw)
 #   QT_MINGW_WORK    downloads and build folders (default ~/.cache/honegumi/qt-mingw-build)
@@ -17,7 +18,8 @@ JOBS=${QT_MINGW_JOBS:-6}
 QT_VERSION=6.4.2
 STAMP="$PREFIX/honegumi-qt-complete"
 
-if [ -f "$STAMP" ] && [ -d "$PREFIX/lib/cmake/Qt6Svg" ]; then
+SVG_DONE="$PREFIX/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake"
+if [ -f "$STAMP" ] && [ -f "$SVG_DONE" ]; then
   echo "$PREFIX"
   exit 0
 fi
@@ -40,7 +42,7 @@ fetch() { # package, orig tarball pattern
     (cd "$WORK/src" && apt-get $APT_OPTS source --download-only "$1")
   fi
 }
-fetch qt6-base "qt6-base_${QT_VERSION}*.orig.tar.xz"
+[ -f "$STAMP" ] || fetch qt6-base "qt6-base_${QT_VERSION}*.orig.tar.xz"
 # Without Qt Svg the program builds without its SVG export; a later run
 # tries the download again.
 fetch qt6-svg "qt6-svg_${QT_VERSION}*.orig.tar.xz" ||
@@ -55,31 +57,23 @@ unpack() { # orig tarball pattern, folder
     mv "$WORK/$2.tmp" "$WORK/$2"
   fi
 }
-unpack "qt6-base_${QT_VERSION}*.orig.tar.xz" qtbase
+[ -f "$STAMP" ] || unpack "qt6-base_${QT_VERSION}*.orig.tar.xz" qtbase
 unpack "qt6-svg_${QT_VERSION}*.orig.tar.xz" qtsvg
 
-# Patches for the cross-build (each says why); applied once.
-for p in "$ROOT"/scripts/qt-mingw-patches/*.patch; do
-  [ -f "$p" ] || continue
-  name=$(basename "$p")
-  case "$name" in qtsvg-*) dir=qtsvg ;; *) dir=qtbase ;; esac
-  if [ ! -f "$WORK/$dir/.applied-$name" ]; then
-    [ -d "$WORK/$dir" ] || continue
-    patch -d "$WORK/$dir" -p1 --forward < "$p"
-    touch "$WORK/$dir/.applied-$name"
-  fi
-done
+# No patch is needed: the one part of qtbase 6.4.2 that does not cross-build
+# from the source package (tablet events, for want of wintab.h) is turned off
+# below.
 
 # The toolchain file goes into the prefix: Qt's qt.toolchain.cmake refers to
 # it by its absolute path, and the prefix must not depend on this checkout.
 mkdir -p "$PREFIX/share/honegumi"
-cp "$ROOT/cmake/mingw-w64-shared.cmake" "$PREFIX/share/honegumi/mingw-w64.cmake"
+[ -f "$STAMP" ] || cp "$ROOT/cmake/mingw-w64-shared.cmake" "$PREFIX/share/honegumi/mingw-w64.cmake"
 TOOLCHAIN="$PREFIX/share/honegumi/mingw-w64.cmake"
 
 # qtbase. No SQL, network, D-Bus or OpenGL; no tablet events, because the
 # source package has no wintab.h. Qt's bundled zlib, libpng, libjpeg,
 # FreeType, HarfBuzz, PCRE2 and double-conversion are used.
-if [ ! -f "$WORK/qtbase-build/.installed" ]; then
+if [ ! -f "$STAMP" ]; then
   cmake -G Ninja -S "$WORK/qtbase" -B "$WORK/qtbase-build" \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -92,11 +86,11 @@ if [ ! -f "$WORK/qtbase-build/.installed" ]; then
     -DFEATURE_system_doubleconversion=OFF
   cmake --build "$WORK/qtbase-build" -j"$JOBS"
   cmake --install "$WORK/qtbase-build"
-  touch "$WORK/qtbase-build/.installed"
+  touch "$STAMP"
 fi
 
 # Qt Svg, against the Qt just installed.
-if [ -d "$WORK/qtsvg" ] && [ ! -f "$WORK/qtsvg-build/.installed" ]; then
+if [ -d "$WORK/qtsvg" ] && [ ! -f "$SVG_DONE" ]; then
   cmake -G Ninja -S "$WORK/qtsvg" -B "$WORK/qtsvg-build" \
     -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -104,8 +98,6 @@ if [ -d "$WORK/qtsvg" ] && [ ! -f "$WORK/qtsvg-build/.installed" ]; then
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   cmake --build "$WORK/qtsvg-build" -j"$JOBS"
   cmake --install "$WORK/qtsvg-build"
-  touch "$WORK/qtsvg-build/.installed"
 fi
 
-touch "$STAMP"
 echo "$PREFIX"
