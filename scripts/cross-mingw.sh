@@ -1,39 +1,114 @@
 #!/bin/sh
-# Cross-builds the calculation engine, the project files and their tests
-# (core_tests) for 64-bit Windows with MinGW-w64, with GoogleTest built from
-# Debian's source package, and runs core_tests.exe under Wine.
-# BUILD_DIR chooses the build folder (default build-mingw).
+# Builds the program and its tests for 64-bit Windows with MinGW-w64 and
+# runs them under Wine (Debian's wine64). Not part of .ci/run.
+#
+# With Qt for Windows built (scripts/qt-mingw.sh, prefix QT_MINGW_PREFIX,
+# default ~/.cache/honegumi/qt-mingw): the whole program and every test
+# program of the Windows build, run by ctest under Wine; then honegumi.exe
+# calc (plain and --json) and honegumi.exe report (PDF and text) on every
+# sample, compared with the Linux build's output (the PDFs by their text,
+# read back with pdftotext); and the window on every tab after a
+# calculation, on the windows platform on Xvfb, taken from the screen into
+# BUILD_DIR/screenshots.
+# Without it: the engine and file tests only (core_tests.exe), as a static
+# executable.
+#
+#   BUILD_DIR        build folder (default build-mingw)
+#   LINUX_BUILD_DIR  the Linux build to compare with (default build; built
+#                    when it has no honegumi yet)
 set -e
 cd "$(dirname "$0")/.."
-PKGS="mingw-w64 wine wine64 googletest cmake"
-missing=""
-for p in $PKGS; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
-fi
+ROOT=$(pwd)
+PREFIX=${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}
+./scripts/deps.sh windows
 
 B=${BUILD_DIR:-build-mingw}
-ROOT=$(pwd)
-TOOLCHAIN="$ROOT/cmake/mingw-w64.cmake"
 mkdir -p "$B"
 B=$(cd "$B" && pwd)
+JOBS=${JOBS:-6}
 
-# GoogleTest for Windows, from /usr/src/googletest.
-cmake -S /usr/src/googletest -B "$B/googletest" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$B/prefix" -Dgtest_disable_pthreads=ON
-cmake --build "$B/googletest" -j"$(nproc)"
-cmake --install "$B/googletest"
+if [ ! -f "$PREFIX/honegumi-qt-complete" ]; then
+  echo "cross-mingw.sh: no Qt for Windows in $PREFIX (scripts/qt-mingw.sh builds it); core tests only"
+  # Debian's wine64 package installs its loader outside PATH.
+  WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+  export WINEPREFIX="$B/wineprefix" WINEDEBUG=-all
+  TOOLCHAIN="$ROOT/cmake/mingw-w64.cmake"
+  cmake -S /usr/src/googletest -B "$B/googletest-static" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$B/prefix-static" -Dgtest_disable_pthreads=ON
+  cmake --build "$B/googletest-static" -j"$JOBS"
+  cmake --install "$B/googletest-static"
+  cmake -S . -B "$B/core" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+    -DHONEGUMI_GUI=OFF -DHONEGUMI_MINGW_PREFIX="$B/prefix-static" -DCMAKE_PREFIX_PATH="$B/prefix-static"
+  cmake --build "$B/core" -j"$JOBS" --target core_tests
+  "$WINE" "$B/core/tests/core_tests.exe"
+  exit 0
+fi
 
-# Wine keeps its settings in a prefix of its own, made on first use.
-export WINEPREFIX="$B/wineprefix"
-export WINEDEBUG=-all
-wineboot --init >/dev/null 2>&1 || true
+QT_TOOLCHAIN="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
+# GoogleTest for Windows, from Debian's source in /usr/src/googletest.
+if [ ! -f "$B/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -G Ninja -S /usr/src/googletest -B "$B/googletest" -DCMAKE_TOOLCHAIN_FILE="$QT_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$B/gtest"
+  cmake --build "$B/googletest" -j"$JOBS"
+  cmake --install "$B/googletest"
+fi
 
-cmake -S . -B "$B/core" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-  -DHONEGUMI_GUI=OFF -DHONEGUMI_MINGW_PREFIX="$B/prefix" -DCMAKE_PREFIX_PATH="$B/prefix"
-cmake --build "$B/core" -j"$(nproc)" --target core_tests
-wine "$B/core/tests/core_tests.exe"
+cmake -G Ninja -S . -B "$B/win" -DCMAKE_TOOLCHAIN_FILE="$QT_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$B/gtest" -DCMAKE_FIND_ROOT_PATH="$B/gtest"
+cmake --build "$B/win" -j"$JOBS"
+RUN="$B/win/wine-run"
+# The first start makes the Wine prefix; the tests then share it.
+"$RUN" cmd /c exit 0 >/dev/null 2>&1 || true
+failed=0
+ctest --test-dir "$B/win" --output-on-failure -j"$JOBS" || failed=1
+
+# The same commands on Linux and under Wine, sample by sample.
+L=${LINUX_BUILD_DIR:-build}
+if [ ! -x "$L/src/app/honegumi" ]; then
+  cmake -S . -B "$L" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$L" -j"$JOBS" --target honegumi
+fi
+OUT="$B/compare"
+rm -rf "$OUT"
+mkdir -p "$OUT"
+EXE="$B/win/src/app/honegumi.exe"
+for f in examples/*; do
+  n=$(basename "$f")
+  for mode in plain json; do
+    flag=""; [ "$mode" = json ] && flag="--json"
+    "$L/src/app/honegumi" calc "$f" $flag > "$OUT/$n.$mode.linux" 2>&1 || true
+    "$RUN" "$EXE" calc "$f" $flag > "$OUT/$n.$mode.wine" 2>&1 || true
+    if cmp -s "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine"; then echo "same: calc $flag $n"
+    else echo "DIFFERENT: calc $flag $n"; diff "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine" | head -20; failed=1; fi
+  done
+  for ext in pdf txt; do
+    "$L/src/app/honegumi" report "$f" -o "$OUT/$n.linux.$ext" </dev/null >/dev/null 2>&1 || true
+    "$RUN" "$EXE" report "$f" -o "$OUT/$n.wine.$ext" </dev/null >/dev/null 2>&1 || true
+  done
+  for side in linux wine; do
+    if [ -s "$OUT/$n.$side.pdf" ]; then pdftotext -layout "$OUT/$n.$side.pdf" "$OUT/$n.$side.pdf.txt"
+    else : > "$OUT/$n.$side.pdf.txt"; fi
+  done
+  if [ -s "$OUT/$n.linux.pdf.txt" ] && cmp -s "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt"; then
+    echo "same: report PDF text $n ($(pdfinfo "$OUT/$n.wine.pdf" | sed -n 's/^Pages: *//p') pages)"
+  else echo "DIFFERENT: report PDF text $n"; diff "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt" | head -20; failed=1; fi
+  if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: report text $n"
+  else echo "DIFFERENT: report text $n"; failed=1; fi
+done
+# A Japanese file name, in and out.
+cp examples/portal.mrm "$OUT/門形.mrm"
+"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 || true
+"$RUN" "$EXE" report "$OUT/門形.mrm" -o "$OUT/計算書.txt" </dev/null >/dev/null 2>&1 || true
+if cmp -s "$OUT/portal.mrm.plain.linux" "$OUT/jp.wine" && cmp -s "$OUT/portal.mrm.linux.txt" "$OUT/計算書.txt"; then
+  echo "same: calc and report with Japanese file names"
+else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
+
+# The window as Wine shows it, every tab after a calculation.
+rm -rf "$B/screenshots"
+if xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+     "Z:$B/screenshots" --screen >/dev/null 2>&1 && ls "$B/screenshots"/*.png >/dev/null 2>&1; then
+  echo "screenshots: $B/screenshots"
+else
+  echo "screenshots under Xvfb FAILED"; failed=1
+fi
+exit $failed

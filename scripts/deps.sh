@@ -1,11 +1,18 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need,
 # when any of them is missing. Uses sudo when not run as root.
+# `deps.sh windows` adds what the Windows build needs (scripts/qt-mingw.sh,
+# scripts/windows-zip.sh, scripts/cross-mingw.sh): the MinGW-w64 compiler,
+# the host Qt tools, GoogleTest's sources, Wine and Xvfb.
 set -e
 PKGS="build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils \
 qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
 cups printer-driver-cups-pdf man-db appstream"
+if [ "$1" = windows ]; then
+  PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
+xz-utils python3 xvfb xauth"
+fi
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -13,5 +20,5 @@ done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 echo "installing:$missing"
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+$SUDO apt-get -o DPkg::Lock::Timeout=900 update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing

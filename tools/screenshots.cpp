@@ -1,15 +1,21 @@
 // Grabs the main window on every tab, with the sample project of the tab
 // opened and calculated, under each setting of its "柱脚"/"形状" group.
 //
-//   screenshots EXAMPLES_DIR OUTDIR
+//   screenshots EXAMPLES_DIR OUTDIR [--screen]
 //
-// Writes <kind>[-<setting>].png, the window at its design size.
+// Writes <kind>[-<setting>].png, the window at its design size. With
+// --screen the picture is taken from the screen, as the window system shows
+// the window (for a real display, such as Xvfb), instead of being rendered
+// from the widgets.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -41,14 +47,24 @@ const ExtraInput kExtraInputs[] = {
     {FrameKind::LeanTo, 0, "Edit51", "1.5"},  // rise f (mono-pitch)
 };
 
+// The window as the screen shows it, once it has had time to paint.
+QPixmap grabFromScreen(QWidget& window) {
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QRect r = window.frameGeometry();
+    return window.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: screenshots EXAMPLES_DIR OUTDIR\n", stderr);
+    const bool fromScreen = argc == 4 && std::string(argv[3]) == "--screen";
+    if (argc != 3 && !fromScreen) {
+        std::fputs("usage: screenshots EXAMPLES_DIR OUTDIR [--screen]\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!fromScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The samples opened here stay out of the user's recent files.
     QTemporaryDir settings;
     if (settings.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
@@ -93,7 +109,8 @@ int main(int argc, char** argv) {
             std::string name = tools::kindName(kind);
             if (!settings[s].empty()) name += "-" + settings[s];
             const QString path = out.filePath(QString::fromStdString(name + ".png"));
-            if (!window.grab().save(path, "PNG")) {
+            const QPixmap picture = fromScreen ? grabFromScreen(window) : window.grab();
+            if (!picture.save(path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }

@@ -99,7 +99,12 @@ int runReportCommand(int argc, char** argv) {
         if (format == OutFormat::Text) {
             report::saveTextFile(out, report::renderTextGrid(pages));
         } else {
+            // No display needed. On Windows the system's own platform needs
+            // none and finds the installed fonts, where offscreen would read
+            // fonts from one folder only.
+#ifndef Q_OS_WIN
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
             qInstallMessageHandler(quietQtMessages);
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "std_output.h"
+#include "win_console.h"
 
 #ifndef HONEGUMI_VERSION
 #error "HONEGUMI_VERSION is set by the build (cmake/Install.cmake)"
@@ -32,6 +33,7 @@ void printHelp() {
 }
 
 int run(int argc, char** argv) {
+    honegumi::prepareConsole(argc, argv);
     if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0)) {
         printVersion();
         return 0;
@@ -42,6 +44,7 @@ int run(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
+    honegumi::releaseOwnConsole();
     return honegumi::runWindow(argc, argv);
 }
 }  // namespace

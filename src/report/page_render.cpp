@@ -25,6 +25,12 @@ QFont reportFont() {
     QStringList families;
     families << (QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial")
                                                                    : QStringLiteral("Liberation Sans"));
+#ifdef Q_OS_WIN
+    // Windows' own Japanese faces: MS P Gothic has the widths IPA P Gothic
+    // copies, so the sheet keeps its layout; Yu Gothic is on every Windows
+    // from 8.1 on, also where the Japanese fonts are not installed.
+    families << QStringLiteral("MS PGothic") << QStringLiteral("MS Gothic") << QStringLiteral("Yu Gothic");
+#endif
     families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
     QFont font;
     font.setFamilies(families);

@@ -4,11 +4,12 @@
 # help/images. A sketch that the help page does not show yet (a tab that
 # has just got its drawings) is only noted.
 #   -DTOOL=<help_images> -DOUT=<scratch folder> -DIMAGES=<help/images>
+#   [-DEMULATOR=<runner of a cross-built tool, such as Wine>]
 
 cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "help_images failed (${rc}):\n${out}\n${err}")
 endif()

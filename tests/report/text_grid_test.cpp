@@ -2,9 +2,12 @@
 // text file writer.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 
@@ -41,8 +44,14 @@ std::string readFile(const std::filesystem::path& p) {
 struct TempDir {
     std::filesystem::path path;
     TempDir() {
+#ifdef _WIN32
+        std::random_device random;
+        do path = std::filesystem::temp_directory_path() / ("honegumi-grid-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path));
+#else
         std::string t = (std::filesystem::temp_directory_path() / "honegumi-grid-XXXXXX").string();
         path = ::mkdtemp(t.data());
+#endif
     }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
@@ -111,9 +120,11 @@ TEST(TextGrid, SaveReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(readFile(file), "one\n");
     saveTextFile(file.string(), "two\n");
     EXPECT_EQ(readFile(file), "two\n");
+#ifndef _WIN32
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_IRGRP, 0u) << "not left private like a temporary file";
+#endif
 
     // A folder that does not exist, and a target that is a folder: both fail
     // with a message and leave no temporary file behind.

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QOperatingSystemVersion>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -70,7 +71,15 @@ private slots:
             QCOMPARE(a->shortcut().isEmpty(), !withKeys.contains(a->objectName()));
         QCOMPARE(t.w->findChild<QPushButton*>("Button1")->text(), QStringLiteral("計算"));
         QCOMPARE(t.w->findChild<QPushButton*>("Button2")->text(), QStringLiteral("クリア"));
+#ifdef Q_OS_WIN
+        // On Windows the outer size is the one of the Windows version.
+        const auto v = QOperatingSystemVersion::current();
+        const auto outer = startupOuterSize(v.majorVersion(), v.minorVersion());
+        const QSize frame = t.w->frameGeometry().size() - t.w->geometry().size();
+        QCOMPARE(t.w->size(), outer ? *outer - frame : QSize(716, 656));
+#else
         QCOMPARE(t.w->size(), QSize(716, 656));
+#endif
     }
 
     void startupSizes() {

@@ -1,0 +1,103 @@
+#!/bin/sh
+# Cross-builds Qt 6.4.2 for 64-bit Windows (Core, Gui, Widgets,
+# PrintSupport, Test, the windows/offscreen platform plugins, and Qt Svg)
+# from Debian's source packages qt6-base and qt6-svg, with Debian's
+# MinGW-w64 compiler and Debian's Qt 6.4.2 host tools, into a prefix outside
+# the repository. A prefix that holds Qt already is reused as it is; Qt Svg
+# is added to it once its source can be fetched. Prints the prefix last.
+#
+#   QT_MINGW_PREFIX  the prefix (default ~/.cache/honegumi/qt-mingw)
+#   QT_MINGW_WORK    downloads and build folders (default ~/.cache/honegumi/qt-mingw-build)
+#   QT_MINGW_JOBS    parallel compile jobs (default 6)
+set -e
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+PREFIX=${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}
+WORK=${QT_MINGW_WORK:-$HOME/.cache/honegumi/qt-mingw-build}
+JOBS=${QT_MINGW_JOBS:-6}
+QT_VERSION=6.4.2
+STAMP="$PREFIX/honegumi-qt-complete"
+
+SVG_DONE="$PREFIX/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake"
+if [ -f "$STAMP" ] && [ -f "$SVG_DONE" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+# Build tools: the cross compiler, the host Qt (moc, rcc, uic and their CMake
+# packages) and the tools to unpack and build.
+./scripts/deps.sh windows
+
+# The source packages, through a private apt configuration that adds only a
+# deb-src entry for bookworm main; the system's apt lists stay untouched.
+mkdir -p "$WORK/apt/lists/partial" "$WORK/apt/cache/archives/partial" "$WORK/apt/parts" "$WORK/src"
+cat > "$WORK/apt/sources.list" <<SRC
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+SRC
+APT_OPTS="-o Dir::Etc::SourceList=$WORK/apt/sources.list -o Dir::Etc::SourceParts=$WORK/apt/parts \
+ -o Dir::State::Lists=$WORK/apt/lists -o Dir::Cache=$WORK/apt/cache -o Debug::NoLocking=1"
+fetch() { # package, orig tarball pattern
+  if ! ls "$WORK/src"/$2 >/dev/null 2>&1; then
+    [ -f "$WORK/apt/updated" ] || { apt-get $APT_OPTS update; touch "$WORK/apt/updated"; }
+    (cd "$WORK/src" && apt-get $APT_OPTS source --download-only "$1")
+  fi
+}
+[ -f "$STAMP" ] || fetch qt6-base "qt6-base_${QT_VERSION}*.orig.tar.xz"
+# Without Qt Svg the program builds without its SVG export; a later run
+# tries the download again.
+fetch qt6-svg "qt6-svg_${QT_VERSION}*.orig.tar.xz" ||
+  echo "qt-mingw.sh: the source of qt6-svg could not be fetched; building without Qt Svg" >&2
+
+unpack() { # orig tarball pattern, folder
+  ls "$WORK/src"/$1 >/dev/null 2>&1 || return 0
+  if [ ! -d "$WORK/$2" ]; then
+    rm -rf "$WORK/$2.tmp"
+    mkdir -p "$WORK/$2.tmp"
+    tar -xf "$(ls "$WORK/src"/$1 | head -n 1)" -C "$WORK/$2.tmp" --strip-components=1
+    mv "$WORK/$2.tmp" "$WORK/$2"
+  fi
+}
+[ -f "$STAMP" ] || unpack "qt6-base_${QT_VERSION}*.orig.tar.xz" qtbase
+unpack "qt6-svg_${QT_VERSION}*.orig.tar.xz" qtsvg
+
+# No patch is needed: the one part of qtbase 6.4.2 that does not cross-build
+# from the source package (tablet events, for want of wintab.h) is turned off
+# below.
+
+# The toolchain file goes into the prefix: Qt's qt.toolchain.cmake refers to
+# it by its absolute path, and the prefix must not depend on this checkout.
+mkdir -p "$PREFIX/share/honegumi"
+[ -f "$STAMP" ] || cp "$ROOT/cmake/mingw-w64-shared.cmake" "$PREFIX/share/honegumi/mingw-w64.cmake"
+TOOLCHAIN="$PREFIX/share/honegumi/mingw-w64.cmake"
+
+# qtbase. No SQL, network, D-Bus or OpenGL; no tablet events, because the
+# source package has no wintab.h. Qt's bundled zlib, libpng, libjpeg,
+# FreeType, HarfBuzz, PCRE2 and double-conversion are used.
+if [ ! -f "$STAMP" ]; then
+  cmake -G Ninja -S "$WORK/qtbase" -B "$WORK/qtbase-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_doubleconversion=OFF
+  cmake --build "$WORK/qtbase-build" -j"$JOBS"
+  cmake --install "$WORK/qtbase-build"
+  touch "$STAMP"
+fi
+
+# Qt Svg, against the Qt just installed.
+if [ -d "$WORK/qtsvg" ] && [ ! -f "$SVG_DONE" ]; then
+  cmake -G Ninja -S "$WORK/qtsvg" -B "$WORK/qtsvg-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  cmake --build "$WORK/qtsvg-build" -j"$JOBS"
+  cmake --install "$WORK/qtsvg-build"
+fi
+
+echo "$PREFIX"
