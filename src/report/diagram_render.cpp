@@ -549,6 +549,43 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
     }
 }
 
+namespace {
+class DiagramDrawing : public PaintedDrawing {
+public:
+    explicit DiagramDrawing(DiagramSource s) : source_(std::move(s)) {}
+    void paint(QPainter& painter, const QRectF& box, qreal dotsPerMm) const override {
+        DiagramOptions opt;
+        opt.heading = true;
+        opt.fontPixels = 2.6 * dotsPerMm;
+        paintDiagrams(painter, box, source_, Quantity::Moment, opt);
+    }
+
+private:
+    DiagramSource source_;
+};
+}  // namespace
+
+PlacedPage diagramPage(const DiagramSource& source) {
+    PlacedLine item;
+    item.param = "diagrams";
+    item.left = 15;
+    item.top = 15;
+    item.width = 180;
+    item.height = 267;
+    item.drawing = std::make_shared<DiagramDrawing>(source);
+    return {item};
+}
+
+PlacedPage diagramTablePage(const DiagramSource& source) {
+    PlacedPage page;
+    int top = 15;
+    for (const std::string& line : diagramTable(source)) {
+        if (!line.empty()) page.push_back({"diagrams", line, 15, top, 180});
+        top += 4;
+    }
+    return page;
+}
+
 std::vector<std::string> diagramTable(const DiagramSource& source) {
     std::vector<std::string> out;
     out.push_back("応力図　曲げモーメント M (kNm)　節点と極値");

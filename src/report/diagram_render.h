@@ -16,6 +16,7 @@
 
 #include "engine.h"
 #include "forces.h"
+#include "report_template.h"
 
 class QPainter;
 
@@ -71,5 +72,10 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
 // The node and extreme values of every computed case as text lines (the
 // report's text output of the diagram page).
 std::vector<std::string> diagramTable(const DiagramSource& source);
+
+// The report's diagram page: the M diagrams in the grid over the page, or,
+// for the text output, the table of the node and extreme values.
+PlacedPage diagramPage(const DiagramSource& source);
+PlacedPage diagramTablePage(const DiagramSource& source);
 
 }  // namespace honegumi::report
