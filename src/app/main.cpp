@@ -21,6 +21,7 @@ void printHelp() {
         "  honegumi calc FILE [--json]      FILE を再計算して結果を表示する\n"
         "                                   recalculate FILE and print the results\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
+        "         [--diagrams]              （応力図のページを加える / with the diagram page）\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
         "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
         "         [--case N] [--quantity M|Q|N]\n"
