@@ -307,11 +307,13 @@ long double Statics::closure() const {
         diff = std::max(diff, std::fabs(m - nm.value));
         big = std::max(big, std::fabs(nm.value));
     }
-    const long double ext = extent();
+    // The far support's forces: their differences in kN count as moments
+    // over a lever of one metre.
     const Reaction r = lastReaction();
-    diff = std::max(diff, std::fabs(r.v - case_.last.v) * ext);
-    diff = std::max(diff, std::fabs(r.h - case_.last.h) * ext);
-    diff = std::max(diff, std::fabs(r.m - case_.last.m));
+    diff = std::max(diff, std::fabs(r.v - case_.last.v));
+    diff = std::max(diff, std::fabs(r.h - case_.last.h));
+    // The moment there only on a fixed base: at a pin the formulas give none.
+    if (model_.nodes.back().support == Support::Fixed) diff = std::max(diff, std::fabs(r.m - case_.last.m));
     if (big == 0) return diff;
     return diff / big;
 }

@@ -75,8 +75,9 @@ public:
     long double extent() const;
 
     // The largest difference between statics and the formulas' own values
-    // (node moments; V, H and M at the far support, forces times the frame's
-    // larger extent), relative to momentScale().
+    // (node moments; V, H and, on a fixed base, M at the far support; the
+    // forces' differences in kN taken as moments over a lever of 1 m),
+    // relative to momentScale().
     long double closure() const;
 
     const FrameModel& model() const { return model_; }
