@@ -208,22 +208,51 @@ const std::vector<Extreme>& Statics::extremes(int member) const {
 
 std::vector<Extreme> Statics::findExtremes(int member) const {
     // Break points: the ends, point loads and the ends of distributed loads.
-    // Between them M is a polynomial of at most third degree in t (second
-    // degree on straight members), fixed by four values; its stationary
-    // points are candidates, each evaluated by statics itself.
-    std::vector<long double> cuts = {0, 1};
-    for (const Load& l : case_.loads) {
-        if (l.member != member) continue;
-        for (long double t : {l.t0, l.t1})
-            if (t > 0 && t < 1) cuts.push_back(t);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    std::vector<long double> cand = cuts;
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-        const long double u = cuts[i], v = cuts[i + 1], h = v - u;
-        const long double m0 = at(member, u).m;
-        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m, m3 = at(member, v).m;
+    // Between them the loads are uniform: on a straight member Q is linear in
+    // t and M has its stationary point where Q passes zero; on the parabola M
+    // is a polynomial of at most third degree in t, fixed by four values.
+    // Every candidate is evaluated by statics itself.
+    long double cuts[2 + 2 * 8];
+    size_t nc = 0;
+    cuts[nc++] = 0;
+    cuts[nc++] = 1;
+    std::vector<long double> more;
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
+        for (long double t : {p.load->t0, p.load->t1})
+            if (t > 0 && t < 1) {
+                if (nc < sizeof cuts / sizeof cuts[0])
+                    cuts[nc++] = t;
+                else
+                    more.push_back(t);
+            }
+    std::vector<long double> all(cuts, cuts + nc);
+    all.insert(all.end(), more.begin(), more.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+
+    Extreme hi, lo;
+    bool first = true;
+    auto consider = [&](long double t, long double m) {
+        if (first || m > hi.m) hi = {member, t, point(member, t), m};
+        if (first || m < lo.m) lo = {member, t, point(member, t), m};
+        first = false;
+    };
+    const bool curved = geo_[static_cast<size_t>(member)].parabolic;
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+        const long double u = all[i], v = all[i + 1], h = v - u;
+        const Forces fu = at(member, u, true), fv = at(member, v);
+        if (i == 0) consider(u, fu.m);
+        consider(v, fv.m);
+        if (!curved) {
+            // Q passes zero inside: there M is stationary.
+            if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
+                const long double t = u + h * (fu.q / (fu.q - fv.q));
+                if (t > u && t < v) consider(t, at(member, t).m);
+            }
+            continue;
+        }
+        const long double m0 = fu.m, m3 = fv.m;
+        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m;
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
         const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
         const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
@@ -231,33 +260,24 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         // Stationary points: 3·a3·s² + 2·a2·s + a1 = 0.
         const long double A = 3 * a3, B = 2 * a2, C = a1;
         const long double scale = std::fabs(A) + std::fabs(B) + std::fabs(C);
-        std::vector<long double> roots;
         if (scale == 0) continue;
+        long double roots[2];
+        int nr = 0;
         if (std::fabs(A) <= 1e-12L * scale) {
-            if (B != 0) roots.push_back(-C / B);
+            if (B != 0) roots[nr++] = -C / B;
         } else {
             const long double disc = B * B - 4 * A * C;
             if (disc >= 0) {
                 const long double sq = std::sqrt(disc);
                 const long double q = -0.5L * (B + (B >= 0 ? sq : -sq));
                 if (q != 0) {
-                    roots.push_back(q / A);
-                    roots.push_back(C / q);
-                } else {
-                    roots.push_back(0);
+                    roots[nr++] = q / A;
+                    roots[nr++] = C / q;
                 }
             }
         }
-        for (long double s : roots)
-            if (s > 0 && s < 1) cand.push_back(u + s * h);
-    }
-    Extreme hi, lo;
-    bool first = true;
-    for (long double t : cand) {
-        const long double m = at(member, t).m;
-        if (first || m > hi.m) hi = {member, t, point(member, t), m};
-        if (first || m < lo.m) lo = {member, t, point(member, t), m};
-        first = false;
+        for (int k = 0; k < nr; ++k)
+            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
     }
     if (hi.t == lo.t) return {hi};
     return {hi, lo};
