@@ -174,6 +174,16 @@ Point Statics::tangent(int member, long double t) const {
     return {g.dx / len, dy / len};
 }
 
+void Statics::sample(int member, long double t, Point& at, Forces& f) const {
+    const State s = stateAt(member, t, false);
+    at = point(member, t);
+    const long double x = at.x - origin_.x, y = at.y - origin_.y;
+    const Point tg = tangent(member, t);
+    f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
+    f.q = s.ry * tg.x - s.rx * tg.y;
+    f.n = -(s.rx * tg.x + s.ry * tg.y);
+}
+
 Forces Statics::at(int member, long double t, bool passed) const {
     const State s = stateAt(member, t, passed);
     const Point p = point(member, t);
@@ -212,21 +222,13 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     // t and M has its stationary point where Q passes zero; on the parabola M
     // is a polynomial of at most third degree in t, fixed by four values.
     // Every candidate is evaluated by statics itself.
-    long double cuts[2 + 2 * 8];
-    size_t nc = 0;
-    cuts[nc++] = 0;
-    cuts[nc++] = 1;
-    std::vector<long double> more;
+    std::vector<long double> all;
+    all.reserve(2 + 2 * loadsOf_[static_cast<size_t>(member)].size());
+    all.push_back(0);
+    all.push_back(1);
     for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
         for (long double t : {p.load->t0, p.load->t1})
-            if (t > 0 && t < 1) {
-                if (nc < sizeof cuts / sizeof cuts[0])
-                    cuts[nc++] = t;
-                else
-                    more.push_back(t);
-            }
-    std::vector<long double> all(cuts, cuts + nc);
-    all.insert(all.end(), more.begin(), more.end());
+            if (t > 0 && t < 1) all.push_back(t);
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
 
@@ -351,9 +353,11 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
         md.member = mi;
         const int n = sampleCount(model.members[i]);
         md.samples.reserve(static_cast<size_t>(n));
+        md.samples.resize(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            const long double t = static_cast<long double>(k) / (n - 1);
-            md.samples.push_back({t, pointOn(model, mi, t), st.at(mi, t)});  // ends: t 0 and 1 exactly
+            Sample& s = md.samples[static_cast<size_t>(k)];
+            s.t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
+            st.sample(mi, s.t, s.at, s.f);
         }
         md.extremes = st.extremes(mi);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));

@@ -50,6 +50,9 @@ public:
     // the loads at t count as well (Q and N just after them).
     Forces at(int member, long double t, bool passed = false) const;
 
+    // The point of the member at t with the forces there (as at()).
+    void sample(int member, long double t, Point& at, Forces& f) const;
+
     // The moment at a node (at the first support: its own moment).
     long double nodeMoment(int node) const;
 
