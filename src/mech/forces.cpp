@@ -306,6 +306,7 @@ long double Statics::extent() const {
 }
 
 long double Statics::momentScale() const {
+    if (scale_ >= 0) return scale_;
     long double force = std::max({std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v),
                                   std::fabs(case_.last.h)});
     for (const Load& l : case_.loads) {
@@ -313,7 +314,8 @@ long double Statics::momentScale() const {
         if (!l.point()) f *= measure(model_, memberOf(model_, l.member), l.per) * (l.t1 - l.t0);
         force = std::max(force, f);
     }
-    return std::max(largestMoment(), 1e-3L * force * extent());
+    scale_ = std::max(largestMoment(), 1e-3L * force * extent());
+    return scale_;
 }
 
 long double Statics::closure() const {
