@@ -175,13 +175,61 @@ Point Statics::tangent(int member, long double t) const {
 }
 
 void Statics::sample(int member, long double t, Point& at, Forces& f) const {
-    const State s = stateAt(member, t, false);
-    at = point(member, t);
-    const long double x = at.x - origin_.x, y = at.y - origin_.y;
-    const Point tg = tangent(member, t);
-    f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
-    f.q = s.ry * tg.x - s.rx * tg.y;
-    f.n = -(s.rx * tg.x + s.ry * tg.y);
+    // All in local variables: extended values make no round trips through
+    // memory, which would cost far more than the arithmetic.
+    const State& s0 = start_[static_cast<size_t>(member)];
+    long double rx = s0.rx, ry = s0.ry, c = s0.c;
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+        const Load& l = *p.load;
+        if (l.point()) {
+            if (l.t0 < t || (l.t0 == 0 && t == 0)) {
+                rx += p.whole.rx;
+                ry += p.whole.ry;
+                c += p.whole.c;
+            }
+            continue;
+        }
+        const long double u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
+        if (!(u1 > u0)) continue;
+        const long double d = u1 - u0;
+        const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
+        long double mx, my;
+        if (g.parabolic) {
+            mx = g.ax + g.dx * (u0 + u1) / 2;
+            my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+        } else {
+            const long double tc = (u0 + u1) / 2;
+            mx = g.ax + g.dx * tc;
+            my = g.ay + g.dy * tc;
+        }
+        mx -= origin_.x;
+        my -= origin_.y;
+        rx += fx;
+        ry += fy;
+        c += mx * fy - my * fx;
+    }
+    long double x, y, tx, ty;
+    if (g.parabolic) {
+        x = g.ax + g.dx * t;
+        y = g.ay + 4 * g.rise * t * (1 - t);
+        const long double dy = 4 * g.rise * (1 - 2 * t);
+        const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+        tx = len > 0 ? g.dx / len : 0;
+        ty = len > 0 ? dy / len : 0;
+    } else {
+        x = g.ax + g.dx * t;
+        y = g.ay + g.dy * t;
+        tx = g.ux;
+        ty = g.uy;
+    }
+    at.x = x;
+    at.y = y;
+    x -= origin_.x;
+    y -= origin_.y;
+    f.m = case_.first.m + x * ry - y * rx - c;
+    f.q = ry * tx - rx * ty;
+    f.n = -(rx * tx + ry * ty);
 }
 
 Forces Statics::at(int member, long double t, bool passed) const {
