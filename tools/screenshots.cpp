@@ -6,7 +6,8 @@
 // Writes <kind>[-<setting>].png, the window at its design size. With
 // --screen the picture is taken from the screen, as the window system shows
 // the window (for a real display, such as Xvfb), instead of being rendered
-// from the widgets.
+// from the widgets. Also writes diagrams.png, the diagram window over the
+// gable frame's sample.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app_font.h"
+#include "diagram_window.h"
 #include "main_window.h"
 #include "picture_names.h"
 #include "sheet.h"
@@ -116,6 +118,25 @@ int main(int argc, char** argv) {
             }
             ++written;
         }
+    }
+    // The diagram window over the gable frame's sample, at its default size.
+    {
+        const QString sample = examples.filePath(QString::fromLatin1(tools::kindName(FrameKind::Gable)) + "." +
+                                                 kindInfo(FrameKind::Gable).extension);
+        if (!window.openFile(sample)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(sample));
+            return 1;
+        }
+        window.calculate();
+        window.diagramCommand();
+        app.processEvents();
+        const QString path = out.filePath(QStringLiteral("diagrams.png"));
+        if (!window.diagramWindow()->grab().save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        window.diagramWindow()->close();
+        ++written;
     }
     window.setActiveKind(FrameKind::Portal);
     std::printf("%d screenshots written to %s\n", written, argv[2]);

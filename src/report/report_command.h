@@ -1,6 +1,7 @@
 // The window's "レポート(&R)" command.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "params.h"
@@ -17,5 +18,10 @@ namespace honegumi::report {
 // output fails.
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
                       const std::string& projectFile = {});
+
+// The same with the tab's load-case ticks, which the diagram page (when the
+// output options ask for it) needs to know the computed cases.
+void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
+                      const std::string& projectFile, const std::array<bool, 6>& ticked);
 
 }  // namespace honegumi::report

@@ -27,6 +27,7 @@
 
 #include <exception>
 
+#include "diagram_window.h"
 #include "engine.h"
 #include "program_title.h"
 #include "project.h"
@@ -111,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString());
+        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString(), tab(kind)->ticked());
     };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
     recent_ = new RecentFiles(this);
@@ -188,6 +189,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         markSaved(static_cast<FrameKind>(k));
     }
     updateTitle();
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshDiagrams(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -213,6 +215,8 @@ void MainWindow::buildMenus(QWidget* bar) {
     QAction* saveAsAction = action("SaveasAction", QStringLiteral("名前を付けて保存(&A)"), &MainWindow::saveAsCommand);
     QAction* rpAction = action("RpAction", QStringLiteral("レポート(&R)"), &MainWindow::reportCommand);
     QAction* exitAction = action("ExitAction", QStringLiteral("終了(&X)"), &MainWindow::exitCommand);
+    // The diagram window, in a menu of its own.
+    QAction* diagramAction = action("DiagramAction", QStringLiteral("応力図(&D)"), &MainWindow::diagramCommand);
     QAction* helpAction = action("HelpAction", QStringLiteral("Help(&H)"), &MainWindow::helpCommand);
     QAction* aboutAction = action("AboutAction", QStringLiteral("バージョン情報(&A)"), &MainWindow::aboutCommand);
 
@@ -235,6 +239,10 @@ void MainWindow::buildMenus(QWidget* bar) {
     fileMenu->addSeparator();
     fileMenu->addAction(exitAction);
 
+    auto* viewMenu = new QMenu(this);
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addAction(diagramAction);
+
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
     helpMenu->addAction(helpAction);
@@ -256,6 +264,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     button("ToolButton2", QStringLiteral("ヘルプ(&H)"), helpMenu);
     QAction* sep = toolBar->addSeparator();
     sep->setObjectName(QStringLiteral("ToolButton3"));
+    button("ViewButton", QStringLiteral("表示(&V)"), viewMenu);
 }
 
 TabView* MainWindow::activeTab() const { return tabs_[static_cast<size_t>(pages_->currentIndex())]; }
@@ -275,6 +284,8 @@ void MainWindow::calculate() {
     try {
         const CalcOutput out = honegumi::calculate(t->kind(), sheet(t->kind()), in);
         for (const PanelWrite& w : out.writes) t->setPanelText(w.panel, w.text);
+        if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
+        refreshDiagrams();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -339,6 +350,12 @@ bool MainWindow::openFile(const QString& path) {
     markSaved(kind);
     recent_->add(full);
     updateTitle();
+    CalcInput opened;
+    opened.fields = files::fieldTexts(kind, s, state.sheet);
+    opened.setting = t->settingGroup() ? t->setting() : -1;
+    opened.ticked = state.ticked;
+    diagramInputs_[static_cast<size_t>(kind)] = opened;
+    refreshDiagrams();
     return true;
 }
 
@@ -412,6 +429,24 @@ void MainWindow::reportCommand() {
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
+}
+
+void MainWindow::diagramCommand() {
+    if (!diagrams_) diagrams_ = new DiagramWindow(this);
+    refreshDiagrams();
+    diagrams_->show();
+    diagrams_->raise();
+    diagrams_->activateWindow();
+}
+
+void MainWindow::refreshDiagrams() {
+    if (!diagrams_) return;
+    const FrameKind kind = activeKind();
+    const auto& in = diagramInputs_[static_cast<size_t>(kind)];
+    if (in)
+        diagrams_->setSource(report::diagramSource(kind, *in));
+    else
+        diagrams_->setSource(std::nullopt);
 }
 
 QString MainWindow::findHelpPage() {
@@ -540,6 +575,7 @@ void MainWindow::addShortcuts() {
         {"SaveasAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {"RpAction", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"HelpAction", {QKeySequence(Qt::Key_F1)}},
+        {"DiagramAction", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
     };
     for (const auto& [name, sequences] : keys) {
         auto* a = findChild<QAction*>(QString::fromLatin1(name));

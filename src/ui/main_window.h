@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine.h"
 #include "params.h"
 #include "save_prompt.h"
 #include "sheet.h"
@@ -25,6 +26,7 @@ class QDropEvent;
 namespace honegumi::ui {
 
 class RecentFiles;
+class DiagramWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -71,6 +73,8 @@ public:
     FrameSheet& sheet(FrameKind kind) { return sheets_[static_cast<size_t>(kind)]; }
     const QString& currentFileName() const { return currentName_; }
     report::ParameterStore& parameterStore() { return store_; }
+    // The diagram window, nullptr until it is first opened.
+    DiagramWindow* diagramWindow() const { return diagrams_; }
 
     // The commands.
     void calculate();          // "計算"
@@ -81,6 +85,7 @@ public:
     void saveCommand();
     void saveAsCommand();
     void reportCommand();
+    void diagramCommand();     // "応力図": shows the diagram window
     void helpCommand();
     void aboutCommand();
     void exitCommand();
@@ -131,6 +136,11 @@ private:
     std::array<TabInputs, kFrameKindCount> saved_{};
     RecentFiles* recent_ = nullptr;
     bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
+    // The diagram window follows the active tab: the inputs of each tab's
+    // last calculation or Open.
+    void refreshDiagrams();
+    DiagramWindow* diagrams_ = nullptr;
+    std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
 };
 
 }  // namespace honegumi::ui

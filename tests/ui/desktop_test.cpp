@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("save") << "SaveAction" << "Ctrl+S" << "PopupMenu1";
         QTest::newRow("save as") << "SaveasAction" << "Ctrl+Shift+S" << "PopupMenu1";
         QTest::newRow("report") << "RpAction" << "Ctrl+P" << "PopupMenu1";
+        QTest::newRow("diagrams") << "DiagramAction" << "Ctrl+D" << "ViewMenu";
         QTest::newRow("help") << "HelpAction" << "F1" << "PopupMenu2";
     }
     void shortcuts() {

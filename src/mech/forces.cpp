@@ -1,0 +1,430 @@
+#include "forces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace honegumi::mech {
+
+namespace {
+
+Point nodePoint(const FrameModel& model, int i) {
+    const Node& n = model.nodes[static_cast<size_t>(i)];
+    return {n.x, n.y};
+}
+
+const Member& memberOf(const FrameModel& model, int i) { return model.members[static_cast<size_t>(i)]; }
+
+// The share of a distributed load's intensity that one unit of the member
+// parameter carries: the horizontal or vertical projection, or the length.
+long double measure(const FrameModel& model, const Member& m, Per per) {
+    const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
+    switch (per) {
+        case Per::Horizontal: return std::fabs(b.x - a.x);
+        case Per::Vertical: return std::fabs(b.y - a.y);
+        case Per::Length: return std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return 0;
+}
+
+}  // namespace
+
+Point pointOn(const FrameModel& model, int member, long double t) {
+    const Member& m = memberOf(model, member);
+    const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
+    if (m.parabolic) return {a.x + (b.x - a.x) * t, a.y + 4 * m.rise * t * (1 - t)};
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+Point tangentOn(const FrameModel& model, int member, long double t) {
+    const Member& m = memberOf(model, member);
+    const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
+    long double dx = b.x - a.x, dy = b.y - a.y;
+    if (m.parabolic) dy = 4 * m.rise * (1 - 2 * t);
+    const long double len = std::hypot(dx, dy);
+    if (len == 0) return {0, 0};
+    return {dx / len, dy / len};
+}
+
+int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
+
+Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(model), case_(loadCase) {
+    origin_ = nodePoint(model, 0);
+    for (const Member& m : model.members) {
+        const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
+        Geometry g;
+        g.ax = a.x;
+        g.ay = a.y;
+        g.dx = b.x - a.x;
+        g.dy = b.y - a.y;
+        const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+        if (len > 0) g.ux = g.dx / len, g.uy = g.dy / len;
+        g.parabolic = m.parabolic;
+        g.rise = m.rise;
+        geo_.push_back(g);
+    }
+    loadsOf_.resize(model.members.size());
+    for (const Load& l : case_.loads) {
+        if (l.member < 0 || l.member >= static_cast<int>(model.members.size())) continue;
+        Prepared p{&l, measure(model, memberOf(model, l.member), l.per), {}};
+        if (l.point()) addLoad(p.whole, l, 1);
+        loadsOf_[static_cast<size_t>(l.member)].push_back(p);
+    }
+    State s;
+    s.rx = case_.first.h;
+    s.ry = case_.first.v;
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        start_.push_back(s);
+        for (const Prepared& p : loadsOf_[i]) addPart(s, p, 1);
+    }
+    end_ = s;
+}
+
+// Adds a prepared load, a distributed one up to the parameter upTo.
+void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
+    const Load& load = *p.load;
+    if (load.point()) {
+        s.rx += p.whole.rx;
+        s.ry += p.whole.ry;
+        s.c += p.whole.c;
+        return;
+    }
+    const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
+    if (!(u1 > u0)) return;
+    const long double d = u1 - u0;
+    const long double fx = load.fx * p.share * d, fy = load.fy * p.share * d;
+    const Geometry& g = geo_[static_cast<size_t>(load.member)];
+    long double mx, my;  // the load's centroid, from node a
+    if (g.parabolic) {
+        // Uniform in the parameter (per horizontal metre): the mean of x and y.
+        mx = g.ax + g.dx * (u0 + u1) / 2;
+        my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+    } else {
+        const long double tc = (u0 + u1) / 2;
+        mx = g.ax + g.dx * tc;
+        my = g.ay + g.dy * tc;
+    }
+    mx -= origin_.x;
+    my -= origin_.y;
+    s.rx += fx;
+    s.ry += fy;
+    s.c += mx * fy - my * fx;
+}
+
+// Adds the part of a load that lies before the parameter upTo (a point load
+// when it lies before it).
+void Statics::addLoad(State& s, const Load& load, long double upTo) const {
+    const Member& m = memberOf(model_, load.member);
+    if (load.point()) {
+        const Point p = point(load.member, load.t0);
+        const long double x = p.x - origin_.x, y = p.y - origin_.y;
+        s.rx += load.fx;
+        s.ry += load.fy;
+        s.c += x * load.fy - y * load.fx;
+        return;
+    }
+    const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
+    if (!(u1 > u0)) return;
+    const long double d = u1 - u0;
+    const long double w = measure(model_, m, load.per);
+    const long double fx = load.fx * w * d, fy = load.fy * w * d;
+    long double mx, my;  // the load's centroid, from node a
+    if (m.parabolic) {
+        // Uniform in the parameter (per horizontal metre): the mean of x and y.
+        const Point a = nodePoint(model_, m.from), b = nodePoint(model_, m.to);
+        const long double span = b.x - a.x;
+        mx = a.x + span * (u0 + u1) / 2;
+        my = a.y + 4 * m.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+    } else {
+        const Point c = point(load.member, (u0 + u1) / 2);
+        mx = c.x;
+        my = c.y;
+    }
+    mx -= origin_.x;
+    my -= origin_.y;
+    s.rx += fx;
+    s.ry += fy;
+    s.c += mx * fy - my * fx;
+}
+
+Statics::State Statics::stateAt(int member, long double t, bool passed) const {
+    State s = start_[static_cast<size_t>(member)];
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+        const Load& l = *p.load;
+        if (l.point()) {
+            if (l.t0 < t || (l.t0 == t && (passed || t == 0))) addPart(s, p, t);
+        } else {
+            addPart(s, p, t);
+        }
+    }
+    return s;
+}
+
+Point Statics::point(int member, long double t) const {
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
+    return {g.ax + g.dx * t, g.ay + g.dy * t};
+}
+
+Point Statics::tangent(int member, long double t) const {
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    if (!g.parabolic) return {g.ux, g.uy};
+    const long double dy = 4 * g.rise * (1 - 2 * t);
+    const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+    if (len == 0) return {0, 0};
+    return {g.dx / len, dy / len};
+}
+
+void Statics::sample(int member, long double t, Point& at, Forces& f) const {
+    // All in local variables: extended values make no round trips through
+    // memory, which would cost far more than the arithmetic.
+    const State& s0 = start_[static_cast<size_t>(member)];
+    long double rx = s0.rx, ry = s0.ry, c = s0.c;
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+        const Load& l = *p.load;
+        if (l.point()) {
+            if (l.t0 < t || (l.t0 == 0 && t == 0)) {
+                rx += p.whole.rx;
+                ry += p.whole.ry;
+                c += p.whole.c;
+            }
+            continue;
+        }
+        const long double u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
+        if (!(u1 > u0)) continue;
+        const long double d = u1 - u0;
+        const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
+        long double mx, my;
+        if (g.parabolic) {
+            mx = g.ax + g.dx * (u0 + u1) / 2;
+            my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+        } else {
+            const long double tc = (u0 + u1) / 2;
+            mx = g.ax + g.dx * tc;
+            my = g.ay + g.dy * tc;
+        }
+        mx -= origin_.x;
+        my -= origin_.y;
+        rx += fx;
+        ry += fy;
+        c += mx * fy - my * fx;
+    }
+    long double x, y, tx, ty;
+    if (g.parabolic) {
+        x = g.ax + g.dx * t;
+        y = g.ay + 4 * g.rise * t * (1 - t);
+        const long double dy = 4 * g.rise * (1 - 2 * t);
+        const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+        tx = len > 0 ? g.dx / len : 0;
+        ty = len > 0 ? dy / len : 0;
+    } else {
+        x = g.ax + g.dx * t;
+        y = g.ay + g.dy * t;
+        tx = g.ux;
+        ty = g.uy;
+    }
+    at.x = x;
+    at.y = y;
+    x -= origin_.x;
+    y -= origin_.y;
+    f.m = case_.first.m + x * ry - y * rx - c;
+    f.q = ry * tx - rx * ty;
+    f.n = -(rx * tx + ry * ty);
+}
+
+Forces Statics::at(int member, long double t, bool passed) const {
+    const State s = stateAt(member, t, passed);
+    const Point p = point(member, t);
+    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    const Point tg = tangent(member, t);
+    Forces f;
+    f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
+    f.q = s.ry * tg.x - s.rx * tg.y;
+    f.n = -(s.rx * tg.x + s.ry * tg.y);
+    return f;
+}
+
+long double Statics::nodeMoment(int node) const {
+    if (node == 0) return case_.first.m;
+    for (size_t i = 0; i < model_.members.size(); ++i)
+        if (model_.members[i].to == node) return at(static_cast<int>(i), 1).m;
+    return 0;
+}
+
+Reaction Statics::lastReaction() const {
+    const int last = static_cast<int>(model_.members.size()) - 1;
+    return {-end_.ry, -end_.rx, at(last, 1).m};
+}
+
+const std::vector<Extreme>& Statics::extremes(int member) const {
+    if (extremes_.empty()) {
+        extremes_.resize(model_.members.size());
+        for (size_t i = 0; i < model_.members.size(); ++i) extremes_[i] = findExtremes(static_cast<int>(i));
+    }
+    return extremes_[static_cast<size_t>(member)];
+}
+
+std::vector<Extreme> Statics::findExtremes(int member) const {
+    // Break points: the ends, point loads and the ends of distributed loads.
+    // Between them the loads are uniform: on a straight member Q is linear in
+    // t and M has its stationary point where Q passes zero; on the parabola M
+    // is a polynomial of at most third degree in t, fixed by four values.
+    // Every candidate is evaluated by statics itself.
+    std::vector<long double> all;
+    all.reserve(2 + 2 * loadsOf_[static_cast<size_t>(member)].size());
+    all.push_back(0);
+    all.push_back(1);
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
+        for (long double t : {p.load->t0, p.load->t1})
+            if (t > 0 && t < 1) all.push_back(t);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+
+    Extreme hi, lo;
+    bool first = true;
+    auto consider = [&](long double t, long double m) {
+        if (first || m > hi.m) hi = {member, t, point(member, t), m};
+        if (first || m < lo.m) lo = {member, t, point(member, t), m};
+        first = false;
+    };
+    const bool curved = geo_[static_cast<size_t>(member)].parabolic;
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+        const long double u = all[i], v = all[i + 1], h = v - u;
+        const Forces fu = at(member, u, true), fv = at(member, v);
+        if (i == 0) consider(u, fu.m);
+        consider(v, fv.m);
+        if (!curved) {
+            // Q passes zero inside: there M is stationary.
+            if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
+                const long double t = u + h * (fu.q / (fu.q - fv.q));
+                if (t > u && t < v) consider(t, at(member, t).m);
+            }
+            continue;
+        }
+        const long double m0 = fu.m, m3 = fv.m;
+        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m;
+        // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
+        const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
+        const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
+        const long double a1 = m3 - m0 - a3 - a2;
+        // Stationary points: 3·a3·s² + 2·a2·s + a1 = 0.
+        const long double A = 3 * a3, B = 2 * a2, C = a1;
+        const long double scale = std::fabs(A) + std::fabs(B) + std::fabs(C);
+        if (scale == 0) continue;
+        long double roots[2];
+        int nr = 0;
+        if (std::fabs(A) <= 1e-12L * scale) {
+            if (B != 0) roots[nr++] = -C / B;
+        } else {
+            const long double disc = B * B - 4 * A * C;
+            if (disc >= 0) {
+                const long double sq = std::sqrt(disc);
+                const long double q = -0.5L * (B + (B >= 0 ? sq : -sq));
+                if (q != 0) {
+                    roots[nr++] = q / A;
+                    roots[nr++] = C / q;
+                }
+            }
+        }
+        for (int k = 0; k < nr; ++k)
+            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
+    }
+    if (hi.t == lo.t) return {hi};
+    return {hi, lo};
+}
+
+long double Statics::largestMoment() const {
+    if (largest_ >= 0) return largest_;
+    long double big = 0;
+    for (size_t i = 0; i < model_.members.size(); ++i)
+        for (const Extreme& e : extremes(static_cast<int>(i))) big = std::max(big, std::fabs(e.m));
+    largest_ = big;
+    return big;
+}
+
+long double Statics::extent() const {
+    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Node& n : model_.nodes) {
+        minX = std::min(minX, n.x - origin_.x);
+        maxX = std::max(maxX, n.x - origin_.x);
+        minY = std::min(minY, n.y - origin_.y);
+        maxY = std::max(maxY, n.y - origin_.y);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
+long double Statics::momentScale() const {
+    if (scale_ >= 0) return scale_;
+    long double force = std::max({std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v),
+                                  std::fabs(case_.last.h)});
+    for (const Load& l : case_.loads) {
+        long double f = std::max(std::fabs(l.fx), std::fabs(l.fy));
+        if (!l.point()) f *= measure(model_, memberOf(model_, l.member), l.per) * (l.t1 - l.t0);
+        force = std::max(force, f);
+    }
+    scale_ = std::max(largestMoment(), 1e-3L * force * extent());
+    return scale_;
+}
+
+long double Statics::closure() const {
+    long double diff = 0, big = momentScale();
+    for (const NodeMoment& nm : case_.nodeMoments) {
+        long double m;
+        if (nm.node >= 0) {
+            m = nodeMoment(nm.node);
+        } else {
+            const Mark& mk = model_.marks[static_cast<size_t>(nm.mark)];
+            m = at(mk.member, mk.t).m;
+        }
+        diff = std::max(diff, std::fabs(m - nm.value));
+        big = std::max(big, std::fabs(nm.value));
+    }
+    // The far support's forces: their differences in kN count as moments
+    // over a lever of one metre.
+    const Reaction r = lastReaction();
+    diff = std::max(diff, std::fabs(r.v - case_.last.v));
+    diff = std::max(diff, std::fabs(r.h - case_.last.h));
+    // The moment there only on a fixed base: at a pin the formulas give none.
+    if (model_.nodes.back().support == Support::Fixed) diff = std::max(diff, std::fabs(r.m - case_.last.m));
+    if (big == 0) return diff;
+    return diff / big;
+}
+
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
+    const Statics st(model, loadCase);
+    CaseDiagram d;
+    d.number = loadCase.number;
+    d.closure = st.closure();
+    d.consistent = d.closure <= kInconsistentClosure;
+    d.members.reserve(model.members.size());
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        const int mi = static_cast<int>(i);
+        MemberDiagram md;
+        md.member = mi;
+        const int n = sampleCount(model.members[i]);
+        md.samples.reserve(static_cast<size_t>(n));
+        md.samples.reserve(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const long double t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
+            Sample& s = md.samples.emplace_back();
+            s.t = t;
+            st.sample(mi, t, s.at, s.f);
+        }
+        md.extremes = st.extremes(mi);
+        for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
+        d.members.push_back(std::move(md));
+    }
+    return d;
+}
+
+TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input) {
+    TabDiagrams out;
+    const UnroundedRun run = calculateUnrounded(kind, input, Rounding::DerivedOnly);
+    out.error = run.error;
+    if (!run.ran) return out;
+    out.model = buildFrameModel(kind, input.setting, run.sheet, run.computed);
+    for (const LoadCase& c : out.model.cases) out.cases.push_back(diagramOf(out.model, c));
+    return out;
+}
+
+}  // namespace honegumi::mech
