@@ -1,10 +1,12 @@
 #include "stiffness.h"
 
-#include <Eigen/Cholesky>
 #include <Eigen/Dense>
-#include <Eigen/QR>
+#include <Eigen/LU>
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "member_path.h"
 
@@ -180,120 +182,213 @@ struct RawSolution {
     std::vector<RawCase> cases;
 };
 
+// The equilibrium on the free degrees of freedom (the supports' are
+// removed), with the chords' constant lengths as Lagrange multipliers:
+//   [ K   s·Cᵀ ] [ u  ]   [ f ]
+//   [ s·C  0   ] [ μ' ] = [ 0 ],   μ = s μ' the members' axial forces,
+// s a stiffness of the frame that brings both blocks to one scale. Small
+// systems (the straight-member kinds) go to a dense LU, the polygons of the
+// arch to a sparse LU. Constraints that the others already imply (a straight
+// member between two supports that hold it lengthwise) are dropped first,
+// so that the system is singular only for a mechanism.
+class SaddleSolver {
+public:
+    using Triplets = std::vector<Eigen::Triplet<long double>>;
+
+    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, std::optional<std::string>& error) : n_(n), m_(m) {
+        long double scale = 0;
+        for (const auto& t : k)
+            if (t.row() == t.col()) scale = std::max(scale, std::fabs(t.value()));
+        scale_ = scale > 0 ? scale : 1;
+        Triplets ck;
+        if (n + m <= kDenseLimit) {
+            std::vector<Vec> rows(static_cast<size_t>(m), Vec::Zero(n)), basis;
+            for (const auto& t : c) rows[static_cast<size_t>(t.row())](t.col()) += t.value();
+            for (int r = 0; r < m; ++r) {
+                Vec v = rows[static_cast<size_t>(r)];
+                const long double norm = v.norm();
+                for (const Vec& b : basis) v -= v.dot(b) * b;
+                if (norm > 0 && v.norm() > 1e-9L * norm) {
+                    basis.push_back(v / v.norm());
+                    kept_.push_back(r);
+                }
+            }
+        } else {
+            for (int r = 0; r < m; ++r) kept_.push_back(r);
+        }
+        std::vector<int> slot(static_cast<size_t>(m), -1);
+        for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
+        const int size = n + static_cast<int>(kept_.size());
+        Triplets all = k;
+        for (const auto& t : c) {
+            const int r = slot[static_cast<size_t>(t.row())];
+            if (r < 0) continue;
+            all.emplace_back(n + r, t.col(), scale_ * t.value());
+            all.emplace_back(t.col(), n + r, scale_ * t.value());
+        }
+        if (size <= kDenseLimit) {
+            Mat A = Mat::Zero(size, size);
+            for (const auto& t : all) A(t.row(), t.col()) += t.value();
+            dense_.compute(A);
+            const Mat& lu = dense_.matrixLU();
+            long double big = 0, small = std::numeric_limits<long double>::infinity();
+            for (int i = 0; i < lu.rows(); ++i) {
+                big = std::max(big, std::fabs(lu(i, i)));
+                small = std::min(small, std::fabs(lu(i, i)));
+            }
+            // A mechanism leaves a pivot at the level of rounding.
+            if (size > 0 && !(small > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+        } else {
+            Eigen::SparseMatrix<long double> A(size, size);
+            A.setFromTriplets(all.begin(), all.end());
+            A.makeCompressed();
+            sparse_.analyzePattern(A);
+            sparse_.factorize(A);
+            isSparse_ = true;
+            if (sparse_.info() != Eigen::Success) error = "骨組が不安定で剛性法では解けません";
+        }
+    }
+
+    // Motions U (n × cases) and axial forces (m × cases) for the loads F.
+    void solve(const Mat& F, Mat& U, Mat& mu) {
+        const int mk = static_cast<int>(kept_.size());
+        Mat rhs = Mat::Zero(n_ + mk, F.cols());
+        rhs.topRows(n_) = F;
+        const Mat x = isSparse_ ? Mat(sparse_.solve(rhs)) : Mat(dense_.solve(rhs));
+        U = x.topRows(n_);
+        mu = Mat::Zero(m_, F.cols());
+        for (int r = 0; r < mk; ++r) mu.row(kept_[static_cast<size_t>(r)]) = scale_ * x.row(n_ + r);
+    }
+
+private:
+    static constexpr int kDenseLimit = 60;
+    int n_, m_;
+    long double scale_ = 1;
+    bool isSparse_ = false;
+    std::vector<int> kept_;
+    Eigen::PartialPivLU<Mat> dense_;
+    Eigen::SparseLU<Eigen::SparseMatrix<long double>, Eigen::COLAMDOrdering<int>> sparse_;
+};
+
 RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     RawSolution out;
-    const int n = static_cast<int>(mesh.points.size()) * 3;
-    Mat K = Mat::Zero(n, n);
-    std::vector<Eigen::Matrix<long double, 6, 6>> ke;
-    for (const Segment& s : mesh.segments) {
-        ke.push_back(elementStiffness(s));
-        const int d[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) K(d[r], d[c]) += ke.back()(r, c);
-    }
-    // Constraints, one column each of Ct: the supports, then one per segment
-    // (the chord keeps its length).
-    struct SupportRow {
-        int node, dof;
-    };
-    std::vector<SupportRow> supportRows;
+    const size_t points = mesh.points.size();
+    // Free degrees of freedom: every point's ux uy rz but those a support holds.
+    std::vector<int> dof(points * 3, 0);
+    std::vector<int> supportOf(points, -1);
     for (size_t k = 0; k < model.nodes.size(); ++k) {
         const Support sup = model.nodes[k].support;
         const int p = mesh.pointOfNode[k];
         if (sup == Support::Free || p < 0) continue;
-        supportRows.push_back({static_cast<int>(k), 0});
-        supportRows.push_back({static_cast<int>(k), 1});
-        if (sup == Support::Fixed) supportRows.push_back({static_cast<int>(k), 2});
+        supportOf[static_cast<size_t>(p)] = static_cast<int>(k);
+        dof[3 * static_cast<size_t>(p)] = dof[3 * static_cast<size_t>(p) + 1] = -1;
+        if (sup == Support::Fixed) dof[3 * static_cast<size_t>(p) + 2] = -1;
     }
-    const int ns = static_cast<int>(supportRows.size());
-    const int m = ns + static_cast<int>(mesh.segments.size());
-    Mat Ct = Mat::Zero(n, m);
-    for (int r = 0; r < ns; ++r)
-        Ct(3 * mesh.pointOfNode[static_cast<size_t>(supportRows[static_cast<size_t>(r)].node)] + supportRows[static_cast<size_t>(r)].dof, r) = 1;
+    int n = 0;
+    for (int& d : dof)
+        if (d == 0) d = n++;
+    auto dofsOf = [&](const Segment& s, int (&d)[6]) {
+        const int g[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
+        for (int r = 0; r < 6; ++r) d[r] = dof[static_cast<size_t>(g[r])];
+    };
+    SaddleSolver::Triplets kt, ct;
+    std::vector<Eigen::Matrix<long double, 6, 6>> ke;
+    ke.reserve(mesh.segments.size());
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
         const Segment& s = mesh.segments[k];
-        const int col = ns + static_cast<int>(k);
-        Ct(3 * s.i, col) = -s.c;
-        Ct(3 * s.i + 1, col) = -s.s;
-        Ct(3 * s.j, col) = s.c;
-        Ct(3 * s.j + 1, col) = s.s;
+        ke.push_back(elementStiffness(s));
+        int d[6];
+        dofsOf(s, d);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
+        // The chord keeps its length: e · (u_j − u_i) = 0.
+        const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
+        for (int r = 0; r < 6; ++r)
+            if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
     }
-    // The free motions: an orthonormal basis of the null space of C.
-    Eigen::ColPivHouseholderQR<Mat> qr(Ct);
-    const int rank = static_cast<int>(qr.rank());
-    const Mat Q = qr.householderQ();
-    const Mat T = Q.rightCols(n - rank);
-    const Mat Kr = T.transpose() * K * T;
-    Eigen::LLT<Mat> llt(Kr);
-    long double scale = 0;
-    for (int k = 0; k < Kr.rows(); ++k) scale = std::max(scale, std::fabs(Kr(k, k)));
-    bool stable = llt.info() == Eigen::Success;
-    if (stable && Kr.rows() > 0) {
-        const Mat L = llt.matrixL();
-        for (int k = 0; k < L.rows(); ++k)
-            if (!(L(k, k) * L(k, k) > 1e-14L * scale)) stable = false;
-    }
-    if (!stable) {
-        out.error = "骨組が不安定で剛性法では解けません";
-        return out;
-    }
+    const int m = static_cast<int>(mesh.segments.size());
+    SaddleSolver solver(n, m, kt, ct, out.error);
+    if (out.error) return out;
+
     std::vector<MemberPath> paths;
     for (size_t k = 0; k < model.members.size(); ++k) paths.emplace_back(model, static_cast<int>(k));
-
-    for (const LoadCase& lc : model.cases) {
-        Vec f = Vec::Zero(n);
-        std::vector<Eigen::Matrix<long double, 6, 1>> fe(mesh.segments.size(), Eigen::Matrix<long double, 6, 1>::Zero());
-        for (const Load& load : lc.loads) {
-            if (load.member < 0 || load.member >= static_cast<int>(model.members.size())) {
-                out.error = "骨組モデルの荷重が部材を指していません";
-                return out;
-            }
-            const int first = mesh.firstSegment[static_cast<size_t>(load.member)];
-            for (size_t k = static_cast<size_t>(first); k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
-                Eigen::Matrix<long double, 6, 1> e = equivalentLoads(mesh.segments[k], paths[static_cast<size_t>(load.member)], load);
-                fe[k] += e;
-                if (load.point() && load.t0 >= mesh.segments[k].ta && load.t0 <= mesh.segments[k].tb) {
-                    // counted once, on the first segment that holds it
-                    const Segment& s = mesh.segments[k];
-                    const int d[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
-                    for (int r = 0; r < 6; ++r) f(d[r]) += e(r);
-                    break;
-                }
+    // The loads of every case on the segments, as forces on the segment ends.
+    const int cases = static_cast<int>(model.cases.size());
+    std::vector<Eigen::Matrix<long double, 6, Eigen::Dynamic>> fe(mesh.segments.size(),
+                                                                 Eigen::Matrix<long double, 6, Eigen::Dynamic>::Zero(6, cases));
+    Mat F = Mat::Zero(n, cases);
+    for (int c = 0; c < cases; ++c)
+        for (const Load& load : model.cases[static_cast<size_t>(c)].loads) {
+            const size_t first = static_cast<size_t>(mesh.firstSegment[static_cast<size_t>(load.member)]);
+            for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
-                const int d[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
-                for (int r = 0; r < 6; ++r) f(d[r]) += e(r);
+                if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
+                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, paths[static_cast<size_t>(load.member)], load);
+                fe[k].col(c) += e;
+                int d[6];
+                dofsOf(s, d);
+                for (int r = 0; r < 6; ++r)
+                    if (d[r] >= 0) F(d[r], c) += e(r);
+                if (load.point()) break;  // a point load at a corner belongs to the first segment
             }
         }
-        const Vec q = llt.solve(T.transpose() * f);
-        const Vec u = T * q;
-        const Vec residual = f - K * u;
-        const Vec mu = qr.solve(residual);  // constraint forces: K u + Ct mu = f
+    Mat U, mu;
+    solver.solve(F, U, mu);
 
+    auto motionOf = [&](int point, int c) {
+        long double v[3];
+        for (int r = 0; r < 3; ++r) {
+            const int d = dof[3 * static_cast<size_t>(point) + static_cast<size_t>(r)];
+            v[r] = d >= 0 ? U(d, c) : 0;
+        }
+        return Motion{1000 * v[0], 1000 * v[1], v[2]};
+    };
+    // The forces on a segment at its ends (global): stiffness, loads, axial force.
+    auto endForces = [&](size_t k, int c) {
+        const Segment& s = mesh.segments[k];
+        Eigen::Matrix<long double, 6, 1> ue;
+        const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
+        ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
+        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe[k].col(c);
+        const long double axial = mu(static_cast<int>(k), c);  // tension
+        f(0) -= axial * s.c;
+        f(1) -= axial * s.s;
+        f(3) += axial * s.c;
+        f(4) += axial * s.s;
+        return f;
+    };
+    for (int c = 0; c < cases; ++c) {
         RawCase rc;
         rc.nodes.resize(model.nodes.size());
+        for (size_t k = 0; k < model.nodes.size(); ++k)
+            if (mesh.pointOfNode[k] >= 0) rc.nodes[k] = motionOf(mesh.pointOfNode[k], c);
+        // A support's reaction balances the forces its node exerts on the
+        // segments that meet there.
         for (size_t k = 0; k < model.nodes.size(); ++k) {
             const int p = mesh.pointOfNode[k];
-            if (p < 0) continue;
-            rc.nodes[k] = {1000 * u(3 * p), 1000 * u(3 * p + 1), u(3 * p + 2)};
-        }
-        for (int r = 0; r < ns; ++r) {
-            const SupportRow& row = supportRows[static_cast<size_t>(r)];
-            if (rc.reactions.empty() || rc.reactions.back().node != row.node) rc.reactions.push_back({row.node, 0, 0, 0});
-            long double& v = row.dof == 0 ? rc.reactions.back().fx : row.dof == 1 ? rc.reactions.back().fy : rc.reactions.back().mz;
-            v = -mu(r);
+            if (p < 0 || model.nodes[k].support == Support::Free) continue;
+            Reaction r{static_cast<int>(k), 0, 0, 0};
+            for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
+                const Segment& s = mesh.segments[sg];
+                if (s.i != p && s.j != p) continue;
+                const Eigen::Matrix<long double, 6, 1> f = endForces(sg, c);
+                const int o = s.i == p ? 0 : 3;
+                r.fx += f(o);
+                r.fy += f(o + 1);
+                r.mz += f(o + 2);
+            }
+            if (model.nodes[k].support == Support::Pinned) r.mz = 0;
+            rc.reactions.push_back(r);
         }
         for (size_t mem = 0; mem < model.members.size(); ++mem) {
             const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
-            const Segment& s = mesh.segments[k];
-            Eigen::Matrix<long double, 6, 1> ue;
-            ue << u(3 * s.i), u(3 * s.i + 1), u(3 * s.i + 2), u(3 * s.j), u(3 * s.j + 1), u(3 * s.j + 2);
-            const Eigen::Matrix<long double, 6, 1> F = ke[k] * ue - fe[k];
-            const long double axial = mu(ns + static_cast<int>(k));  // tension
+            const Eigen::Matrix<long double, 6, 1> f = endForces(k, c);
             CaseSolution::MemberStart st;
-            st.fx = F(0) - axial * s.c;
-            st.fy = F(1) - axial * s.s;
-            st.m = F(2);
-            st.motion = {1000 * u(3 * s.i), 1000 * u(3 * s.i + 1), u(3 * s.i + 2)};
+            st.fx = f(0);
+            st.fy = f(1);
+            st.m = f(2);
+            st.motion = motionOf(mesh.segments[k].i, c);
             rc.starts.push_back(st);
         }
         out.cases.push_back(std::move(rc));
