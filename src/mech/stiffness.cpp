@@ -173,7 +173,7 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberP
 // The raw solution of one mesh for every case.
 struct RawCase {
     std::vector<Motion> nodes;
-    std::vector<Reaction> reactions;
+    std::vector<SupportForce> reactions;
     std::vector<CaseSolution::MemberStart> starts;
 };
 
@@ -368,7 +368,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         for (size_t k = 0; k < model.nodes.size(); ++k) {
             const int p = mesh.pointOfNode[k];
             if (p < 0 || model.nodes[k].support == Support::Free) continue;
-            Reaction r{static_cast<int>(k), 0, 0, 0};
+            SupportForce r{static_cast<int>(k), 0, 0, 0};
             for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
                 const Segment& s = mesh.segments[sg];
                 if (s.i != p && s.j != p) continue;
@@ -428,7 +428,7 @@ RawCase combine(const RawCase& a, const RawCase& b, Op op) {
 // The largest force or moment of a raw case (for relative measures).
 long double largestForce(const RawCase& c) {
     long double m = 0;
-    for (const Reaction& r : c.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy), std::fabs(r.mz)});
+    for (const SupportForce& r : c.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy), std::fabs(r.mz)});
     for (const auto& s : c.starts) m = std::max({m, std::fabs(s.fx), std::fabs(s.fy), std::fabs(s.m)});
     return m;
 }
@@ -542,7 +542,7 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
     for (const CaseSolution& s : result.cases) {
         bool ok = true;
         for (const Motion& v : s.nodes) ok = ok && finite(v.ux) && finite(v.uy) && finite(v.rz);
-        for (const Reaction& r : s.reactions) ok = ok && finite(r.fx) && finite(r.fy) && finite(r.mz);
+        for (const SupportForce& r : s.reactions) ok = ok && finite(r.fx) && finite(r.fy) && finite(r.mz);
         if (!ok) {
             result.error = "剛性法の解が数値になりません";
             result.cases.clear();

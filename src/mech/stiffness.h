@@ -50,7 +50,7 @@ struct Motion {
 };
 
 // The forces the supports exert on the frame at one supported node.
-struct Reaction {
+struct SupportForce {
     int node = 0;                       // index into FrameModel::nodes
     long double fx = 0, fy = 0, mz = 0;  // kN, kN, kNm (mz 0 on a pinned support)
 };
@@ -78,7 +78,7 @@ class CaseSolution {
 public:
     int number = 0;                 // the LoadCase's number
     std::vector<Motion> nodes;      // per FrameModel node
-    std::vector<Reaction> reactions;  // per supported node, in node order
+    std::vector<SupportForce> reactions;  // per supported node, in node order
 
     // The internal forces and motion at parameter t of member m (t is
     // clamped to [0, 1]).

@@ -34,10 +34,10 @@ FrameModel portal(long double h, long double l, long double ig, long double ic, 
 Load uniform(int member, long double fy, Per per = Per::Horizontal) { return {member, 0, 1, 0, fy, per}; }
 Load point(int member, long double t, long double fx, long double fy) { return {member, t, t, fx, fy, Per::Horizontal}; }
 
-const Reaction& reactionAt(const CaseSolution& s, int node) {
-    for (const Reaction& r : s.reactions)
+const SupportForce& reactionAt(const CaseSolution& s, int node) {
+    for (const SupportForce& r : s.reactions)
         if (r.node == node) return r;
-    static Reaction none;
+    static SupportForce none;
     ADD_FAILURE() << "no reaction at node " << node;
     return none;
 }
