@@ -84,6 +84,7 @@ public:
     // clamped to [0, 1]).
     MemberPoint at(int member, long double t) const;
     long double moment(int member, long double t) const;  // M alone, cheaper than at()
+    MemberPoint forcesAt(int member, long double t) const;  // M, Q, N and the place, no motion
     // The member's largest deflection, searched exactly between the points
     // where loads start, end or act.
     DeflectionPeak largestDeflection(int member) const;

@@ -122,6 +122,12 @@ long double CaseSolution::moment(int member, long double t) const {
     return Walker(*this, member).moment(std::clamp(t, 0.0L, 1.0L));
 }
 
+MemberPoint CaseSolution::forcesAt(int member, long double t) const {
+    MemberPoint p;
+    Walker(*this, member).forces(std::clamp(t, 0.0L, 1.0L), p);
+    return p;
+}
+
 std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     const Walker w(*this, member);
     const Motion end = w.motion(1);
