@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "displacements.h"
 #include "stiffness.h"
 
 using namespace honegumi::mech;
@@ -224,6 +225,42 @@ TEST(Stiffness, MechanismAndBadModelsAreRefused) {
     EXPECT_TRUE(solveStiffness(bad).error);
     bad.cases = {{1, {{1, 0.2L, 1.5L, 0, -1, Per::Horizontal}}}};
     EXPECT_TRUE(solveStiffness(bad).error);
+}
+
+}  // namespace
+
+namespace {
+
+// The serviceability figures of a pinned portal: drift of both column tops
+// by virtual work (see above), the girder's mid-span deflection under a
+// roof load by the same: δ = 5 w l⁴ / (384 E Ig) − Mb l² / (8 E Ig) with the
+// knee moment Mb = −H h relieving the simple span.
+TEST(Displacements, PinnedPortalDriftAndGirderDeflection) {
+    const long double h = 4, l = 10, ig = 20000, ic = 10000, P = 10, w = 10;
+    FrameModel m = portal(h, l, ig, ic, Support::Pinned);
+    m.cases = {{6, {point(1, 0, P, 0)}}, {1, {uniform(1, -w)}}};
+    const StiffnessResult r = solveStiffness(m);
+    ASSERT_FALSE(r.error);
+    const CaseDisplacements sway = displacementsOf(m, r.cases[0]);
+    ASSERT_EQ(sway.drift.size(), 2u);
+    EXPECT_EQ(sway.drift[0].node, 'b');
+    EXPECT_NEAR(sway.drift[0].ux, 8.4553, 5e-5);
+    EXPECT_NEAR(sway.drift[1].ux, 8.4553, 5e-5);
+    EXPECT_NEAR(sway.drift[0].height, h, 1e-15);
+    EXPECT_NEAR(sway.drift[0].n(), h * 1000 / sway.drift[0].ux, 1e-9);
+    EXPECT_EQ(driftText(sway.drift[0].angle), "1/473");
+
+    const CaseDisplacements roof = displacementsOf(m, r.cases[1]);
+    const long double k = ig * h / (ic * l), H = w * l * l / (4 * h * (2 * k + 3));
+    const long double delta = 1000 * (5 * w * l * l * l * l / (384 * EI(ig)) - H * h * l * l / (8 * EI(ig)));
+    ASSERT_FALSE(roof.girder.empty());
+    EXPECT_TRUE(roof.girder[0].midSpan);
+    EXPECT_NEAR(roof.girder[0].x, l / 2, 1e-15);
+    EXPECT_NEAR(roof.girder[0].uy, -delta, 1e-9 * delta);
+    // The girder's largest deflection, by symmetry at mid-span.
+    EXPECT_NEAR(roof.members[1].peak.x, l / 2, 1e-6);
+    EXPECT_NEAR(roof.members[1].peak.value, -delta, 1e-9 * delta);
+    EXPECT_NEAR(roof.drift[0].ux, -roof.drift[1].ux, 1e-12);
 }
 
 }  // namespace
