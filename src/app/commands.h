@@ -1,8 +1,9 @@
-// The three ways the program runs, chosen by main() from the arguments.
+// The ways the program runs, chosen by main() from the arguments.
 #pragma once
 
 namespace honegumi {
-int runCalcCommand(int argc, char** argv);    // honegumi calc FILE [--json]
+int runCalcCommand(int argc, char** argv);    // honegumi calc FILE [--json] [--young N]
+int runCheckCommand(int argc, char** argv);   // honegumi check FILE [--young N]
 int runReportCommand(int argc, char** argv);  // honegumi report FILE -o OUT
 int runWindow(int argc, char** argv);         // honegumi [FILE]
 }  // namespace honegumi

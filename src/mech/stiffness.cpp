@@ -516,13 +516,14 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
         table = std::move(row);
     }
     std::vector<RawCase> cases = table.back();
+    const auto shared = std::make_shared<const FrameModel>(model);
     for (size_t c = 0; c < cases.size(); ++c) {
         CaseSolution s;
         s.number = model.cases[c].number;
         s.nodes = cases[c].nodes;
         s.reactions = cases[c].reactions;
         s.starts = cases[c].starts;
-        s.model = &model;
+        s.model = shared;
         s.young = options.young;
         s.loadCase = static_cast<int>(c);
         result.cases.push_back(std::move(s));

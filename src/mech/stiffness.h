@@ -24,6 +24,7 @@
 // global components: fx to the right, fy up, mz counter-clockwise.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ public:
         Motion motion;                     // mm, mm, rad
     };
     std::vector<MemberStart> starts;
-    const FrameModel* model = nullptr;
+    std::shared_ptr<const FrameModel> model;  // a copy of the model solved, shared by the cases
     long double young = kSteelYoung;
     int loadCase = 0;  // index into model->cases
 };
@@ -112,8 +113,7 @@ struct StiffnessResult {
     long double polygonChange = 0;
 };
 
-// Solves every case of the model. The model must outlive the result (the
-// case solutions read their loads from it).
+// Solves every case of the model (the result keeps a copy of it).
 StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& options = {});
 
 // EI in kN·m² from E in N/mm² and I in cm⁴.
