@@ -24,7 +24,11 @@ void printHelp() {
         "  honegumi check FILE [--young N]  FILE の各ケースを剛性法で検算する\n"
         "                                   check every case of FILE by the stiffness method\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
+        "         [--diagrams]              （応力図のページを加える / with the diagram page）\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
+        "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
+        "         [--case N] [--quantity M|Q|N]\n"
+        "                                   draw the stress diagrams to OUT (.svg, .png or .pdf)\n"
         "  honegumi --help                  この説明 / this text\n"
         "  honegumi --version               版 / the version\n"
         "\n"
@@ -46,5 +50,6 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return honegumi::runCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0) return honegumi::runDiagramCommand(argc, argv);
     return honegumi::runWindow(argc, argv);
 }

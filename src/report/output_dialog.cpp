@@ -107,10 +107,14 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
 
+    diagrams_ = new QCheckBox(QStringLiteral("応力図を印刷(&G)"));
+    diagrams_->setObjectName(QStringLiteral("DiagramsCheckBox"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(print);
     layout->addWidget(save);
+    layout->addWidget(diagrams_);
     layout->addWidget(buttons_);
 
     connect(destination_, &QButtonGroup::idClicked, this, [this] { updateState(); });
@@ -132,6 +136,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
     c.format = static_cast<FileFormat>(format_->currentData().toInt());
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
+    c.diagrams = diagrams_->isChecked();
     return c;
 }
 
@@ -143,6 +148,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     duplex_->setCurrentIndex(std::max(0, duplex_->findData(static_cast<int>(c.duplex))));
     format_->setCurrentIndex(std::max(0, format_->findData(static_cast<int>(c.format))));
     fileName_->setText(c.fileName);
+    diagrams_->setChecked(c.diagrams);
     updateState();
 }
 

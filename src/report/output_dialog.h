@@ -33,6 +33,7 @@ struct OutputChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     FileFormat format = FileFormat::Pdf;
     QString fileName;
+    bool diagrams = false;  // "応力図を印刷": one more page with the stress diagrams
 };
 
 // The name and pattern of a file format as the dialogs offer them.
@@ -70,6 +71,7 @@ private:
     QComboBox* format_;
     QLineEdit* fileName_;
     QPushButton* browse_;
+    QCheckBox* diagrams_;
     QDialogButtonBox* buttons_;
     QString chosenPrinter_;
 };

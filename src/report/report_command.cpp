@@ -1,6 +1,8 @@
 #include "report_command.h"
 
+#include "diagram_render.h"
 #include "numeric.h"
+#include "project.h"
 #include "output_dialog.h"
 #include "report_output.h"
 #include "report_template.h"
@@ -8,6 +10,11 @@
 namespace honegumi::report {
 
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting) {
+    runReportCommand(parent, store, kind, sheet, setting, {true, true, true, true, true, true});
+}
+
+void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
+                      const std::array<bool, 6>& ticked) {
     // The filler sets every parameter its report prints and names the report;
     // the store keeps all other values from earlier runs.
     const std::string name = fillReport(kind, store, sheet, setting);
@@ -16,7 +23,19 @@ void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, co
 
     const std::optional<OutputChoice> choice = chooseOutput(parent);
     if (!choice) return;  // cancelled: no output
-    sendReport(parent, layoutReport(*report, store), *choice);
+    std::vector<PlacedPage> pages = layoutReport(*report, store);
+    if (choice->diagrams) {
+        // The formulas run once more on the sheet's inputs, before rounding.
+        CalcInput in;
+        in.fields = files::fieldTexts(kind, setting, sheet);
+        in.setting = setting;
+        in.ticked = ticked;
+        const DiagramSource source = diagramSource(kind, in);
+        const bool text = choice->destination == OutputChoice::Destination::File &&
+                          choice->format == OutputChoice::FileFormat::Text;
+        pages.push_back(text ? diagramTablePage(source) : diagramPage(source));
+    }
+    sendReport(parent, pages, *choice);
 }
 
 }  // namespace honegumi::report

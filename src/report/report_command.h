@@ -1,6 +1,8 @@
 // The window's "レポート(&R)" command.
 #pragma once
 
+#include <array>
+
 #include "params.h"
 #include "sheet.h"
 
@@ -12,5 +14,10 @@ namespace honegumi::report {
 // chosen output (preview, printer or file). Throws CommandError with the
 // text for the error box when the output fails.
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting);
+
+// The same with the tab's load-case ticks, which the diagram page (when the
+// output options ask for it) needs to know the computed cases.
+void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
+                      const std::array<bool, 6>& ticked);
 
 }  // namespace honegumi::report

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 
 #include <exception>
 
+#include "diagram_window.h"
 #include "engine.h"
 #include "project.h"
 #include "report_command.h"
@@ -96,8 +98,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
     hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
-    hooks_.report = [](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
-                       int setting) { report::runReportCommand(p, store, kind, sheet, setting); };
+    hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
+                       int setting) { report::runReportCommand(p, store, kind, sheet, setting, tab(kind)->ticked()); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,6 +156,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         }
     }
     pages_->setCurrentIndex(0);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshDiagrams(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -179,6 +182,13 @@ void MainWindow::buildMenus(QWidget* bar) {
     QAction* saveAsAction = action("SaveasAction", QStringLiteral("名前を付けて保存(&A)"), &MainWindow::saveAsCommand);
     QAction* rpAction = action("RpAction", QStringLiteral("レポート(&R)"), &MainWindow::reportCommand);
     QAction* exitAction = action("ExitAction", QStringLiteral("終了(&X)"), &MainWindow::exitCommand);
+    // The diagram window: a menu of its own, and Ctrl+D as a window
+    // shortcut (the menu's actions keep none).
+    QAction* diagramAction =
+        action("DiagramAction", QStringLiteral("応力図(&D)\tCtrl+D"), &MainWindow::diagramCommand);
+    auto* diagramKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    diagramKey->setObjectName(QStringLiteral("DiagramShortcut"));
+    connect(diagramKey, &QShortcut::activated, this, [this] { diagramCommand(); });
     QAction* helpAction = action("HelpAction", QStringLiteral("Help(&H)"), &MainWindow::helpCommand);
     QAction* aboutAction = action("AboutAction", QStringLiteral("バージョン情報(&A)"), &MainWindow::aboutCommand);
 
@@ -199,6 +209,10 @@ void MainWindow::buildMenus(QWidget* bar) {
     fileMenu->addAction(rpAction);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAction);
+
+    auto* viewMenu = new QMenu(this);
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addAction(diagramAction);
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -221,6 +235,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     button("ToolButton2", QStringLiteral("ヘルプ(&H)"), helpMenu);
     QAction* sep = toolBar->addSeparator();
     sep->setObjectName(QStringLiteral("ToolButton3"));
+    button("ViewButton", QStringLiteral("表示(&V)"), viewMenu);
 }
 
 TabView* MainWindow::activeTab() const { return tabs_[static_cast<size_t>(pages_->currentIndex())]; }
@@ -240,6 +255,8 @@ void MainWindow::calculate() {
     try {
         const CalcOutput out = honegumi::calculate(t->kind(), sheet(t->kind()), in);
         for (const PanelWrite& w : out.writes) t->setPanelText(w.panel, w.text);
+        if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
+        refreshDiagrams();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -285,6 +302,12 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    CalcInput opened;
+    opened.fields = files::fieldTexts(kind, s, state.sheet);
+    opened.setting = t->settingGroup() ? t->setting() : -1;
+    opened.ticked = state.ticked;
+    diagramInputs_[static_cast<size_t>(kind)] = opened;
+    refreshDiagrams();
     return true;
 }
 
@@ -350,6 +373,24 @@ void MainWindow::reportCommand() {
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
+}
+
+void MainWindow::diagramCommand() {
+    if (!diagrams_) diagrams_ = new DiagramWindow(this);
+    refreshDiagrams();
+    diagrams_->show();
+    diagrams_->raise();
+    diagrams_->activateWindow();
+}
+
+void MainWindow::refreshDiagrams() {
+    if (!diagrams_) return;
+    const FrameKind kind = activeKind();
+    const auto& in = diagramInputs_[static_cast<size_t>(kind)];
+    if (in)
+        diagrams_->setSource(report::diagramSource(kind, *in));
+    else
+        diagrams_->setSource(std::nullopt);
 }
 
 QString MainWindow::findHelpPage() {

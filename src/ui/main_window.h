@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine.h"
 #include "params.h"
 #include "sheet.h"
 
@@ -19,6 +20,7 @@ class QTabWidget;
 
 namespace honegumi::ui {
 
+class DiagramWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -63,6 +65,8 @@ public:
     FrameSheet& sheet(FrameKind kind) { return sheets_[static_cast<size_t>(kind)]; }
     const QString& currentFileName() const { return currentName_; }
     report::ParameterStore& parameterStore() { return store_; }
+    // The diagram window, nullptr until it is first opened.
+    DiagramWindow* diagramWindow() const { return diagrams_; }
 
     // The commands.
     void calculate();          // "計算"
@@ -72,6 +76,7 @@ public:
     void saveCommand();
     void saveAsCommand();
     void reportCommand();
+    void diagramCommand();     // "応力図": shows the diagram window
     void helpCommand();
     void aboutCommand();
     void exitCommand();
@@ -92,6 +97,11 @@ private:
     std::array<FrameSheet, kFrameKindCount> sheets_{};
     QString currentName_;
     report::ParameterStore store_;
+    // The diagram window follows the active tab: the inputs of each tab's
+    // last calculation or Open.
+    void refreshDiagrams();
+    DiagramWindow* diagrams_ = nullptr;
+    std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
 };
 
 }  // namespace honegumi::ui
