@@ -34,7 +34,4 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "
 // "to", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
 std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent = "  ");
 
-// The note of a case that no formula covers.
-inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
-
 }  // namespace honegumi

@@ -171,24 +171,23 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
         none.error = "入力されていない項目があります";
         return none;
     }
-    // Cases the formulas refuse because the load lies beyond mid-span: the
-    // stiffness solution takes them alone; the later cases are computed by a
-    // run without them.
+    // The case the formulas refuse because its load lies beyond mid-span:
+    // the stiffness solution takes it alone. The core stops there, so the
+    // cases after it stay uncomputed, as on the tab.
     std::array<std::string, 6> outsideError{};
     std::vector<LoadCase> outsideCases;
-    for (int guard = 0; guard < 6 && exact.error && leftHalfError(*exact.error); ++guard) {
+    if (exact.error && leftHalfError(*exact.error)) {
         const int c = firstFailed(in, exact.computed);
-        if (c < 0) break;
-        std::array<bool, 6> only{};
-        only[static_cast<size_t>(c)] = true;
-        FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
-        if (!one.cases.empty()) {
-            carryOver(one, one.cases.front());
-            outsideCases.push_back(one.cases.front());
-            outsideError[static_cast<size_t>(c)] = *exact.error;
+        if (c >= 0) {
+            std::array<bool, 6> only{};
+            only[static_cast<size_t>(c)] = true;
+            FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
+            if (!one.cases.empty()) {
+                carryOver(one, one.cases.front());
+                outsideCases.push_back(one.cases.front());
+                outsideError[static_cast<size_t>(c)] = *exact.error;
+            }
         }
-        in.ticked[static_cast<size_t>(c)] = false;
-        exact = calculateUnrounded(kind, in, Rounding::None);
     }
     const UnroundedRun shown = calculateUnrounded(kind, in, Rounding::All);
     std::vector<OutsideCase> extra;
@@ -247,9 +246,9 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.formula = exact[c.slot];
             sc.panel = panels[c.slot];
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
-            cc.slots.push_back(sc);
+            cc.results.push_back(sc);
         }
-        for (SlotComparison& sc : cc.slots) {
+        for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;
             if (scale > 0) {
                 sc.formulaDifference = std::fabs(sc.stiffness - sc.formula) / scale;

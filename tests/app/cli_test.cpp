@@ -235,11 +235,12 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
     const Result calc = run("calc " + f);
     EXPECT_EQ(calc.code, 1);
     EXPECT_NE(calc.err.find("l/2"), std::string::npos);
-    // ... the check solves it by stiffness and the cases after it as well.
+    // ... the check solves it by stiffness; the cases after it stay uncomputed.
     const Result r = run("check " + f);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("水平集中荷重\n  検算 OK"), std::string::npos);
+    EXPECT_NE(r.out.find("中央集中荷重\n  検算 OK"), std::string::npos);
+    EXPECT_EQ(r.out.find("水平集中荷重"), std::string::npos);
 }
 
 }  // namespace
