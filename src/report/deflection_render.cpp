@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,9 @@ long double magnification(const DeflectionSource& source, size_t c) {
     for (size_t k = 0; k < m.members.size(); ++k)
         for (const mech::MemberPoint& p : s.shape(static_cast<int>(k), kSamples))
             largest = std::max(largest, std::hypot(p.motion.ux, p.motion.uy) / 1000);
-    if (!(largest > 0) || !(extent > 0)) return 1;
+    // Below a nanometre per metre of frame nothing moves but the rounding
+    // (a load that the members carry by axial force alone).
+    if (!(largest > 1e-9L * extent) || !(extent > 0)) return 1;
     const long double want = extent / 8 / largest;
     const long double decade = std::pow(10.0L, std::floor(std::log10(want)));
     for (long double step : {5.0L, 2.0L, 1.0L})
@@ -160,7 +163,7 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         if (cc.outsideFormulas) note = QString::fromUtf8(mech::kOutsideFormulasNote);
         const qreal footH = fm.height() * (note.isEmpty() ? 1 : 2) + 4;
         // Room beside the frame for the drift labels.
-        const qreal side = fm.horizontalAdvance(QStringLiteral("δ=-88.888mm")) + 8;
+        const qreal side = fm.horizontalAdvance(QStringLiteral("δ=-888.888mm")) + 10;
         const QRectF area(cell.left() + side, head.bottom() + fm.height() * 0.6, cell.width() - 2 * side,
                           cell.height() - head.height() - footH - fm.height() * 1.4);
         const qreal w = std::max(1e-9, x1 - x0), h = std::max(1e-9, y1 - y0);
@@ -237,6 +240,37 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
     return layout;
 }
 
+long double storedYoung() {
+    bool ok = false;
+    const double v = QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).value(QStringLiteral("diagram/young")).toDouble(&ok);
+    return ok && v > 0 && std::isfinite(v) ? v : static_cast<double>(mech::kSteelYoung);
+}
+
+void storeYoung(long double young) {
+    QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue(QStringLiteral("diagram/young"), static_cast<double>(young));
+}
+
+void appendDriftList(PlacedPage& page, const DeflectionSource& source) {
+    const std::vector<std::string> lines = driftLines(source);
+    const int pitch = 4, room = static_cast<int>(lines.size()) * pitch + 4;
+    int top = 15;
+    bool drawing = false;
+    for (PlacedLine& item : page)
+        if (item.drawing) {
+            item.height = std::max(60, item.height - room);
+            top = item.top + item.height + 4;
+            drawing = true;
+        }
+    if (!drawing) {
+        for (const PlacedLine& item : page) top = std::max(top, item.top + pitch);
+        top += pitch;
+    }
+    for (const std::string& line : lines) {
+        page.push_back({"drift", line, 15, top, 180});
+        top += pitch;
+    }
+}
+
 QStringList checkLines(const DeflectionSource& source) {
     QStringList out;
     const mech::TabCheck& check = source.check;
@@ -271,11 +305,18 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
         std::string line = title(source, s.number).toStdString() + ":";
         for (const mech::Drift& dr : d.drift) {
-            std::snprintf(buf, sizeof buf, " δ%c=%.3f mm (%s)", dr.node, static_cast<double>(dr.ux), mech::driftText(dr.angle).c_str());
+            if (dr.ux == 0)
+                std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);
+            else
+                std::snprintf(buf, sizeof buf, " δ%c %.3f mm (%s)", dr.node, static_cast<double>(dr.ux), mech::driftText(dr.angle).c_str());
             line += buf;
         }
+        line += "　たわみ";
         for (const mech::GirderPoint& g : d.girder) {
-            std::snprintf(buf, sizeof buf, g.midSpan ? " 中央のたわみ %.3f mm" : " 荷重点 x=%.3f m: %.3f mm", g.midSpan ? static_cast<double>(g.uy) : static_cast<double>(g.x), static_cast<double>(g.uy));
+            if (g.midSpan)
+                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", static_cast<double>(g.uy));
+            else
+                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
             line += buf;
         }
         if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSettings>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -138,9 +137,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             setQuantity(static_cast<report::Quantity>(id));
     });
     // E is the user's, not the project's: kept in the settings.
-    bool known = false;
-    const double stored = QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).value(QStringLiteral("diagram/young")).toDouble(&known);
-    young_ = known && stored > 0 && std::isfinite(stored) ? stored : static_cast<double>(mech::kSteelYoung);
+    young_ = report::storedYoung();
     youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
     connect(youngEdit_, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
@@ -195,7 +192,7 @@ void DiagramWindow::setYoung(long double young) {
     if (!(young > 0) || !std::isfinite(young)) return;
     young_ = young;
     youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
-    QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue(QStringLiteral("diagram/young"), static_cast<double>(young_));
+    report::storeYoung(young_);
     if (deflections_ && source_) deflections_ = report::deflectionSource(source_->kind, source_->input, young_);
     refresh();
 }

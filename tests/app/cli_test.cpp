@@ -244,3 +244,21 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report's diagram page lists the drift and the deflections of every
+// case; without the diagram page the report has none of it.
+TEST_F(Cli, ReportDiagramPageListsTheDrift) {
+    const std::string out = quote((dir_ / "r.txt").string());
+    Result r = run("report " + example("portal.mrm") + " --diagrams -o " + out);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = slurp(dir_ / "r.txt");
+    EXPECT_NE(text.find("変位（剛性法, E = 205000 N/mm²）"), std::string::npos);
+    EXPECT_NE(text.find("6  水平集中荷重: δb 8.455 mm (1/473) δc 8.455 mm (1/473)　たわみ 中央 0.000 mm"), std::string::npos);
+    r = run("report " + example("portal.mrm") + " -o " + out);
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(slurp(dir_ / "r.txt").find("変位"), std::string::npos);
+}
+
+}  // namespace
