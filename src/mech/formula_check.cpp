@@ -50,13 +50,17 @@ std::pair<long double, long double> extremeOf(const CaseSolution& s, int member,
     if (hi == 1) qhi = s.forcesAt(member, 1 - 1e-12L).Q;
     if (qlo * qhi < 0) {
         int side = 0;
+        long double previous = -1;
         for (int it = 0; it < 60 && hi - lo > 1e-17L; ++it) {
             const long double t = (lo * qhi - hi * qlo) / (qhi - qlo);
             const long double q = s.forcesAt(member, t).Q;
-            if (q == 0) {
+            // Where Q is linear the first step lands on the root; then the
+            // steps stall at the level of rounding.
+            if (q == 0 || std::fabs(t - previous) < 1e-15L) {
                 lo = hi = t;
                 break;
             }
+            previous = t;
             if ((q < 0) == (qlo < 0)) {
                 lo = t;
                 qlo = q;
