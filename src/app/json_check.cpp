@@ -79,7 +79,7 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         for (size_t k = 0; k < d.members.size(); ++k) {
             const mech::MemberDeflection& m = d.members[k];
             if (k) j += ", ";
-            j += "{\"from\": " + jsonString(std::string(1, m.from)) + ", \"to\": " + jsonString(std::string(1, m.to)) +
+            j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
                  ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value) + "}";
         }
         j += "]}";
