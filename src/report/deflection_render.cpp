@@ -202,7 +202,9 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         // The drift of the column tops beside them, outside the frame.
         p.setPen(kText);
         for (const mech::Drift& dr : d.drift) {
-            if (dr.node == 'e') continue;
+            // The ridge's drift is in the lists; a column top that does not
+            // move (by symmetry, or held as the lean-to's knee) gets no label.
+            if (dr.node == 'e' || dr.ux == 0) continue;
             const int ni = mech::nodeIndex(model, dr.node);
             const mech::Node& n = model.nodes[static_cast<size_t>(ni)];
             const mech::Motion& mo = s.nodes[static_cast<size_t>(ni)];
