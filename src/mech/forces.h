@@ -114,6 +114,7 @@ private:
     void addPart(State& s, const Prepared& p, long double upTo) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
+    mutable long double scale_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;
