@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "deflection_render.h"
 #include "diagram_render.h"
 #include "page_render.h"
 #include "params.h"
@@ -100,6 +101,18 @@ int runReportCommand(int argc, char** argv) {
         if (!def) throw CommandError("レポート '" + name + "' がありません.");
         auto pages = report::layoutReport(*def, store);
         // "応力図を印刷": one page more, or its table in the text.
+        auto inputOf = [&] {
+            CalcInput in;
+            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
+            in.setting = state.setting;
+            in.ticked = state.ticked;
+            return in;
+        };
+        // The drift list under the diagrams, with steel's modulus.
+        auto withDrift = [&](report::PlacedPage page) {
+            report::appendDriftList(page, report::deflectionSource(state.kind, inputOf(), mech::kSteelYoung));
+            return page;
+        };
         auto diagramSource = [&] {
             CalcInput in;
             in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
@@ -107,7 +120,7 @@ int runReportCommand(int argc, char** argv) {
             in.ticked = state.ticked;
             return report::diagramSource(state.kind, in);
         };
-        if (diagrams && format == OutFormat::Text) pages.push_back(report::diagramTablePage(diagramSource()));
+        if (diagrams && format == OutFormat::Text) pages.push_back(withDrift(report::diagramTablePage(diagramSource())));
         if (format == OutFormat::Text) {
             report::saveTextFile(out, report::renderTextGrid(pages));
         } else {
@@ -121,7 +134,7 @@ int runReportCommand(int argc, char** argv) {
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
-            if (diagrams) pages.push_back(report::diagramPage(diagramSource()));
+            if (diagrams) pages.push_back(withDrift(report::diagramPage(diagramSource())));
             report::writePdfFile(out, pages, {},
                                  report::reportDocumentInfo(report::reportHeading(*def, store), file));
         }

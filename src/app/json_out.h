@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forces.h"
+#include "formula_check.h"
 
 namespace honegumi {
 
@@ -20,5 +21,17 @@ inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<dou
 // "extremes": [[x, y, M], ...]}, ...]}. `indent` is the indentation of the
 // array's own line.
 std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent = "  ");
+
+// The "check" array: for each solved case {"case", "outsideFormulas",
+// "note", "ok", "scale", "formulaDifference", "panelDifference", "slots":
+// [{"slot", "symbol", "stiffness", "formula", "panel", "formulaDifference",
+// "panelDifference", "flagged"}, ...], "reactions": {"a": [fx, fy, mz], ...}}.
+std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "  ");
+
+// The "displacements" array: for each solved case {"case", "young", "nodes":
+// {"b": [ux, uy, rz], ...}, "drift": {"b": {"ux", "height", "angle",
+// "ratio"}, ...}, "girder": [{"at", "x", "uy"}, ...], "members":
+// [{"member": "a-b", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
+std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent = "  ");
 
 }  // namespace honegumi

@@ -37,6 +37,7 @@ struct DiagramSource {
     int setting = 0;
     std::array<bool, 6> ticked{};
     mech::TabDiagrams tab;
+    CalcInput input;  // what the tab was calculated with
 };
 
 // The formulas of the input run before rounding, the frame and its cases.

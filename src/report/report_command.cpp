@@ -1,5 +1,7 @@
 #include "report_command.h"
 
+#include "deflection_render.h"
+
 #include "diagram_render.h"
 #include "numeric.h"
 #include "project.h"
@@ -35,6 +37,9 @@ void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, co
         const bool text = choice->destination == OutputChoice::Destination::File &&
                           choice->format == OutputChoice::FileFormat::Text;
         pages.push_back(text ? diagramTablePage(source) : diagramPage(source));
+        // The drift and deflections of the same cases by stiffness, with the
+        // modulus of the diagram window.
+        appendDriftList(pages.back(), deflectionSource(kind, in, storedYoung()));
     }
     sendReport(parent, pages, *choice, reportDocumentInfo(reportHeading(*report, store), projectFile));
 }

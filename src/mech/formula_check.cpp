@@ -1,0 +1,289 @@
+#include "formula_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "check_slots.h"
+#include "member_path.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+// The core stops a case whose load position lies beyond mid-span with one of
+// these messages.
+bool leftHalfError(const std::string& e) { return e.find("l/2 以下で入力してください") != std::string::npos; }
+
+int firstFailed(const CalcInput& in, const std::array<bool, 6>& computed) {
+    for (int c = 0; c < 6; ++c)
+        if (in.ticked[static_cast<size_t>(c)] && !computed[static_cast<size_t>(c)]) return c;
+    return -1;
+}
+
+int memberEndingAt(const FrameModel& m, int node) {
+    for (size_t k = 0; k < m.members.size(); ++k)
+        if (m.members[k].to == node) return static_cast<int>(k);
+    return -1;
+}
+
+// The member's largest moment of the given sign and its parameter: the best
+// of 16 samples, then inside the member the root of Q = dM/ds beside it
+// (false position, exact in one step where Q is linear), else a
+// golden-section search (an extreme at a load point or an end).
+std::pair<long double, long double> extremeOf(const CaseSolution& s, int member, long double sign) {
+    const int samples = 16;
+    long double bestT = 0, best = sign * s.moment(member, 0);
+    for (int k = 1; k <= samples; ++k) {
+        const long double t = static_cast<long double>(k) / samples, v = sign * s.moment(member, t);
+        if (v > best) {
+            best = v;
+            bestT = t;
+        }
+    }
+    const long double h = 1.0L / samples;
+    long double lo = std::max(0.0L, bestT - h), hi = std::min(1.0L, bestT + h);
+    long double qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
+    // Q just past the start and just before the end, so that a point load at
+    // an end does not hide the sign change.
+    if (lo == 0) qlo = s.forcesAt(member, 1e-12L).Q;
+    if (hi == 1) qhi = s.forcesAt(member, 1 - 1e-12L).Q;
+    if (qlo * qhi < 0) {
+        int side = 0;
+        long double previous = -1;
+        for (int it = 0; it < 60 && hi - lo > 1e-17L; ++it) {
+            const long double t = (lo * qhi - hi * qlo) / (qhi - qlo);
+            const long double q = s.forcesAt(member, t).Q;
+            // Where Q is linear the first step lands on the root; then the
+            // steps stall at the level of rounding.
+            if (q == 0 || std::fabs(t - previous) < 1e-15L) {
+                lo = hi = t;
+                break;
+            }
+            previous = t;
+            if ((q < 0) == (qlo < 0)) {
+                lo = t;
+                qlo = q;
+                if (side == -1) qhi /= 2;
+                side = -1;
+            } else {
+                hi = t;
+                qhi = q;
+                if (side == 1) qlo /= 2;
+                side = 1;
+            }
+        }
+        const long double t = (lo + hi) / 2, v = sign * s.moment(member, t);
+        if (v >= best) return {sign * v, t};
+    }
+    const long double g = 0.618033988749894848204586834365638118L;
+    long double a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
+    long double fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
+    for (int it = 0; it < 60 && b - a > 1e-12L; ++it) {
+        if (fc > fd) {
+            b = d; d = c; fd = fc; c = b - g * (b - a); fc = sign * s.moment(member, c);
+        } else {
+            a = c; c = d; fc = fd; d = a + g * (b - a); fd = sign * s.moment(member, d);
+        }
+    }
+    const long double t = (a + b) / 2, v = sign * s.moment(member, t);
+    if (v > best) return {sign * v, t};
+    return {sign * best, bestT};
+}
+
+struct Evaluated {
+    long double value = 0;
+    bool position = false;
+};
+
+Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact) {
+    auto reaction = [&](char name) -> const SupportForce* {
+        const int node = nodeIndex(model, name);
+        for (const SupportForce& r : s.reactions)
+            if (r.node == node) return &r;
+        return nullptr;
+    };
+    const long double l = exact[1], h = exact[0];
+    switch (c.what) {
+    case Quantity::V: {
+        const SupportForce* r = reaction(c.node);
+        return {r ? r->fy : 0};
+    }
+    case Quantity::H: {
+        const SupportForce* r = reaction(c.node);
+        return {r ? r->fx : 0};
+    }
+    case Quantity::MSupport: {
+        const int node = nodeIndex(model, c.node);
+        if (node == model.members.front().from) return {s.moment(0, 0)};
+        const int m = memberEndingAt(model, node);
+        return {m >= 0 ? s.moment(m, 1) : 0};
+    }
+    case Quantity::MNode: {
+        const int m = memberEndingAt(model, nodeIndex(model, c.node));
+        return {m >= 0 ? s.moment(m, 1) : 0};
+    }
+    case Quantity::MPoint: {
+        int member = c.member;
+        long double t = c.t;
+        const long double len = c.lengthSlot >= 0 ? exact[c.lengthSlot] : 0;
+        switch (c.along) {
+        case Along::Fixed: break;
+        case Along::Span: t = len / l; break;
+        case Along::HalfSpan: t = len / (l / 2); break;
+        case Along::Height: t = len / h; break;
+        case Along::FromEnd: t = 1 - len / l; break;
+        case Along::GableX:
+            t = len / (l / 2);
+            if (t > 1) {
+                member += 1;
+                t -= 1;
+            }
+            break;
+        }
+        return {s.moment(member, t)};
+    }
+    case Quantity::Extreme: {
+        const long double sign = exact[c.slot] < 0 ? -1 : 1;
+        return {extremeOf(s, c.member, sign).first};
+    }
+    case Quantity::ExtremeAt: {
+        const long double sign = exact[c.lengthSlot] < 0 ? -1 : 1;
+        const long double t = extremeOf(s, c.member, sign).second;
+        const MemberPath path(model, c.member);
+        const Vec2 p = path.point(t);
+        if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
+        if (c.along == Along::BelowEnd) return {path.end().y - p.y, true};
+        return {p.y - path.start().y, true};
+    }
+    }
+    return {};
+}
+
+int tableSetting(FrameKind kind, int setting) {
+    if (kind == FrameKind::Arch || kind == FrameKind::IrregularPortal) return 0;
+    return std::max(setting, 0);
+}
+
+// A load that the builder put past the end of a member (a gable rafter's
+// load beyond the ridge) continues on the next member.
+void carryOver(FrameModel& m, LoadCase& c) {
+    for (Load& l : c.loads)
+        if (l.t0 > 1 && l.member + 1 < static_cast<int>(m.members.size())) {
+            l.member += 1;
+            l.t0 -= 1;
+            l.t1 -= 1;
+        }
+}
+
+}  // namespace
+
+bool TabCheck::ok() const {
+    if (error) return false;
+    return std::all_of(cases.begin(), cases.end(), [](const CaseCheck& c) { return c.ok; });
+}
+
+TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
+    CalcInput in = input;
+    UnroundedRun exact = calculateUnrounded(kind, in, Rounding::None);
+    if (!exact.ran) {
+        TabCheck none;
+        none.error = "入力されていない項目があります";
+        return none;
+    }
+    // The case the formulas refuse because its load lies beyond mid-span:
+    // the stiffness solution takes it alone. The core stops there, so the
+    // cases after it stay uncomputed, as on the tab.
+    std::array<std::string, 6> outsideError{};
+    std::vector<LoadCase> outsideCases;
+    if (exact.error && leftHalfError(*exact.error)) {
+        const int c = firstFailed(in, exact.computed);
+        if (c >= 0) {
+            std::array<bool, 6> only{};
+            only[static_cast<size_t>(c)] = true;
+            FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
+            if (!one.cases.empty()) {
+                carryOver(one, one.cases.front());
+                outsideCases.push_back(one.cases.front());
+                outsideError[static_cast<size_t>(c)] = *exact.error;
+            }
+        }
+    }
+    const UnroundedRun shown = calculateUnrounded(kind, in, Rounding::All);
+    std::vector<OutsideCase> extra;
+    for (const LoadCase& c : outsideCases) extra.push_back({c, outsideError[static_cast<size_t>(c.number - 1)]});
+    TabCheck out = checkSheets(kind, in.setting, exact.sheet, shown.sheet, exact.computed, young, extra);
+    if (out.error && exact.error && out.model.cases.empty()) out.error = *exact.error;
+    return out;
+}
+
+TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactSheet, const FrameSheet& panelSheet,
+                     const std::array<bool, 6>& computed, long double young, const std::vector<OutsideCase>& outsideCases) {
+    TabCheck out;
+    std::array<bool, 6> outside{};
+    std::array<std::string, 6> outsideError{};
+    out.model = buildFrameModel(kind, settingItem, exactSheet, computed);
+    for (const OutsideCase& c : outsideCases) {
+        out.model.cases.push_back(c.loads);
+        outside[static_cast<size_t>(c.loads.number - 1)] = true;
+        outsideError[static_cast<size_t>(c.loads.number - 1)] = c.error;
+    }
+    std::sort(out.model.cases.begin(), out.model.cases.end(), [](const LoadCase& a, const LoadCase& b) { return a.number < b.number; });
+    if (out.model.cases.empty()) {
+        out.error = std::string("計算された荷重ケースがありません");
+        return out;
+    }
+    StiffnessOptions options;
+    options.young = young;
+    out.solution = solveStiffness(out.model, options);
+    if (out.solution.error) {
+        out.error = out.solution.error;
+        return out;
+    }
+    const FrameSheet& exact = exactSheet;
+    const FrameSheet& panels = panelSheet;
+    const int setting = tableSetting(kind, settingItem);
+    out.cases.reserve(out.model.cases.size());
+    long double extent = 0;
+    for (const Node& n : out.model.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    for (size_t k = 0; k < out.model.cases.size(); ++k) {
+        const CaseSolution& s = out.solution.cases[k];
+        CaseCheck cc;
+        cc.number = s.number;
+        if (outside[static_cast<size_t>(cc.number - 1)]) {
+            cc.outsideFormulas = true;
+            cc.formulaError = outsideError[static_cast<size_t>(cc.number - 1)];
+            out.cases.push_back(cc);
+            continue;
+        }
+        cc.results.reserve(slotChecks(kind, setting, cc.number).size());
+        for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
+            const SlotCheck& c = *entry;
+            const Evaluated e = evaluate(c, s, out.model, exact);
+            SlotComparison sc;
+            sc.slot = c.slot;
+            sc.symbol = c.symbol;
+            sc.position = e.position;
+            sc.stiffness = c.sign * e.value;
+            sc.formula = exact[c.slot];
+            sc.panel = panels[c.slot];
+            if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
+            cc.results.push_back(sc);
+        }
+        for (SlotComparison& sc : cc.results) {
+            const long double scale = sc.position ? extent : cc.scale;
+            if (scale > 0) {
+                sc.formulaDifference = std::fabs(sc.stiffness - sc.formula) / scale;
+                sc.panelDifference = std::fabs(sc.stiffness - sc.panel) / scale;
+            }
+            sc.flagged = !(sc.formulaDifference <= out.tolerance);
+            cc.formulaDifference = std::max(cc.formulaDifference, sc.formulaDifference);
+            cc.panelDifference = std::max(cc.panelDifference, sc.panelDifference);
+            cc.ok = cc.ok && !sc.flagged;
+        }
+        out.cases.push_back(cc);
+    }
+    return out;
+}
+
+}  // namespace honegumi::mech
