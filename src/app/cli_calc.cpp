@@ -12,25 +12,11 @@
 
 #include "commands.h"
 #include "engine.h"
+#include "json_text.h"
 #include "labels.h"
 #include "project.h"
 
 namespace honegumi {
-
-namespace {
-
-const char kUsage[] = "usage: honegumi calc FILE [--json]\n";
-
-const char* kindName(FrameKind kind) {
-    switch (kind) {
-        case FrameKind::Portal: return "Portal";
-        case FrameKind::Gable: return "Gable";
-        case FrameKind::Arch: return "Arch";
-        case FrameKind::IrregularPortal: return "IrregularPortal";
-        case FrameKind::LeanTo: return "LeanTo";
-    }
-    return "";
-}
 
 // A JSON string. Bytes that are not UTF-8 (a file line may hold anything)
 // become U+FFFD so that the output stays valid.
@@ -82,10 +68,26 @@ std::string jsonNumber(double v) {
     return std::string(buf, r.ptr);
 }
 
+namespace {
+
+const char kUsage[] = "usage: honegumi calc FILE [--json]\n";
+
+const char* kindName(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::Portal: return "Portal";
+        case FrameKind::Gable: return "Gable";
+        case FrameKind::Arch: return "Arch";
+        case FrameKind::IrregularPortal: return "IrregularPortal";
+        case FrameKind::LeanTo: return "LeanTo";
+    }
+    return "";
+}
+
 struct Run {
     files::ProjectState state;
     CalcOutput out;
     FrameSheet sheet;
+    std::string combinations;  // the JSON value of "combinations"
 };
 
 void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
@@ -124,8 +126,10 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
             j += ']';
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
+        j += ",\n  \"combinations\": " + run->combinations;
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
+        j += ",\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
@@ -199,6 +203,7 @@ int runCalcCommand(int argc, char** argv) {
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;
     run.out = calculate(kind, run.sheet, in);
+    if (json) run.combinations = combinationsJson(file, kind, in);
 
     if (json)
         printJson(run, kind, run.out.error);

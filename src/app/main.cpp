@@ -22,6 +22,8 @@ void printHelp() {
         "                                   recalculate FILE and print the results\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
+        "  honegumi combos FILE [--tsv]     FILE の荷重組合せの結果を表示する\n"
+        "                                   print the results of FILE's load combinations\n"
         "  honegumi --help                  この説明 / this text\n"
         "  honegumi --version               版 / the version\n"
         "\n"
@@ -42,5 +44,6 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     return honegumi::runWindow(argc, argv);
 }

@@ -53,12 +53,14 @@ std::vector<ResultRow> resultRows(const FrameModel& model) {
     for (const Member& mb : model.members) {
         const Node& node = model.nodes[static_cast<size_t>(mb.to)];
         if (node.support != Support::Free) continue;
-        rows.push_back({"M" + std::string(1, node.name), "kNm", RowKind::NodeMoment, mb.to, -1});
+        const std::string s(1, node.name);
+        rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, mb.to, -1});
     }
     for (size_t i = 0; i < model.members.size(); ++i) {
         const std::string name = memberName(model, static_cast<int>(i));
-        rows.push_back({"Mmax(" + name + ")", "kNm", RowKind::MemberMax, -1, static_cast<int>(i)});
-        rows.push_back({"Mmin(" + name + ")", "kNm", RowKind::MemberMin, -1, static_cast<int>(i)});
+        const std::string tail = name + ")";
+        rows.push_back({"Mmax(" + tail, "kNm", RowKind::MemberMax, -1, static_cast<int>(i)});
+        rows.push_back({"Mmin(" + tail, "kNm", RowKind::MemberMin, -1, static_cast<int>(i)});
     }
     return rows;
 }

@@ -86,7 +86,11 @@ TEST(ComboFile, BadTextsNameTheirLine) {
         }
     }
     std::string many = h;
-    for (int i = 0; i <= mech::kMaxCombinations; ++i) many += "c" + std::to_string(i) + "\t1\t0\t0\t0\t0\t0\n";
+    for (int i = 0; i <= mech::kMaxCombinations; ++i) {
+        many += 'c';
+        many += std::to_string(i);
+        many += "\t1\t0\t0\t0\t0\t0\n";
+    }
     EXPECT_THROW(readCombinationText(many), CommandError);
 }
 
