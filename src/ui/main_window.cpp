@@ -22,6 +22,8 @@
 
 #include <exception>
 
+#include "combo_file.h"
+#include "combo_window.h"
 #include "engine.h"
 #include "project.h"
 #include "report_command.h"
@@ -154,6 +156,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         }
     }
     pages_->setCurrentIndex(0);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshCombinations(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -221,6 +224,13 @@ void MainWindow::buildMenus(QWidget* bar) {
     button("ToolButton2", QStringLiteral("ヘルプ(&H)"), helpMenu);
     QAction* sep = toolBar->addSeparator();
     sep->setObjectName(QStringLiteral("ToolButton3"));
+
+    // The windows beside the tabs, in a menu of their own after the
+    // separator, so that the file and help menus keep their items.
+    auto* viewMenu = new QMenu(this);
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
+    button("ViewButton", QStringLiteral("表示(&V)"), viewMenu);
 }
 
 TabView* MainWindow::activeTab() const { return tabs_[static_cast<size_t>(pages_->currentIndex())]; }
@@ -240,6 +250,7 @@ void MainWindow::calculate() {
     try {
         const CalcOutput out = honegumi::calculate(t->kind(), sheet(t->kind()), in);
         for (const PanelWrite& w : out.writes) t->setPanelText(w.panel, w.text);
+        refreshCombinations();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -285,6 +296,13 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    // The combinations beside the file; without one, the defaults. A bad
+    // one is reported and gives the defaults: the project itself is open.
+    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
+    combos_ = combos.list;
+    if (comboWindow_) comboWindow_->listReplaced();
+    refreshCombinations();
+    if (combos.error) showError(QString::fromStdString(*combos.error));
     return true;
 }
 
@@ -337,9 +355,32 @@ void MainWindow::saveTo(const QString& path) {
     state.sheet = sheet(t->kind());
     try {
         files::saveProjectFile(encodeName(path), state);
+        if (files::combinationFileWanted(encodeName(path), combos_))
+            files::saveCombinationFile(encodeName(path), combos_);
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
+}
+
+void MainWindow::combinationsCommand() {
+    if (!comboWindow_) {
+        comboWindow_ = new ComboWindow(combos_, this);
+        comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
+        refreshCombinations();
+    }
+    comboWindow_->show();
+    comboWindow_->raise();
+    comboWindow_->activateWindow();
+}
+
+void MainWindow::refreshCombinations() {
+    if (!comboWindow_) return;
+    TabView* t = activeTab();
+    CalcInput in;
+    in.fields = t->fieldTexts();
+    in.setting = t->setting();
+    in.ticked = t->ticked();
+    comboWindow_->setSource(t->kind(), pages_->tabText(pages_->currentIndex()), in);
 }
 
 void MainWindow::reportCommand() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "combinations.h"
 #include "params.h"
 #include "sheet.h"
 
@@ -19,6 +20,7 @@ class QTabWidget;
 
 namespace honegumi::ui {
 
+class ComboWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -75,6 +77,11 @@ public:
     void helpCommand();
     void aboutCommand();
     void exitCommand();
+    void combinationsCommand();  // "荷重組合せ": shows the combination window
+
+    // The load combinations of the project, kept beside its file.
+    mech::CombinationList& combinations() { return combos_; }
+    ComboWindow* comboWindow() const { return comboWindow_; }
 
     // The help page, looked up in the working directory, beside the
     // program, then in the installed data folder; empty when none exists.
@@ -82,6 +89,7 @@ public:
 
 private:
     void buildMenus(QWidget* bar);
+    void refreshCombinations();
     void showError(const QString& text);
     void saveTo(const QString& path);
     bool copyFieldsIntoSheet();
@@ -92,6 +100,8 @@ private:
     std::array<FrameSheet, kFrameKindCount> sheets_{};
     QString currentName_;
     report::ParameterStore store_;
+    mech::CombinationList combos_ = mech::defaultCombinations();
+    ComboWindow* comboWindow_ = nullptr;
 };
 
 }  // namespace honegumi::ui
