@@ -103,6 +103,9 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     nameLabel->setBuddy(fileName_);
     saveLayout->addRow(nameLabel, nameRow);
 
+    printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷"));
+    printCombinations_->setObjectName(QStringLiteral("PrintCombinations"));
+
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -111,6 +114,7 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(where);
     layout->addWidget(print);
     layout->addWidget(save);
+    layout->addWidget(printCombinations_);
     layout->addWidget(buttons_);
 
     connect(destination_, &QButtonGroup::idClicked, this, [this] { updateState(); });
@@ -132,6 +136,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
     c.format = static_cast<FileFormat>(format_->currentData().toInt());
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
+    c.printCombinations = printCombinations_->isChecked();
     return c;
 }
 
@@ -143,6 +148,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     duplex_->setCurrentIndex(std::max(0, duplex_->findData(static_cast<int>(c.duplex))));
     format_->setCurrentIndex(std::max(0, format_->findData(static_cast<int>(c.format))));
     fileName_->setText(c.fileName);
+    printCombinations_->setChecked(c.printCombinations);
     updateState();
 }
 

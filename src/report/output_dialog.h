@@ -33,6 +33,9 @@ struct OutputChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     FileFormat format = FileFormat::Pdf;
     QString fileName;
+    bool printCombinations = false;  // "荷重組合せを印刷": the combination pages follow the report
+    // Whether the pages go to the plain-text grid rather than a renderer.
+    bool textOutput() const { return destination == Destination::File && format == FileFormat::Text; }
 };
 
 // The name and pattern of a file format as the dialogs offer them.
@@ -70,6 +73,7 @@ private:
     QComboBox* format_;
     QLineEdit* fileName_;
     QPushButton* browse_;
+    QCheckBox* printCombinations_;
     QDialogButtonBox* buttons_;
     QString chosenPrinter_;
 };

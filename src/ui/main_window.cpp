@@ -26,6 +26,8 @@
 #include "combo_window.h"
 #include "engine.h"
 #include "project.h"
+#include "combo_page.h"
+#include "frame_cases.h"
 #include "report_command.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -98,8 +100,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
     hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
-    hooks_.report = [](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
-                       int setting) { report::runReportCommand(p, store, kind, sheet, setting); };
+    hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
+                           int setting) {
+        report::runReportCommand(p, store, kind, sheet, setting, reportExtras(kind, sheet, setting));
+    };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -371,6 +375,22 @@ void MainWindow::combinationsCommand() {
     comboWindow_->show();
     comboWindow_->raise();
     comboWindow_->activateWindow();
+}
+
+report::ExtraPages MainWindow::reportExtras(FrameKind kind, const FrameSheet& sheet, int setting) {
+    report::ExtraPages extra;
+    // The report prints the sheet: the combinations are computed from it too.
+    CalcInput in;
+    in.fields = files::fieldTexts(kind, setting, sheet);
+    in.setting = tab(kind)->settingGroup() ? setting : -1;
+    in.ticked = tab(kind)->ticked();
+    const QString caption = pages_->tabText(static_cast<int>(kind));
+    const mech::CombinationList list = combos_;
+    extra.combinations = [kind, in, caption, list](bool forTextGrid) {
+        return report::combinationPages(caption.toStdString(), list, mech::combinationTable(kind, in, list),
+                                        forTextGrid);
+    };
+    return extra;
 }
 
 void MainWindow::refreshCombinations() {

@@ -12,6 +12,7 @@
 
 #include "combinations.h"
 #include "params.h"
+#include "report_command.h"
 #include "sheet.h"
 
 class QAction;
@@ -90,6 +91,7 @@ public:
 private:
     void buildMenus(QWidget* bar);
     void refreshCombinations();
+    report::ExtraPages reportExtras(FrameKind kind, const FrameSheet& sheet, int setting);
     void showError(const QString& text);
     void saveTo(const QString& path);
     bool copyFieldsIntoSheet();
