@@ -10,63 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "combo_file.h"
 #include "commands.h"
+#include "frame_cases.h"
 #include "engine.h"
-#include "json_text.h"
+#include "forces.h"
+#include "json_out.h"
 #include "labels.h"
 #include "project.h"
 
 namespace honegumi {
-
-// A JSON string. Bytes that are not UTF-8 (a file line may hold anything)
-// become U+FFFD so that the output stays valid.
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-            ++i;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-        } else {
-            size_t len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-            bool ok = len > 0 && i + len <= n;
-            for (size_t j = 1; ok && j < len; ++j) ok = (p[i + j] & 0xc0) == 0x80;
-            if (ok && len == 3) {
-                const unsigned cp = ((c & 0x0fu) << 12) | ((p[i + 1] & 0x3fu) << 6);
-                ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
-            }
-            if (ok && len == 4) {
-                const unsigned cp = ((c & 0x07u) << 18) | ((p[i + 1] & 0x3fu) << 12);
-                ok = cp >= 0x10000 && cp <= 0x10ffff;
-            }
-            if (ok) {
-                out.append(s, i, len);
-                i += len;
-            } else {
-                out += "\xef\xbf\xbd";
-                ++i;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string jsonNumber(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
-    return std::string(buf, r.ptr);
-}
 
 namespace {
 
@@ -87,7 +40,9 @@ struct Run {
     files::ProjectState state;
     CalcOutput out;
     FrameSheet sheet;
-    std::string combinations;  // the JSON value of "combinations"
+    mech::TabDiagrams diagrams;  // the computed cases before rounding
+    files::ComboLoad combos;     // the combinations beside the file
+    mech::CombinationTable combinationResults;
 };
 
 void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
@@ -126,9 +81,10 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
             j += ']';
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
-        j += ",\n  \"combinations\": " + run->combinations;
+        j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
+        j += ",\n  \"combinations\": " + jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
     } else {
-        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
+        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": [],\n  \"diagrams\": []";
         j += ",\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
@@ -203,7 +159,11 @@ int runCalcCommand(int argc, char** argv) {
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;
     run.out = calculate(kind, run.sheet, in);
-    if (json) run.combinations = combinationsJson(file, kind, in);
+    if (json) {
+        run.diagrams = mech::tabDiagrams(kind, in);
+        run.combos = files::loadCombinationFile(file);
+        run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
+    }
 
     if (json)
         printJson(run, kind, run.out.error);

@@ -36,12 +36,12 @@ void calcArch(Calc& c) {
     c.parse(F, "Edit45");
 
     c.f(K, HQ_F(v[IG] / v[IC] * v[H] / v[L]));
-    c.roundGeo(K);
+    c.deriveGeo(K);
     c.f(BETA, HQ_F(v[H] * v[H] * 5 * (2 * v[K] + 3) + 4 * v[F] * (5 * v[H] + 2 * v[F])));
-    c.roundGeo(BETA);
+    c.deriveGeo(BETA);
     c.load(X, "Edit32");
     c.f(Y, HQ_F(4 * v[F] / (v[L] * v[L]) * v[X] * (v[L] - v[X])));
-    c.roundGeo(Y);
+    c.deriveGeo(Y);
     c.show("Panel118", K);
     c.show("Panel119", BETA);
     c.show("Panel121", Y);

@@ -35,8 +35,13 @@ void Calc::f(int slot, Formula formula) {
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
-    if (layout_) return;
+    if (layout_ || rounding_ != Rounding::All) return;
     for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
+}
+
+void Calc::deriveRun(int first, int last) {
+    if (layout_ || rounding_ == Rounding::None) return;
+    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i]);
 }
 
 void Calc::show(const char* panel, int slot) {
@@ -67,6 +72,25 @@ CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input) 
         out.error = e.what();
     }
     return out;
+}
+
+UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode) {
+    UnroundedRun run;
+    CalcOutput out;
+    Calc c(run.sheet, input, out);
+    c.setRounding(mode);
+    int stopped = 7;  // the first case that did not run to its end
+    try {
+        dispatch(kind, c);
+    } catch (const CommandError& e) {
+        run.error = e.what();
+        stopped = c.startedCase();
+        if (stopped == 0) stopped = 1;
+    }
+    run.ran = out.ran;
+    for (int n = 1; n <= 6; ++n)
+        run.computed[static_cast<size_t>(n - 1)] = run.ran && n < stopped && input.ticked[static_cast<size_t>(n - 1)];
+    return run;
 }
 
 std::vector<PanelSlot> resultPanels(FrameKind kind, int setting) {

@@ -37,6 +37,28 @@ struct CalcOutput {
 
 CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input);
 
+// Which rounding runs a calculation applies. The tab applies all of them;
+// the mechanics continue the formulas before the results are rounded.
+enum class Rounding {
+    All,          // as the tab: derived values and results rounded
+    DerivedOnly,  // derived values (k, s, α, β, N, n, y) rounded as the tab rounds them, results not
+    None,         // nothing rounded at all
+};
+
+// A calculation of the kind's formula unit with the rounding runs of the
+// mode skipped. The sheet holds the extended-precision formula values stored
+// as doubles; `computed` marks the load cases that ran to their end (ticked,
+// and not stopped by an error); `error` is the text of the error box when
+// the command stopped. With Rounding::All the sheet is bit for bit the one
+// calculate() leaves.
+struct UnroundedRun {
+    bool ran = false;  // false when a required field was empty
+    FrameSheet sheet;
+    std::array<bool, 6> computed{};
+    std::optional<std::string> error;
+};
+UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode = Rounding::DerivedOnly);
+
 // The panels that a calculation with every case ticked writes under the
 // setting, in writing order, each with the slot it shows (derived values and
 // b included). Open fills the panels from the sheet by this list.
@@ -57,6 +79,8 @@ public:
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
     void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
+    // Which rounding runs take effect (Rounding::All unless set).
+    void setRounding(Rounding mode) { rounding_ = mode; }
 
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const;
@@ -76,20 +100,34 @@ public:
     }
     // roundResult over slots first..last; a positive value rounds up when the
     // fraction of its thousandfold reaches posThreshold.
+    // Rounding of results.
     void roundRun(int first, int last, long double posThreshold = 0.5L);
     void roundRes(int slot) {
-        if (!layout_) sheet_[slot] = roundResult(sheet_[slot]);
+        if (!layout_ && rounding_ == Rounding::All) sheet_[slot] = roundResult(sheet_[slot]);
     }
     void roundGeo(int slot) {
-        if (!layout_) sheet_[slot] = roundGeometry(sheet_[slot]);
+        if (!layout_ && rounding_ == Rounding::All) sheet_[slot] = roundGeometry(sheet_[slot]);
     }
+    // Rounding of derived values, which every later formula reads: the
+    // geometry rule for one slot, or roundResult over a run.
+    void deriveGeo(int slot) {
+        if (!layout_ && rounding_ != Rounding::None) sheet_[slot] = roundGeometry(sheet_[slot]);
+    }
+    void deriveRun(int first, int last);
     void show(const char* panel, int slot);
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
         if (!layout_) throw CommandError(text);
     }
 
-    bool ticked(int loadCase) const { return layout_ || in_.ticked[static_cast<size_t>(loadCase - 1)]; }
+    bool ticked(int loadCase) const {
+        const bool t = layout_ || in_.ticked[static_cast<size_t>(loadCase - 1)];
+        if (t) started_ = loadCase;
+        return t;
+    }
+    // The last load case whose tick was asked for and found set: the case
+    // being computed, or 0 before the first.
+    int startedCase() const { return started_; }
     int setting() const { return in_.setting; }
     bool fixedBases() const { return in_.setting == 1; }
     double value(int slot) const { return sheet_[slot]; }
@@ -100,6 +138,8 @@ private:
     const CalcInput& in_;
     CalcOutput& out_;
     std::vector<PanelSlot>* layout_ = nullptr;
+    Rounding rounding_ = Rounding::All;
+    mutable int started_ = 0;
 };
 
 // The formula units of the five kinds.

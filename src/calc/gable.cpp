@@ -328,9 +328,9 @@ void calcGable(Calc& c) {
     c.parse(IC, "Edit36");
     c.parse(F, "Edit37");
     c.f(S, HQ_F(sqrtl(v[L] / 2 * (v[L] / 2) + v[F] * v[F])));
-    c.roundGeo(S);
+    c.deriveGeo(S);
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[S]));
-    c.roundGeo(K);
+    c.deriveGeo(K);
     c.show("Panel117", S);
     c.show("Panel115", K);
     if (c.fixedBases()) {
@@ -341,7 +341,7 @@ void calcGable(Calc& c) {
         // α
         c.f(AN, HQ_F((v[H] * v[H]) * (v[K] + 3) + (3 * v[H] + v[F]) * v[F]));
     }
-    c.roundGeo(AN);
+    c.deriveGeo(AN);
     c.show("Panel116", AN);
     if (c.fixedBases())
         fixedCases(c);

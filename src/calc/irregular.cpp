@@ -45,7 +45,7 @@ void calcIrregularPortal(Calc& c) {
     c.f(N, HQ_F(v[F] / v[H] + 1));
     c.f(BETA, HQ_F((1 + v[K]) * 2 + v[N]));
     c.f(NC, HQ_F((v[N] * v[N] + (1 + v[N])) + (v[N] * v[N] * v[N] + 1) * v[K]));
-    c.roundRun(S, NC);
+    c.deriveRun(S, NC);
     c.show("Panel127", S);
     c.show("Panel128", K);
     c.show("Panel129", N);

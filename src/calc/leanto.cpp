@@ -54,9 +54,9 @@ void monoPitch(Calc& c) {
     // An empty rise is not a missing input but a bad number.
     c.parse(F, "Edit51");
     c.f(S, HQ_F(std::sqrt(v[F] * v[F] + v[L] * v[L])));
-    c.roundGeo(S);
+    c.deriveGeo(S);
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[S]));
-    c.roundGeo(K);
+    c.deriveGeo(K);
     c.f(M, HQ_F(1 + v[K]));
     c.show("Panel164", S);
     c.show("Panel165", K);
@@ -144,7 +144,7 @@ void monoPitch(Calc& c) {
 
 void flat(Calc& c) {
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[L]));
-    c.roundGeo(K);
+    c.deriveGeo(K);
     c.f(M, HQ_F(1 + v[K]));
     c.show("Panel165", K);
     c.show("Panel166", M);

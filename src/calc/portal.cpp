@@ -235,7 +235,7 @@ void calcPortal(Calc& c) {
     c.parse(IG, "Edit3");
     c.parse(IC, "Edit4");
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[L]));
-    c.roundGeo(K);
+    c.deriveGeo(K);
     c.show("Panel2", K);
     if (c.fixedBases())
         fixedCases(c);

@@ -1,12 +1,54 @@
 #include "frame_cases.h"
 
+#include <memory>
+
+#include "forces.h"
+
 namespace honegumi::mech {
+
+namespace {
+
+// The curves of one member in one case, read from statics. The statics and
+// its model are shared by every curve of the case, so that the curves stay
+// valid however the result is copied.
+MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
+    MemberCurve c;
+    c.moment = [st, member](long double t) { return st->at(member, t).m; };
+    c.shear = [st, member](long double t) { return st->at(member, t).q; };
+    for (const Load& l : st->loadCase().loads) {
+        if (l.member != member) continue;
+        for (long double t : {l.t0, l.t1})
+            if (t > 0 && t < 1) c.breaks.push_back(t);
+    }
+    return c;
+}
+
+}  // namespace
 
 FrameCases computeFrameCases(FrameKind kind, const CalcInput& input) {
     FrameCases fc;
-    FrameSheet sheet;
-    const CalcOutput out = calculate(kind, sheet, input);
-    fc.error = out.error;
+    // The formulas with the results unrounded and the derived values rounded
+    // as the tab rounds them: what the diagrams draw and the panels round.
+    const UnroundedRun run = calculateUnrounded(kind, input, Rounding::DerivedOnly);
+    fc.error = run.error;
+    if (!run.ran) return fc;
+    auto model = std::make_shared<const FrameModel>(buildFrameModel(kind, input.setting, run.sheet, run.computed));
+    fc.model = *model;
+    for (const LoadCase& lc : model->cases) {
+        // The statics keeps the model alive: its deleter holds it.
+        auto st = std::shared_ptr<const Statics>(new Statics(*model, lc), [model](const Statics* p) { delete p; });
+        CaseForces cf;
+        cf.number = lc.number;
+        const Reaction last = st->lastReaction();
+        for (const Node& n : model->nodes) {
+            if (n.support == Support::Free) continue;
+            const bool first = &n == &model->nodes.front();
+            cf.reactions.push_back(first ? std::array<long double, 2>{lc.first.v, lc.first.h}
+                                         : std::array<long double, 2>{last.v, last.h});
+        }
+        for (int m = 0; m < static_cast<int>(model->members.size()); ++m) cf.members.push_back(curveOf(st, m));
+        fc.cases.push_back(std::move(cf));
+    }
     return fc;
 }
 

@@ -8,8 +8,11 @@
 // cm⁴. Coordinates count from node a, x to the right, y up.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "engine.h"
 
 namespace honegumi::mech {
 
@@ -55,15 +58,54 @@ struct Load {
     bool point() const { return t0 == t1; }
 };
 
+// Reactions at a support as the formulas give them: v upward, h to the
+// right (toward the far support), m positive when the inside of the frame is
+// in tension (0 at a pinned support).
+struct Reaction {
+    long double v = 0, h = 0, m = 0;
+};
+
+// A moment that the formulas give at a node (or at a mark, the arch's
+// crown), named as the tab names it.
+struct NodeMoment {
+    int node = -1;       // index into FrameModel::nodes, or -1
+    int mark = -1;       // index into FrameModel::marks when node is -1
+    std::string symbol;  // "Mb", "Me", ...
+    long double value = 0;
+};
+
 struct LoadCase {
     int number = 1;              // 1..6 as on the tab
     std::vector<Load> loads;
+    // The formulas' values of the case: the reactions at the first support
+    // (where statics starts), those at the last support and the node
+    // moments they give (what statics is checked against).
+    Reaction first, last;
+    std::vector<NodeMoment> nodeMoments;
+};
+
+// A named point inside a member: the arch's crown e, which the parabola
+// passes without a joint.
+struct Mark {
+    char name = 'e';
+    int member = 0;
+    long double t = 0.5L;
 };
 
 struct FrameModel {
     std::vector<Node> nodes;      // a first; the last support ends the travel
     std::vector<Member> members;  // in travel order from a
     std::vector<LoadCase> cases;  // the cases the model was built for
+    std::vector<Mark> marks;      // named points inside members
 };
+
+// The frame of a kind and setting with the loads of the cases marked in
+// `cases` (1..6 at index 0..5), read from a sheet. The sheet is taken as it
+// stands: pass the formula values before the results are rounded
+// (calculateUnrounded) so that statics continues the formulas exactly.
+FrameModel buildFrameModel(FrameKind kind, int setting, const FrameSheet& sheet, const std::array<bool, 6>& cases);
+
+// The node's index by its letter, or -1.
+int nodeIndex(const FrameModel& model, char name);
 
 }  // namespace honegumi::mech

@@ -45,22 +45,35 @@ std::vector<ResultRow> resultRows(const FrameModel& model) {
         const Node& node = model.nodes[n];
         if (node.support == Support::Free) continue;
         const std::string s(1, node.name);
-        rows.push_back({"V" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1});
-        rows.push_back({"H" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1});
-        if (node.support == Support::Fixed) rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, static_cast<int>(n), -1});
+        rows.push_back({"V" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1, -1});
+        rows.push_back({"H" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1, -1});
+        if (node.support == Support::Fixed)
+            rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, static_cast<int>(n), -1, -1});
     }
-    // The other nodes in travel order: each member's `to` end.
-    for (const Member& mb : model.members) {
+    // The other nodes and the marks in travel order: along each member its
+    // marks, then its `to` end.
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        const Member& mb = model.members[i];
+        std::vector<int> marks;
+        for (size_t k = 0; k < model.marks.size(); ++k)
+            if (model.marks[k].member == static_cast<int>(i)) marks.push_back(static_cast<int>(k));
+        std::sort(marks.begin(), marks.end(), [&](int a, int b) {
+            return model.marks[static_cast<size_t>(a)].t < model.marks[static_cast<size_t>(b)].t;
+        });
+        for (int k : marks) {
+            const std::string s(1, model.marks[static_cast<size_t>(k)].name);
+            rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, -1, k, -1});
+        }
         const Node& node = model.nodes[static_cast<size_t>(mb.to)];
         if (node.support != Support::Free) continue;
         const std::string s(1, node.name);
-        rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, mb.to, -1});
+        rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, mb.to, -1, -1});
     }
     for (size_t i = 0; i < model.members.size(); ++i) {
         const std::string name = memberName(model, static_cast<int>(i));
         const std::string tail = name + ")";
-        rows.push_back({"Mmax(" + tail, "kNm", RowKind::MemberMax, -1, static_cast<int>(i)});
-        rows.push_back({"Mmin(" + tail, "kNm", RowKind::MemberMin, -1, static_cast<int>(i)});
+        rows.push_back({"Mmax(" + tail, "kNm", RowKind::MemberMax, -1, -1, static_cast<int>(i)});
+        rows.push_back({"Mmin(" + tail, "kNm", RowKind::MemberMin, -1, -1, static_cast<int>(i)});
     }
     return rows;
 }
@@ -195,7 +208,13 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                         if (si < used[i]->reactions.size()) v += f[i] * used[i]->reactions[si][comp];
                     cell.value = slot(v);
                 } else if (row.kind == RowKind::NodeMoment) {
-                    const End end = endAt(model, row.node);
+                    End end;
+                    if (row.mark >= 0) {
+                        const Mark& mk = model.marks[static_cast<size_t>(row.mark)];
+                        end = {mk.member, mk.t};
+                    } else {
+                        end = endAt(model, row.node);
+                    }
                     long double v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)

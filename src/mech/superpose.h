@@ -48,12 +48,14 @@ struct ResultRow {
     std::string unit;    // "kN", "kNm"
     RowKind kind = RowKind::Reaction;
     int node = -1;    // model node of a reaction or node moment
+    int mark = -1;    // model mark of a moment inside a member (the arch's crown), node -1 then
     int member = -1;  // model member of an extreme
 };
 
 // The rows of a model: V and H (and M on a fixed base) of each support in
-// node order, the moment of every other node in travel order, then the
-// largest and smallest moment of each member in travel order.
+// node order, the moment of every other node and mark (the arch's crown) in
+// travel order, then the largest and smallest moment of each member in
+// travel order.
 std::vector<ResultRow> resultRows(const FrameModel& model);
 
 struct Cell {

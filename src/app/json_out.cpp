@@ -1,0 +1,93 @@
+#include "json_out.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace honegumi {
+
+// A JSON string. Bytes that are not UTF-8 (a file line may hold anything)
+// become U+FFFD so that the output stays valid.
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            size_t len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+            bool ok = len > 0 && i + len <= n;
+            for (size_t j = 1; ok && j < len; ++j) ok = (p[i + j] & 0xc0) == 0x80;
+            if (ok && len == 3) {
+                const unsigned cp = ((c & 0x0fu) << 12) | ((p[i + 1] & 0x3fu) << 6);
+                ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
+            }
+            if (ok && len == 4) {
+                const unsigned cp = ((c & 0x07u) << 18) | ((p[i + 1] & 0x3fu) << 12);
+                ok = cp >= 0x10000 && cp <= 0x10ffff;
+            }
+            if (ok) {
+                out.append(s, i, len);
+                i += len;
+            } else {
+                out += "\xef\xbf\xbd";
+                ++i;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+    return std::string(buf, r.ptr);
+}
+
+std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent) {
+    if (d.cases.empty()) return "[]";
+    const std::string in1 = indent + "  ", in2 = in1 + "  ", in3 = in2 + "  ";
+    std::string j = "[";
+    for (size_t c = 0; c < d.cases.size(); ++c) {
+        const mech::CaseDiagram& cd = d.cases[c];
+        j += c ? ",\n" + in1 : "\n" + in1;
+        j += "{\"case\": " + std::to_string(cd.number) + ", \"closure\": " + jsonNumber(cd.closure) +
+             ", \"consistent\": " + (cd.consistent ? "true" : "false") + ", \"members\": [";
+        for (size_t m = 0; m < cd.members.size(); ++m) {
+            const mech::MemberDiagram& md = cd.members[m];
+            const mech::Member& mem = d.model.members[static_cast<size_t>(md.member)];
+            j += m ? ",\n" + in2 : "\n" + in2;
+            j += "{\"from\": " + jsonString(std::string(1, d.model.nodes[static_cast<size_t>(mem.from)].name)) +
+                 ", \"to\": " + jsonString(std::string(1, d.model.nodes[static_cast<size_t>(mem.to)].name)) +
+                 ",\n" + in3 + "\"points\": [";
+            for (size_t p = 0; p < md.samples.size(); ++p) {
+                const mech::Sample& s = md.samples[p];
+                if (p) j += ", ";
+                j += "[" + jsonNumber(s.at.x) + ", " + jsonNumber(s.at.y) + ", " + jsonNumber(s.f.m) + ", " +
+                     jsonNumber(s.f.q) + ", " + jsonNumber(s.f.n) + "]";
+            }
+            j += "],\n" + in3 + "\"extremes\": [";
+            for (size_t e = 0; e < md.extremes.size(); ++e) {
+                const mech::Extreme& x = md.extremes[e];
+                if (e) j += ", ";
+                j += "[" + jsonNumber(x.at.x) + ", " + jsonNumber(x.at.y) + ", " + jsonNumber(x.m) + "]";
+            }
+            j += "]}";
+        }
+        j += "\n" + in1 + "]}";
+    }
+    return j + "\n" + indent + "]";
+}
+
+}  // namespace honegumi

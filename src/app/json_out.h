@@ -1,0 +1,35 @@
+// The one JSON writer of the command line: strings, numbers and the stress
+// diagrams, shared by every command that prints JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "combinations.h"
+#include "forces.h"
+#include "superpose.h"
+
+namespace honegumi {
+
+// A JSON string. Bytes that are not UTF-8 become U+FFFD.
+std::string jsonString(const std::string& s);
+
+// A number with 17 significant digits, as the slots are written.
+std::string jsonNumber(double v);
+inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<double>(v)); }
+
+// The "diagrams" array: for each computed case {"case", "closure",
+// "consistent", "members": [{"from", "to", "points": [[x, y, M, Q, N], ...],
+// "extremes": [[x, y, M], ...]}, ...]}. `indent` is the indentation of the
+// array's own line.
+std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent = "  ");
+
+// The "combinations" object: {"fileError": text or null, "rows": [[symbol,
+// unit], ...], "list": [{"name", "factors": [6], "complete", "missing":
+// [case numbers], "values": [per row] or null, "positions": [per row: [s, x,
+// y] for a member extreme, else null] or null}, ...], "envelope": [per row:
+// {"max", "maxBy", "min", "minBy"} or null]}, values before rounding.
+std::string jsonCombinations(const mech::CombinationTable& table, const mech::CombinationList& list,
+                             const std::optional<std::string>& fileError);
+
+}  // namespace honegumi

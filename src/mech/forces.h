@@ -1,0 +1,139 @@
+// Internal forces by statics along the frame: starting at the first support
+// with the formulas' reactions there, every load met on the way is added, so
+// that the bending moment M, the shear Q and the axial force N follow at any
+// point of any member in closed form.
+//
+// Sign conventions: M positive when the inside of the frame is in tension
+// (the side to the right of the direction of travel a → b → …); Q = dM/ds
+// along the direction of travel; N positive in tension.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame_model.h"
+
+namespace honegumi::mech {
+
+struct Forces {
+    long double m = 0, q = 0, n = 0;
+};
+
+struct Point {
+    long double x = 0, y = 0;
+};
+
+// The point of a member at the parameter t (see Load), and the unit tangent
+// there in the direction of travel.
+Point pointOn(const FrameModel& model, int member, long double t);
+Point tangentOn(const FrameModel& model, int member, long double t);
+
+// The largest and smallest moment of a member with its place.
+struct Extreme {
+    int member = 0;
+    long double t = 0;
+    Point at;
+    long double m = 0;
+};
+
+// A case's residual above this is reported as inconsistent.
+constexpr long double kInconsistentClosure = 1e-3L;
+
+class Statics {
+public:
+    Statics(const FrameModel& model, const LoadCase& loadCase);
+
+    // The forces at (member, t). A point load at t itself is not yet passed
+    // (Q and N just before it), except at t = 0, where the loads at the
+    // member's start are passed; M is continuous either way.
+    Forces at(int member, long double t) const;
+
+    // The moment at a node (at the first support: its own moment).
+    long double nodeMoment(int node) const;
+
+    // The reactions the far support must give so that the frame is in
+    // equilibrium: v upward, h to the right, m the moment there.
+    Reaction lastReaction() const;
+
+    // The largest and smallest M of the member, where Q = 0 under a
+    // distributed load, at a load point or at an end; when both are the same
+    // point, one entry.
+    std::vector<Extreme> extremes(int member) const;
+
+    // The largest |M| of the whole frame.
+    long double largestMoment() const;
+
+    // What differences of the case are measured against: the largest |M|,
+    // but at least a thousandth of the largest force (reaction or load)
+    // times the frame's extent, so that a case carried by axial forces
+    // alone (the lean-to's load at the knee) is not measured by roundoff.
+    long double momentScale() const;
+
+    // The larger of the frame's width and height.
+    long double extent() const;
+
+    // The largest difference between statics and the formulas' own values
+    // (node moments; V, H and M at the far support, forces times the frame's
+    // larger extent), relative to momentScale().
+    long double closure() const;
+
+    const FrameModel& model() const { return model_; }
+    const LoadCase& loadCase() const { return case_; }
+
+private:
+    // The resultant of the forces met so far and their moment about node a:
+    // M at (x, y) is ma + x·ry − y·rx − c (coordinates from node a).
+    struct State {
+        long double rx = 0, ry = 0, c = 0;
+    };
+    void addLoad(State& s, const Load& load, long double upTo) const;
+    State stateAt(int member, long double t) const;
+
+    const FrameModel& model_;
+    const LoadCase& case_;
+    Point origin_;
+    std::vector<State> start_;  // state at each member's start, loads at t = 0 not yet passed
+    State end_;                 // after every load
+};
+
+// The samples that the diagrams and the JSON output use: 21 points equally
+// spaced along a straight member, 41 along a parabolic one (equally spaced
+// in x), ends included.
+int sampleCount(const Member& member);
+
+struct Sample {
+    long double t = 0;
+    Point at;
+    Forces f;
+};
+
+struct MemberDiagram {
+    int member = 0;
+    std::vector<Sample> samples;
+    std::vector<Extreme> extremes;
+};
+
+struct CaseDiagram {
+    int number = 1;
+    long double closure = 0;
+    bool consistent = true;
+    long double largestMoment = 0;
+    std::vector<MemberDiagram> members;
+};
+
+// One case of a model, sampled for drawing and output.
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+
+// Every computed case of a tab: the formulas run with the results unrounded
+// (derived values rounded as the tab rounds them), the frame built from that
+// sheet, and each case sampled. A case stopped by an error, or not ticked, is
+// left out.
+struct TabDiagrams {
+    FrameModel model;
+    std::vector<CaseDiagram> cases;
+    std::optional<std::string> error;
+};
+TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input);
+
+}  // namespace honegumi::mech

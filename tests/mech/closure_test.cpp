@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "forces.h"
+#include "mech_fixture.h"
+
+using namespace honegumi;
+using namespace honegumi::mech;
+using namespace honegumi::testing;
+
+namespace {
+
+struct Tab {
+    UnroundedRun run;
+    FrameModel model;
+};
+
+Tab tabOf(const TabInput& t, Rounding mode = Rounding::DerivedOnly) {
+    Tab r;
+    r.run = calculateUnrounded(t.kind, inputOf(t), mode);
+    r.model = buildFrameModel(t.kind, t.setting, r.run.sheet, r.run.computed);
+    return r;
+}
+
+}  // namespace
+
+// With the derived values rounded as the tab rounds them, statics meets the
+// formulas' node moments and far reactions to the last bits, except on the
+// irregular portal, whose formulas take the rounded height ratio n where
+// statics has the true geometry.
+TEST(Closure, EveryTabAndCase) {
+    for (const TabInput& t : everyTab()) {
+        SCOPED_TRACE(t.name);
+        const Tab tab = tabOf(t);
+        ASSERT_EQ(tab.model.cases.size(), 6u);
+        for (const LoadCase& lc : tab.model.cases) {
+            SCOPED_TRACE(lc.number);
+            const Statics st(tab.model, lc);
+            if (t.kind == FrameKind::IrregularPortal) {
+                EXPECT_LT(st.closure(), 1e-3L);
+            } else {
+                EXPECT_LT(st.closure(), 1e-13L);
+            }
+        }
+    }
+}
+
+// The diagram's moment at every node, rounded as the panels round, is the
+// panel's text.
+TEST(Closure, NodeMomentsAreThePanelValues) {
+    for (const TabInput& t : everyTab()) {
+        if (t.kind == FrameKind::IrregularPortal) continue;
+        SCOPED_TRACE(t.name);
+        const Tab tab = tabOf(t);
+        FrameSheet rounded;
+        calculate(t.kind, rounded, inputOf(t));
+        const Tab shown = [&] {
+            Tab s;
+            s.run.sheet = rounded;
+            s.model = buildFrameModel(t.kind, t.setting, rounded, tab.run.computed);
+            return s;
+        }();
+        for (size_t c = 0; c < tab.model.cases.size(); ++c) {
+            const LoadCase& lc = tab.model.cases[c];
+            const Statics st(tab.model, lc);
+            for (size_t i = 0; i < lc.nodeMoments.size(); ++i) {
+                const NodeMoment& nm = lc.nodeMoments[i];
+                const long double m = nm.node >= 0 ? st.nodeMoment(nm.node)
+                                                   : st.at(tab.model.marks[0].member, tab.model.marks[0].t).m;
+                EXPECT_EQ(formatNumber(roundResult(static_cast<double>(m))),
+                          formatNumber(static_cast<double>(shown.model.cases[c].nodeMoments[i].value)))
+                    << "case " << lc.number << " " << nm.symbol;
+            }
+        }
+    }
+}
+
+// The irregular portal's node moments differ from its panels by no more
+// than its residual (plus the panels' rounding).
+TEST(Closure, IrregularPortalDiffersByItsResidual) {
+    for (const TabInput& t : everyTab()) {
+        if (t.kind != FrameKind::IrregularPortal) continue;
+        SCOPED_TRACE(t.name);
+        const Tab tab = tabOf(t);
+        long double worst = 0;
+        for (const LoadCase& lc : tab.model.cases) {
+            const Statics st(tab.model, lc);
+            const long double big = st.momentScale();
+            for (const NodeMoment& nm : lc.nodeMoments) {
+                const long double d = std::fabs(st.nodeMoment(nm.node) - nm.value);
+                EXPECT_LE(d, st.closure() * big * (1 + 1e-9L) + 1e-12L);
+            }
+            worst = std::max(worst, st.closure());
+        }
+        // n = 1.5 is exact for the worked example; the uneven frame's n is not.
+        if (std::string(t.name) == "irregular uneven") EXPECT_GT(worst, 1e-5L);
+        EXPECT_LT(worst, kInconsistentClosure);
+    }
+}
+
+// A formula value with a typo breaks the closure: the fixed portal's Va of
+// the horizontal load on the left column with the sign of the overturning.
+TEST(Closure, ATypoIsFlagged) {
+    const TabInput t = everyTab()[2];  // portal fixed
+    ASSERT_EQ(t.setting, 1);
+    Tab tab = tabOf(t);
+    LoadCase& lc = tab.model.cases[4];
+    ASSERT_EQ(lc.number, 5);
+    EXPECT_LT(Statics(tab.model, lc).closure(), 1e-13L);
+    lc.first.v = -lc.first.v;
+    lc.last.v = -lc.last.v;
+    const CaseDiagram d = diagramOf(tab.model, lc);
+    EXPECT_GT(d.closure, kInconsistentClosure);
+    EXPECT_FALSE(d.consistent);
+    // A node moment with a wrong coefficient: Mb of the uniform load as
+    // l²w/(8 (2 + k)) instead of l²w/(6 (2 + k)).
+    Tab again = tabOf(t);
+    LoadCase& u = again.model.cases[0];
+    u.nodeMoments[0].value *= 6.0L / 8;
+    EXPECT_FALSE(diagramOf(again.model, u).consistent);
+}
+
+// The exact extremes: never beaten by a dense sampling, and equal to the
+// formulas' own maxima where the tab gives them.
+TEST(Extremes, NotBeatenBySampling) {
+    for (const TabInput& t : everyTab()) {
+        SCOPED_TRACE(t.name);
+        const Tab tab = tabOf(t);
+        for (const LoadCase& lc : tab.model.cases) {
+            const Statics st(tab.model, lc);
+            const long double big = st.momentScale();
+            for (size_t m = 0; m < tab.model.members.size(); ++m) {
+                const auto ex = st.extremes(static_cast<int>(m));
+                ASSERT_FALSE(ex.empty());
+                long double hi = ex[0].m, lo = ex.back().m;
+                for (int k = 0; k <= 4000; ++k) {
+                    const long double mm = st.at(static_cast<int>(m), k / 4000.0L).m;
+                    EXPECT_LE(mm, hi + 1e-13L * big) << lc.number << " member " << m;
+                    EXPECT_GE(mm, lo - 1e-13L * big) << lc.number << " member " << m;
+                }
+            }
+        }
+    }
+}
+
+TEST(Extremes, TheFormulasMaxima) {
+    struct Want {
+        const char* tab;
+        int loadCase, member;
+        int slot;         // the formula's maximum
+        int positionSlot; // its position, -1 when none
+        bool fromEnd;     // the position counts from the member's far end
+    } wants[] = {
+        {"portal pin", 1, 1, 10, -1, false},
+        {"portal fixed", 1, 1, 10, -1, false},
+        {"portal fixed", 5, 0, 43, 42, false},
+        {"lean-to mono-pitch", 1, 1, 14, 13, true},
+        {"lean-to flat", 1, 1, 14, 13, true},
+        {"lean-to mono-pitch", 5, 0, 42, 41, false},
+        {"lean-to flat", 5, 0, 42, 41, false},
+    };
+    const auto tabs = everyTab();
+    for (const Want& w : wants) {
+        SCOPED_TRACE(w.tab);
+        const TabInput* t = nullptr;
+        for (const auto& c : tabs)
+            if (std::string(c.name) == w.tab) t = &c;
+        ASSERT_TRUE(t);
+        const Tab tab = tabOf(*t);
+        const LoadCase& lc = tab.model.cases[static_cast<size_t>(w.loadCase - 1)];
+        const Statics st(tab.model, lc);
+        const auto ex = st.extremes(w.member);
+        const long double want = tab.run.sheet[w.slot];
+        // The formula's maximum is the member's largest or smallest moment.
+        const Extreme& e = std::fabs(ex[0].m - want) < std::fabs(ex.back().m - want) ? ex[0] : ex.back();
+        EXPECT_NEAR(static_cast<double>(e.m), static_cast<double>(want), 1e-12 * std::fabs(want)) << w.loadCase;
+        if (w.positionSlot >= 0) {
+            const Member& m = tab.model.members[static_cast<size_t>(w.member)];
+            const Node& a = tab.model.nodes[static_cast<size_t>(m.from)];
+            const Node& b = tab.model.nodes[static_cast<size_t>(m.to)];
+            // xm along the horizontal from C, ym up the column from A
+            const long double run = a.x != b.x ? std::fabs(b.x - a.x) : std::fabs(b.y - a.y);
+            const long double pos = (w.fromEnd ? 1 - e.t : e.t) * run;
+            EXPECT_NEAR(static_cast<double>(pos), tab.run.sheet[w.positionSlot], 1e-9) << w.loadCase;
+        }
+    }
+}
+
+TEST(Diagrams, SamplesAndCases) {
+    const auto tabs = everyTab();
+    const TabInput& arch = tabs[8];
+    ASSERT_EQ(arch.kind, FrameKind::Arch);
+    // Case 3 is refused (a beyond mid-span): the diagrams of 1 and 2 only.
+    TabInput bad = arch;
+    bad.fields["Edit23"] = "7";
+    const TabDiagrams d = tabDiagrams(bad.kind, inputOf(bad));
+    ASSERT_TRUE(d.error);
+    ASSERT_EQ(d.cases.size(), 2u);
+    EXPECT_EQ(d.cases[0].number, 1);
+    EXPECT_EQ(d.cases[1].number, 2);
+    ASSERT_EQ(d.cases[0].members.size(), 3u);
+    EXPECT_EQ(d.cases[0].members[0].samples.size(), 21u);
+    EXPECT_EQ(d.cases[0].members[1].samples.size(), 41u);
+    // The arch samples are equally spaced in x, ends included.
+    const auto& s = d.cases[0].members[1].samples;
+    EXPECT_EQ(s.front().at.x, 0);
+    EXPECT_EQ(s.back().at.x, 10);
+    EXPECT_NEAR(static_cast<double>(s[20].at.y), 6.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(s[1].at.x), 0.25, 1e-15);
+}

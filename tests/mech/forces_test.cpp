@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "forces.h"
+#include "mech_fixture.h"
+#include "stiffness_check.h"
+
+using namespace honegumi;
+using namespace honegumi::mech;
+using namespace honegumi::testing;
+
+namespace {
+
+long double extentOf(const FrameModel& m) {
+    long double e = 0;
+    for (const auto& a : m.nodes)
+        for (const auto& b : m.nodes) e = std::max({e, std::fabs(a.x - b.x), std::fabs(a.y - b.y)});
+    return e;
+}
+
+}  // namespace
+
+// Statics from the formulas' reactions against a stiffness analysis of the
+// same frame, at every polygon node of every member, for every case. The
+// formulas run with nothing rounded, so that both sides describe one frame.
+TEST(Forces, AgainstStiffnessAnalysis) {
+    const StiffnessCheck solver;
+    long double worstStraight = 0, worstArch = 0;
+    for (const TabInput& tab : everyTab()) {
+        SCOPED_TRACE(tab.name);
+        const UnroundedRun run = calculateUnrounded(tab.kind, inputOf(tab), Rounding::None);
+        ASSERT_FALSE(run.error) << *run.error;
+        const FrameModel model = buildFrameModel(tab.kind, tab.setting, run.sheet, run.computed);
+        ASSERT_EQ(model.cases.size(), 6u);
+        const long double extent = extentOf(model);
+        const bool arch = tab.kind == FrameKind::Arch;
+        for (const LoadCase& lc : model.cases) {
+            SCOPED_TRACE(lc.number);
+            const StiffnessResult ref = solver.solve(model, lc);
+            const Statics st(model, lc);
+            // Differences relative to the largest moment; Q and N times the
+            // frame's extent. A case whose moments vanish (the lean-to's load
+            // at the knee, carried by axial forces alone) is measured against
+            // one hundredth of its largest axial force times the extent.
+            long double big = 0, axial = 0;
+            for (const auto& p : ref.points) {
+                big = std::max(big, std::fabs(p.m));
+                axial = std::max(axial, std::fabs(p.n));
+            }
+            big = std::max(big, axial * extent / 100);
+            ASSERT_GT(big, 0);
+            long double worst = 0;
+            for (const auto& p : ref.points) {
+                const Forces f = st.at(p.member, p.t);
+                const long double dm = std::fabs(f.m - p.m) / big;
+                const long double dq = std::fabs(f.q - p.q) * extent / big;
+                const long double dn = std::fabs(f.n - p.n) * extent / big;
+                worst = std::max({worst, dm, dq, dn});
+            }
+            // The formulas' reactions are those of the stiffness analysis.
+            worst = std::max({worst, std::fabs(lc.first.v - ref.va) * extent / big,
+                              std::fabs(lc.first.h - ref.ha) * extent / big, std::fabs(lc.first.m - ref.ma) / big,
+                              std::fabs(lc.last.v - ref.vLast) * extent / big,
+                              std::fabs(lc.last.h - ref.hLast) * extent / big,
+                              std::fabs(lc.last.m - ref.mLast) / big});
+            (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
+            EXPECT_LT(worst, arch ? 2e-5L : 1e-7L);
+        }
+    }
+    RecordProperty("worst_straight", std::to_string(static_cast<double>(worstStraight)));
+    RecordProperty("worst_arch", std::to_string(static_cast<double>(worstArch)));
+    std::printf("worst relative difference: straight members %.3g, arch %.3g\n", static_cast<double>(worstStraight),
+                static_cast<double>(worstArch));
+}
