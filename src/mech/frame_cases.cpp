@@ -25,11 +25,11 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
 
 }  // namespace
 
-FrameCases computeFrameCases(FrameKind kind, const CalcInput& input) {
+FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mode) {
     FrameCases fc;
     // The formulas with the results unrounded and the derived values rounded
     // as the tab rounds them: what the diagrams draw and the panels round.
-    const UnroundedRun run = calculateUnrounded(kind, input, Rounding::DerivedOnly);
+    const UnroundedRun run = calculateUnrounded(kind, input, mode);
     fc.error = run.error;
     if (!run.ran) return fc;
     auto model = std::make_shared<const FrameModel>(buildFrameModel(kind, input.setting, run.sheet, run.computed));

@@ -19,9 +19,11 @@ struct FrameCases {
     std::optional<std::string> error;  // the calculation's error, as the tab shows it
 };
 
-// Runs the kind's calculation on the tab's inputs (the sheet is not
-// touched) and collects the computed cases.
-FrameCases computeFrameCases(FrameKind kind, const CalcInput& input);
+// Runs the kind's formulas on the tab's inputs (no sheet is touched) with
+// the results unrounded, the derived values rounded as the tab rounds them
+// (Rounding::None rounds nothing, for checks against an exact analysis), and
+// collects the computed cases.
+FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mode = Rounding::DerivedOnly);
 
 // computeFrameCases, then combine.
 CombinationTable combinationTable(FrameKind kind, const CalcInput& input, const CombinationList& list);
