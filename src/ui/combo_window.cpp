@@ -48,6 +48,7 @@ ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget
     heads << QStringLiteral("状態");
     combos_->setHorizontalHeaderLabels(heads);
     combos_->verticalHeader()->setVisible(false);
+    combos_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     combos_->setSelectionBehavior(QAbstractItemView::SelectRows);
     combos_->setSelectionMode(QAbstractItemView::SingleSelection);
     combos_->horizontalHeader()->setStretchLastSection(true);
@@ -67,6 +68,7 @@ ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget
     results_->setObjectName(QStringLiteral("ResultTable"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->verticalHeader()->setVisible(false);
+    results_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     auto* top = new QWidget;
     auto* topLayout = new QVBoxLayout(top);
