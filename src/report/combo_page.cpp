@@ -9,18 +9,24 @@ namespace {
 constexpr int kLeft = 20;         // mm
 constexpr int kTop = 20;
 constexpr int kBottom = 277;      // no row starts below this
-constexpr int kRowPitch = 5;
+constexpr int kRowPitch = 5;      // the report's own pitch
+// The plain-text grid has 6 lines per inch (4.23 mm): at 4 mm every row
+// takes the next line, where 5 mm would leave a blank line now and then.
+constexpr int kTextRowPitch = 4;
 
 struct Writer {
     std::vector<PlacedPage> pages{PlacedPage{}};
     int top = kTop;
     int item = 0;
+    int pitch = kRowPitch;
 
     void line(const std::string& text, int left, int width) {
         pages.back().push_back({"combo" + std::to_string(++item), text, left, top, width});
     }
+    // An empty row between sections (two text lines make one blank line).
+    void gap() { next(pitch == kTextRowPitch ? 2 : 1); }
     void next(int rows = 1) {
-        top += kRowPitch * rows;
+        top += pitch * rows;
         if (top > kBottom) {
             pages.emplace_back();
             top = kTop;
@@ -56,13 +62,14 @@ void table(Writer& w, const files::TextGrid& g, const std::vector<int>& widths, 
 std::vector<PlacedPage> combinationPages(const std::string& caption, const mech::CombinationList& list,
                                          const mech::CombinationTable& t, bool forTextGrid) {
     Writer w;
+    if (forTextGrid) w.pitch = kTextRowPitch;
     w.line("荷重組合せ　" + caption, kLeft, 170);
     w.next(2);
 
     w.line("組合せと係数", kLeft, 170);
     w.next();
     table(w, files::factorGrid(list, t), {46, 14, 14, 14, 14, 14, 14, 40}, forTextGrid);
-    w.next();
+    w.gap();
 
     // The envelope: symbol, unit, then largest and smallest with their combinations.
     const files::TextGrid results = files::resultGrid(t);
