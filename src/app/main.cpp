@@ -22,6 +22,9 @@ void printHelp() {
         "                                   recalculate FILE and print the results\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
+        "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
+        "         [--case N] [--quantity M|Q|N]\n"
+        "                                   draw the stress diagrams to OUT (.svg, .png or .pdf)\n"
         "  honegumi combos FILE [--tsv]     FILE の荷重組合せの結果を表示する\n"
         "                                   print the results of FILE's load combinations\n"
         "  honegumi --help                  この説明 / this text\n"
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0) return honegumi::runDiagramCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     return honegumi::runWindow(argc, argv);
 }

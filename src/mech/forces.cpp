@@ -96,12 +96,12 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
     s.c += mx * fy - my * fx;
 }
 
-Statics::State Statics::stateAt(int member, long double t) const {
+Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     State s = start_[static_cast<size_t>(member)];
     for (const Load& l : case_.loads) {
         if (l.member != member) continue;
         if (l.point()) {
-            if (l.t0 < t || (l.t0 == 0 && t == 0)) addLoad(s, l, t);
+            if (l.t0 < t || (l.t0 == t && (passed || t == 0))) addLoad(s, l, t);
         } else {
             addLoad(s, l, t);
         }
@@ -109,8 +109,8 @@ Statics::State Statics::stateAt(int member, long double t) const {
     return s;
 }
 
-Forces Statics::at(int member, long double t) const {
-    const State s = stateAt(member, t);
+Forces Statics::at(int member, long double t, bool passed) const {
+    const State s = stateAt(member, t, passed);
     const Point p = pointOn(model_, member, t);
     const long double x = p.x - origin_.x, y = p.y - origin_.y;
     const Point tg = tangentOn(model_, member, t);

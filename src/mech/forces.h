@@ -46,8 +46,9 @@ public:
 
     // The forces at (member, t). A point load at t itself is not yet passed
     // (Q and N just before it), except at t = 0, where the loads at the
-    // member's start are passed; M is continuous either way.
-    Forces at(int member, long double t) const;
+    // member's start are passed; M is continuous either way. With `passed`
+    // the loads at t count as well (Q and N just after them).
+    Forces at(int member, long double t, bool passed = false) const;
 
     // The moment at a node (at the first support: its own moment).
     long double nodeMoment(int node) const;
@@ -88,7 +89,7 @@ private:
         long double rx = 0, ry = 0, c = 0;
     };
     void addLoad(State& s, const Load& load, long double upTo) const;
-    State stateAt(int member, long double t) const;
+    State stateAt(int member, long double t, bool passed) const;
 
     const FrameModel& model_;
     const LoadCase& case_;

@@ -103,17 +103,21 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     nameLabel->setBuddy(fileName_);
     saveLayout->addRow(nameLabel, nameRow);
 
-    printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷"));
+    printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷(&K)"));
     printCombinations_->setObjectName(QStringLiteral("PrintCombinations"));
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
 
+    diagrams_ = new QCheckBox(QStringLiteral("応力図を印刷(&G)"));
+    diagrams_->setObjectName(QStringLiteral("DiagramsCheckBox"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(print);
     layout->addWidget(save);
+    layout->addWidget(diagrams_);
     layout->addWidget(printCombinations_);
     layout->addWidget(buttons_);
 
@@ -136,6 +140,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
     c.format = static_cast<FileFormat>(format_->currentData().toInt());
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
+    c.diagrams = diagrams_->isChecked();
     c.printCombinations = printCombinations_->isChecked();
     return c;
 }
@@ -148,6 +153,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     duplex_->setCurrentIndex(std::max(0, duplex_->findData(static_cast<int>(c.duplex))));
     format_->setCurrentIndex(std::max(0, format_->findData(static_cast<int>(c.format))));
     fileName_->setText(c.fileName);
+    diagrams_->setChecked(c.diagrams);
     printCombinations_->setChecked(c.printCombinations);
     updateState();
 }

@@ -33,6 +33,7 @@ struct OutputChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     FileFormat format = FileFormat::Pdf;
     QString fileName;
+    bool diagrams = false;  // "応力図を印刷": one more page with the stress diagrams
     bool printCombinations = false;  // "荷重組合せを印刷": the combination pages follow the report
     // Whether the pages go to the plain-text grid rather than a renderer.
     bool textOutput() const { return destination == Destination::File && format == FileFormat::Text; }
@@ -73,6 +74,7 @@ private:
     QComboBox* format_;
     QLineEdit* fileName_;
     QPushButton* browse_;
+    QCheckBox* diagrams_;
     QCheckBox* printCombinations_;
     QDialogButtonBox* buttons_;
     QString chosenPrinter_;

@@ -42,6 +42,18 @@ void paintPage(QPainter& painter, const PlacedPage& page, qreal dotsPerMm) {
     const QFontMetricsF metrics(font, painter.device());
     const qreal ascent = metrics.ascent();
     for (const PlacedLine& line : page) {
+        if (line.drawing) {
+            if (const auto* d = dynamic_cast<const PaintedDrawing*>(line.drawing.get())) {
+                painter.save();
+                d->paint(painter, QRectF(line.left * dotsPerMm, line.top * dotsPerMm, line.width * dotsPerMm,
+                                         line.height * dotsPerMm),
+                         dotsPerMm);
+                painter.restore();
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+            }
+            continue;
+        }
         const QString text = QString::fromStdString(line.text);
         const qreal x = line.left * dotsPerMm;
         const qreal baseline = line.top * dotsPerMm + ascent;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,12 @@ constexpr int kRenderDpi = 720;
 // Arial 10 pt regular (Liberation Sans where Arial is missing), a Japanese
 // font for the characters it lacks, no kerning.
 QFont reportFont();
+
+// A page drawing that paints itself into its box (device units).
+class PaintedDrawing : public PageDrawing {
+public:
+    virtual void paint(QPainter& painter, const QRectF& box, qreal dotsPerMm) const = 0;
+};
 
 // Draws one page. The painter's origin must be the paper's top-left corner
 // and dotsPerMm the device's resolution. Each line's top is at its item's

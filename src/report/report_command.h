@@ -1,6 +1,7 @@
 // The window's "レポート(&R)" command.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,12 @@ struct ExtraPages {
 // Fills the store from the sheet, then runs the output setup dialog and the
 // chosen output (preview, printer or file). Throws CommandError with the
 // text for the error box when the output fails.
+void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting);
+
+// The same with the tab's load-case ticks, which the diagram page (when the
+// output options ask for it) needs to know the computed cases, and the
+// pages that may follow the report.
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
-                      const ExtraPages& extra = {});
+                      const std::array<bool, 6>& ticked, const ExtraPages& extra = {});
 
 }  // namespace honegumi::report

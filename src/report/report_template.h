@@ -3,6 +3,7 @@
 // millimetres from the page's top-left corner. No window toolkit here.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +37,22 @@ const std::vector<ReportDef>& reportTemplate();
 // The report of that name, compared without regard to case; nullptr if none.
 const ReportDef* findReport(std::string_view name);
 
-// One item with its current value: what a renderer draws.
+// Something a page shows besides its text lines (the stress diagrams); the
+// renderer that knows its kind draws it into the item's box.
+struct PageDrawing {
+    virtual ~PageDrawing() = default;
+};
+
+// One item with its current value: what a renderer draws. An item with a
+// drawing has no text; its box is width × height millimetres.
 struct PlacedLine {
     std::string param;
     std::string text;
     int left = 0;
     int top = 0;
     int width = 0;
+    int height = 0;
+    std::shared_ptr<const PageDrawing> drawing;
 };
 using PlacedPage = std::vector<PlacedLine>;
 

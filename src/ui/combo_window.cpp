@@ -111,9 +111,9 @@ ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget
     recombine();
 }
 
-void ComboWindow::setSource(FrameKind kind, const QString& caption, const CalcInput& input) {
+void ComboWindow::setSource(FrameKind kind, const QString& caption, const std::optional<CalcInput>& input) {
     caption_ = caption;
-    cases_ = mech::computeFrameCases(kind, input);
+    cases_ = input ? mech::computeFrameCases(kind, *input) : mech::FrameCases{};
     recombine();
 }
 
@@ -123,7 +123,7 @@ void ComboWindow::recombine() {
     table_ = mech::combine(cases_.model, cases_.cases, list_);
     QStringList done;
     for (const mech::CaseForces& c : cases_.cases) done << QString::number(c.number);
-    QString text = caption_.isEmpty() ? QStringLiteral("（計算前）") : caption_;
+    QString text = caption_;
     text += QStringLiteral("　計算済みの荷重: ") + (done.isEmpty() ? QStringLiteral("なし") : done.join(QStringLiteral(", ")));
     if (cases_.error) text += QStringLiteral("　（") + qs(*cases_.error) + QStringLiteral("）");
     source_->setText(text);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "combinations.h"
 #include "engine.h"
@@ -27,8 +28,9 @@ public:
     // The list stays the caller's; the window edits it in place.
     explicit ComboWindow(mech::CombinationList& list, QWidget* parent = nullptr);
 
-    // Recomputes the cases of a tab (caption as its page shows it).
-    void setSource(FrameKind kind, const QString& caption, const CalcInput& input);
+    // Recomputes the cases of a tab (caption as its page shows it) from the
+    // inputs of its last calculation; nothing: the tab was not calculated.
+    void setSource(FrameKind kind, const QString& caption, const std::optional<CalcInput>& input);
     // The list was replaced (Open): shows it again with the same cases.
     void listReplaced();
 

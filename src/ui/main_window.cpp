@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 
 #include "combo_file.h"
 #include "combo_window.h"
+#include "diagram_window.h"
 #include "engine.h"
 #include "project.h"
 #include "combo_page.h"
@@ -102,7 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, kind, sheet, setting, reportExtras(kind, sheet, setting));
+        report::runReportCommand(p, store, kind, sheet, setting, tab(kind)->ticked(), reportExtras(kind, sheet, setting));
     };
 
     auto* layout = new QVBoxLayout(this);
@@ -160,7 +162,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         }
     }
     pages_->setCurrentIndex(0);
-    connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshCombinations(); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        refreshDiagrams();
+        refreshCombinations();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -186,6 +191,13 @@ void MainWindow::buildMenus(QWidget* bar) {
     QAction* saveAsAction = action("SaveasAction", QStringLiteral("名前を付けて保存(&A)"), &MainWindow::saveAsCommand);
     QAction* rpAction = action("RpAction", QStringLiteral("レポート(&R)"), &MainWindow::reportCommand);
     QAction* exitAction = action("ExitAction", QStringLiteral("終了(&X)"), &MainWindow::exitCommand);
+    // The diagram window: a menu of its own, and Ctrl+D as a window
+    // shortcut (the menu's actions keep none).
+    QAction* diagramAction =
+        action("DiagramAction", QStringLiteral("応力図(&D)\tCtrl+D"), &MainWindow::diagramCommand);
+    auto* diagramKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    diagramKey->setObjectName(QStringLiteral("DiagramShortcut"));
+    connect(diagramKey, &QShortcut::activated, this, [this] { diagramCommand(); });
     QAction* helpAction = action("HelpAction", QStringLiteral("Help(&H)"), &MainWindow::helpCommand);
     QAction* aboutAction = action("AboutAction", QStringLiteral("バージョン情報(&A)"), &MainWindow::aboutCommand);
 
@@ -206,6 +218,11 @@ void MainWindow::buildMenus(QWidget* bar) {
     fileMenu->addAction(rpAction);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAction);
+
+    auto* viewMenu = new QMenu(this);
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addAction(diagramAction);
+    viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -228,12 +245,6 @@ void MainWindow::buildMenus(QWidget* bar) {
     button("ToolButton2", QStringLiteral("ヘルプ(&H)"), helpMenu);
     QAction* sep = toolBar->addSeparator();
     sep->setObjectName(QStringLiteral("ToolButton3"));
-
-    // The windows beside the tabs, in a menu of their own after the
-    // separator, so that the file and help menus keep their items.
-    auto* viewMenu = new QMenu(this);
-    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
     button("ViewButton", QStringLiteral("表示(&V)"), viewMenu);
 }
 
@@ -254,6 +265,8 @@ void MainWindow::calculate() {
     try {
         const CalcOutput out = honegumi::calculate(t->kind(), sheet(t->kind()), in);
         for (const PanelWrite& w : out.writes) t->setPanelText(w.panel, w.text);
+        if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
+        refreshDiagrams();
         refreshCombinations();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
@@ -300,6 +313,12 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    CalcInput opened;
+    opened.fields = files::fieldTexts(kind, s, state.sheet);
+    opened.setting = t->settingGroup() ? t->setting() : -1;
+    opened.ticked = state.ticked;
+    diagramInputs_[static_cast<size_t>(kind)] = opened;
+    refreshDiagrams();
     // The combinations beside the file; without one, the defaults. A bad
     // one is reported and gives the defaults: the project itself is open.
     const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
@@ -395,12 +414,9 @@ report::ExtraPages MainWindow::reportExtras(FrameKind kind, const FrameSheet& sh
 
 void MainWindow::refreshCombinations() {
     if (!comboWindow_) return;
-    TabView* t = activeTab();
-    CalcInput in;
-    in.fields = t->fieldTexts();
-    in.setting = t->setting();
-    in.ticked = t->ticked();
-    comboWindow_->setSource(t->kind(), pages_->tabText(pages_->currentIndex()), in);
+    // Like the diagram window: the tab's last calculation or Open.
+    const FrameKind kind = activeKind();
+    comboWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)]);
 }
 
 void MainWindow::reportCommand() {
@@ -411,6 +427,24 @@ void MainWindow::reportCommand() {
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
+}
+
+void MainWindow::diagramCommand() {
+    if (!diagrams_) diagrams_ = new DiagramWindow(this);
+    refreshDiagrams();
+    diagrams_->show();
+    diagrams_->raise();
+    diagrams_->activateWindow();
+}
+
+void MainWindow::refreshDiagrams() {
+    if (!diagrams_) return;
+    const FrameKind kind = activeKind();
+    const auto& in = diagramInputs_[static_cast<size_t>(kind)];
+    if (in)
+        diagrams_->setSource(report::diagramSource(kind, *in));
+    else
+        diagrams_->setSource(std::nullopt);
 }
 
 QString MainWindow::findHelpPage() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "combinations.h"
+#include "engine.h"
 #include "params.h"
 #include "report_command.h"
 #include "sheet.h"
@@ -22,6 +23,7 @@ class QTabWidget;
 namespace honegumi::ui {
 
 class ComboWindow;
+class DiagramWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -66,6 +68,8 @@ public:
     FrameSheet& sheet(FrameKind kind) { return sheets_[static_cast<size_t>(kind)]; }
     const QString& currentFileName() const { return currentName_; }
     report::ParameterStore& parameterStore() { return store_; }
+    // The diagram window, nullptr until it is first opened.
+    DiagramWindow* diagramWindow() const { return diagrams_; }
 
     // The commands.
     void calculate();          // "計算"
@@ -75,6 +79,7 @@ public:
     void saveCommand();
     void saveAsCommand();
     void reportCommand();
+    void diagramCommand();     // "応力図": shows the diagram window
     void helpCommand();
     void aboutCommand();
     void exitCommand();
@@ -104,6 +109,11 @@ private:
     report::ParameterStore store_;
     mech::CombinationList combos_ = mech::defaultCombinations();
     ComboWindow* comboWindow_ = nullptr;
+    // The diagram window follows the active tab: the inputs of each tab's
+    // last calculation or Open.
+    void refreshDiagrams();
+    DiagramWindow* diagrams_ = nullptr;
+    std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
 };
 
 }  // namespace honegumi::ui

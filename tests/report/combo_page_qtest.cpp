@@ -70,7 +70,7 @@ class ComboPageTest : public QObject {
             const mech::CombinationList list = mech::defaultCombinations();
             return combinationPages("門　形", list, mech::combinationTable(FrameKind::Portal, in, list), forText);
         };
-        runReportCommand(nullptr, store, FrameKind::Portal, sheet, 1, extra);
+        runReportCommand(nullptr, store, FrameKind::Portal, sheet, 1, in.ticked, extra);
         setOutputChooser({});
     }
 
@@ -79,7 +79,7 @@ private slots:
         OutputOptionsDialog d;
         auto* box = d.findChild<QCheckBox*>(QStringLiteral("PrintCombinations"));
         QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("荷重組合せを印刷"));
+        QCOMPARE(box->text(), QStringLiteral("荷重組合せを印刷(&K)"));
         QVERIFY(!box->isChecked());
         QVERIFY(!d.choice().printCombinations);
         OutputChoice c;

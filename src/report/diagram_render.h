@@ -1,0 +1,81 @@
+// The stress diagrams drawn on a QPainter: one routine for the diagram
+// window, the report page, the clipboard and the PNG, SVG and PDF files.
+// Every computed case of a tab takes its cell of a 2 × 3 grid laid out like
+// the tab's load-case boxes (cases 1 to 3 down the left, 4 to 6 down the
+// right): the frame to scale, the diagram drawn perpendicular to each member
+// on the side of its tension, filled, the values at the nodes and the
+// extremes written beside the curve, and the case's caption.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "forces.h"
+#include "report_template.h"
+
+class QPainter;
+
+namespace honegumi::report {
+
+enum class Quantity { Moment, Shear, Axial };
+
+// "M", "Q", "N"; the Japanese name with its unit, e.g. "曲げモーメント M (kNm)".
+QString quantityLetter(Quantity q);
+QString quantityTitle(Quantity q);
+// The quantity of a letter ("M", "Q", "N", any case); false when none.
+bool quantityOf(const std::string& letter, Quantity& q);
+
+// What the diagrams show: the tab's kind and setting, its ticks (for the
+// captions of the cases left out) and the computed cases.
+struct DiagramSource {
+    FrameKind kind = FrameKind::Portal;
+    int setting = 0;
+    std::array<bool, 6> ticked{};
+    mech::TabDiagrams tab;
+};
+
+// The formulas of the input run before rounding, the frame and its cases.
+DiagramSource diagramSource(FrameKind kind, const CalcInput& input);
+
+// Where the labels went, for checks of the layout.
+struct DiagramLayout {
+    std::vector<QRectF> labels;
+    std::vector<QString> texts;
+    std::vector<QRectF> cells;
+};
+
+struct DiagramOptions {
+    int onlyCase = 0;       // 1..6: that case alone over the whole rectangle
+    qreal fontPixels = 0;   // 0: from the cell size
+    bool heading = false;   // a heading line with the kind and the quantity (the report page)
+};
+
+// Draws the diagrams of the quantity into the rectangle (device pixels).
+DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
+                            const DiagramOptions& options = {});
+
+// The title of a case's cell: "1  等分布荷重".
+QString caseTitle(const DiagramSource& source, int loadCase);
+
+// The text of a value as the panels show it: three decimals.
+QString valueText(long double v);
+
+// Writes the diagrams as PNG, SVG or PDF by the file's extension. Throws
+// CommandError with the text for the error box.
+void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
+
+// The node and extreme values of every computed case as text lines (the
+// report's text output of the diagram page).
+std::vector<std::string> diagramTable(const DiagramSource& source);
+
+// The report's diagram page: the M diagrams in the grid over the page, or,
+// for the text output, the table of the node and extreme values.
+PlacedPage diagramPage(const DiagramSource& source);
+PlacedPage diagramTablePage(const DiagramSource& source);
+
+}  // namespace honegumi::report

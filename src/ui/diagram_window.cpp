@@ -1,0 +1,160 @@
+#include "diagram_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "numeric.h"
+
+namespace honegumi::ui {
+
+DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DiagramCanvas"));
+    setAutoFillBackground(false);
+    setMinimumSize(320, 300);
+}
+
+void DiagramCanvas::setSource(const report::DiagramSource* source, report::Quantity q) {
+    source_ = source;
+    quantity_ = q;
+    update();
+}
+
+void DiagramCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!source_) {
+        p.setPen(QColor(120, 120, 120));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("「計算」を押すと、計算したケースの応力図が表示されます。"));
+        layout_ = {};
+        return;
+    }
+    layout_ = report::paintDiagrams(p, QRectF(rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+}
+
+DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("DiagramWindow"));
+    setWindowTitle(QStringLiteral("応力図"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* bar = new QHBoxLayout;
+    quantities_ = new QButtonGroup(this);
+    quantities_->setExclusive(true);
+    struct Choice {
+        const char* name;
+        const char* text;
+        report::Quantity q;
+    } choices[] = {
+        {"DiagramMoment", "M 曲げモーメント(&M)", report::Quantity::Moment},
+        {"DiagramShear", "Q せん断力(&Q)", report::Quantity::Shear},
+        {"DiagramAxial", "N 軸力(&N)", report::Quantity::Axial},
+    };
+    for (const Choice& c : choices) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(c.name));
+        b->setText(QString::fromUtf8(c.text));
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        quantities_->addButton(b, static_cast<int>(c.q));
+        bar->addWidget(b);
+    }
+    quantities_->button(0)->setChecked(true);
+    bar->addStretch();
+    auto* copy = new QToolButton(this);
+    copy->setObjectName(QStringLiteral("DiagramCopy"));
+    copy->setText(QStringLiteral("コピー(&C)"));
+    auto* save = new QToolButton(this);
+    save->setObjectName(QStringLiteral("DiagramSave"));
+    save->setText(QStringLiteral("保存(&S)..."));
+    bar->addWidget(copy);
+    bar->addWidget(save);
+
+    canvas_ = new DiagramCanvas(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("DiagramStatus"));
+    status_->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(canvas_, 1);
+    layout->addWidget(status_);
+
+    connect(quantities_, &QButtonGroup::idClicked, this,
+            [this](int id) { setQuantity(static_cast<report::Quantity>(id)); });
+    connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
+    connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
+
+    saveFileName = [](QWidget* p, const QString& filter) -> std::optional<QString> {
+        const QString name = QFileDialog::getSaveFileName(p, QStringLiteral("応力図を保存"), QString(), filter);
+        if (name.isEmpty()) return std::nullopt;
+        return name;
+    };
+    errorBox = [](QWidget* p, const QString& text) { QMessageBox::critical(p, QStringLiteral("骨組早見ＱＸ"), text); };
+    resize(860, 760);
+    refresh();
+}
+
+void DiagramWindow::setSource(std::optional<report::DiagramSource> source) {
+    source_ = std::move(source);
+    refresh();
+}
+
+void DiagramWindow::setQuantity(report::Quantity q) {
+    quantity_ = q;
+    if (auto* b = quantities_->button(static_cast<int>(q))) b->setChecked(true);
+    refresh();
+}
+
+void DiagramWindow::refresh() {
+    canvas_->setSource(source_ ? &*source_ : nullptr, quantity_);
+    QStringList notes;
+    if (source_) {
+        if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
+        for (const auto& c : source_->tab.cases)
+            if (!c.consistent)
+                notes << QStringLiteral("ケース %1: 節点の値が式と整合しません（残差 %2）")
+                             .arg(c.number)
+                             .arg(static_cast<double>(c.closure), 0, 'g', 3);
+        if (notes.isEmpty())
+            notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
+                         .arg(report::quantityTitle(quantity_));
+    }
+    status_->setText(notes.join(QStringLiteral("\n")));
+}
+
+QImage DiagramWindow::image() const {
+    QImage img(canvas_->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    if (source_) report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+    return img;
+}
+
+void DiagramWindow::copyImage() { QApplication::clipboard()->setImage(image()); }
+
+void DiagramWindow::saveCommand() {
+    if (!source_) return;
+    const std::optional<QString> name =
+        saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
+    if (!name) return;
+    QString path = *name;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    try {
+        report::writeDiagramFile(QFile::encodeName(path).toStdString(), *source_, quantity_);
+    } catch (const CommandError& e) {
+        errorBox(this, QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace honegumi::ui
