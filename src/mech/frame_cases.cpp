@@ -52,6 +52,55 @@ FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mo
     return fc;
 }
 
+LoadCase combinedCase(const FrameModel& model, const Combination& c) {
+    LoadCase out;
+    out.number = 1;
+    bool firstCase = true;
+    for (const LoadCase& lc : model.cases) {
+        const long double f = c.factors[static_cast<size_t>(lc.number - 1)];
+        if (f == 0) continue;
+        for (Load l : lc.loads) {
+            l.fx *= f;
+            l.fy *= f;
+            out.loads.push_back(l);
+        }
+        out.first.v += f * lc.first.v, out.first.h += f * lc.first.h, out.first.m += f * lc.first.m;
+        out.last.v += f * lc.last.v, out.last.h += f * lc.last.h, out.last.m += f * lc.last.m;
+        // The node moments that every case taking part names.
+        if (firstCase) {
+            out.nodeMoments = lc.nodeMoments;
+            for (NodeMoment& nm : out.nodeMoments) nm.value *= f;
+        } else {
+            std::vector<NodeMoment> kept;
+            for (NodeMoment nm : out.nodeMoments)
+                for (const NodeMoment& other : lc.nodeMoments)
+                    if (other.node == nm.node && other.mark == nm.mark) {
+                        nm.value += f * other.value;
+                        kept.push_back(nm);
+                        break;
+                    }
+            out.nodeMoments = kept;
+        }
+        firstCase = false;
+    }
+    return out;
+}
+
+TabDiagrams combinationDiagrams(const TabDiagrams& tab, const Combination& c, std::vector<int>* missing) {
+    TabDiagrams out;
+    out.model = tab.model;
+    out.error = tab.error;
+    std::array<bool, kCaseCount> computed{};
+    for (const LoadCase& lc : tab.model.cases) computed[static_cast<size_t>(lc.number - 1)] = true;
+    const std::vector<int> miss = missingCases(c, computed);
+    if (missing) *missing = miss;
+    if (!miss.empty()) return out;
+    const LoadCase lc = combinedCase(tab.model, c);
+    out.model.cases = {lc};
+    out.cases.push_back(diagramOf(out.model, out.model.cases.front()));
+    return out;
+}
+
 CombinationTable combinationTable(FrameKind kind, const CalcInput& input, const CombinationList& list) {
     const FrameCases fc = computeFrameCases(kind, input);
     return combine(fc.model, fc.cases, list);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "forces.h"
 #include "frame_model.h"
 #include "superpose.h"
 
@@ -24,6 +25,17 @@ struct FrameCases {
 // (Rounding::None rounds nothing, for checks against an exact analysis), and
 // collects the computed cases.
 FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mode = Rounding::DerivedOnly);
+
+// The loads of a combination as one case of the model: every load of the
+// cases taking part scaled by its factor, and the formulas' reactions and
+// node moments summed the same way. Statics of this case is the sum of the
+// cases' internal forces. The cases the combination uses must be in the
+// model (see missingCases).
+LoadCase combinedCase(const FrameModel& model, const Combination& c);
+
+// The diagrams of a combination as a tab with one case, numbered 1; no case
+// when the combination is incomplete (`missing` gets the missing cases).
+TabDiagrams combinationDiagrams(const TabDiagrams& tab, const Combination& c, std::vector<int>* missing = nullptr);
 
 // computeFrameCases, then combine.
 CombinationTable combinationTable(FrameKind kind, const CalcInput& input, const CombinationList& list);

@@ -37,6 +37,9 @@ struct DiagramSource {
     int setting = 0;
     std::array<bool, 6> ticked{};
     mech::TabDiagrams tab;
+    // A load combination shown as one case (numbered 1): its caption for the
+    // cell, which then fills the whole rectangle.
+    QString combination;
 };
 
 // The formulas of the input run before rounding, the frame and its cases.

@@ -324,6 +324,7 @@ bool MainWindow::openFile(const QString& path) {
     const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
     combos_ = combos.list;
     if (comboWindow_) comboWindow_->listReplaced();
+    if (diagrams_) diagrams_->combinationsChanged();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
     return true;
@@ -389,6 +390,9 @@ void MainWindow::combinationsCommand() {
     if (!comboWindow_) {
         comboWindow_ = new ComboWindow(combos_, this);
         comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
+        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
+            if (diagrams_) diagrams_->combinationsChanged();
+        });
         refreshCombinations();
     }
     comboWindow_->show();
@@ -430,7 +434,10 @@ void MainWindow::reportCommand() {
 }
 
 void MainWindow::diagramCommand() {
-    if (!diagrams_) diagrams_ = new DiagramWindow(this);
+    if (!diagrams_) {
+        diagrams_ = new DiagramWindow(this);
+        diagrams_->setCombinations(&combos_);
+    }
     refreshDiagrams();
     diagrams_->show();
     diagrams_->raise();

@@ -278,3 +278,63 @@ TEST(CombinationCheck, CasesThatDidNotComputeMakeTheCombinationIncomplete) {
 
 }  // namespace
 }  // namespace honegumi::mech
+
+namespace honegumi::mech {
+namespace {
+
+// The diagram of a combination (statics of its summed loads) is the sum of
+// the cases' diagrams at every sample, M, Q and N, and its extremes are the
+// table's.
+TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
+    for (const auto& tab : everyTab()) {
+        SCOPED_TRACE(tab.name);
+        const TabDiagrams d = tabDiagrams(tab.kind, inputOf(tab));
+        const CombinationList combos = checkedCombinations();
+        const CombinationTable t = combinationTable(tab.kind, inputOf(tab), combos);
+        for (size_t c = 0; c < combos.size(); ++c) {
+            SCOPED_TRACE(combos[c].name);
+            std::vector<int> missing{99};
+            const TabDiagrams cd = combinationDiagrams(d, combos[c], &missing);
+            EXPECT_TRUE(missing.empty());
+            ASSERT_EQ(cd.cases.size(), 1u);
+            long double scale = 0;
+            for (const CaseDiagram& one : d.cases)
+                scale += std::fabs(combos[c].factors[static_cast<size_t>(one.number - 1)]) * one.largestMoment;
+            for (size_t m = 0; m < d.model.members.size(); ++m) {
+                const auto& got = cd.cases[0].members[m].samples;
+                for (size_t k = 0; k < got.size(); ++k) {
+                    Forces sum;
+                    for (const CaseDiagram& one : d.cases) {
+                        const double f = combos[c].factors[static_cast<size_t>(one.number - 1)];
+                        const Forces& s = one.members[m].samples[k].f;
+                        sum.m += f * s.m, sum.q += f * s.q, sum.n += f * s.n;
+                    }
+                    EXPECT_NEAR(static_cast<double>(got[k].f.m), static_cast<double>(sum.m), 1e-12 * static_cast<double>(scale));
+                    EXPECT_NEAR(static_cast<double>(got[k].f.q), static_cast<double>(sum.q), 1e-11 * static_cast<double>(scale));
+                    EXPECT_NEAR(static_cast<double>(got[k].f.n), static_cast<double>(sum.n), 1e-11 * static_cast<double>(scale));
+                }
+            }
+            // The summed case's own extremes are the table's member extremes.
+            for (size_t r = 0; r < t.rows.size(); ++r) {
+                const ResultRow& row = t.rows[r];
+                if (row.kind != RowKind::MemberMax && row.kind != RowKind::MemberMin) continue;
+                long double best = row.kind == RowKind::MemberMax ? -1e300L : 1e300L;
+                for (const Extreme& e : cd.cases[0].members[static_cast<size_t>(row.member)].extremes)
+                    best = row.kind == RowKind::MemberMax ? std::max(best, e.m) : std::min(best, e.m);
+                EXPECT_NEAR(t.columns[c].cells[r].value, static_cast<double>(best), 1e-11 * static_cast<double>(scale))
+                    << row.symbol;
+            }
+            // The formulas' values summed: the combination is as consistent as its cases.
+            EXPECT_LT(cd.cases[0].closure, tab.kind == FrameKind::IrregularPortal ? 1e-3L : 1e-12L);
+        }
+        // An incomplete combination draws nothing.
+        auto only = d;
+        only.model.cases.erase(only.model.cases.begin() + 4);  // case 5
+        std::vector<int> missing;
+        EXPECT_TRUE(combinationDiagrams(only, defaultCombinations()[1], &missing).cases.empty());
+        EXPECT_EQ(missing, std::vector<int>{5});
+    }
+}
+
+}  // namespace
+}  // namespace honegumi::mech

@@ -7,7 +7,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <QComboBox>
+
 #include "combo_window.h"
+#include "diagram_window.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -189,6 +192,50 @@ private slots:
             QCOMPARE(t.w->currentFileName(), file);
             QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
             QCOMPARE(t.w->comboWindow()->combinationTable()->item(4, 6)->text(), QStringLiteral("-1"));
+        }
+    }
+
+    void diagramWindowShowsAChosenCombination() {
+        WindowUnderTest t;
+        portalExample(t);
+        t.press("Button1");
+        t.trigger("DiagramAction");
+        DiagramWindow* dw = t.w->diagramWindow();
+        QVERIFY(dw);
+        QComboBox* choice = dw->combinationChoice();
+        QCOMPARE(choice->count(), 1 + 5);
+        QCOMPARE(choice->itemText(0), QStringLiteral("荷重ごと"));
+        QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→"));
+        QVERIFY(dw->shown()->combination.isEmpty());
+
+        dw->showCombination(2);
+        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→」")));
+        QCOMPARE(dw->shown()->tab.cases.size(), size_t{1});
+        // The summed girder moment at mid-span, as the combination window gives it.
+        t.trigger("CombosAction");
+        const mech::CombinationTable& table = t.w->comboWindow()->table();
+        size_t row = 0;
+        while (table.rows[row].symbol != "Mb") ++row;
+        const auto& cd = dw->shown()->tab.cases[0];
+        QVERIFY(std::fabs(static_cast<double>(cd.members[1].samples.front().f.m) - table.columns[1].cells[row].value) < 1e-9);
+
+        // A rename in the combination window reaches the choice; the chosen one stays.
+        typeInto(t.w->comboWindow()->combinationTable(), 1, 0, QStringLiteral("短期 風→ (強)"));
+        QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→ (強)"));
+        QCOMPARE(choice->currentIndex(), 2);
+        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→ (強)」")));
+
+        // Unticking case 5: the combination is incomplete and nothing is summed.
+        t.box(P, "CheckBox5")->setChecked(false);
+        t.press("Button1");
+        QVERIFY(dw->shown()->tab.cases.empty());
+
+        const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!out.isEmpty()) {
+            t.box(P, "CheckBox5")->setChecked(true);
+            t.press("Button1");
+            QCoreApplication::processEvents();
+            QVERIFY(dw->grab().save(out + "/diagram_combination.png"));
         }
     }
 };
