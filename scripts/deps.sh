@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need,
 # when any of them is missing. Uses sudo when not run as root.
 set -e
-PKGS="build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PKGS="build-essential cmake libeigen3-dev qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils"
 missing=""
 for p in $PKGS; do

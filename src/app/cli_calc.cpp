@@ -15,7 +15,9 @@
 #include "frame_cases.h"
 #include "engine.h"
 #include "forces.h"
+#include "formula_check.h"
 #include "json_out.h"
+#include "young_option.h"
 #include "labels.h"
 #include "project.h"
 
@@ -23,7 +25,7 @@ namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi calc FILE [--json]\n";
+const char kUsage[] = "usage: honegumi calc FILE [--json] [--young N]\n";
 
 const char* kindName(FrameKind kind) {
     switch (kind) {
@@ -43,6 +45,8 @@ struct Run {
     mech::TabDiagrams diagrams;  // the computed cases before rounding
     files::ComboLoad combos;     // the combinations beside the file
     mech::CombinationTable combinationResults;
+    mech::TabCheck check;        // the stiffness solution of every computed case
+    long double young = mech::kSteelYoung;
 };
 
 void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
@@ -82,9 +86,11 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
         j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
+        j += ",\n  \"check\": " + jsonCheck(run->check);
+        j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
         j += ",\n  \"combinations\": " + jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
     } else {
-        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": [],\n  \"diagrams\": []";
+        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": [],\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": []";
         j += ",\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
@@ -121,10 +127,17 @@ void printText(const Run& run) {
 int runCalcCommand(int argc, char** argv) {
     std::string file;
     bool haveFile = false, json = false;
+    long double young = mech::kSteelYoung;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--young") {
+            if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
+                std::fputs(kYoungError, stderr);
+                return 2;
+            }
+            ++i;
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -159,10 +172,24 @@ int runCalcCommand(int argc, char** argv) {
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;
     run.out = calculate(kind, run.sheet, in);
+    run.young = young;
     if (json) {
         run.diagrams = mech::tabDiagrams(kind, in);
         run.combos = files::loadCombinationFile(file);
         run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
+        // The check and the displacements of the cases this run computed (a
+        // case the core refused stays refused here).
+        run.check = mech::checkTab(kind, in, young);
+        const std::array<bool, 6> computed = calculateUnrounded(kind, in, Rounding::None).computed;
+        std::vector<mech::CaseCheck> kept;
+        std::vector<mech::CaseSolution> solved;
+        for (size_t c = 0; c < run.check.cases.size(); ++c)
+            if (computed[static_cast<size_t>(run.check.cases[c].number - 1)] && !run.check.cases[c].outsideFormulas) {
+                kept.push_back(run.check.cases[c]);
+                solved.push_back(run.check.solution.cases[c]);
+            }
+        run.check.cases = kept;
+        run.check.solution.cases = solved;
     }
 
     if (json)

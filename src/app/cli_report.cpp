@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "diagram_render.h"
 #include "page_render.h"
 #include "params.h"
 #include "report_template.h"
@@ -24,7 +25,7 @@ namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt\n";
+const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams]\n";
 
 enum class OutFormat { Pdf, Text, Unknown };
 
@@ -52,10 +53,12 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int runReportCommand(int argc, char** argv) {
     std::string file, out;
-    bool haveFile = false, haveOut = false;
+    bool haveFile = false, haveOut = false, diagrams = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
+        if (arg == "--diagrams") {
+            diagrams = true;
+        } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg == "-o" || arg == "--output") {
@@ -93,7 +96,16 @@ int runReportCommand(int argc, char** argv) {
         const std::string name = report::fillReport(state.kind, store, state.sheet, state.setting);
         const report::ReportDef* def = report::findReport(name);
         if (!def) throw CommandError("レポート '" + name + "' がありません.");
-        const auto pages = report::layoutReport(*def, store);
+        auto pages = report::layoutReport(*def, store);
+        // "応力図を印刷": one page more, or its table in the text.
+        auto diagramSource = [&] {
+            CalcInput in;
+            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
+            in.setting = state.setting;
+            in.ticked = state.ticked;
+            return report::diagramSource(state.kind, in);
+        };
+        if (diagrams && format == OutFormat::Text) pages.push_back(report::diagramTablePage(diagramSource()));
         if (format == OutFormat::Text) {
             report::saveTextFile(out, report::renderTextGrid(pages));
         } else {
@@ -102,6 +114,7 @@ int runReportCommand(int argc, char** argv) {
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
+            if (diagrams) pages.push_back(report::diagramPage(diagramSource()));
             report::writePdfFile(out, pages);
         }
     } catch (const CommandError& e) {

@@ -8,6 +8,7 @@
 #include "combinations.h"
 #include "forces.h"
 #include "superpose.h"
+#include "formula_check.h"
 
 namespace honegumi {
 
@@ -31,5 +32,19 @@ std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent =
 // {"max", "maxBy", "min", "minBy"} or null]}, values before rounding.
 std::string jsonCombinations(const mech::CombinationTable& table, const mech::CombinationList& list,
                              const std::optional<std::string>& fileError);
+// The "check" array: for each solved case {"case", "outsideFormulas",
+// "note", "ok", "scale", "formulaDifference", "panelDifference", "slots":
+// [{"slot", "symbol", "stiffness", "formula", "panel", "formulaDifference",
+// "panelDifference", "flagged"}, ...], "reactions": {"a": [fx, fy, mz], ...}}.
+std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "  ");
+
+// The "displacements" array: for each solved case {"case", "young", "nodes":
+// {"b": [ux, uy, rz], ...}, "drift": {"b": {"ux", "height", "angle",
+// "ratio"}, ...}, "girder": [{"at", "x", "uy"}, ...], "members": [{"from",
+// "to", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
+std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent = "  ");
+
+// The note of a case that no formula covers.
+inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
 
 }  // namespace honegumi

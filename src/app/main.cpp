@@ -18,9 +18,13 @@ void printHelp() {
         "使い方 / Usage:\n"
         "  honegumi [FILE]                  ウィンドウを開く（FILE があればそのタブに読み込む）\n"
         "                                   open the window (with FILE loaded at its tab)\n"
-        "  honegumi calc FILE [--json]      FILE を再計算して結果を表示する\n"
+        "  honegumi calc FILE [--json] [--young N]\n"
+        "                                   FILE を再計算して結果を表示する\n"
         "                                   recalculate FILE and print the results\n"
+        "  honegumi check FILE [--young N]  FILE の各ケースを剛性法で検算する\n"
+        "                                   check every case of FILE by the stiffness method\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
+        "         [--diagrams]              （応力図のページを加える / with the diagram page）\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
         "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
         "         [--case N] [--quantity M|Q|N]\n"
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return honegumi::runCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0) return honegumi::runDiagramCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);

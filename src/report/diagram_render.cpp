@@ -260,29 +260,54 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
         return QPointF(static_cast<qreal>(tg.x), -static_cast<qreal>(tg.y));
     };
 
-    // Filled areas, split where the value changes sign.
+    // Filled areas: one polygon for each run of one sign, closed along the
+    // member, so that no seams show between the pieces.
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     for (size_t m = 0; m < pts.size(); ++m) {
         const auto& v = pts[m];
-        for (size_t i = 0; i + 1 < v.size(); ++i) {
-            const DrawPoint &a = v[i], &b = v[i + 1];
-            const QPointF na = screenNormal(static_cast<int>(m), a.t), nb = screenNormal(static_cast<int>(m), b.t);
-            const QPointF oa = a.base + na * (static_cast<qreal>(a.v) * perUnit);
-            const QPointF ob = b.base + nb * (static_cast<qreal>(b.v) * perUnit);
-            if ((a.v >= 0) == (b.v >= 0) || a.t == b.t) {
-                p.setBrush((a.v + b.v) >= 0 ? kPositiveFill : kNegativeFill);
-                p.drawPolygon(QPolygonF({a.base, b.base, ob, oa}));
-            } else {
-                const qreal s = static_cast<qreal>(a.v / (a.v - b.v));
-                const QPointF z = a.base + (b.base - a.base) * s;
-                p.setBrush(a.v >= 0 ? kPositiveFill : kNegativeFill);
-                p.drawPolygon(QPolygonF({a.base, z, oa}));
-                p.setBrush(b.v >= 0 ? kPositiveFill : kNegativeFill);
-                p.drawPolygon(QPolygonF({z, b.base, ob}));
+        QPolygonF base, curve;
+        bool positive = true;
+        auto flush = [&] {
+            if (base.size() >= 2) {
+                QPolygonF poly = base;
+                for (qsizetype k = curve.size(); k-- > 0;) poly << curve[k];
+                p.setBrush(positive ? kPositiveFill : kNegativeFill);
+                p.drawPolygon(poly);
             }
+            base.clear();
+            curve.clear();
+        };
+        for (size_t i = 0; i < v.size(); ++i) {
+            const DrawPoint& d = v[i];
+            const QPointF off = d.base + screenNormal(static_cast<int>(m), d.t) * (static_cast<qreal>(d.v) * perUnit);
+            const bool pos = d.v >= 0;
+            if (i > 0 && pos != positive && d.v != 0) {
+                const DrawPoint& a = v[i - 1];
+                if (a.v != 0 && a.t != d.t) {
+                    // The run ends where the value passes zero.
+                    const qreal s = static_cast<qreal>(a.v / (a.v - d.v));
+                    const QPointF z = a.base + (d.base - a.base) * s;
+                    base << z;
+                    curve << z;
+                    flush();
+                    base << z;
+                    curve << z;
+                } else {
+                    const QPointF last = base.isEmpty() ? d.base : base.back();
+                    flush();
+                    base << last;
+                    curve << last;
+                }
+                positive = pos;
+            } else if (i == 0 || (base.size() == 1 && curve.size() == 1 && d.v != 0)) {
+                if (d.v != 0) positive = pos;
+            }
+            base << d.base;
+            curve << off;
         }
+        flush();
     }
     p.restore();
 

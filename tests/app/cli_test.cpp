@@ -152,7 +152,7 @@ TEST_F(Cli, FailuresAndUsage) {
         SCOPED_TRACE(args);
         const Result r = run(args);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "usage: honegumi calc FILE [--json]\n");
+        EXPECT_EQ(r.err, "usage: honegumi calc FILE [--json] [--young N]\n");
         EXPECT_EQ(r.out, "");
     }
     // A file that cannot be read, or is not a project file.
@@ -182,3 +182,64 @@ TEST_F(Cli, FailuresAndUsage) {
     EXPECT_NE(r.out.find("\"kind\": \"Arch\",\n  \"settings\": null"), std::string::npos);
     EXPECT_NE(r.out.find("\"error\": \"''\\u0001\xef\xbf\xbd'' は整数ではありません.\""), std::string::npos);
 }
+
+namespace {
+
+// The stiffness check from the command line: every sample checks OK, the
+// JSON carries the check and the displacements, Young's modulus scales the
+// displacements alone, and a load beyond mid-span is solved by stiffness.
+TEST_F(Cli, CheckEverySample) {
+    for (const char* name : {"portal.mrm", "gable.yrm", "arch.arm", "irregular.irm", "leanto.grm"}) {
+        SCOPED_TRACE(name);
+        const Result r = run("check " + example(name));
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("検算 OK\n"), std::string::npos);
+        EXPECT_EQ(r.out.find("不一致"), std::string::npos);
+    }
+}
+
+TEST_F(Cli, CheckAndDisplacementsInJson) {
+    const Result r = run("calc --json " + example("portal.mrm"));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\"check\": [\n    {\"case\": 1, \"outsideFormulas\": false, \"note\": null, \"ok\": true,"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("{\"slot\": 6, \"symbol\": \"Va\", \"stiffness\": 50, \"formula\": 50, \"panel\": 50,"),
+              std::string::npos);
+    // The pinned portal's drift under P = 10 kN at b: 8.4553 mm, 1/473.
+    EXPECT_NE(r.out.find("{\"case\": 6, \"young\": 205000,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"b\": {\"ux\": 8.45528455284552"), std::string::npos);
+    EXPECT_NE(r.out.find("\"ratio\": \"1/473\""), std::string::npos);
+    // Half the modulus, twice the drift; the forces stay.
+    const Result soft = run("calc --json --young 102500 " + example("portal.mrm"));
+    EXPECT_EQ(soft.code, 0);
+    EXPECT_NE(soft.out.find("\"b\": {\"ux\": 16.91056910569105"), std::string::npos);
+    EXPECT_NE(soft.out.find("\"ratio\": \"1/237\""), std::string::npos);
+    for (const std::string& bad : {"0", "-5", "abc", "1e999", ""}) {
+        SCOPED_TRACE(bad);
+        const Result b = run("check --young '" + bad + "' " + example("portal.mrm"));
+        EXPECT_EQ(b.code, 2);
+        EXPECT_NE(b.err.find("--young"), std::string::npos);
+    }
+    EXPECT_EQ(run("check").code, 2);
+}
+
+TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
+    std::string text = slurp(std::string(HONEGUMI_EXAMPLES) + "/arch.arm");
+    // Slots 19 to 21 of the arch: P, a, b of the point load; a = 7 of l = 10.
+    const std::string near = "\r\n20\r\n4\r\n6\r\n";
+    const size_t at = text.find(near);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, near.size(), "\r\n20\r\n7\r\n3\r\n");
+    const std::string f = file("far.arm", text);
+    // The formulas refuse the case ...
+    const Result calc = run("calc " + f);
+    EXPECT_EQ(calc.code, 1);
+    EXPECT_NE(calc.err.find("l/2"), std::string::npos);
+    // ... the check solves it by stiffness and the cases after it as well.
+    const Result r = run("check " + f);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("水平集中荷重\n  検算 OK"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// honegumi check FILE [--young N]: loads a project file as Open does, solves
+// every ticked case by the stiffness method and compares it, result by
+// result, with the formulas evaluated with nothing rounded. Prints a table,
+// the displacements, and exits 1 when a result differs. A case whose load
+// lies beyond mid-span, which the formulas refuse, is solved by stiffness
+// alone and marked so.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "displacements.h"
+#include "formula_check.h"
+#include "json_out.h"
+#include "labels.h"
+#include "project.h"
+#include "young_option.h"
+
+namespace honegumi {
+
+namespace {
+
+const char kUsage[] = "usage: honegumi check FILE [--young N]\n";
+
+std::string format(const char* fmt, long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
+    return buf;
+}
+
+std::string nodeName(const mech::FrameModel& m, int node) { return std::string(1, m.nodes[static_cast<size_t>(node)].name); }
+
+void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int setting, std::string& out) {
+    const mech::CaseCheck& cc = check.cases[c];
+    const mech::CaseSolution& s = check.solution.cases[c];
+    out += files::caseCaption(kind, setting, cc.number) + "\n";
+    if (cc.outsideFormulas) {
+        out += "  " + std::string(kOutsideFormulasNote) + "（" + cc.formulaError + "）\n";
+    } else {
+        out += cc.ok ? "  検算 OK" : "  検算 NG";
+        out += "  公式との差 " + format("%.1e", cc.formulaDifference) + "  表示値との差 " + format("%.1e", cc.panelDifference) + "\n";
+        out += "  記号   欄    剛性法               公式（丸めなし）     差        表示値      表示値との差\n";
+        for (const mech::SlotComparison& sc : cc.slots) {
+            char line[256];
+            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f %20.12f %9.1e %12.3f %9.1e%s\n", sc.symbol.c_str(), sc.slot,
+                          static_cast<double>(sc.stiffness), static_cast<double>(sc.formula),
+                          static_cast<double>(sc.formulaDifference), static_cast<double>(sc.panel),
+                          static_cast<double>(sc.panelDifference), sc.flagged ? "  ← 不一致" : "");
+            out += line;
+        }
+    }
+    out += "  反力 (kN, kNm):";
+    for (const mech::SupportForce& r : s.reactions) {
+        out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
+        if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
+    }
+    out += "\n";
+    const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
+    out += "  変位:";
+    for (const mech::Drift& dr : d.drift)
+        out += std::string("  δ") + dr.node + " = " + format("%.3f", dr.ux) + " mm (" + mech::driftText(dr.angle) + ")";
+    out += "\n";
+    for (const mech::GirderPoint& g : d.girder)
+        out += std::string(g.midSpan ? "  中央のたわみ" : "  荷重点のたわみ") + " (x = " + format("%.3f", g.x) + " m) = " +
+               format("%.3f", g.uy) + " mm\n";
+    for (const mech::MemberDeflection& m : d.members)
+        out += std::string("  部材 ") + m.from + m.to + " の最大たわみ " + format("%.3f", m.peak.value) + " mm (x = " +
+               format("%.3f", m.peak.x) + " m, y = " + format("%.3f", m.peak.y) + " m)\n";
+}
+
+}  // namespace
+
+int runCheckCommand(int argc, char** argv) {
+    std::string file;
+    bool haveFile = false;
+    long double young = mech::kSteelYoung;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--young") {
+            if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
+                std::fputs(kYoungError, stderr);
+                return 2;
+            }
+            ++i;
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if ((arg.size() > 1 && arg[0] == '-') || haveFile) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        } else {
+            file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    files::ProjectState state;
+    try {
+        state = files::loadProjectFile(file);
+    } catch (const CommandError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    CalcInput in;
+    in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
+    in.setting = state.setting;
+    in.ticked = state.ticked;
+    const mech::TabCheck check = mech::checkTab(state.kind, in, young);
+    if (check.error) {
+        std::fprintf(stderr, "%s\n", check.error->c_str());
+        return 1;
+    }
+    std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +
+                      format("%.0e", check.tolerance) + "）\n";
+    for (size_t c = 0; c < check.cases.size(); ++c) printCase(check, c, state.kind, state.setting, out);
+    out += check.ok() ? "検算 OK\n" : "検算で不一致があります\n";
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+    return check.ok() ? 0 : 1;
+}
+
+}  // namespace honegumi

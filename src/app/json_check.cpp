@@ -1,0 +1,90 @@
+// The stiffness check and the displacements in the command line's JSON.
+#include <string>
+
+#include "displacements.h"
+#include "json_out.h"
+
+namespace honegumi {
+
+namespace {
+
+std::string name(const mech::FrameModel& m, int node) { return jsonString(std::string(1, m.nodes[static_cast<size_t>(node)].name)); }
+
+std::string triple(long double a, long double b, long double c) {
+    return "[" + jsonNumber(a) + ", " + jsonNumber(b) + ", " + jsonNumber(c) + "]";
+}
+
+}  // namespace
+
+std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
+    if (check.cases.empty()) return "[]";
+    const std::string in1 = indent + "  ", in2 = in1 + "  ";
+    std::string j = "[";
+    for (size_t c = 0; c < check.cases.size(); ++c) {
+        const mech::CaseCheck& cc = check.cases[c];
+        const mech::CaseSolution& s = check.solution.cases[c];
+        j += c ? ",\n" + in1 : "\n" + in1;
+        j += "{\"case\": " + std::to_string(cc.number) + ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
+             ", \"note\": " + (cc.outsideFormulas ? jsonString(kOutsideFormulasNote) : std::string("null")) +
+             ", \"ok\": " + (cc.ok ? "true" : "false") + ", \"scale\": " + jsonNumber(cc.scale) +
+             ", \"formulaDifference\": " + jsonNumber(cc.formulaDifference) +
+             ", \"panelDifference\": " + jsonNumber(cc.panelDifference) + ",\n" + in2 + "\"slots\": [";
+        for (size_t k = 0; k < cc.slots.size(); ++k) {
+            const mech::SlotComparison& sc = cc.slots[k];
+            j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
+            j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
+                 ", \"stiffness\": " + jsonNumber(sc.stiffness) + ", \"formula\": " + jsonNumber(sc.formula) +
+                 ", \"panel\": " + jsonNumber(sc.panel) + ", \"formulaDifference\": " + jsonNumber(sc.formulaDifference) +
+                 ", \"panelDifference\": " + jsonNumber(sc.panelDifference) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
+        }
+        j += cc.slots.empty() ? "]" : "\n" + in2 + "]";
+        j += ",\n" + in2 + "\"reactions\": {";
+        for (size_t k = 0; k < s.reactions.size(); ++k) {
+            const mech::SupportForce& r = s.reactions[k];
+            if (k) j += ", ";
+            j += name(check.model, r.node) + ": " + triple(r.fx, r.fy, r.mz);
+        }
+        j += "}}";
+    }
+    return j + "\n" + indent + "]";
+}
+
+std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent) {
+    if (check.cases.empty()) return "[]";
+    const std::string in1 = indent + "  ", in2 = in1 + "  ";
+    std::string j = "[";
+    for (size_t c = 0; c < check.solution.cases.size(); ++c) {
+        const mech::CaseSolution& s = check.solution.cases[c];
+        const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
+        j += c ? ",\n" + in1 : "\n" + in1;
+        j += "{\"case\": " + std::to_string(s.number) + ", \"young\": " + jsonNumber(young) + ",\n" + in2 + "\"nodes\": {";
+        for (size_t k = 0; k < s.nodes.size(); ++k) {
+            if (k) j += ", ";
+            j += name(check.model, static_cast<int>(k)) + ": " + triple(s.nodes[k].ux, s.nodes[k].uy, s.nodes[k].rz);
+        }
+        j += "},\n" + in2 + "\"drift\": {";
+        for (size_t k = 0; k < d.drift.size(); ++k) {
+            const mech::Drift& dr = d.drift[k];
+            if (k) j += ", ";
+            j += jsonString(std::string(1, dr.node)) + ": {\"ux\": " + jsonNumber(dr.ux) + ", \"height\": " + jsonNumber(dr.height) +
+                 ", \"angle\": " + jsonNumber(dr.angle) + ", \"ratio\": " + jsonString(mech::driftText(dr.angle)) + "}";
+        }
+        j += "},\n" + in2 + "\"girder\": [";
+        for (size_t k = 0; k < d.girder.size(); ++k) {
+            const mech::GirderPoint& g = d.girder[k];
+            if (k) j += ", ";
+            j += "{\"at\": " + jsonString(g.midSpan ? "mid-span" : "load") + ", \"x\": " + jsonNumber(g.x) + ", \"uy\": " + jsonNumber(g.uy) + "}";
+        }
+        j += "],\n" + in2 + "\"members\": [";
+        for (size_t k = 0; k < d.members.size(); ++k) {
+            const mech::MemberDeflection& m = d.members[k];
+            if (k) j += ", ";
+            j += "{\"from\": " + jsonString(std::string(1, m.from)) + ", \"to\": " + jsonString(std::string(1, m.to)) +
+                 ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value) + "}";
+        }
+        j += "]}";
+    }
+    return j + "\n" + indent + "]";
+}
+
+}  // namespace honegumi

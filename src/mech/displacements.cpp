@@ -1,0 +1,99 @@
+#include "displacements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "member_path.h"
+
+namespace honegumi::mech {
+
+long double Drift::n() const { return angle != 0 ? 1 / std::fabs(angle) : 0; }
+
+std::string driftText(long double angle) {
+    if (!(std::fabs(angle) > 0)) return "0";
+    const long double n = 1 / std::fabs(angle);
+    char buf[48];
+    if (n >= 1e9L)
+        std::snprintf(buf, sizeof buf, "1/%.3Le", n);
+    else
+        std::snprintf(buf, sizeof buf, "1/%.0Lf", n);
+    return buf;
+}
+
+namespace {
+
+bool vertical(const FrameModel& m, const Member& mem) {
+    return m.nodes[static_cast<size_t>(mem.from)].x == m.nodes[static_cast<size_t>(mem.to)].x;
+}
+
+}  // namespace
+
+CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s) {
+    CaseDisplacements d;
+    d.number = s.number;
+    long double base = 0;
+    for (const Node& n : model.nodes)
+        if (n.support != Support::Free) base = std::min(base, n.y);
+    for (size_t k = 0; k < model.nodes.size(); ++k) {
+        const Node& n = model.nodes[k];
+        if (n.support != Support::Free || (n.name != 'b' && n.name != 'c' && n.name != 'e')) continue;
+        Drift dr;
+        dr.node = n.name;
+        dr.ux = s.nodes[k].ux;
+        dr.height = n.y - base;
+        dr.angle = dr.height > 0 ? dr.ux / 1000 / dr.height : 0;
+        d.drift.push_back(dr);
+    }
+    // The girder: the members that are not columns, mid-span at the middle of
+    // their horizontal extent.
+    long double x0 = 0, x1 = 0;
+    bool any = false;
+    for (const Member& mem : model.members) {
+        if (vertical(model, mem)) continue;
+        for (int node : {mem.from, mem.to}) {
+            const long double x = model.nodes[static_cast<size_t>(node)].x;
+            x0 = any ? std::min(x0, x) : x;
+            x1 = any ? std::max(x1, x) : x;
+            any = true;
+        }
+    }
+    if (any) {
+        const long double mid = (x0 + x1) / 2;
+        for (size_t k = 0; k < model.members.size(); ++k) {
+            const Member& mem = model.members[k];
+            if (vertical(model, mem)) continue;
+            const long double a = model.nodes[static_cast<size_t>(mem.from)].x, b = model.nodes[static_cast<size_t>(mem.to)].x;
+            if (mid < std::min(a, b) || mid > std::max(a, b)) continue;
+            GirderPoint g;
+            g.midSpan = true;
+            g.member = static_cast<int>(k);
+            g.t = (mid - a) / (b - a);
+            g.x = mid;
+            g.uy = s.at(g.member, g.t).motion.uy;
+            d.girder.push_back(g);
+            break;
+        }
+        for (const Load& l : model.cases.at(static_cast<size_t>(s.loadCase)).loads) {
+            const Member& mem = model.members.at(static_cast<size_t>(l.member));
+            if (!l.point() || l.fy == 0 || vertical(model, mem)) continue;
+            GirderPoint g;
+            g.member = l.member;
+            g.t = l.t0;
+            g.x = MemberPath(model, l.member).point(l.t0).x;
+            g.uy = s.at(g.member, g.t).motion.uy;
+            d.girder.push_back(g);
+        }
+    }
+    for (size_t k = 0; k < model.members.size(); ++k) {
+        MemberDeflection md;
+        md.member = static_cast<int>(k);
+        md.from = model.nodes[static_cast<size_t>(model.members[k].from)].name;
+        md.to = model.nodes[static_cast<size_t>(model.members[k].to)].name;
+        md.peak = s.largestDeflection(static_cast<int>(k));
+        d.members.push_back(md);
+    }
+    return d;
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,51 @@
+// The displacements an engineer checks for serviceability, from a stiffness
+// solution: the horizontal displacement of the column tops with the drift
+// angle δ/h, the girder's vertical deflection at mid-span and under its
+// point loads, and the largest deflection of every member with its place.
+// Units: mm and rad, heights and places in m.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame_model.h"
+#include "stiffness.h"
+
+namespace honegumi::mech {
+
+struct Drift {
+    char node = 'b';
+    long double ux = 0;      // mm, toward d (to the right)
+    long double height = 0;  // m above the base
+    long double angle = 0;   // δ/h, rad
+    // n of the drift angle written as 1/n (0 when the node does not move).
+    long double n() const;
+};
+
+// The vertical displacement of a point of the girder.
+struct GirderPoint {
+    bool midSpan = false;  // else under a point load
+    int member = 0;
+    long double t = 0, x = 0;  // x in m from a
+    long double uy = 0;        // mm, up
+};
+
+struct MemberDeflection {
+    int member = 0;
+    char from = 'a', to = 'b';
+    DeflectionPeak peak;
+};
+
+struct CaseDisplacements {
+    int number = 0;
+    std::vector<Drift> drift;            // column tops b, c and the ridge e where they move freely
+    std::vector<GirderPoint> girder;     // mid-span first, then the point loads in order
+    std::vector<MemberDeflection> members;
+};
+
+CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& solution);
+
+// "1/n" with n rounded to a whole number, or "0" when nothing moves.
+std::string driftText(long double angle);
+
+}  // namespace honegumi::mech

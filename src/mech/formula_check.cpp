@@ -1,0 +1,268 @@
+#include "formula_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "check_slots.h"
+#include "member_path.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+// The core stops a case whose load position lies beyond mid-span with one of
+// these messages.
+bool leftHalfError(const std::string& e) { return e.find("l/2 以下で入力してください") != std::string::npos; }
+
+int firstFailed(const CalcInput& in, const std::array<bool, 6>& computed) {
+    for (int c = 0; c < 6; ++c)
+        if (in.ticked[static_cast<size_t>(c)] && !computed[static_cast<size_t>(c)]) return c;
+    return -1;
+}
+
+int memberEndingAt(const FrameModel& m, int node) {
+    for (size_t k = 0; k < m.members.size(); ++k)
+        if (m.members[k].to == node) return static_cast<int>(k);
+    return -1;
+}
+
+// The member's largest moment of the given sign and its parameter.
+std::pair<long double, long double> extremeOf(const CaseSolution& s, int member, long double sign) {
+    const int samples = 64;
+    long double bestT = 0, best = sign * s.moment(member, 0);
+    for (int k = 1; k <= samples; ++k) {
+        const long double t = static_cast<long double>(k) / samples, v = sign * s.moment(member, t);
+        if (v > best) {
+            best = v;
+            bestT = t;
+        }
+    }
+    long double a = std::max(0.0L, bestT - 1.0L / samples), b = std::min(1.0L, bestT + 1.0L / samples);
+    const long double g = 0.618033988749894848204586834365638118L;
+    long double c = b - g * (b - a), d = a + g * (b - a);
+    long double fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
+    for (int it = 0; it < 80 && b - a > 1e-15L; ++it) {
+        if (fc > fd) {
+            b = d; d = c; fd = fc; c = b - g * (b - a); fc = sign * s.moment(member, c);
+        } else {
+            a = c; c = d; fc = fd; d = a + g * (b - a); fd = sign * s.moment(member, d);
+        }
+    }
+    // Inside the member the extreme lies where Q = 0: the root pins its place
+    // far closer than the flat top of M does.
+    long double lo = std::max(0.0L, bestT - 1.0L / samples), hi = std::min(1.0L, bestT + 1.0L / samples);
+    long double qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
+    if (qlo * qhi < 0) {
+        for (int it = 0; it < 100 && hi - lo > 1e-18L; ++it) {
+            const long double mid = (lo + hi) / 2, qm = s.forcesAt(member, mid).Q;
+            if ((qm < 0) == (qlo < 0)) {
+                lo = mid;
+                qlo = qm;
+            } else {
+                hi = mid;
+            }
+        }
+        const long double t = (lo + hi) / 2, v = sign * s.moment(member, t);
+        if (v >= best) return {sign * v, t};
+    }
+    const long double t = (a + b) / 2, v = sign * s.moment(member, t);
+    if (v > best) return {sign * v, t};
+    return {sign * best, bestT};
+}
+
+struct Evaluated {
+    long double value = 0;
+    bool position = false;
+};
+
+Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact) {
+    auto reaction = [&](char name) -> const SupportForce* {
+        const int node = nodeIndex(model, name);
+        for (const SupportForce& r : s.reactions)
+            if (r.node == node) return &r;
+        return nullptr;
+    };
+    const long double l = exact[1], h = exact[0];
+    switch (c.what) {
+    case Quantity::V: {
+        const SupportForce* r = reaction(c.node);
+        return {r ? r->fy : 0};
+    }
+    case Quantity::H: {
+        const SupportForce* r = reaction(c.node);
+        return {r ? r->fx : 0};
+    }
+    case Quantity::MSupport: {
+        const int node = nodeIndex(model, c.node);
+        if (node == model.members.front().from) return {s.moment(0, 0)};
+        const int m = memberEndingAt(model, node);
+        return {m >= 0 ? s.moment(m, 1) : 0};
+    }
+    case Quantity::MNode: {
+        const int m = memberEndingAt(model, nodeIndex(model, c.node));
+        return {m >= 0 ? s.moment(m, 1) : 0};
+    }
+    case Quantity::MPoint: {
+        int member = c.member;
+        long double t = c.t;
+        const long double len = c.lengthSlot >= 0 ? exact[c.lengthSlot] : 0;
+        switch (c.along) {
+        case Along::Fixed: break;
+        case Along::Span: t = len / l; break;
+        case Along::HalfSpan: t = len / (l / 2); break;
+        case Along::Height: t = len / h; break;
+        case Along::FromEnd: t = 1 - len / l; break;
+        case Along::GableX:
+            t = len / (l / 2);
+            if (t > 1) {
+                member += 1;
+                t -= 1;
+            }
+            break;
+        }
+        return {s.moment(member, t)};
+    }
+    case Quantity::Extreme: {
+        const long double sign = exact[c.slot] < 0 ? -1 : 1;
+        return {extremeOf(s, c.member, sign).first};
+    }
+    case Quantity::ExtremeAt: {
+        const long double sign = exact[c.lengthSlot] < 0 ? -1 : 1;
+        const long double t = extremeOf(s, c.member, sign).second;
+        const MemberPath path(model, c.member);
+        const Vec2 p = path.point(t);
+        if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
+        if (c.along == Along::BelowEnd) return {path.end().y - p.y, true};
+        return {p.y - path.start().y, true};
+    }
+    }
+    return {};
+}
+
+int tableSetting(FrameKind kind, int setting) {
+    if (kind == FrameKind::Arch || kind == FrameKind::IrregularPortal) return 0;
+    return std::max(setting, 0);
+}
+
+// A load that the builder put past the end of a member (a gable rafter's
+// load beyond the ridge) continues on the next member.
+void carryOver(FrameModel& m, LoadCase& c) {
+    for (Load& l : c.loads)
+        if (l.t0 > 1 && l.member + 1 < static_cast<int>(m.members.size())) {
+            l.member += 1;
+            l.t0 -= 1;
+            l.t1 -= 1;
+        }
+}
+
+}  // namespace
+
+bool TabCheck::ok() const {
+    if (error) return false;
+    return std::all_of(cases.begin(), cases.end(), [](const CaseCheck& c) { return c.ok; });
+}
+
+TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
+    CalcInput in = input;
+    UnroundedRun exact = calculateUnrounded(kind, in, Rounding::None);
+    if (!exact.ran) {
+        TabCheck none;
+        none.error = "入力されていない項目があります";
+        return none;
+    }
+    // Cases the formulas refuse because the load lies beyond mid-span: the
+    // stiffness solution takes them alone; the later cases are computed by a
+    // run without them.
+    std::array<std::string, 6> outsideError{};
+    std::vector<LoadCase> outsideCases;
+    for (int guard = 0; guard < 6 && exact.error && leftHalfError(*exact.error); ++guard) {
+        const int c = firstFailed(in, exact.computed);
+        if (c < 0) break;
+        std::array<bool, 6> only{};
+        only[static_cast<size_t>(c)] = true;
+        FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
+        if (!one.cases.empty()) {
+            carryOver(one, one.cases.front());
+            outsideCases.push_back(one.cases.front());
+            outsideError[static_cast<size_t>(c)] = *exact.error;
+        }
+        in.ticked[static_cast<size_t>(c)] = false;
+        exact = calculateUnrounded(kind, in, Rounding::None);
+    }
+    const UnroundedRun shown = calculateUnrounded(kind, in, Rounding::All);
+    std::vector<OutsideCase> extra;
+    for (const LoadCase& c : outsideCases) extra.push_back({c, outsideError[static_cast<size_t>(c.number - 1)]});
+    TabCheck out = checkSheets(kind, in.setting, exact.sheet, shown.sheet, exact.computed, young, extra);
+    if (out.error && exact.error && out.model.cases.empty()) out.error = *exact.error;
+    return out;
+}
+
+TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactSheet, const FrameSheet& panelSheet,
+                     const std::array<bool, 6>& computed, long double young, const std::vector<OutsideCase>& outsideCases) {
+    TabCheck out;
+    std::array<bool, 6> outside{};
+    std::array<std::string, 6> outsideError{};
+    out.model = buildFrameModel(kind, settingItem, exactSheet, computed);
+    for (const OutsideCase& c : outsideCases) {
+        out.model.cases.push_back(c.loads);
+        outside[static_cast<size_t>(c.loads.number - 1)] = true;
+        outsideError[static_cast<size_t>(c.loads.number - 1)] = c.error;
+    }
+    std::sort(out.model.cases.begin(), out.model.cases.end(), [](const LoadCase& a, const LoadCase& b) { return a.number < b.number; });
+    if (out.model.cases.empty()) {
+        out.error = std::string("計算された荷重ケースがありません");
+        return out;
+    }
+    StiffnessOptions options;
+    options.young = young;
+    out.solution = solveStiffness(out.model, options);
+    if (out.solution.error) {
+        out.error = out.solution.error;
+        return out;
+    }
+    const FrameSheet& exact = exactSheet;
+    const FrameSheet& panels = panelSheet;
+    const int setting = tableSetting(kind, settingItem);
+    long double extent = 0;
+    for (const Node& n : out.model.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    for (size_t k = 0; k < out.model.cases.size(); ++k) {
+        const CaseSolution& s = out.solution.cases[k];
+        CaseCheck cc;
+        cc.number = s.number;
+        if (outside[static_cast<size_t>(cc.number - 1)]) {
+            cc.outsideFormulas = true;
+            cc.formulaError = outsideError[static_cast<size_t>(cc.number - 1)];
+            out.cases.push_back(cc);
+            continue;
+        }
+        for (const SlotCheck& c : slotChecks()) {
+            if (c.kind != kind || c.setting != setting || c.loadCase != cc.number) continue;
+            const Evaluated e = evaluate(c, s, out.model, exact);
+            SlotComparison sc;
+            sc.slot = c.slot;
+            sc.symbol = c.symbol;
+            sc.position = e.position;
+            sc.stiffness = c.sign * e.value;
+            sc.formula = exact[c.slot];
+            sc.panel = panels[c.slot];
+            if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
+            cc.slots.push_back(sc);
+        }
+        for (SlotComparison& sc : cc.slots) {
+            const long double scale = sc.position ? extent : cc.scale;
+            if (scale > 0) {
+                sc.formulaDifference = std::fabs(sc.stiffness - sc.formula) / scale;
+                sc.panelDifference = std::fabs(sc.stiffness - sc.panel) / scale;
+            }
+            sc.flagged = !(sc.formulaDifference <= out.tolerance);
+            cc.formulaDifference = std::max(cc.formulaDifference, sc.formulaDifference);
+            cc.panelDifference = std::max(cc.panelDifference, sc.panelDifference);
+            cc.ok = cc.ok && !sc.flagged;
+        }
+        out.cases.push_back(cc);
+    }
+    return out;
+}
+
+}  // namespace honegumi::mech

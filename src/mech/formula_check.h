@@ -1,0 +1,75 @@
+// The check of a tab's formulas by the stiffness solution: every computed
+// case is solved again by the stiffness method and compared, result slot by
+// result slot, with the formulas evaluated once more with nothing rounded
+// (derived values and results). A difference above the tolerance flags the
+// result. Separately, what the tab's rounding of the derived values does to
+// its panels: the panel values against the stiffness solution.
+//
+// A case whose load lies where the formulas do not hold (beyond mid-span) is
+// solved by the stiffness method alone and marked outsideFormulas.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "frame_model.h"
+#include "stiffness.h"
+
+namespace honegumi::mech {
+
+// Differences relative to the case's largest force or moment; positions
+// (xm, ym) relative to the frame's larger extent.
+inline constexpr long double kCheckTolerance = 1e-6L;
+
+struct SlotComparison {
+    int slot = 0;
+    std::string symbol;      // "Va", "Mb", "Mmax", ...
+    bool position = false;   // a length (xm, ym), m
+    long double stiffness = 0;
+    long double formula = 0;  // the formulas with nothing rounded
+    long double panel = 0;    // the tab's value (derived values and result rounded)
+    long double formulaDifference = 0;  // |stiffness − formula| / scale
+    long double panelDifference = 0;    // |stiffness − panel| / scale
+    bool flagged = false;
+};
+
+struct CaseCheck {
+    int number = 0;
+    bool outsideFormulas = false;  // solved by stiffness alone; no comparison
+    std::string formulaError;      // the core's message for such a case
+    long double scale = 0;         // the case's largest force or moment
+    long double formulaDifference = 0, panelDifference = 0;  // the largest of the case
+    bool ok = true;
+    std::vector<SlotComparison> slots;
+    // What the stiffness solution gives for an outside case (and for every
+    // case): reactions at the supports and moments at the nodes.
+};
+
+struct TabCheck {
+    std::optional<std::string> error;  // nothing to check, or the stiffness solution failed
+    FrameModel model;                  // the cases solved, computed and outside ones, in case order
+    StiffnessResult solution;          // one CaseSolution per model case
+    std::vector<CaseCheck> cases;      // the same order
+    long double tolerance = kCheckTolerance;
+    bool ok() const;
+};
+
+// Runs the tab's formulas (with nothing rounded and as the tab rounds), builds
+// the frame of every computed case and of every case stopped because its load
+// lies beyond mid-span, and compares.
+TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kSteelYoung);
+
+// The same from sheets already computed: `exact` with nothing rounded,
+// `panels` as the tab shows them, `computed` the cases that ran, and the
+// cases to solve by stiffness alone.
+struct OutsideCase {
+    LoadCase loads;
+    std::string error;  // the core's message
+};
+TabCheck checkSheets(FrameKind kind, int setting, const FrameSheet& exact, const FrameSheet& panels,
+                     const std::array<bool, 6>& computed, long double young = kSteelYoung,
+                     const std::vector<OutsideCase>& outside = {});
+
+}  // namespace honegumi::mech

@@ -1,0 +1,556 @@
+#include "stiffness.h"
+
+#include <Eigen/Dense>
+#include <Eigen/LU>
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "member_path.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+using Vec = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
+
+// One straight beam element of the mesh.
+struct Segment {
+    int i = 0, j = 0;          // mesh points
+    int member = 0;
+    long double ta = 0, tb = 1;  // the member parameters of its ends
+    long double ei = 0;        // kN·m²
+    long double length = 0, c = 1, s = 0;
+};
+
+struct Mesh {
+    std::vector<Vec2> points;
+    std::vector<int> pointOfNode;     // model node -> mesh point, -1 when no member ends there
+    std::vector<Segment> segments;
+    std::vector<int> firstSegment;    // per member
+};
+
+// The parameters where a parabolic member's polygon has a corner: n equal
+// parts in t plus every point where a load starts, ends or acts, then every
+// part halved `refine` times.
+std::vector<long double> polygonBreaks(const FrameModel& model, int member, int n, int refine) {
+    std::vector<long double> t;
+    for (int k = 0; k <= n; ++k) t.push_back(static_cast<long double>(k) / n);
+    for (const LoadCase& lc : model.cases)
+        for (const Load& l : lc.loads)
+            if (l.member == member) {
+                t.push_back(l.t0);
+                t.push_back(l.t1);
+            }
+    std::sort(t.begin(), t.end());
+    std::vector<long double> u;
+    for (long double v : t) {
+        v = std::clamp(v, 0.0L, 1.0L);
+        if (u.empty() || v - u.back() > 1e-9L) u.push_back(v);
+    }
+    u.back() = 1.0L;
+    for (int level = 0; level < refine; ++level) {
+        std::vector<long double> r;
+        for (size_t k = 0; k + 1 < u.size(); ++k) {
+            r.push_back(u[k]);
+            r.push_back((u[k] + u[k + 1]) / 2);
+        }
+        r.push_back(1.0L);
+        u = std::move(r);
+    }
+    return u;
+}
+
+Mesh buildMesh(const FrameModel& model, long double young, int n, int refine) {
+    Mesh mesh;
+    mesh.pointOfNode.assign(model.nodes.size(), -1);
+    auto nodePoint = [&](int node) {
+        int& p = mesh.pointOfNode[static_cast<size_t>(node)];
+        if (p < 0) {
+            p = static_cast<int>(mesh.points.size());
+            mesh.points.push_back({model.nodes[static_cast<size_t>(node)].x, model.nodes[static_cast<size_t>(node)].y});
+        }
+        return p;
+    };
+    for (size_t m = 0; m < model.members.size(); ++m) {
+        const Member& mem = model.members[m];
+        const MemberPath path(model, static_cast<int>(m));
+        const int a = nodePoint(mem.from), b = nodePoint(mem.to);
+        mesh.firstSegment.push_back(static_cast<int>(mesh.segments.size()));
+        std::vector<long double> t = mem.parabolic ? polygonBreaks(model, static_cast<int>(m), n, refine)
+                                                   : std::vector<long double>{0.0L, 1.0L};
+        int prev = a;
+        for (size_t k = 1; k < t.size(); ++k) {
+            int next = b;
+            if (k + 1 < t.size()) {
+                next = static_cast<int>(mesh.points.size());
+                mesh.points.push_back(path.point(t[k]));
+            }
+            Segment s;
+            s.i = prev;
+            s.j = next;
+            s.member = static_cast<int>(m);
+            s.ta = t[k - 1];
+            s.tb = t[k];
+            const Vec2 d = mesh.points[static_cast<size_t>(next)] - mesh.points[static_cast<size_t>(prev)];
+            s.length = std::hypot(d.x, d.y);
+            s.c = d.x / s.length;
+            s.s = d.y / s.length;
+            // On the arch I = Ig / cos φ with φ the chord's angle.
+            const long double inertia = mem.parabolic ? mem.inertia / std::fabs(s.c) : mem.inertia;
+            s.ei = flexuralRigidity(young, inertia);
+            mesh.segments.push_back(s);
+            prev = next;
+        }
+    }
+    return mesh;
+}
+
+// The global stiffness of a bending-only beam element (no axial stiffness:
+// the constraints keep it inextensible), dofs ux uy rz at i then at j.
+Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
+    const long double L = s.length, k = s.ei / (L * L * L);
+    Eigen::Matrix<long double, 4, 4> kl;
+    kl << 12, 6 * L, -12, 6 * L,
+          6 * L, 4 * L * L, -6 * L, 2 * L * L,
+          -12, -6 * L, 12, -6 * L,
+          6 * L, 2 * L * L, -6 * L, 4 * L * L;
+    kl *= k;
+    Eigen::Matrix<long double, 4, 6> T = Eigen::Matrix<long double, 4, 6>::Zero();
+    T(0, 0) = -s.s; T(0, 1) = s.c;
+    T(1, 2) = 1;
+    T(2, 3) = -s.s; T(2, 4) = s.c;
+    T(3, 5) = 1;
+    return T.transpose() * kl * T;
+}
+
+// The loads of one case that a segment hands to its end points (global
+// components, dofs as elementStiffness): fixed-end forces reversed.
+Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberPath& path, const Load& load) {
+    Eigen::Matrix<long double, 6, 1> f = Eigen::Matrix<long double, 6, 1>::Zero();
+    const long double L = s.length;
+    // A force (global gx, gy) at the distance a from i along the chord.
+    auto addPoint = [&](long double gx, long double gy, long double a) {
+        const long double axial = gx * s.c + gy * s.s, transverse = -gx * s.s + gy * s.c;
+        const long double b = L - a, xi = a / L;
+        const long double v1 = transverse * b * b * (3 * a + b) / (L * L * L);
+        const long double v2 = transverse * a * a * (a + 3 * b) / (L * L * L);
+        const long double m1 = transverse * a * b * b / (L * L);
+        const long double m2 = -transverse * a * a * b / (L * L);
+        const long double n1 = axial * (1 - xi), n2 = axial * xi;
+        f(0) += n1 * s.c - v1 * s.s;
+        f(1) += n1 * s.s + v1 * s.c;
+        f(2) += m1;
+        f(3) += n2 * s.c - v2 * s.s;
+        f(4) += n2 * s.s + v2 * s.c;
+        f(5) += m2;
+    };
+    const long double span = s.tb - s.ta;
+    if (load.point()) {
+        // A point load at a corner between two segments belongs to the first.
+        if (load.t0 >= s.ta && load.t0 <= s.tb) addPoint(load.fx, load.fy, (load.t0 - s.ta) / span * L);
+        return f;
+    }
+    const long double t0 = std::max(load.t0, s.ta), t1 = std::min(load.t1, s.tb);
+    if (!(t1 > t0)) return f;
+    // Intensity per chord length: the load's measure on this straight chord.
+    long double per = 1;
+    if (load.per == Per::Horizontal) per = std::fabs(s.c);
+    if (load.per == Per::Vertical) per = std::fabs(s.s);
+    (void)path;
+    const long double a0 = (t0 - s.ta) / span * L, a1 = (t1 - s.ta) / span * L;
+    // The fixed-end forces of a point load are cubic in its position: two
+    // Gauss points integrate them exactly.
+    const long double half = (a1 - a0) / 2, mid = (a0 + a1) / 2, g = 0.577350269189625764509148780501957456L;
+    for (long double x : {mid - half * g, mid + half * g})
+        addPoint(load.fx * per * half, load.fy * per * half, x);
+    return f;
+}
+
+// The raw solution of one mesh for every case.
+struct RawCase {
+    std::vector<Motion> nodes;
+    std::vector<SupportForce> reactions;
+    std::vector<CaseSolution::MemberStart> starts;
+};
+
+struct RawSolution {
+    std::optional<std::string> error;
+    std::vector<RawCase> cases;
+};
+
+// The equilibrium on the free degrees of freedom (the supports' are
+// removed), with the chords' constant lengths as Lagrange multipliers:
+//   [ K   s·Cᵀ ] [ u  ]   [ f ]
+//   [ s·C  0   ] [ μ' ] = [ 0 ],   μ = s μ' the members' axial forces,
+// s a stiffness of the frame that brings both blocks to one scale. Small
+// systems (the straight-member kinds) go to a dense LU, the polygons of the
+// arch to a sparse LU. Constraints that the others already imply (a straight
+// member between two supports that hold it lengthwise) are dropped first,
+// so that the system is singular only for a mechanism.
+class SaddleSolver {
+public:
+    using Triplets = std::vector<Eigen::Triplet<long double>>;
+
+    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, std::optional<std::string>& error) : n_(n), m_(m) {
+        long double scale = 0;
+        for (const auto& t : k)
+            if (t.row() == t.col()) scale = std::max(scale, std::fabs(t.value()));
+        scale_ = scale > 0 ? scale : 1;
+        Triplets ck;
+        if (n + m <= kDenseLimit) {
+            std::vector<Vec> rows(static_cast<size_t>(m), Vec::Zero(n)), basis;
+            for (const auto& t : c) rows[static_cast<size_t>(t.row())](t.col()) += t.value();
+            for (int r = 0; r < m; ++r) {
+                Vec v = rows[static_cast<size_t>(r)];
+                const long double norm = v.norm();
+                for (const Vec& b : basis) v -= v.dot(b) * b;
+                if (norm > 0 && v.norm() > 1e-9L * norm) {
+                    basis.push_back(v / v.norm());
+                    kept_.push_back(r);
+                }
+            }
+        } else {
+            for (int r = 0; r < m; ++r) kept_.push_back(r);
+        }
+        std::vector<int> slot(static_cast<size_t>(m), -1);
+        for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
+        const int size = n + static_cast<int>(kept_.size());
+        Triplets all = k;
+        for (const auto& t : c) {
+            const int r = slot[static_cast<size_t>(t.row())];
+            if (r < 0) continue;
+            all.emplace_back(n + r, t.col(), scale_ * t.value());
+            all.emplace_back(t.col(), n + r, scale_ * t.value());
+        }
+        if (size <= kDenseLimit) {
+            Mat A = Mat::Zero(size, size);
+            for (const auto& t : all) A(t.row(), t.col()) += t.value();
+            dense_.compute(A);
+            const Mat& lu = dense_.matrixLU();
+            long double big = 0, small = std::numeric_limits<long double>::infinity();
+            for (int i = 0; i < lu.rows(); ++i) {
+                big = std::max(big, std::fabs(lu(i, i)));
+                small = std::min(small, std::fabs(lu(i, i)));
+            }
+            // A mechanism leaves a pivot at the level of rounding.
+            if (size > 0 && !(small > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+        } else {
+            Eigen::SparseMatrix<long double> A(size, size);
+            A.setFromTriplets(all.begin(), all.end());
+            A.makeCompressed();
+            sparse_.analyzePattern(A);
+            sparse_.factorize(A);
+            isSparse_ = true;
+            if (sparse_.info() != Eigen::Success) error = "骨組が不安定で剛性法では解けません";
+        }
+    }
+
+    // Motions U (n × cases) and axial forces (m × cases) for the loads F.
+    void solve(const Mat& F, Mat& U, Mat& mu) {
+        const int mk = static_cast<int>(kept_.size());
+        Mat rhs = Mat::Zero(n_ + mk, F.cols());
+        rhs.topRows(n_) = F;
+        const Mat x = isSparse_ ? Mat(sparse_.solve(rhs)) : Mat(dense_.solve(rhs));
+        U = x.topRows(n_);
+        mu = Mat::Zero(m_, F.cols());
+        for (int r = 0; r < mk; ++r) mu.row(kept_[static_cast<size_t>(r)]) = scale_ * x.row(n_ + r);
+    }
+
+private:
+    static constexpr int kDenseLimit = 60;
+    int n_, m_;
+    long double scale_ = 1;
+    bool isSparse_ = false;
+    std::vector<int> kept_;
+    Eigen::PartialPivLU<Mat> dense_;
+    Eigen::SparseLU<Eigen::SparseMatrix<long double>, Eigen::COLAMDOrdering<int>> sparse_;
+};
+
+RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
+    RawSolution out;
+    const size_t points = mesh.points.size();
+    // Free degrees of freedom: every point's ux uy rz but those a support holds.
+    std::vector<int> dof(points * 3, 0);
+    std::vector<int> supportOf(points, -1);
+    for (size_t k = 0; k < model.nodes.size(); ++k) {
+        const Support sup = model.nodes[k].support;
+        const int p = mesh.pointOfNode[k];
+        if (sup == Support::Free || p < 0) continue;
+        supportOf[static_cast<size_t>(p)] = static_cast<int>(k);
+        dof[3 * static_cast<size_t>(p)] = dof[3 * static_cast<size_t>(p) + 1] = -1;
+        if (sup == Support::Fixed) dof[3 * static_cast<size_t>(p) + 2] = -1;
+    }
+    int n = 0;
+    for (int& d : dof)
+        if (d == 0) d = n++;
+    auto dofsOf = [&](const Segment& s, int (&d)[6]) {
+        const int g[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
+        for (int r = 0; r < 6; ++r) d[r] = dof[static_cast<size_t>(g[r])];
+    };
+    SaddleSolver::Triplets kt, ct;
+    std::vector<Eigen::Matrix<long double, 6, 6>> ke;
+    ke.reserve(mesh.segments.size());
+    for (size_t k = 0; k < mesh.segments.size(); ++k) {
+        const Segment& s = mesh.segments[k];
+        ke.push_back(elementStiffness(s));
+        int d[6];
+        dofsOf(s, d);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
+        // The chord keeps its length: e · (u_j − u_i) = 0.
+        const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
+        for (int r = 0; r < 6; ++r)
+            if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
+    }
+    const int m = static_cast<int>(mesh.segments.size());
+    SaddleSolver solver(n, m, kt, ct, out.error);
+    if (out.error) return out;
+
+    std::vector<MemberPath> paths;
+    for (size_t k = 0; k < model.members.size(); ++k) paths.emplace_back(model, static_cast<int>(k));
+    // The loads of every case on the segments, as forces on the segment ends.
+    const int cases = static_cast<int>(model.cases.size());
+    std::vector<Eigen::Matrix<long double, 6, Eigen::Dynamic>> fe(mesh.segments.size(),
+                                                                 Eigen::Matrix<long double, 6, Eigen::Dynamic>::Zero(6, cases));
+    Mat F = Mat::Zero(n, cases);
+    for (int c = 0; c < cases; ++c)
+        for (const Load& load : model.cases[static_cast<size_t>(c)].loads) {
+            const size_t first = static_cast<size_t>(mesh.firstSegment[static_cast<size_t>(load.member)]);
+            for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
+                const Segment& s = mesh.segments[k];
+                if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
+                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, paths[static_cast<size_t>(load.member)], load);
+                fe[k].col(c) += e;
+                int d[6];
+                dofsOf(s, d);
+                for (int r = 0; r < 6; ++r)
+                    if (d[r] >= 0) F(d[r], c) += e(r);
+                if (load.point()) break;  // a point load at a corner belongs to the first segment
+            }
+        }
+    Mat U, mu;
+    solver.solve(F, U, mu);
+
+    auto motionOf = [&](int point, int c) {
+        long double v[3];
+        for (int r = 0; r < 3; ++r) {
+            const int d = dof[3 * static_cast<size_t>(point) + static_cast<size_t>(r)];
+            v[r] = d >= 0 ? U(d, c) : 0;
+        }
+        return Motion{1000 * v[0], 1000 * v[1], v[2]};
+    };
+    // The forces on a segment at its ends (global): stiffness, loads, axial force.
+    auto endForces = [&](size_t k, int c) {
+        const Segment& s = mesh.segments[k];
+        Eigen::Matrix<long double, 6, 1> ue;
+        const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
+        ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
+        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe[k].col(c);
+        const long double axial = mu(static_cast<int>(k), c);  // tension
+        f(0) -= axial * s.c;
+        f(1) -= axial * s.s;
+        f(3) += axial * s.c;
+        f(4) += axial * s.s;
+        return f;
+    };
+    for (int c = 0; c < cases; ++c) {
+        RawCase rc;
+        rc.nodes.resize(model.nodes.size());
+        for (size_t k = 0; k < model.nodes.size(); ++k)
+            if (mesh.pointOfNode[k] >= 0) rc.nodes[k] = motionOf(mesh.pointOfNode[k], c);
+        // A support's reaction balances the forces its node exerts on the
+        // segments that meet there.
+        for (size_t k = 0; k < model.nodes.size(); ++k) {
+            const int p = mesh.pointOfNode[k];
+            if (p < 0 || model.nodes[k].support == Support::Free) continue;
+            SupportForce r{static_cast<int>(k), 0, 0, 0};
+            for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
+                const Segment& s = mesh.segments[sg];
+                if (s.i != p && s.j != p) continue;
+                const Eigen::Matrix<long double, 6, 1> f = endForces(sg, c);
+                const int o = s.i == p ? 0 : 3;
+                r.fx += f(o);
+                r.fy += f(o + 1);
+                r.mz += f(o + 2);
+            }
+            if (model.nodes[k].support == Support::Pinned) r.mz = 0;
+            rc.reactions.push_back(r);
+        }
+        for (size_t mem = 0; mem < model.members.size(); ++mem) {
+            const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
+            const Eigen::Matrix<long double, 6, 1> f = endForces(k, c);
+            CaseSolution::MemberStart st;
+            st.fx = f(0);
+            st.fy = f(1);
+            st.m = f(2);
+            st.motion = motionOf(mesh.segments[k].i, c);
+            rc.starts.push_back(st);
+        }
+        out.cases.push_back(std::move(rc));
+    }
+    return out;
+}
+
+bool finite(long double v) { return std::isfinite(v); }
+
+// Applies op(a, b) to every number of two raw cases of the same model.
+template <class Op>
+RawCase combine(const RawCase& a, const RawCase& b, Op op) {
+    RawCase r = a;
+    for (size_t k = 0; k < r.nodes.size(); ++k) {
+        r.nodes[k].ux = op(a.nodes[k].ux, b.nodes[k].ux);
+        r.nodes[k].uy = op(a.nodes[k].uy, b.nodes[k].uy);
+        r.nodes[k].rz = op(a.nodes[k].rz, b.nodes[k].rz);
+    }
+    for (size_t k = 0; k < r.reactions.size(); ++k) {
+        r.reactions[k].fx = op(a.reactions[k].fx, b.reactions[k].fx);
+        r.reactions[k].fy = op(a.reactions[k].fy, b.reactions[k].fy);
+        r.reactions[k].mz = op(a.reactions[k].mz, b.reactions[k].mz);
+    }
+    for (size_t k = 0; k < r.starts.size(); ++k) {
+        auto& s = r.starts[k];
+        const auto &x = a.starts[k], &y = b.starts[k];
+        s.fx = op(x.fx, y.fx);
+        s.fy = op(x.fy, y.fy);
+        s.m = op(x.m, y.m);
+        s.motion.ux = op(x.motion.ux, y.motion.ux);
+        s.motion.uy = op(x.motion.uy, y.motion.uy);
+        s.motion.rz = op(x.motion.rz, y.motion.rz);
+    }
+    return r;
+}
+
+// The largest force or moment of a raw case (for relative measures).
+long double largestForce(const RawCase& c) {
+    long double m = 0;
+    for (const SupportForce& r : c.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy), std::fabs(r.mz)});
+    for (const auto& s : c.starts) m = std::max({m, std::fabs(s.fx), std::fabs(s.fy), std::fabs(s.m)});
+    return m;
+}
+
+std::optional<std::string> validate(const FrameModel& model) {
+    const int nn = static_cast<int>(model.nodes.size());
+    if (model.members.empty()) return "骨組モデルに部材がありません";
+    for (const Member& m : model.members) {
+        if (m.from < 0 || m.from >= nn || m.to < 0 || m.to >= nn || m.from == m.to) return "骨組モデルの部材が節点を指していません";
+        if (!(m.inertia > 0) || !finite(m.inertia)) return "骨組モデルの断面二次モーメントが正ではありません";
+        const Node &a = model.nodes[static_cast<size_t>(m.from)], &b = model.nodes[static_cast<size_t>(m.to)];
+        if (!(std::hypot(b.x - a.x, b.y - a.y) > 0)) return "骨組モデルに長さ0の部材があります";
+        if (m.parabolic && (a.y != b.y || !(a.x != b.x))) return "骨組モデルの放物線部材の両端の高さが異なります";
+    }
+    for (const LoadCase& lc : model.cases)
+        for (const Load& l : lc.loads) {
+            if (l.member < 0 || l.member >= static_cast<int>(model.members.size())) return "骨組モデルの荷重が部材を指していません";
+            if (!(l.t0 >= 0 && l.t1 <= 1 && l.t0 <= l.t1)) return "骨組モデルの荷重位置が部材の外にあります";
+            if (!finite(l.fx) || !finite(l.fy)) return "骨組モデルの荷重が数値ではありません";
+        }
+    return std::nullopt;
+}
+
+// The parameter of member m at which a node lies, when it lies on it.
+std::optional<long double> parameterOn(const FrameModel& model, int m, const Node& node) {
+    const MemberPath path(model, m);
+    const Vec2 a = path.start(), b = path.end(), p{node.x, node.y};
+    const Vec2 d = b - a;
+    long double t = path.parabolic() ? (p.x - a.x) / d.x : dot(p - a, d) / dot(d, d);
+    if (!(t >= 0 && t <= 1)) return std::nullopt;
+    const Vec2 q = path.point(t);
+    const long double size = std::hypot(d.x, d.y);
+    if (std::hypot(q.x - p.x, q.y - p.y) > 1e-9L * size) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& options) {
+    StiffnessResult result;
+    if (auto e = validate(model)) {
+        result.error = e;
+        return result;
+    }
+    if (!(options.young > 0) || !finite(options.young)) {
+        result.error = "ヤング係数が正ではありません";
+        return result;
+    }
+    const bool arch = std::any_of(model.members.begin(), model.members.end(), [](const Member& m) { return m.parabolic; });
+    const int n = std::max(2, options.archSegments);
+    // Without an arch one solution is exact. With one, the polygons of n,
+    // 2n, 4n, ... segments and Romberg's table in 1/n², 1/n⁴, ...
+    const int levels = arch ? std::max(1, options.archLevels) : 1;
+    std::vector<std::vector<RawCase>> table;  // the current row of the table
+    std::vector<RawCase> previousBest;
+    for (int level = 0; level < levels; ++level) {
+        const Mesh mesh = buildMesh(model, options.young, n, level);
+        if (arch) result.archSegments = static_cast<int>(std::count_if(mesh.segments.begin(), mesh.segments.end(),
+                                                                       [&](const Segment& s) { return model.members[static_cast<size_t>(s.member)].parabolic; }));
+        RawSolution raw = solveMesh(model, mesh);
+        if (raw.error) {
+            result.error = raw.error;
+            return result;
+        }
+        std::vector<std::vector<RawCase>> row{raw.cases};
+        if (options.extrapolate)
+            for (size_t j = 1; j <= table.size(); ++j) {
+                const long double factor = std::pow(4.0L, static_cast<long double>(j));
+                std::vector<RawCase> next;
+                for (size_t c = 0; c < raw.cases.size(); ++c)
+                    next.push_back(combine(row[j - 1][c], table[j - 1][c],
+                                           [factor](long double f, long double g) { return (factor * f - g) / (factor - 1); }));
+                row.push_back(std::move(next));
+            }
+        if (!options.extrapolate) row = {raw.cases};
+        if (level + 1 == levels && level > 0) {
+            const std::vector<RawCase>& best = row.back();
+            const std::vector<RawCase>& before = table.back();
+            for (size_t c = 0; c < best.size(); ++c) {
+                const RawCase diff = combine(best[c], before[c], [](long double f, long double e) { return f - e; });
+                const long double big = largestForce(best[c]);
+                if (big > 0) result.polygonChange = std::max(result.polygonChange, largestForce(diff) / big);
+            }
+        }
+        table = std::move(row);
+    }
+    std::vector<RawCase> cases = table.back();
+    const auto shared = std::make_shared<const FrameModel>(model);
+    for (size_t c = 0; c < cases.size(); ++c) {
+        CaseSolution s;
+        s.number = model.cases[c].number;
+        s.nodes = cases[c].nodes;
+        s.reactions = cases[c].reactions;
+        s.starts = cases[c].starts;
+        s.model = shared;
+        s.young = options.young;
+        s.loadCase = static_cast<int>(c);
+        result.cases.push_back(std::move(s));
+    }
+    // Nodes on no member's end (the crown of an arch): their motion is the
+    // motion of the member point where they lie.
+    std::vector<bool> attached(model.nodes.size(), false);
+    for (const Member& m : model.members) attached[static_cast<size_t>(m.from)] = attached[static_cast<size_t>(m.to)] = true;
+    for (size_t k = 0; k < model.nodes.size(); ++k) {
+        if (attached[k]) continue;
+        for (size_t m = 0; m < model.members.size(); ++m)
+            if (auto t = parameterOn(model, static_cast<int>(m), model.nodes[k])) {
+                for (CaseSolution& s : result.cases) s.nodes[k] = s.at(static_cast<int>(m), *t).motion;
+                break;
+            }
+    }
+    for (const CaseSolution& s : result.cases) {
+        bool ok = true;
+        for (const Motion& v : s.nodes) ok = ok && finite(v.ux) && finite(v.uy) && finite(v.rz);
+        for (const SupportForce& r : s.reactions) ok = ok && finite(r.fx) && finite(r.fy) && finite(r.mz);
+        if (!ok) {
+            result.error = "剛性法の解が数値になりません";
+            result.cases.clear();
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,124 @@
+// A direct-stiffness solution of a FrameModel, independent of the closed-form
+// formulas: linear elastic, bending deformation only. The members are
+// inextensible (their axial degrees of freedom are eliminated by constraints,
+// so no axial stiffness enters the solution), the nodes are rigid joints and
+// the supports pinned or fixed as the model says.
+//
+// A straight member is one beam element. A parabolic member (the arch) is a
+// polygon of straight segments along the parabola, each with I = Ig / cos φ
+// of its chord; polygons of n, 2n, 4n and 8n segments are solved and
+// extrapolated in 1/n² (Romberg), which removes the polygon error up to the
+// order 1/n⁸. The moments, shears and axial forces along a member follow
+// by statics from the member's start forces with the loads on the true
+// member (the parabola itself for the arch), and the displacements by
+// integrating the curvature M / EI along it.
+//
+// Units: lengths m, loads kN and kN/m, second moments of area cm⁴, Young's
+// modulus N/mm². Results: forces kN, moments kNm, displacements mm,
+// rotations rad (counter-clockwise positive).
+//
+// Sign conventions: M is positive when the side of the member to the right
+// of the travel direction is in tension (the inside of the frame for the
+// travel a → b → ... → d); Q = dM/ds along the travel; N positive in
+// tension. Reactions are the forces the supports exert on the frame, in
+// global components: fx to the right, fy up, mz counter-clockwise.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame_model.h"
+
+namespace honegumi::mech {
+
+inline constexpr long double kSteelYoung = 205000.0L;  // N/mm²
+
+struct StiffnessOptions {
+    long double young = kSteelYoung;  // N/mm²
+    // Segments of a parabolic member's base polygon (before the points where
+    // loads start, end or act are added), and how many polygons are solved,
+    // each with the segments of the one before halved.
+    int archSegments = 8;
+    int archLevels = 4;
+    bool extrapolate = true;  // Romberg in 1/n²; false: the finest polygon alone
+};
+
+// The motion of a point: ux to the right and uy up in mm, rz in rad.
+struct Motion {
+    long double ux = 0, uy = 0, rz = 0;
+};
+
+// The forces the supports exert on the frame at one supported node.
+struct SupportForce {
+    int node = 0;                       // index into FrameModel::nodes
+    long double fx = 0, fy = 0, mz = 0;  // kN, kN, kNm (mz 0 on a pinned support)
+};
+
+// Internal forces and motion at one point of a member.
+struct MemberPoint {
+    long double t = 0;     // parameter along the member (as in Load)
+    long double x = 0, y = 0;  // position, m
+    long double M = 0, Q = 0, N = 0;  // kNm, kN, kN
+    Motion motion;         // mm, mm, rad
+    // Displacement perpendicular to the member's chord, measured from the
+    // straight line between the displaced ends (the member's own bending),
+    // positive to the left of the travel direction; mm.
+    long double deflection = 0;
+};
+
+// The largest deflection of a member (largest |deflection|) and where it is.
+struct DeflectionPeak {
+    long double t = 0, x = 0, y = 0;
+    long double value = 0;  // mm, signed as MemberPoint::deflection
+};
+
+// The solution of one load case.
+class CaseSolution {
+public:
+    int number = 0;                 // the LoadCase's number
+    std::vector<Motion> nodes;      // per FrameModel node
+    std::vector<SupportForce> reactions;  // per supported node, in node order
+
+    // The internal forces and motion at parameter t of member m (t is
+    // clamped to [0, 1]).
+    MemberPoint at(int member, long double t) const;
+    long double moment(int member, long double t) const;  // M alone, cheaper than at()
+    MemberPoint forcesAt(int member, long double t) const;  // M, Q, N and the place, no motion
+    // The member's largest deflection, searched exactly between the points
+    // where loads start, end or act.
+    DeflectionPeak largestDeflection(int member) const;
+    // `count` points equally spaced in t, ends included (count >= 2).
+    std::vector<MemberPoint> shape(int member, int count) const;
+
+    // What at() needs: the state at each member's start, filled by the solver.
+    struct MemberStart {
+        long double fx = 0, fy = 0, m = 0;  // forces on the member at its start, kN / kNm
+        Motion motion;                     // mm, mm, rad
+    };
+    std::vector<MemberStart> starts;
+    std::shared_ptr<const FrameModel> model;  // a copy of the model solved, shared by the cases
+    long double young = kSteelYoung;
+    int loadCase = 0;  // index into model->cases
+};
+
+struct StiffnessResult {
+    std::optional<std::string> error;  // the frame is a mechanism or the model is malformed
+    std::vector<CaseSolution> cases;   // one per model case, in order
+    int archSegments = 0;              // segments of the finest polygon (0 without an arch)
+    // Largest change of any reaction or start force made by the last
+    // extrapolation step, relative to the case's largest value: an estimate
+    // of the error left by the polygons.
+    long double polygonChange = 0;
+};
+
+// Solves every case of the model (the result keeps a copy of it).
+StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& options = {});
+
+// EI in kN·m² from E in N/mm² and I in cm⁴.
+inline long double flexuralRigidity(long double youngNmm2, long double inertiaCm4) {
+    return youngNmm2 * inertiaCm4 * 1e-5L;
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,197 @@
+// Statics and kinematics along one member from the state at its start: the
+// forces by equilibrium of the part between the start and the point, the
+// motion by integrating the curvature M / EI (the member is inextensible, so
+// a rotation θ at arc length σ moves every later point by θ × its offset).
+#include <algorithm>
+#include <cmath>
+
+#include "member_path.h"
+#include "stiffness.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+class Walker {
+public:
+    Walker(const CaseSolution& sol, int member)
+        : sol_(sol), member_(member), path_(*sol.model, member), start_(sol.starts.at(static_cast<size_t>(member))) {
+        for (const Load& l : sol.model->cases.at(static_cast<size_t>(sol.loadCase)).loads)
+            if (l.member == member) loads_.push_back(&l);
+        // EI in kN·m²; on the arch I = Ig / cos φ, so that ds / I = dx / Ig.
+        ei_ = flexuralRigidity(sol.young, path_.inertia());
+        for (const Load* l : loads_) {
+            breaks_.push_back(l->t0);
+            breaks_.push_back(l->t1);
+        }
+        if (path_.parabolic()) breaks_.push_back(0.5L);
+        std::sort(breaks_.begin(), breaks_.end());
+    }
+
+    const MemberPath& path() const { return path_; }
+    const std::vector<long double>& breaks() const { return breaks_; }
+
+    // M, Q, N at t.
+    void forces(long double t, MemberPoint& p) const {
+        const Vec2 q = path_.point(t), tau = path_.tangent(t);
+        Vec2 r{start_.fx, start_.fy};
+        long double mo = start_.m + cross(path_.start() - q, r);
+        for (const Load* l : loads_) {
+            const Resultant part = loadPart(path_, *l, 0, t, q);
+            mo += part.moment;
+            r = r + part.force;
+        }
+        p.t = t;
+        p.x = q.x;
+        p.y = q.y;
+        p.M = -mo;
+        p.Q = cross(tau, r);
+        p.N = -dot(r, tau);
+    }
+
+    long double moment(long double t) const {
+        const Vec2 q = path_.point(t);
+        long double mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
+        for (const Load* l : loads_) mo += loadPart(path_, *l, 0, t, q).moment;
+        return -mo;
+    }
+
+    // The motion at t (mm, mm, rad).
+    Motion motion(long double t) const {
+        const Vec2 pt = path_.point(t), p0 = path_.start();
+        const Motion& m0 = start_.motion;
+        long double theta = 0, ux = 0, uy = 0;  // increments, rad and m
+        // Pieces between the points where the curvature changes its form.
+        std::vector<long double> cuts{0.0L};
+        for (long double b : breaks_)
+            if (b > 0 && b < t) cuts.push_back(b);
+        cuts.push_back(t);
+        const int sub = path_.parabolic() ? 6 : 1;
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const long double h = (cuts[k + 1] - cuts[k]) / sub;
+            for (int s = 0; s < sub; ++s) {
+                const long double half = h / 2, mid = cuts[k] + h * s + half;
+                for (int g = 0; g < 4; ++g) {
+                    const long double sg = mid + half * kGaussX[g];
+                    const Vec2 d = path_.derivative(sg);
+                    const long double ds = path_.parabolic() ? std::fabs(d.x) : std::hypot(d.x, d.y);
+                    const long double kappa = moment(sg) / ei_ * ds * half * kGaussW[g];
+                    const Vec2 ps = path_.point(sg);
+                    theta += kappa;
+                    ux += kappa * (ps.y - pt.y);
+                    uy += kappa * (pt.x - ps.x);
+                }
+            }
+        }
+        return {m0.ux + 1000 * (m0.rz * (p0.y - pt.y) + ux), m0.uy + 1000 * (m0.rz * (pt.x - p0.x) + uy), m0.rz + theta};
+    }
+
+    // Displacement perpendicular to the chord, from the line between the
+    // displaced ends.
+    long double deflection(long double t, const Motion& m, const Motion& end) const {
+        const Vec2 d = path_.end() - path_.start();
+        const long double len = std::hypot(d.x, d.y);
+        const Motion& a = start_.motion;
+        const long double ux = m.ux - ((1 - t) * a.ux + t * end.ux), uy = m.uy - ((1 - t) * a.uy + t * end.uy);
+        return (-d.y * ux + d.x * uy) / len;
+    }
+
+private:
+    const CaseSolution& sol_;
+    int member_;
+    MemberPath path_;
+    CaseSolution::MemberStart start_;
+    std::vector<const Load*> loads_;
+    std::vector<long double> breaks_;
+    long double ei_ = 1;
+};
+
+}  // namespace
+
+MemberPoint CaseSolution::at(int member, long double t) const {
+    t = std::clamp(t, 0.0L, 1.0L);
+    const Walker w(*this, member);
+    MemberPoint p;
+    w.forces(t, p);
+    p.motion = w.motion(t);
+    p.deflection = w.deflection(t, p.motion, w.motion(1));
+    return p;
+}
+
+long double CaseSolution::moment(int member, long double t) const {
+    return Walker(*this, member).moment(std::clamp(t, 0.0L, 1.0L));
+}
+
+MemberPoint CaseSolution::forcesAt(int member, long double t) const {
+    MemberPoint p;
+    Walker(*this, member).forces(std::clamp(t, 0.0L, 1.0L), p);
+    return p;
+}
+
+std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
+    const Walker w(*this, member);
+    const Motion end = w.motion(1);
+    std::vector<MemberPoint> out;
+    count = std::max(count, 2);
+    for (int k = 0; k < count; ++k) {
+        const long double t = static_cast<long double>(k) / (count - 1);
+        MemberPoint p;
+        w.forces(t, p);
+        p.motion = k == count - 1 ? end : w.motion(t);
+        p.deflection = w.deflection(t, p.motion, end);
+        out.push_back(p);
+    }
+    return out;
+}
+
+DeflectionPeak CaseSolution::largestDeflection(int member) const {
+    const Walker w(*this, member);
+    const Motion end = w.motion(1);
+    auto value = [&](long double t) { return w.deflection(t, w.motion(t), end); };
+    std::vector<long double> cuts{0.0L};
+    for (long double b : w.breaks())
+        if (b > 0 && b < 1) cuts.push_back(b);
+    cuts.push_back(1.0L);
+    DeflectionPeak best;
+    long double lo = 0, hi = 0;
+    const int samples = 12;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const long double h = (cuts[k + 1] - cuts[k]) / samples;
+        if (!(h > 0)) continue;
+        for (int s = 0; s <= samples; ++s) {
+            const long double t = cuts[k] + h * s;
+            const long double v = value(t);
+            if (std::fabs(v) > std::fabs(best.value) || (s == 0 && k == 0)) {
+                best.t = t;
+                best.value = v;
+                lo = std::max(cuts[k], t - h);
+                hi = std::min(cuts[k + 1], t + h);
+            }
+        }
+    }
+    // Golden-section search of |deflection| around the best sample: the
+    // deflection is smooth between the cuts.
+    if (hi > lo) {
+        const long double g = 0.618033988749894848204586834365638118L;
+        long double a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
+        long double fc = std::fabs(value(c)), fd = std::fabs(value(d));
+        for (int it = 0; it < 60 && b - a > 1e-13L; ++it) {
+            if (fc > fd) {
+                b = d; d = c; fd = fc; c = b - g * (b - a); fc = std::fabs(value(c));
+            } else {
+                a = c; c = d; fc = fd; d = a + g * (b - a); fd = std::fabs(value(d));
+            }
+        }
+        const long double t = (a + b) / 2, v = value(t);
+        if (std::fabs(v) >= std::fabs(best.value)) {
+            best.t = t;
+            best.value = v;
+        }
+    }
+    const Vec2 p = w.path().point(best.t);
+    best.x = p.x;
+    best.y = p.y;
+    return best;
+}
+
+}  // namespace honegumi::mech
