@@ -338,3 +338,91 @@ TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
 
 }  // namespace
 }  // namespace honegumi::mech
+
+#include "stiffness.h"
+
+namespace honegumi::mech {
+namespace {
+
+// The same against the program's own stiffness solution of the combined
+// loads, compared as its check compares: with the formulas unrounded.
+// Measured: 1.3e-15 of the largest moment on straight members, 3e-12 on the
+// arch (its extrapolated polygons).
+// Reactions, node moments, and the moment of the stiffness solution exactly
+// where each combined extreme stands, which no point along the member
+// exceeds.
+TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
+    long double worstStraight = 0, worstArch = 0;
+    for (const auto& tab : everyTab()) {
+        SCOPED_TRACE(tab.name);
+        const FrameCases fc = computeFrameCases(tab.kind, inputOf(tab), Rounding::None);
+        const CombinationList combos = checkedCombinations();
+        const CombinationTable t = combine(fc.model, fc.cases, combos);
+        const bool arch = tab.kind == FrameKind::Arch;
+        const long double extent = extentOf(fc.model);
+        FrameModel model = fc.model;
+        model.cases.clear();
+        for (const Combination& c : combos) model.cases.push_back(combinedCase(fc.model, c));
+        const StiffnessResult solved = solveStiffness(model);
+        ASSERT_FALSE(solved.error);
+        ASSERT_EQ(solved.cases.size(), combos.size());
+        for (size_t c = 0; c < combos.size(); ++c) {
+            SCOPED_TRACE(combos[c].name);
+            const CaseSolution& sol = solved.cases[c];
+            long double scale = 0;
+            for (size_t m = 0; m < model.members.size(); ++m)
+                for (int k = 0; k <= 200; ++k)
+                    scale = std::max(scale, std::fabs(sol.moment(static_cast<int>(m), k / 200.0L)));
+            long double worst = 0;
+            auto check = [&](long double got, long double want, const std::string& what) {
+                const long double d = std::fabs(got - want) / scale;
+                worst = std::max(worst, d);
+                EXPECT_LT(d, arch ? 1e-10L : 1e-12L) << what << ": " << static_cast<double>(got) << " vs "
+                                                   << static_cast<double>(want);
+            };
+            for (size_t r = 0; r < t.rows.size(); ++r) {
+                const ResultRow& row = t.rows[r];
+                const Cell& cell = t.columns[c].cells[r];
+                if (row.kind == RowKind::Reaction) {
+                    const SupportForce* sf = nullptr;
+                    for (const SupportForce& f : sol.reactions)
+                        if (f.node == row.node) sf = &f;
+                    ASSERT_TRUE(sf);
+                    check(cell.value * extent, (row.symbol[0] == 'H' ? sf->fx : sf->fy) * extent, row.symbol);
+                } else if (row.kind == RowKind::NodeMoment) {
+                    int member = 0;
+                    long double at = 0;
+                    if (row.mark >= 0) {
+                        member = model.marks[static_cast<size_t>(row.mark)].member;
+                        at = model.marks[static_cast<size_t>(row.mark)].t;
+                    } else {
+                        for (size_t m = 0; m < model.members.size(); ++m)
+                            if (model.members[m].to == row.node) member = static_cast<int>(m), at = 1;
+                    }
+                    check(cell.value, sol.moment(member, at), row.symbol);
+                } else {
+                    const Member& mb = model.members[static_cast<size_t>(row.member)];
+                    const Node& from = model.nodes[static_cast<size_t>(mb.from)];
+                    const Node& to = model.nodes[static_cast<size_t>(mb.to)];
+                    const long double tAt = mb.parabolic ? cell.s / std::fabs(to.x - from.x)
+                                                          : cell.s / std::hypot(to.x - from.x, to.y - from.y);
+                    check(cell.value, sol.moment(row.member, tAt), row.symbol);
+                    const bool isMax = row.kind == RowKind::MemberMax;
+                    for (int k = 0; k <= 400; ++k) {
+                        const long double m = sol.moment(row.member, k / 400.0L);
+                        if (isMax)
+                            EXPECT_LE(m, cell.value + (arch ? 1e-10L : 1e-12L) * scale) << row.symbol << " at " << k;
+                        else
+                            EXPECT_GE(m, cell.value - (arch ? 1e-10L : 1e-12L) * scale) << row.symbol << " at " << k;
+                    }
+                }
+            }
+            (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
+        }
+    }
+    std::printf("combination vs the stiffness solver, largest difference / largest moment: straight %.3Le, arch %.3Le\n",
+                worstStraight, worstArch);
+}
+
+}  // namespace
+}  // namespace honegumi::mech
