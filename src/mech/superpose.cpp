@@ -131,9 +131,9 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     };
     for (long double t : cuts) consider(t);
     // Under uniform loads the summed shear is at most cubic in t on a piece
-    // (the arch under wind): a sign change shows between close samples, and
-    // bisection then finds the zero to the last bit.
-    constexpr int kSamples = 32;
+    // (the arch under wind), with at most three zeros: a sign change shows
+    // between close samples, and bisection then finds the zero to the last bit.
+    constexpr int kSamples = 16;
     for (size_t p = 0; p + 1 < cuts.size(); ++p) {
         const long double t0 = cuts[p], t1 = cuts[p + 1];
         // Sampled just inside the piece, so that a jump of the shear at a
@@ -197,6 +197,10 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     used.push_back(byNumber[static_cast<size_t>(k)]);
                     f.push_back(comb.factors[static_cast<size_t>(k)]);
                 }
+            struct {
+                int member = -1;
+                CurveExtremes e;
+            } extremesOf;
             for (size_t r = 0; r < table.rows.size(); ++r) {
                 const ResultRow& row = table.rows[r];
                 Cell& cell = col.cells[r];
@@ -221,9 +225,13 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                             v += f[i] * used[i]->members[static_cast<size_t>(end.member)].moment(end.t);
                     cell.value = slot(v);
                 } else {
-                    std::vector<const MemberCurve*> curves;
-                    for (const CaseForces* c : used) curves.push_back(&c->members[static_cast<size_t>(row.member)]);
-                    const CurveExtremes e = summedExtremes(curves, f);
+                    // One search gives both rows of the member.
+                    if (extremesOf.member != row.member) {
+                        std::vector<const MemberCurve*> curves;
+                        for (const CaseForces* c : used) curves.push_back(&c->members[static_cast<size_t>(row.member)]);
+                        extremesOf = {row.member, summedExtremes(curves, f)};
+                    }
+                    const CurveExtremes& e = extremesOf.e;
                     const bool isMax = row.kind == RowKind::MemberMax;
                     const long double t = isMax ? e.tMax : e.tMin;
                     cell.value = slot(isMax ? e.max : e.min);
