@@ -3,7 +3,8 @@
 //
 //   screenshots EXAMPLES_DIR OUTDIR
 //
-// Writes <kind>[-<setting>].png, the window at its design size.
+// Writes <kind>[-<setting>].png, the window at its design size, and
+// diagrams.png, the diagram window over the gable frame's sample.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app_font.h"
+#include "diagram_window.h"
 #include "main_window.h"
 #include "picture_names.h"
 #include "sheet.h"
@@ -94,6 +96,25 @@ int main(int argc, char** argv) {
             }
             ++written;
         }
+    }
+    // The diagram window over the gable frame's sample, at its default size.
+    {
+        const QString sample = examples.filePath(QString::fromLatin1(tools::kindName(FrameKind::Gable)) + "." +
+                                                 kindInfo(FrameKind::Gable).extension);
+        if (!window.openFile(sample)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(sample));
+            return 1;
+        }
+        window.calculate();
+        window.diagramCommand();
+        app.processEvents();
+        const QString path = out.filePath(QStringLiteral("diagrams.png"));
+        if (!window.diagramWindow()->grab().save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        window.diagramWindow()->close();
+        ++written;
     }
     window.setActiveKind(FrameKind::Portal);
     std::printf("%d screenshots written to %s\n", written, argv[2]);

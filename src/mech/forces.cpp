@@ -49,15 +49,65 @@ int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(model), case_(loadCase) {
     origin_ = nodePoint(model, 0);
+    for (const Member& m : model.members) {
+        const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
+        Geometry g;
+        g.ax = a.x;
+        g.ay = a.y;
+        g.dx = b.x - a.x;
+        g.dy = b.y - a.y;
+        const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+        if (len > 0) g.ux = g.dx / len, g.uy = g.dy / len;
+        g.parabolic = m.parabolic;
+        g.rise = m.rise;
+        geo_.push_back(g);
+    }
+    loadsOf_.resize(model.members.size());
+    for (const Load& l : case_.loads) {
+        if (l.member < 0 || l.member >= static_cast<int>(model.members.size())) continue;
+        Prepared p{&l, measure(model, memberOf(model, l.member), l.per), {}};
+        if (l.point()) addLoad(p.whole, l, 1);
+        loadsOf_[static_cast<size_t>(l.member)].push_back(p);
+    }
     State s;
     s.rx = case_.first.h;
     s.ry = case_.first.v;
     for (size_t i = 0; i < model.members.size(); ++i) {
         start_.push_back(s);
-        for (const Load& l : case_.loads)
-            if (l.member == static_cast<int>(i)) addLoad(s, l, 1);
+        for (const Prepared& p : loadsOf_[i]) addPart(s, p, 1);
     }
     end_ = s;
+}
+
+// Adds a prepared load, a distributed one up to the parameter upTo.
+void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
+    const Load& load = *p.load;
+    if (load.point()) {
+        s.rx += p.whole.rx;
+        s.ry += p.whole.ry;
+        s.c += p.whole.c;
+        return;
+    }
+    const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
+    if (!(u1 > u0)) return;
+    const long double d = u1 - u0;
+    const long double fx = load.fx * p.share * d, fy = load.fy * p.share * d;
+    const Geometry& g = geo_[static_cast<size_t>(load.member)];
+    long double mx, my;  // the load's centroid, from node a
+    if (g.parabolic) {
+        // Uniform in the parameter (per horizontal metre): the mean of x and y.
+        mx = g.ax + g.dx * (u0 + u1) / 2;
+        my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+    } else {
+        const long double tc = (u0 + u1) / 2;
+        mx = g.ax + g.dx * tc;
+        my = g.ay + g.dy * tc;
+    }
+    mx -= origin_.x;
+    my -= origin_.y;
+    s.rx += fx;
+    s.ry += fy;
+    s.c += mx * fy - my * fx;
 }
 
 // Adds the part of a load that lies before the parameter upTo (a point load
@@ -65,7 +115,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
 void Statics::addLoad(State& s, const Load& load, long double upTo) const {
     const Member& m = memberOf(model_, load.member);
     if (load.point()) {
-        const Point p = pointOn(model_, load.member, load.t0);
+        const Point p = point(load.member, load.t0);
         const long double x = p.x - origin_.x, y = p.y - origin_.y;
         s.rx += load.fx;
         s.ry += load.fy;
@@ -85,7 +135,7 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
         mx = a.x + span * (u0 + u1) / 2;
         my = a.y + 4 * m.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
     } else {
-        const Point c = pointOn(model_, load.member, (u0 + u1) / 2);
+        const Point c = point(load.member, (u0 + u1) / 2);
         mx = c.x;
         my = c.y;
     }
@@ -98,22 +148,37 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
 
 Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     State s = start_[static_cast<size_t>(member)];
-    for (const Load& l : case_.loads) {
-        if (l.member != member) continue;
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+        const Load& l = *p.load;
         if (l.point()) {
-            if (l.t0 < t || (l.t0 == t && (passed || t == 0))) addLoad(s, l, t);
+            if (l.t0 < t || (l.t0 == t && (passed || t == 0))) addPart(s, p, t);
         } else {
-            addLoad(s, l, t);
+            addPart(s, p, t);
         }
     }
     return s;
 }
 
+Point Statics::point(int member, long double t) const {
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
+    return {g.ax + g.dx * t, g.ay + g.dy * t};
+}
+
+Point Statics::tangent(int member, long double t) const {
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    if (!g.parabolic) return {g.ux, g.uy};
+    const long double dy = 4 * g.rise * (1 - 2 * t);
+    const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+    if (len == 0) return {0, 0};
+    return {g.dx / len, dy / len};
+}
+
 Forces Statics::at(int member, long double t, bool passed) const {
     const State s = stateAt(member, t, passed);
-    const Point p = pointOn(model_, member, t);
+    const Point p = point(member, t);
     const long double x = p.x - origin_.x, y = p.y - origin_.y;
-    const Point tg = tangentOn(model_, member, t);
+    const Point tg = tangent(member, t);
     Forces f;
     f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
     f.q = s.ry * tg.x - s.rx * tg.y;
@@ -133,24 +198,61 @@ Reaction Statics::lastReaction() const {
     return {-end_.ry, -end_.rx, at(last, 1).m};
 }
 
-std::vector<Extreme> Statics::extremes(int member) const {
-    // Break points: the ends, point loads and the ends of distributed loads.
-    // Between them M is a polynomial of at most third degree in t (second
-    // degree on straight members), fixed by four values; its stationary
-    // points are candidates, each evaluated by statics itself.
-    std::vector<long double> cuts = {0, 1};
-    for (const Load& l : case_.loads) {
-        if (l.member != member) continue;
-        for (long double t : {l.t0, l.t1})
-            if (t > 0 && t < 1) cuts.push_back(t);
+const std::vector<Extreme>& Statics::extremes(int member) const {
+    if (extremes_.empty()) {
+        extremes_.resize(model_.members.size());
+        for (size_t i = 0; i < model_.members.size(); ++i) extremes_[i] = findExtremes(static_cast<int>(i));
     }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    std::vector<long double> cand = cuts;
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-        const long double u = cuts[i], v = cuts[i + 1], h = v - u;
-        const long double m0 = at(member, u).m;
-        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m, m3 = at(member, v).m;
+    return extremes_[static_cast<size_t>(member)];
+}
+
+std::vector<Extreme> Statics::findExtremes(int member) const {
+    // Break points: the ends, point loads and the ends of distributed loads.
+    // Between them the loads are uniform: on a straight member Q is linear in
+    // t and M has its stationary point where Q passes zero; on the parabola M
+    // is a polynomial of at most third degree in t, fixed by four values.
+    // Every candidate is evaluated by statics itself.
+    long double cuts[2 + 2 * 8];
+    size_t nc = 0;
+    cuts[nc++] = 0;
+    cuts[nc++] = 1;
+    std::vector<long double> more;
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
+        for (long double t : {p.load->t0, p.load->t1})
+            if (t > 0 && t < 1) {
+                if (nc < sizeof cuts / sizeof cuts[0])
+                    cuts[nc++] = t;
+                else
+                    more.push_back(t);
+            }
+    std::vector<long double> all(cuts, cuts + nc);
+    all.insert(all.end(), more.begin(), more.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+
+    Extreme hi, lo;
+    bool first = true;
+    auto consider = [&](long double t, long double m) {
+        if (first || m > hi.m) hi = {member, t, point(member, t), m};
+        if (first || m < lo.m) lo = {member, t, point(member, t), m};
+        first = false;
+    };
+    const bool curved = geo_[static_cast<size_t>(member)].parabolic;
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+        const long double u = all[i], v = all[i + 1], h = v - u;
+        const Forces fu = at(member, u, true), fv = at(member, v);
+        if (i == 0) consider(u, fu.m);
+        consider(v, fv.m);
+        if (!curved) {
+            // Q passes zero inside: there M is stationary.
+            if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
+                const long double t = u + h * (fu.q / (fu.q - fv.q));
+                if (t > u && t < v) consider(t, at(member, t).m);
+            }
+            continue;
+        }
+        const long double m0 = fu.m, m3 = fv.m;
+        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m;
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
         const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
         const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
@@ -158,42 +260,35 @@ std::vector<Extreme> Statics::extremes(int member) const {
         // Stationary points: 3·a3·s² + 2·a2·s + a1 = 0.
         const long double A = 3 * a3, B = 2 * a2, C = a1;
         const long double scale = std::fabs(A) + std::fabs(B) + std::fabs(C);
-        std::vector<long double> roots;
         if (scale == 0) continue;
+        long double roots[2];
+        int nr = 0;
         if (std::fabs(A) <= 1e-12L * scale) {
-            if (B != 0) roots.push_back(-C / B);
+            if (B != 0) roots[nr++] = -C / B;
         } else {
             const long double disc = B * B - 4 * A * C;
             if (disc >= 0) {
                 const long double sq = std::sqrt(disc);
                 const long double q = -0.5L * (B + (B >= 0 ? sq : -sq));
                 if (q != 0) {
-                    roots.push_back(q / A);
-                    roots.push_back(C / q);
-                } else {
-                    roots.push_back(0);
+                    roots[nr++] = q / A;
+                    roots[nr++] = C / q;
                 }
             }
         }
-        for (long double s : roots)
-            if (s > 0 && s < 1) cand.push_back(u + s * h);
-    }
-    Extreme hi, lo;
-    bool first = true;
-    for (long double t : cand) {
-        const long double m = at(member, t).m;
-        if (first || m > hi.m) hi = {member, t, pointOn(model_, member, t), m};
-        if (first || m < lo.m) lo = {member, t, pointOn(model_, member, t), m};
-        first = false;
+        for (int k = 0; k < nr; ++k)
+            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
     }
     if (hi.t == lo.t) return {hi};
     return {hi, lo};
 }
 
 long double Statics::largestMoment() const {
+    if (largest_ >= 0) return largest_;
     long double big = 0;
     for (size_t i = 0; i < model_.members.size(); ++i)
         for (const Extreme& e : extremes(static_cast<int>(i))) big = std::max(big, std::fabs(e.m));
+    largest_ = big;
     return big;
 }
 
@@ -232,11 +327,13 @@ long double Statics::closure() const {
         diff = std::max(diff, std::fabs(m - nm.value));
         big = std::max(big, std::fabs(nm.value));
     }
-    const long double ext = extent();
+    // The far support's forces: their differences in kN count as moments
+    // over a lever of one metre.
     const Reaction r = lastReaction();
-    diff = std::max(diff, std::fabs(r.v - case_.last.v) * ext);
-    diff = std::max(diff, std::fabs(r.h - case_.last.h) * ext);
-    diff = std::max(diff, std::fabs(r.m - case_.last.m));
+    diff = std::max(diff, std::fabs(r.v - case_.last.v));
+    diff = std::max(diff, std::fabs(r.h - case_.last.h));
+    // The moment there only on a fixed base: at a pin the formulas give none.
+    if (model_.nodes.back().support == Support::Fixed) diff = std::max(diff, std::fabs(r.m - case_.last.m));
     if (big == 0) return diff;
     return diff / big;
 }
@@ -247,14 +344,16 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
     d.number = loadCase.number;
     d.closure = st.closure();
     d.consistent = d.closure <= kInconsistentClosure;
+    d.members.reserve(model.members.size());
     for (size_t i = 0; i < model.members.size(); ++i) {
         const int mi = static_cast<int>(i);
         MemberDiagram md;
         md.member = mi;
         const int n = sampleCount(model.members[i]);
+        md.samples.reserve(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
             const long double t = static_cast<long double>(k) / (n - 1);
-            md.samples.push_back({t, pointOn(model, mi, t), st.at(mi, t)});
+            md.samples.push_back({t, pointOn(model, mi, t), st.at(mi, t)});  // ends: t 0 and 1 exactly
         }
         md.extremes = st.extremes(mi);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));

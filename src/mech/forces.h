@@ -60,7 +60,7 @@ public:
     // The largest and smallest M of the member, where Q = 0 under a
     // distributed load, at a load point or at an end; when both are the same
     // point, one entry.
-    std::vector<Extreme> extremes(int member) const;
+    const std::vector<Extreme>& extremes(int member) const;
 
     // The largest |M| of the whole frame.
     long double largestMoment() const;
@@ -75,8 +75,9 @@ public:
     long double extent() const;
 
     // The largest difference between statics and the formulas' own values
-    // (node moments; V, H and M at the far support, forces times the frame's
-    // larger extent), relative to momentScale().
+    // (node moments; V, H and, on a fixed base, M at the far support; the
+    // forces' differences in kN taken as moments over a lever of 1 m),
+    // relative to momentScale().
     long double closure() const;
 
     const FrameModel& model() const { return model_; }
@@ -90,6 +91,26 @@ private:
     };
     void addLoad(State& s, const Load& load, long double upTo) const;
     State stateAt(int member, long double t, bool passed) const;
+    std::vector<Extreme> findExtremes(int member) const;
+    // Each member's start and chord (its unit vector for a straight one).
+    struct Geometry {
+        long double ax = 0, ay = 0, dx = 0, dy = 0, ux = 0, uy = 0, rise = 0;
+        bool parabolic = false;
+    };
+    Point point(int member, long double t) const;
+    Point tangent(int member, long double t) const;
+    std::vector<Geometry> geo_;
+    // The loads of each member, with the intensity share of a distributed
+    // load per unit of the parameter and the full contribution of a point load.
+    struct Prepared {
+        const Load* load;
+        long double share;
+        State whole;
+    };
+    std::vector<std::vector<Prepared>> loadsOf_;
+    void addPart(State& s, const Prepared& p, long double upTo) const;
+    mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
+    mutable long double largest_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;

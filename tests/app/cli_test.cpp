@@ -243,3 +243,48 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
 }
 
 }  // namespace
+// calc --json carries the diagrams of every computed case: 21 points per
+// straight member and 41 along the arch, values before rounding.
+TEST_F(Cli, JsonDiagrams) {
+    auto count = [](const std::string& s, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+        return n;
+    };
+    Result r = run("calc --json " + example("portal.mrm"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto at = r.out.find("\"diagrams\": [");
+    ASSERT_NE(at, std::string::npos);
+    // The diagrams array alone: the displacements after it name the members too.
+    const std::string d = r.out.substr(at, r.out.find("\n  \"check\": ", at) - at);
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_NE(d.find("{\"case\": " + std::to_string(c) + ", \"closure\": "), std::string::npos) << c;
+    EXPECT_EQ(count(d, "\"consistent\": true"), 6u);
+    EXPECT_EQ(count(d, "{\"from\": \"a\", \"to\": \"b\""), 6u);
+    EXPECT_EQ(count(d, "{\"from\": \"b\", \"to\": \"c\""), 6u);
+    EXPECT_EQ(count(d, "{\"from\": \"c\", \"to\": \"d\""), 6u);
+    // Case 1, pinned bases: Mb = −Ha·h before rounding, then Va − w·x along the girder.
+    EXPECT_NE(d.find("\"points\": [[0, 4, -54.347826086956523, 50, -13.586956521739131], "
+                     "[0.5, 4, -30.597826086956523, 45, -13.586956521739131]"),
+              std::string::npos);
+    EXPECT_NE(d.find("\"extremes\": [[5, 4, 70.65217391304347], [0, 4, -54.347826086956523]]"), std::string::npos);
+    // The output stays one JSON object that ends as before.
+    EXPECT_EQ(r.out.substr(r.out.size() - 16), "\"error\": null\n}\n");
+
+    r = run("calc --json " + example("arch.arm"));
+    ASSERT_EQ(r.code, 0);
+    const std::string a = r.out.substr(r.out.find("\"diagrams\""));
+    // 41 points along the arch, 21 along a column: count the points of case 1.
+    const std::string c1 = a.substr(0, a.find("{\"case\": 2"));
+    const auto arch = c1.find("{\"from\": \"b\", \"to\": \"c\"");
+    const std::string archPts = c1.substr(arch, c1.find("\"extremes\"", arch) - arch);
+    EXPECT_EQ(count(archPts, "["), 42u);  // the list and its 41 points
+    const std::string col = c1.substr(0, arch);
+    EXPECT_EQ(count(col.substr(col.find("\"points\""), col.find("\"extremes\"") - col.find("\"points\"")), "["), 22u);
+
+    // A file that fails before any case: no diagrams.
+    std::string text = slurp(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm");
+    text.replace(text.find("\r\n10\r\n20000\r\n"), 6, "\r\n0\r\n");
+    r = run("calc --json " + file("zero.mrm", text));
+    EXPECT_NE(r.out.find("\"diagrams\": []"), std::string::npos);
+}

@@ -185,6 +185,39 @@ private slots:
                  qPrintable(table));
     }
 
+    // Every report (kind and setting) gets its diagram page after its own
+    // pages; the grabs go to HONEGUMI_DIAGRAM_PNG when it is set.
+    void everyReportGetsItsPage() {
+        const QString keep = qEnvironmentVariable("HONEGUMI_DIAGRAM_PNG");
+        for (const TabInput& t : everyTab()) {
+            if (QString::fromUtf8(t.name).contains(QLatin1String("uneven"))) continue;
+            FrameSheet sheet;
+            calculate(t.kind, sheet, inputOf(t));
+            const QString pdf = path(QString::fromUtf8(t.name).replace(' ', '_') + ".pdf");
+            setOutputChooser([=](QWidget*) {
+                OutputChoice c;
+                c.destination = OutputChoice::Destination::File;
+                c.fileName = pdf;
+                c.diagrams = true;
+                return std::optional<OutputChoice>(c);
+            });
+            ParameterStore store;
+            const int setting = t.kind == FrameKind::Arch || t.kind == FrameKind::IrregularPortal ? 0 : t.setting;
+            runReportCommand(nullptr, store, t.kind, sheet, setting, {true, true, true, true, true, true});
+            const int n = pdfPages(pdf);
+            QVERIFY(n >= 2);
+            const QString last = run(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-f"), QString::number(n), pdf, QStringLiteral("-")});
+            QVERIFY2(last.contains(QStringLiteral("応力図")), t.name);
+            QVERIFY2(!last.contains(QStringLiteral("整合しません")), t.name);
+            if (!keep.isEmpty())
+                run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+                     QString::number(n), QStringLiteral("-singlefile"), pdf,
+                     keep + QStringLiteral("/report_page_") + QString::fromUtf8(t.name).replace(' ', '_')});
+        }
+    }
+
     void commandLine() {
         const QString example = QStringLiteral(HONEGUMI_EXAMPLES "/gable.yrm");
         int code = -1;

@@ -1,0 +1,160 @@
+// The diagram window "応力図": opened from its menu and its shortcut, not
+// modal, following the tab through 計算, tab changes and Open; M, Q and N;
+// copy and save. With HONEGUMI_DIAGRAM_PNG set to a folder it also leaves a
+// grab of the window for every tab and setting there.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "diagram_window.h"
+#include "mech_fixture.h"
+#include "project.h"
+#include "ui_fixture.h"
+
+using namespace honegumi;
+using namespace honegumi::ui;
+using namespace honegumi::ui::testing;
+
+class DiagramWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    HONEGUMI_UI_TEST_INIT()
+
+    void menuAndShortcut() {
+        WindowUnderTest t;
+        QCOMPARE(t.w->findChild<QToolButton*>("ViewButton")->text(), QStringLiteral("表示(&V)"));
+        auto* menu = t.w->findChild<QMenu*>("ViewMenu");
+        QVERIFY(menu);
+        // The diagram window first, then the combination window.
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("応力図(&D)\tCtrl+D"));
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("荷重組合せ(&K)..."));
+        QVERIFY(!t.w->diagramWindow());
+        auto* key = t.w->findChild<QShortcut*>("DiagramShortcut");
+        QVERIFY(key);
+        QCOMPARE(key->key(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        emit key->activated();
+        DiagramWindow* d = t.w->diagramWindow();
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->isModal());
+        QCOMPARE(d->windowTitle(), QStringLiteral("応力図"));
+        QVERIFY(!d->source());  // nothing calculated yet
+        t.trigger("DiagramAction");
+        QCOMPARE(t.w->diagramWindow(), d);  // one window
+    }
+
+    void followsCalculationTabAndOpen() {
+        WindowUnderTest t;
+        t.trigger("DiagramAction");
+        DiagramWindow* d = t.w->diagramWindow();
+        const auto tabs = honegumi::testing::everyTab();
+        const auto& portal = tabs[0];
+        t.setFields(FrameKind::Portal, portal.fields);
+        t.press("Button1");
+        QVERIFY(d->source());
+        QCOMPARE(d->source()->kind, FrameKind::Portal);
+        QCOMPARE(d->source()->tab.cases.size(), size_t(6));
+        // Another tab: nothing calculated there yet.
+        t.w->setActiveKind(FrameKind::Arch);
+        QVERIFY(!d->source());
+        t.setFields(FrameKind::Arch, tabs[8].fields);
+        t.press("Button1");
+        QCOMPARE(d->source()->kind, FrameKind::Arch);
+        // Back: the portal's diagrams again.
+        t.w->setActiveKind(FrameKind::Portal);
+        QCOMPARE(d->source()->kind, FrameKind::Portal);
+        // Only the ticked cases; a refused case and those after it are left out.
+        t.w->setActiveKind(FrameKind::Arch);
+        t.edit(FrameKind::Arch, "Edit23")->setText(QStringLiteral("7"));
+        t.press("Button1");
+        QCOMPARE(t.errors.size(), 1);
+        QCOMPARE(d->source()->tab.cases.size(), size_t(2));
+        QVERIFY(d->source()->tab.error);
+        // Open: the file's tab and its computed cases.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.mrm"));
+        t.w->setActiveKind(FrameKind::Portal);
+        t.saveAnswer = file;
+        t.trigger("SaveasAction");
+        t.w->setActiveKind(FrameKind::Gable);
+        QVERIFY(t.w->openFile(file));
+        QCOMPARE(d->source()->kind, FrameKind::Portal);
+        QCOMPARE(d->source()->tab.cases.size(), size_t(6));
+    }
+
+    void quantitiesCopyAndSave() {
+        WindowUnderTest t;
+        t.trigger("DiagramAction");
+        DiagramWindow* d = t.w->diagramWindow();
+        t.setFields(FrameKind::Portal, honegumi::testing::everyTab()[0].fields);
+        t.press("Button1");
+        QCOMPARE(d->quantity(), report::Quantity::Moment);
+        QTest::mouseClick(d->findChild<QToolButton*>("DiagramShear"), Qt::LeftButton);
+        QCOMPARE(d->quantity(), report::Quantity::Shear);
+        QTest::mouseClick(d->findChild<QToolButton*>("DiagramAxial"), Qt::LeftButton);
+        QCOMPARE(d->quantity(), report::Quantity::Axial);
+        QTest::mouseClick(d->findChild<QToolButton*>("DiagramMoment"), Qt::LeftButton);
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(d->findChild<QToolButton*>("DiagramCopy"), Qt::LeftButton);
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), d->canvas()->size());
+        QTemporaryDir dir;
+        for (const char* ext : {"png", "svg", "pdf"}) {
+            const QString name = dir.filePath(QStringLiteral("d.") + QString::fromLatin1(ext));
+            d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
+            QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
+            QVERIFY2(QFileInfo(name).size() > 1000, ext);
+        }
+        // The drawing scales with the window.
+        d->resize(1200, 1000);
+        QApplication::processEvents();
+        d->canvas()->grab();
+        const auto big = d->canvas()->lastLayout().cells;
+        d->resize(700, 600);
+        QApplication::processEvents();
+        d->canvas()->grab();
+        const auto small = d->canvas()->lastLayout().cells;
+        QCOMPARE(big.size(), size_t(6));
+        QCOMPARE(small.size(), size_t(6));
+        QVERIFY(big[0].width() > small[0].width() * 1.5);
+    }
+
+    // At its default size, for every tab and setting: labels inside their
+    // cells and apart (the grabs go to HONEGUMI_DIAGRAM_PNG when set).
+    void everyTabAtTheDefaultSize() {
+        const QString out = qEnvironmentVariable("HONEGUMI_DIAGRAM_PNG");
+        if (!out.isEmpty()) QDir().mkpath(out);
+        for (const auto& tab : honegumi::testing::everyTab()) {
+            WindowUnderTest t;
+            t.w->setActiveKind(tab.kind);
+            if (RadioGroup* g = t.tab(tab.kind)->settingGroup()) g->setItemIndex(tab.setting);
+            t.setFields(tab.kind, tab.fields);
+            t.press("Button1");
+            QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
+            t.trigger("DiagramAction");
+            DiagramWindow* d = t.w->diagramWindow();
+            QCOMPARE(d->size(), QSize(860, 760));
+            for (report::Quantity q : {report::Quantity::Moment, report::Quantity::Shear, report::Quantity::Axial}) {
+                d->setQuantity(q);
+                const QImage img = d->grab().toImage();
+                const auto& l = d->canvas()->lastLayout();
+                QCOMPARE(l.cells.size(), size_t(6));
+                for (size_t i = 0; i < l.labels.size(); ++i)
+                    for (size_t j = i + 1; j < l.labels.size(); ++j) QVERIFY(!l.labels[i].intersects(l.labels[j]));
+                QVERIFY(!l.labels.empty());
+                if (!out.isEmpty())
+                    img.save(QStringLiteral("%1/window_%2_%3.png")
+                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), report::quantityLetter(q)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DiagramWindowTest)
+#include "diagram_window_test.moc"
