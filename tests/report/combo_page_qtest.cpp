@@ -143,6 +143,41 @@ private slots:
             QFile::copy(txt, out + QStringLiteral("/report_combinations.txt"));
         }
     }
+
+    // honegumi report FILE -o OUT --combinations: the same pages, from the
+    // combination file beside FILE (or the defaults).
+    void commandLineSwitch() {
+        const QString project = path("frame.mrm");
+        QFile::remove(project);
+        QVERIFY(QFile::copy(QStringLiteral(HONEGUMI_EXAMPLES "/portal.mrm"), project));
+        auto run = [](const QStringList& args, QString* err = nullptr) {
+            QProcess p;
+            p.start(QStringLiteral(HONEGUMI_BINARY), args);
+            p.waitForFinished(60000);
+            if (err) *err = QString::fromUtf8(p.readAllStandardError());
+            return p.exitCode();
+        };
+        QCOMPARE(run({"report", project, "-o", path("plain.pdf")}), 0);
+        QVERIFY(!pdfText(path("plain.pdf")).contains(QStringLiteral("荷重組合せ")));
+        QFile combo(project + ".combo");
+        QVERIFY(combo.open(QIODevice::WriteOnly));
+        combo.write("honegumi-combinations 1\n長期 積雪\t1\t1\t1\t1\t0\t0\n");
+        combo.close();
+        QCOMPARE(run({"report", project, "-o", path("with.pdf"), "--combinations"}), 0);
+        const QString text = pdfText(path("with.pdf"));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("荷重組合せ\\s+門\\s+形"))));
+        QVERIFY(text.contains(QStringLiteral("長期 積雪")));
+        QCOMPARE(run({"report", project, "-o", path("with.txt"), "--combinations"}), 0);
+        QVERIFY(QString::fromUtf8(bytes(path("with.txt"))).contains(QStringLiteral("長期 積雪  1      1")));
+        // A damaged combination file: the report with the defaults, the error, exit 1.
+        QVERIFY(combo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        combo.write("x\n");
+        combo.close();
+        QString err;
+        QCOMPARE(run({"report", project, "-o", path("bad.txt"), "--combinations"}, &err), 1);
+        QVERIFY(err.contains(QStringLiteral("1 行目: 荷重組合せのファイルではありません.")));
+        QVERIFY(QString::fromUtf8(bytes(path("bad.txt"))).contains(QStringLiteral("短期 地震←")));
+    }
 };
 
 QTEST_MAIN(ComboPageTest)
