@@ -238,6 +238,26 @@ private slots:
             QVERIFY(dw->grab().save(out + "/diagram_combination.png"));
         }
     }
+
+    // The arch: the crown's moment Me between Mb and Mc, one member b-c.
+    void archShowsTheCrown() {
+        WindowUnderTest t;
+        t.openAnswer = QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/arch.arm");
+        t.trigger("OpenAction");
+        QVERIFY(t.errors.isEmpty());
+        t.trigger("CombosAction");
+        QTableWidget* results = t.w->comboWindow()->resultTable();
+        const int mb = rowOf(results, "Mb"), me = rowOf(results, "Me"), mc = rowOf(results, "Mc");
+        QVERIFY(mb >= 0 && me == mb + 1 && mc == me + 1);
+        QVERIFY(rowOf(results, "Mmax(b-c)") > mc);
+        QCOMPARE(rowOf(results, "Mmax(b-e)"), -1);
+        const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!out.isEmpty()) {
+            t.w->comboWindow()->resize(1000, 640);
+            QCoreApplication::processEvents();
+            QVERIFY(t.w->comboWindow()->grab().save(out + "/combo_window_arch.png"));
+        }
+    }
 };
 
 QTEST_MAIN(CombosTest)
