@@ -21,7 +21,13 @@ struct Writer {
     int pitch = kRowPitch;
 
     void line(const std::string& text, int left, int width) {
-        pages.back().push_back({"combo" + std::to_string(++item), text, left, top, width});
+        PlacedLine l;
+        l.param = "combo" + std::to_string(++item);
+        l.text = text;
+        l.left = left;
+        l.top = top;
+        l.width = width;
+        pages.back().push_back(std::move(l));
     }
     // An empty row between sections (two text lines make one blank line).
     void gap() { next(pitch == kTextRowPitch ? 2 : 1); }
