@@ -119,6 +119,8 @@ mech::CombinationList readCombinationText(const std::string& whole) {
             const std::string& f = fields[static_cast<size_t>(k + 1)];
             if (!mech::parseFactor(f, c.factors[static_cast<size_t>(k)]))
                 lineError(lineNo, "荷重" + std::to_string(k + 1) + " の係数 '" + shown(f) + "' が数値ではありません.");
+            if (const std::string p = mech::factorProblem(c.factors[static_cast<size_t>(k)]); !p.empty())
+                lineError(lineNo, "荷重" + std::to_string(k + 1) + ": " + p);
         }
         if (static_cast<int>(list.size()) >= mech::kMaxCombinations)
             lineError(lineNo, "組合せは " + std::to_string(mech::kMaxCombinations) + " までです.");

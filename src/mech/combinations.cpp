@@ -83,6 +83,12 @@ bool parseFactor(const std::string& text, double& out) {
     return true;
 }
 
+std::string factorProblem(double f) {
+    if (!std::isfinite(f)) return "係数が数値ではありません.";
+    if (std::fabs(f) > kMaxFactor) return "係数は -1000 から 1000 までです.";
+    return {};
+}
+
 std::string nameProblem(const CombinationList& list, const std::string& name, int self) {
     // Blanks alone, half or full width, are no name.
     bool blank = true;
@@ -115,7 +121,7 @@ void addCombination(CombinationList& list, const Combination& c) {
         throw CommandError("組合せは " + std::to_string(kMaxCombinations) + " までです.");
     if (const std::string p = nameProblem(list, c.name); !p.empty()) throw CommandError(p);
     for (double f : c.factors)
-        if (!std::isfinite(f)) throw CommandError("係数が数値ではありません.");
+        if (const std::string p = factorProblem(f); !p.empty()) throw CommandError(p);
     list.push_back(c);
 }
 
@@ -133,7 +139,7 @@ void renameCombination(CombinationList& list, int index, const std::string& name
 void setFactor(CombinationList& list, int index, int loadCase, double factor) {
     checkIndex(list, index);
     if (loadCase < 1 || loadCase > kCaseCount) throw CommandError("荷重の番号は 1 から 6 です.");
-    if (!std::isfinite(factor)) throw CommandError("係数が数値ではありません.");
+    if (const std::string p = factorProblem(factor); !p.empty()) throw CommandError(p);
     list[static_cast<size_t>(index)].factors[static_cast<size_t>(loadCase - 1)] = factor == 0 ? 0.0 : factor;
 }
 

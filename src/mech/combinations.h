@@ -14,6 +14,9 @@ namespace honegumi::mech {
 constexpr int kCaseCount = 6;
 // More combinations than this are refused: the tables stay readable.
 constexpr int kMaxCombinations = 50;
+// Factors beyond this are refused: no combination scales a load a thousandfold,
+// and the sums stay far inside the range of the slots.
+constexpr double kMaxFactor = 1000;
 
 struct Combination {
     std::string name;
@@ -43,6 +46,10 @@ std::string formatFactor(double f);
 // optional decimal point and an optional exponent; finite. Returns false
 // for anything else (a comma, "inf", an empty text).
 bool parseFactor(const std::string& text, double& out);
+
+// Why a factor cannot be a combination's factor (empty when it can): not
+// finite, or beyond ±kMaxFactor.
+std::string factorProblem(double f);
 
 // Why a name cannot be a combination's name in the list (empty when it
 // can): empty or blank, a tab or line break in it, or the name of another

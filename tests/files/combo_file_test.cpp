@@ -75,6 +75,7 @@ TEST(ComboFile, BadTextsNameTheirLine) {
         {h + "長期\t1\t1\t1\t1\t0\t0\n長期\t1\t1\t1\t1\t0\t0\n", "3 行目: 組合せ '長期' はすでにあります."},
         {h + "\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称を入力してください."},
         {h + "a\t1,5\t1\t1\t1\t0\t0\n", "2 行目: 荷重1 の係数 '1,5' が数値ではありません."},
+        {h + "a\t1\t1\t1\t1\t0\t1e4\n", "2 行目: 荷重6: 係数は -1000 から 1000 までです."},
         {h + "\x92\xb7\x8a\xfa\t1\t1\t1\t1\t0\t0\n", "UTF-8 のテキストではありません."},  // Shift_JIS
     };
     for (const Row& r : rows) {

@@ -71,9 +71,13 @@ TEST(Combinations, EditsKeepNamesUniqueAndRefuseWithoutChange) {
     EXPECT_THROW(renameCombination(list, 9, "x"), CommandError);
     EXPECT_THROW(setFactor(list, 0, 7, 1.0), CommandError);
     EXPECT_THROW(setFactor(list, 0, 1, std::numeric_limits<double>::infinity()), CommandError);
+    EXPECT_THROW(setFactor(list, 0, 1, 1000.5), CommandError);
+    EXPECT_THROW(addCombination(list, {"大", {0, 0, 0, 0, 0, -2000}}), CommandError);
     EXPECT_THROW(removeCombination(list, -1), CommandError);
     EXPECT_EQ(list, before);
 
+    setFactor(list, 0, 1, -1000);  // the limit itself is allowed
+    EXPECT_EQ(list[0].factors[0], -1000);
     removeCombination(list, 0);
     EXPECT_EQ(list.front().name, "短期 風→");
     while (static_cast<int>(list.size()) < kMaxCombinations) addCombination(list, {freshName(list), {}});
