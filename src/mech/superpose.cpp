@@ -144,17 +144,30 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             const long double b = k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
             const long double qb = shear(b);
             if ((qa < 0 && qb > 0) || (qa > 0 && qb < 0)) {
-                long double lo = a, hi = b, qlo = qa;
-                for (int it = 0; it < 200 && hi - lo > 0; ++it) {
-                    const long double mid = lo + (hi - lo) / 2;
+                // Regula falsi with the Illinois step (the kept end's value
+                // halved), falling back to halving when it stalls: the zero
+                // to the last bits in a few evaluations.
+                long double lo = a, hi = b, qlo = qa, qhi = qb;
+                int side = 0;
+                for (int it = 0; it < 200; ++it) {
+                    long double mid = lo + (hi - lo) * (qlo / (qlo - qhi));
+                    if (!(mid > lo && mid < hi) || it % 8 == 7) mid = lo + (hi - lo) / 2;
                     if (mid <= lo || mid >= hi) break;
                     const long double qm = shear(mid);
-                    if ((qm < 0) == (qlo < 0) && qm != 0) {
-                        lo = mid;
-                        qlo = qm;
-                    } else {
-                        hi = mid;
+                    if (qm == 0) {
+                        lo = hi = mid;
+                        break;
                     }
+                    if ((qm < 0) == (qlo < 0)) {
+                        lo = mid, qlo = qm;
+                        if (side == -1) qhi /= 2;
+                        side = -1;
+                    } else {
+                        hi = mid, qhi = qm;
+                        if (side == 1) qlo /= 2;
+                        side = 1;
+                    }
+                    if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
                 }
                 consider(lo + (hi - lo) / 2);
             } else if (qb == 0) {
