@@ -174,6 +174,64 @@ Point Statics::tangent(int member, long double t) const {
     return {g.dx / len, dy / len};
 }
 
+void Statics::sample(int member, long double t, Point& at, Forces& f) const {
+    // All in local variables: extended values make no round trips through
+    // memory, which would cost far more than the arithmetic.
+    const State& s0 = start_[static_cast<size_t>(member)];
+    long double rx = s0.rx, ry = s0.ry, c = s0.c;
+    const Geometry& g = geo_[static_cast<size_t>(member)];
+    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+        const Load& l = *p.load;
+        if (l.point()) {
+            if (l.t0 < t || (l.t0 == 0 && t == 0)) {
+                rx += p.whole.rx;
+                ry += p.whole.ry;
+                c += p.whole.c;
+            }
+            continue;
+        }
+        const long double u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
+        if (!(u1 > u0)) continue;
+        const long double d = u1 - u0;
+        const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
+        long double mx, my;
+        if (g.parabolic) {
+            mx = g.ax + g.dx * (u0 + u1) / 2;
+            my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+        } else {
+            const long double tc = (u0 + u1) / 2;
+            mx = g.ax + g.dx * tc;
+            my = g.ay + g.dy * tc;
+        }
+        mx -= origin_.x;
+        my -= origin_.y;
+        rx += fx;
+        ry += fy;
+        c += mx * fy - my * fx;
+    }
+    long double x, y, tx, ty;
+    if (g.parabolic) {
+        x = g.ax + g.dx * t;
+        y = g.ay + 4 * g.rise * t * (1 - t);
+        const long double dy = 4 * g.rise * (1 - 2 * t);
+        const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+        tx = len > 0 ? g.dx / len : 0;
+        ty = len > 0 ? dy / len : 0;
+    } else {
+        x = g.ax + g.dx * t;
+        y = g.ay + g.dy * t;
+        tx = g.ux;
+        ty = g.uy;
+    }
+    at.x = x;
+    at.y = y;
+    x -= origin_.x;
+    y -= origin_.y;
+    f.m = case_.first.m + x * ry - y * rx - c;
+    f.q = ry * tx - rx * ty;
+    f.n = -(rx * tx + ry * ty);
+}
+
 Forces Statics::at(int member, long double t, bool passed) const {
     const State s = stateAt(member, t, passed);
     const Point p = point(member, t);
@@ -212,21 +270,13 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     // t and M has its stationary point where Q passes zero; on the parabola M
     // is a polynomial of at most third degree in t, fixed by four values.
     // Every candidate is evaluated by statics itself.
-    long double cuts[2 + 2 * 8];
-    size_t nc = 0;
-    cuts[nc++] = 0;
-    cuts[nc++] = 1;
-    std::vector<long double> more;
+    std::vector<long double> all;
+    all.reserve(2 + 2 * loadsOf_[static_cast<size_t>(member)].size());
+    all.push_back(0);
+    all.push_back(1);
     for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
         for (long double t : {p.load->t0, p.load->t1})
-            if (t > 0 && t < 1) {
-                if (nc < sizeof cuts / sizeof cuts[0])
-                    cuts[nc++] = t;
-                else
-                    more.push_back(t);
-            }
-    std::vector<long double> all(cuts, cuts + nc);
-    all.insert(all.end(), more.begin(), more.end());
+            if (t > 0 && t < 1) all.push_back(t);
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
 
@@ -304,6 +354,7 @@ long double Statics::extent() const {
 }
 
 long double Statics::momentScale() const {
+    if (scale_ >= 0) return scale_;
     long double force = std::max({std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v),
                                   std::fabs(case_.last.h)});
     for (const Load& l : case_.loads) {
@@ -311,7 +362,8 @@ long double Statics::momentScale() const {
         if (!l.point()) f *= measure(model_, memberOf(model_, l.member), l.per) * (l.t1 - l.t0);
         force = std::max(force, f);
     }
-    return std::max(largestMoment(), 1e-3L * force * extent());
+    scale_ = std::max(largestMoment(), 1e-3L * force * extent());
+    return scale_;
 }
 
 long double Statics::closure() const {
@@ -351,9 +403,11 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
         md.member = mi;
         const int n = sampleCount(model.members[i]);
         md.samples.reserve(static_cast<size_t>(n));
+        md.samples.resize(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            const long double t = static_cast<long double>(k) / (n - 1);
-            md.samples.push_back({t, pointOn(model, mi, t), st.at(mi, t)});  // ends: t 0 and 1 exactly
+            Sample& s = md.samples[static_cast<size_t>(k)];
+            s.t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
+            st.sample(mi, s.t, s.at, s.f);
         }
         md.extremes = st.extremes(mi);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));

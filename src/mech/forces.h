@@ -50,6 +50,9 @@ public:
     // the loads at t count as well (Q and N just after them).
     Forces at(int member, long double t, bool passed = false) const;
 
+    // The point of the member at t with the forces there (as at()).
+    void sample(int member, long double t, Point& at, Forces& f) const;
+
     // The moment at a node (at the first support: its own moment).
     long double nodeMoment(int node) const;
 
@@ -111,6 +114,7 @@ private:
     void addPart(State& s, const Prepared& p, long double upTo) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
+    mutable long double scale_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;

@@ -209,3 +209,49 @@ TEST(Diagrams, SamplesAndCases) {
     EXPECT_NEAR(static_cast<double>(s[20].at.y), 6.0, 1e-15);
     EXPECT_NEAR(static_cast<double>(s[1].at.x), 0.25, 1e-15);
 }
+
+// Inputs at the edge of what the tabs accept: loads of zero, a load beyond
+// the member (a > l), a column of zero height, an arch without rise. The
+// diagrams hold finite numbers only, and zero loads give zero diagrams.
+TEST(Diagrams, EdgeInputsStayFinite) {
+    auto tab = [](FrameKind k, int setting, std::map<std::string, std::string> f) {
+        CalcInput in;
+        in.fields = std::move(f);
+        in.setting = setting;
+        in.ticked = {true, true, true, true, true, true};
+        return tabDiagrams(k, in);
+    };
+    const std::vector<TabDiagrams> runs = {
+        tab(FrameKind::Portal, 0, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}}),
+        tab(FrameKind::Portal, 0, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"},
+                                   {"Edit7", "20"}, {"Edit8", "13"}}),
+        tab(FrameKind::Portal, 1, {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"},
+                                   {"Edit11", "10"}, {"Edit12", "10"}}),
+        tab(FrameKind::Arch, 0, {{"Edit41", "4"}, {"Edit42", "10"}, {"Edit43", "20000"}, {"Edit44", "10000"},
+                                 {"Edit45", "0"}, {"Edit20", "10"}, {"Edit21", "5"}}),
+        tab(FrameKind::LeanTo, 1, {{"Edit47", "4"}, {"Edit48", "6"}, {"Edit49", "2"}, {"Edit50", "1"},
+                                   {"Edit66", "10"}, {"Edit67", "6"}}),
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        SCOPED_TRACE(r);
+        const TabDiagrams& d = runs[r];
+        for (const CaseDiagram& c : d.cases) {
+            EXPECT_TRUE(std::isfinite(static_cast<double>(c.closure)));
+            for (const MemberDiagram& m : c.members) {
+                for (const Sample& s : m.samples)
+                    for (long double v : {s.at.x, s.at.y, s.f.m, s.f.q, s.f.n})
+                        EXPECT_TRUE(std::isfinite(static_cast<double>(v))) << c.number;
+                for (const Extreme& e : m.extremes) EXPECT_TRUE(std::isfinite(static_cast<double>(e.m)));
+            }
+        }
+    }
+    // No loads at all: every case computed, every value zero, consistent.
+    ASSERT_EQ(runs[0].cases.size(), 6u);
+    for (const CaseDiagram& c : runs[0].cases) {
+        EXPECT_TRUE(c.consistent);
+        EXPECT_EQ(c.largestMoment, 0);
+    }
+    // A load beyond the girder (a > l, which the tab computes as it stands):
+    // the formulas no longer describe the frame, and the check says so.
+    EXPECT_FALSE(runs[1].cases[2].consistent) << static_cast<double>(runs[1].cases[2].closure);
+}
