@@ -35,12 +35,12 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
     const mech::CaseSolution& s = check.solution.cases[c];
     out += files::caseCaption(kind, setting, cc.number) + "\n";
     if (cc.outsideFormulas) {
-        out += "  " + std::string(kOutsideFormulasNote) + "（" + cc.formulaError + "）\n";
+        out += "  " + std::string(mech::kOutsideFormulasNote) + "（" + cc.formulaError + "）\n";
     } else {
         out += cc.ok ? "  検算 OK" : "  検算 NG";
         out += "  公式との差 " + format("%.1e", cc.formulaDifference) + "  表示値との差 " + format("%.1e", cc.panelDifference) + "\n";
         out += "  記号   欄    剛性法               公式（丸めなし）     差        表示値      表示値との差\n";
-        for (const mech::SlotComparison& sc : cc.slots) {
+        for (const mech::SlotComparison& sc : cc.results) {
             char line[256];
             std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f %20.12f %9.1e %12.3f %9.1e%s\n", sc.symbol.c_str(), sc.slot,
                           static_cast<double>(sc.stiffness), static_cast<double>(sc.formula),

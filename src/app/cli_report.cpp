@@ -17,6 +17,7 @@
 
 #include "combo_file.h"
 #include "combo_page.h"
+#include "deflection_render.h"
 #include "diagram_render.h"
 #include "form_tables.h"
 #include "frame_cases.h"
@@ -105,6 +106,18 @@ int runReportCommand(int argc, char** argv) {
         if (!def) throw CommandError("レポート '" + name + "' がありません.");
         auto pages = report::layoutReport(*def, store);
         // "応力図を印刷": one page more, or its table in the text.
+        auto inputOf = [&] {
+            CalcInput in;
+            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
+            in.setting = state.setting;
+            in.ticked = state.ticked;
+            return in;
+        };
+        // The drift list under the diagrams, with steel's modulus.
+        auto withDrift = [&](report::PlacedPage page) {
+            report::appendDriftList(page, report::deflectionSource(state.kind, inputOf(), mech::kSteelYoung));
+            return page;
+        };
         auto diagramSource = [&] {
             CalcInput in;
             in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
@@ -112,7 +125,7 @@ int runReportCommand(int argc, char** argv) {
             in.ticked = state.ticked;
             return report::diagramSource(state.kind, in);
         };
-        if (diagrams && format == OutFormat::Text) pages.push_back(report::diagramTablePage(diagramSource()));
+        if (diagrams && format == OutFormat::Text) pages.push_back(withDrift(report::diagramTablePage(diagramSource())));
         // "荷重組合せを印刷": the combinations beside the file (or the defaults) after the report.
         std::optional<std::string> comboError;
         auto addCombinationPages = [&] {
@@ -137,7 +150,7 @@ int runReportCommand(int argc, char** argv) {
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
-            if (diagrams) pages.push_back(report::diagramPage(diagramSource()));
+            if (diagrams) pages.push_back(withDrift(report::diagramPage(diagramSource())));
             addCombinationPages();
             report::writePdfFile(out, pages);
         }

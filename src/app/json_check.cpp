@@ -25,19 +25,19 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
         const mech::CaseSolution& s = check.solution.cases[c];
         j += c ? ",\n" + in1 : "\n" + in1;
         j += "{\"case\": " + std::to_string(cc.number) + ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
-             ", \"note\": " + (cc.outsideFormulas ? jsonString(kOutsideFormulasNote) : std::string("null")) +
+             ", \"note\": " + (cc.outsideFormulas ? jsonString(mech::kOutsideFormulasNote) : std::string("null")) +
              ", \"ok\": " + (cc.ok ? "true" : "false") + ", \"scale\": " + jsonNumber(cc.scale) +
              ", \"formulaDifference\": " + jsonNumber(cc.formulaDifference) +
              ", \"panelDifference\": " + jsonNumber(cc.panelDifference) + ",\n" + in2 + "\"slots\": [";
-        for (size_t k = 0; k < cc.slots.size(); ++k) {
-            const mech::SlotComparison& sc = cc.slots[k];
+        for (size_t k = 0; k < cc.results.size(); ++k) {
+            const mech::SlotComparison& sc = cc.results[k];
             j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
             j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
                  ", \"stiffness\": " + jsonNumber(sc.stiffness) + ", \"formula\": " + jsonNumber(sc.formula) +
                  ", \"panel\": " + jsonNumber(sc.panel) + ", \"formulaDifference\": " + jsonNumber(sc.formulaDifference) +
                  ", \"panelDifference\": " + jsonNumber(sc.panelDifference) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
         }
-        j += cc.slots.empty() ? "]" : "\n" + in2 + "]";
+        j += cc.results.empty() ? "]" : "\n" + in2 + "]";
         j += ",\n" + in2 + "\"reactions\": {";
         for (size_t k = 0; k < s.reactions.size(); ++k) {
             const mech::SupportForce& r = s.reactions[k];
@@ -79,7 +79,7 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         for (size_t k = 0; k < d.members.size(); ++k) {
             const mech::MemberDeflection& m = d.members[k];
             if (k) j += ", ";
-            j += "{\"from\": " + jsonString(std::string(1, m.from)) + ", \"to\": " + jsonString(std::string(1, m.to)) +
+            j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
                  ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value) + "}";
         }
         j += "]}";

@@ -40,11 +40,8 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "
 
 // The "displacements" array: for each solved case {"case", "young", "nodes":
 // {"b": [ux, uy, rz], ...}, "drift": {"b": {"ux", "height", "angle",
-// "ratio"}, ...}, "girder": [{"at", "x", "uy"}, ...], "members": [{"from",
-// "to", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
+// "ratio"}, ...}, "girder": [{"at", "x", "uy"}, ...], "members":
+// [{"member": "a-b", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
 std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent = "  ");
-
-// The note of a case that no formula covers.
-inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
 
 }  // namespace honegumi

@@ -8,10 +8,11 @@
 
 namespace honegumi::mech {
 
-long double Drift::n() const { return angle != 0 ? 1 / std::fabs(angle) : 0; }
+long double Drift::n() const { return std::fabs(angle) > 1e-12L ? 1 / std::fabs(angle) : 0; }
 
 std::string driftText(long double angle) {
-    if (!(std::fabs(angle) > 0)) return "0";
+    // Below 1e-12 the angle is the solution's rounding, not a movement.
+    if (!(std::fabs(angle) > 1e-12L)) return "0";
     const long double n = 1 / std::fabs(angle);
     char buf[48];
     if (n >= 1e9L)
@@ -40,7 +41,8 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
         if (n.support != Support::Free || (n.name != 'b' && n.name != 'c' && n.name != 'e')) continue;
         Drift dr;
         dr.node = n.name;
-        dr.ux = s.nodes[k].ux;
+        // A motion below a nanometre is the solution's rounding.
+        dr.ux = std::fabs(s.nodes[k].ux) < 1e-6L ? 0 : s.nodes[k].ux;
         dr.height = n.y - base;
         dr.angle = dr.height > 0 ? dr.ux / 1000 / dr.height : 0;
         d.drift.push_back(dr);
@@ -71,6 +73,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
             g.t = (mid - a) / (b - a);
             g.x = mid;
             g.uy = s.at(g.member, g.t).motion.uy;
+            if (std::fabs(g.uy) < 1e-6L) g.uy = 0;
             d.girder.push_back(g);
             break;
         }

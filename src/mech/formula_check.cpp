@@ -27,9 +27,12 @@ int memberEndingAt(const FrameModel& m, int node) {
     return -1;
 }
 
-// The member's largest moment of the given sign and its parameter.
+// The member's largest moment of the given sign and its parameter: the best
+// of 16 samples, then inside the member the root of Q = dM/ds beside it
+// (false position, exact in one step where Q is linear), else a
+// golden-section search (an extreme at a load point or an end).
 std::pair<long double, long double> extremeOf(const CaseSolution& s, int member, long double sign) {
-    const int samples = 64;
+    const int samples = 16;
     long double bestT = 0, best = sign * s.moment(member, 0);
     for (int k = 1; k <= samples; ++k) {
         const long double t = static_cast<long double>(k) / samples, v = sign * s.moment(member, t);
@@ -38,33 +41,50 @@ std::pair<long double, long double> extremeOf(const CaseSolution& s, int member,
             bestT = t;
         }
     }
-    long double a = std::max(0.0L, bestT - 1.0L / samples), b = std::min(1.0L, bestT + 1.0L / samples);
+    const long double h = 1.0L / samples;
+    long double lo = std::max(0.0L, bestT - h), hi = std::min(1.0L, bestT + h);
+    long double qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
+    // Q just past the start and just before the end, so that a point load at
+    // an end does not hide the sign change.
+    if (lo == 0) qlo = s.forcesAt(member, 1e-12L).Q;
+    if (hi == 1) qhi = s.forcesAt(member, 1 - 1e-12L).Q;
+    if (qlo * qhi < 0) {
+        int side = 0;
+        long double previous = -1;
+        for (int it = 0; it < 60 && hi - lo > 1e-17L; ++it) {
+            const long double t = (lo * qhi - hi * qlo) / (qhi - qlo);
+            const long double q = s.forcesAt(member, t).Q;
+            // Where Q is linear the first step lands on the root; then the
+            // steps stall at the level of rounding.
+            if (q == 0 || std::fabs(t - previous) < 1e-15L) {
+                lo = hi = t;
+                break;
+            }
+            previous = t;
+            if ((q < 0) == (qlo < 0)) {
+                lo = t;
+                qlo = q;
+                if (side == -1) qhi /= 2;
+                side = -1;
+            } else {
+                hi = t;
+                qhi = q;
+                if (side == 1) qlo /= 2;
+                side = 1;
+            }
+        }
+        const long double t = (lo + hi) / 2, v = sign * s.moment(member, t);
+        if (v >= best) return {sign * v, t};
+    }
     const long double g = 0.618033988749894848204586834365638118L;
-    long double c = b - g * (b - a), d = a + g * (b - a);
+    long double a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
     long double fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
-    for (int it = 0; it < 80 && b - a > 1e-15L; ++it) {
+    for (int it = 0; it < 60 && b - a > 1e-12L; ++it) {
         if (fc > fd) {
             b = d; d = c; fd = fc; c = b - g * (b - a); fc = sign * s.moment(member, c);
         } else {
             a = c; c = d; fc = fd; d = a + g * (b - a); fd = sign * s.moment(member, d);
         }
-    }
-    // Inside the member the extreme lies where Q = 0: the root pins its place
-    // far closer than the flat top of M does.
-    long double lo = std::max(0.0L, bestT - 1.0L / samples), hi = std::min(1.0L, bestT + 1.0L / samples);
-    long double qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
-    if (qlo * qhi < 0) {
-        for (int it = 0; it < 100 && hi - lo > 1e-18L; ++it) {
-            const long double mid = (lo + hi) / 2, qm = s.forcesAt(member, mid).Q;
-            if ((qm < 0) == (qlo < 0)) {
-                lo = mid;
-                qlo = qm;
-            } else {
-                hi = mid;
-            }
-        }
-        const long double t = (lo + hi) / 2, v = sign * s.moment(member, t);
-        if (v >= best) return {sign * v, t};
     }
     const long double t = (a + b) / 2, v = sign * s.moment(member, t);
     if (v > best) return {sign * v, t};
@@ -171,24 +191,23 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
         none.error = "入力されていない項目があります";
         return none;
     }
-    // Cases the formulas refuse because the load lies beyond mid-span: the
-    // stiffness solution takes them alone; the later cases are computed by a
-    // run without them.
+    // The case the formulas refuse because its load lies beyond mid-span:
+    // the stiffness solution takes it alone. The core stops there, so the
+    // cases after it stay uncomputed, as on the tab.
     std::array<std::string, 6> outsideError{};
     std::vector<LoadCase> outsideCases;
-    for (int guard = 0; guard < 6 && exact.error && leftHalfError(*exact.error); ++guard) {
+    if (exact.error && leftHalfError(*exact.error)) {
         const int c = firstFailed(in, exact.computed);
-        if (c < 0) break;
-        std::array<bool, 6> only{};
-        only[static_cast<size_t>(c)] = true;
-        FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
-        if (!one.cases.empty()) {
-            carryOver(one, one.cases.front());
-            outsideCases.push_back(one.cases.front());
-            outsideError[static_cast<size_t>(c)] = *exact.error;
+        if (c >= 0) {
+            std::array<bool, 6> only{};
+            only[static_cast<size_t>(c)] = true;
+            FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
+            if (!one.cases.empty()) {
+                carryOver(one, one.cases.front());
+                outsideCases.push_back(one.cases.front());
+                outsideError[static_cast<size_t>(c)] = *exact.error;
+            }
         }
-        in.ticked[static_cast<size_t>(c)] = false;
-        exact = calculateUnrounded(kind, in, Rounding::None);
     }
     const UnroundedRun shown = calculateUnrounded(kind, in, Rounding::All);
     std::vector<OutsideCase> extra;
@@ -247,9 +266,9 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.formula = exact[c.slot];
             sc.panel = panels[c.slot];
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
-            cc.slots.push_back(sc);
+            cc.results.push_back(sc);
         }
-        for (SlotComparison& sc : cc.slots) {
+        for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;
             if (scale > 0) {
                 sc.formulaDifference = std::fabs(sc.stiffness - sc.formula) / scale;

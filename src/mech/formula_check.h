@@ -23,6 +23,9 @@ namespace honegumi::mech {
 // (xm, ym) relative to the frame's larger extent.
 inline constexpr long double kCheckTolerance = 1e-6L;
 
+// The note of a case that no formula covers.
+inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
+
 struct SlotComparison {
     int slot = 0;
     std::string symbol;      // "Va", "Mb", "Mmax", ...
@@ -42,7 +45,7 @@ struct CaseCheck {
     long double scale = 0;         // the case's largest force or moment
     long double formulaDifference = 0, panelDifference = 0;  // the largest of the case
     bool ok = true;
-    std::vector<SlotComparison> slots;
+    std::vector<SlotComparison> results;  // one per result slot compared
     // What the stiffness solution gives for an outside case (and for every
     // case): reactions at the supports and moments at the nodes.
 };
@@ -57,8 +60,8 @@ struct TabCheck {
 };
 
 // Runs the tab's formulas (with nothing rounded and as the tab rounds), builds
-// the frame of every computed case and of every case stopped because its load
-// lies beyond mid-span, and compares.
+// the frame of every computed case and of the case that stopped the core
+// because its load lies beyond mid-span, and compares.
 TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kSteelYoung);
 
 // The same from sheets already computed: `exact` with nothing rounded,

@@ -202,14 +202,17 @@ public:
         scale_ = scale > 0 ? scale : 1;
         Triplets ck;
         if (n + m <= kDenseLimit) {
-            std::vector<Vec> rows(static_cast<size_t>(m), Vec::Zero(n)), basis;
-            for (const auto& t : c) rows[static_cast<size_t>(t.row())](t.col()) += t.value();
+            Mat rows = Mat::Zero(m, n), basis(m, n);
+            for (const auto& t : c) rows(t.row(), t.col()) += t.value();
+            int found = 0;
+            Vec v(n);
             for (int r = 0; r < m; ++r) {
-                Vec v = rows[static_cast<size_t>(r)];
+                v = rows.row(r).transpose();
                 const long double norm = v.norm();
-                for (const Vec& b : basis) v -= v.dot(b) * b;
-                if (norm > 0 && v.norm() > 1e-9L * norm) {
-                    basis.push_back(v / v.norm());
+                for (int b = 0; b < found; ++b) v -= v.dot(basis.row(b).transpose()) * basis.row(b).transpose();
+                const long double left = v.norm();
+                if (norm > 0 && left > 1e-9L * norm) {
+                    basis.row(found++) = (v / left).transpose();
                     kept_.push_back(r);
                 }
             }
@@ -254,7 +257,28 @@ public:
         const int mk = static_cast<int>(kept_.size());
         Mat rhs = Mat::Zero(n_ + mk, F.cols());
         rhs.topRows(n_) = F;
-        const Mat x = isSparse_ ? Mat(sparse_.solve(rhs)) : Mat(dense_.solve(rhs));
+        Mat x;
+        if (isSparse_) {
+            x = sparse_.solve(rhs);
+        } else {
+            // Plain substitution: for these few unknowns Eigen's blocked
+            // triangular solves cost more than they save.
+            x = dense_.permutationP() * rhs;
+            const Mat& lu = dense_.matrixLU();
+            const int size = static_cast<int>(lu.rows());
+            for (int c = 0; c < x.cols(); ++c) {
+                for (int i = 0; i < size; ++i) {
+                    long double v = x(i, c);
+                    for (int j = 0; j < i; ++j) v -= lu(i, j) * x(j, c);
+                    x(i, c) = v;
+                }
+                for (int i = size - 1; i >= 0; --i) {
+                    long double v = x(i, c);
+                    for (int j = i + 1; j < size; ++j) v -= lu(i, j) * x(j, c);
+                    x(i, c) = v / lu(i, i);
+                }
+            }
+        }
         U = x.topRows(n_);
         mu = Mat::Zero(m_, F.cols());
         for (int r = 0; r < mk; ++r) mu.row(kept_[static_cast<size_t>(r)]) = scale_ * x.row(n_ + r);
@@ -315,8 +339,8 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     for (size_t k = 0; k < model.members.size(); ++k) paths.emplace_back(model, static_cast<int>(k));
     // The loads of every case on the segments, as forces on the segment ends.
     const int cases = static_cast<int>(model.cases.size());
-    std::vector<Eigen::Matrix<long double, 6, Eigen::Dynamic>> fe(mesh.segments.size(),
-                                                                 Eigen::Matrix<long double, 6, Eigen::Dynamic>::Zero(6, cases));
+    // Rows 6k..6k+5: the loads segment k hands to its ends, one column per case.
+    Mat fe = Mat::Zero(6 * static_cast<int>(mesh.segments.size()), cases);
     Mat F = Mat::Zero(n, cases);
     for (int c = 0; c < cases; ++c)
         for (const Load& load : model.cases[static_cast<size_t>(c)].loads) {
@@ -325,7 +349,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
                 const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, paths[static_cast<size_t>(load.member)], load);
-                fe[k].col(c) += e;
+                fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
                 for (int r = 0; r < 6; ++r)
@@ -350,7 +374,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         Eigen::Matrix<long double, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
-        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe[k].col(c);
+        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe.block<6, 1>(6 * static_cast<int>(k), c);
         const long double axial = mu(static_cast<int>(k), c);  // tension
         f(0) -= axial * s.c;
         f(1) -= axial * s.s;

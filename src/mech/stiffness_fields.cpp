@@ -118,13 +118,41 @@ MemberPoint CaseSolution::at(int member, long double t) const {
     return p;
 }
 
+// M and the resultant of the forces before t, without the walker's set-up
+// (the check evaluates many points).
+namespace {
+long double momentAndForce(const CaseSolution& s, int member, long double t, Vec2* force) {
+    const MemberPath path(*s.model, member);
+    const CaseSolution::MemberStart& st = s.starts[static_cast<size_t>(member)];
+    const Vec2 q = path.point(t);
+    Vec2 r{st.fx, st.fy};
+    long double mo = st.m + cross(path.start() - q, r);
+    for (const Load& l : s.model->cases[static_cast<size_t>(s.loadCase)].loads) {
+        if (l.member != member) continue;
+        const Resultant part = loadPart(path, l, 0, t, q);
+        mo += part.moment;
+        r = r + part.force;
+    }
+    if (force) *force = r;
+    return -mo;
+}
+}  // namespace
+
 long double CaseSolution::moment(int member, long double t) const {
-    return Walker(*this, member).moment(std::clamp(t, 0.0L, 1.0L));
+    return momentAndForce(*this, member, std::clamp(t, 0.0L, 1.0L), nullptr);
 }
 
 MemberPoint CaseSolution::forcesAt(int member, long double t) const {
     MemberPoint p;
-    Walker(*this, member).forces(std::clamp(t, 0.0L, 1.0L), p);
+    p.t = std::clamp(t, 0.0L, 1.0L);
+    Vec2 r;
+    p.M = momentAndForce(*this, member, p.t, &r);
+    const MemberPath path(*model, member);
+    const Vec2 q = path.point(p.t), tau = path.tangent(p.t);
+    p.x = q.x;
+    p.y = q.y;
+    p.Q = cross(tau, r);
+    p.N = -dot(r, tau);
     return p;
 }
 

@@ -454,6 +454,7 @@ DiagramSource diagramSource(FrameKind kind, const CalcInput& input) {
     s.setting = input.setting;
     s.ticked = input.ticked;
     s.tab = mech::tabDiagrams(kind, input);
+    s.input = input;
     return s;
 }
 

@@ -37,6 +37,7 @@ struct DiagramSource {
     int setting = 0;
     std::array<bool, 6> ticked{};
     mech::TabDiagrams tab;
+    CalcInput input;  // what the tab was calculated with
     // A load combination shown as one case (numbered 1): its caption for the
     // cell, which then fills the whole rectangle.
     QString combination;

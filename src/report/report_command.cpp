@@ -1,5 +1,7 @@
 #include "report_command.h"
 
+#include "deflection_render.h"
+
 #include "diagram_render.h"
 #include "numeric.h"
 #include "project.h"
@@ -32,6 +34,9 @@ void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, co
         in.ticked = ticked;
         const DiagramSource source = diagramSource(kind, in);
         pages.push_back(choice->textOutput() ? diagramTablePage(source) : diagramPage(source));
+        // The drift and deflections of the same cases by stiffness, with the
+        // modulus of the diagram window.
+        appendDriftList(pages.back(), deflectionSource(kind, in, storedYoung()));
     }
     if (choice->printCombinations && extra.combinations) {
         std::vector<PlacedPage> more = extra.combinations(choice->textOutput());

@@ -10,15 +10,23 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "frame_cases.h"
 #include "numeric.h"
 
 namespace honegumi::ui {
+
+namespace {
+// The button id of the "変形" view beside the quantities' ids.
+constexpr int kDeformedId = 3;
+}  // namespace
 
 DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DiagramCanvas"));
@@ -32,9 +40,19 @@ void DiagramCanvas::setSource(const report::DiagramSource* source, report::Quant
     update();
 }
 
+void DiagramCanvas::setDeflections(const report::DeflectionSource* deflections, bool deformed) {
+    deflections_ = deflections;
+    deformed_ = deformed && deflections;
+    update();
+}
+
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    if (source_ && deformed_) {
+        layout_ = report::paintDeflections(p, QRectF(rect()).adjusted(4, 4, -4, -4), *deflections_);
+        return;
+    }
     if (!source_) {
         p.setPen(QColor(120, 120, 120));
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("「計算」を押すと、計算したケースの応力図が表示されます。"));
@@ -42,6 +60,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
         return;
     }
     layout_ = report::paintDiagrams(p, QRectF(rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+    if (deflections_) report::paintOutsideNotes(p, layout_, *deflections_);
 }
 
 DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -70,6 +89,13 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         quantities_->addButton(b, static_cast<int>(c.q));
         bar->addWidget(b);
     }
+    auto* deformedButton = new QToolButton(this);
+    deformedButton->setObjectName(QStringLiteral("DiagramDeformed"));
+    deformedButton->setText(QStringLiteral("変形(&D)"));
+    deformedButton->setCheckable(true);
+    deformedButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    quantities_->addButton(deformedButton, kDeformedId);
+    bar->addWidget(deformedButton);
     quantities_->button(0)->setChecked(true);
     combination_ = new QComboBox(this);
     combination_->setObjectName(QStringLiteral("DiagramCombination"));
@@ -79,6 +105,15 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addSpacing(12);
     bar->addWidget(combination_);
     bar->addStretch();
+    auto* youngLabel = new QLabel(QStringLiteral("ヤング係数 E"), this);
+    youngEdit_ = new QLineEdit(this);
+    youngEdit_->setObjectName(QStringLiteral("YoungEdit"));
+    youngEdit_->setMaximumWidth(90);
+    youngEdit_->setAlignment(Qt::AlignRight);
+    youngLabel->setBuddy(youngEdit_);
+    bar->addWidget(youngLabel);
+    bar->addWidget(youngEdit_);
+    bar->addWidget(new QLabel(QStringLiteral("N/mm²"), this));
     auto* copy = new QToolButton(this);
     copy->setObjectName(QStringLiteral("DiagramCopy"));
     copy->setText(QStringLiteral("コピー(&C)"));
@@ -92,15 +127,35 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("DiagramStatus"));
     status_->setWordWrap(true);
+    check_ = new QLabel(this);
+    check_->setObjectName(QStringLiteral("CheckStatus"));
+    check_->setWordWrap(true);
+    check_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(bar);
     layout->addWidget(canvas_, 1);
     layout->addWidget(status_);
+    layout->addWidget(check_);
 
-    connect(quantities_, &QButtonGroup::idClicked, this,
-            [this](int id) { setQuantity(static_cast<report::Quantity>(id)); });
+    connect(quantities_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id == kDeformedId)
+            setDeformed(true);
+        else
+            setQuantity(static_cast<report::Quantity>(id));
+    });
+    // E is the user's, not the project's: kept in the settings.
+    young_ = report::storedYoung();
+    youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
+    connect(youngEdit_, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const double v = youngEdit_->text().trimmed().toDouble(&ok);
+        if (ok && v > 0 && std::isfinite(v))
+            setYoung(v);
+        else
+            youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
+    });
     connect(combination_, &QComboBox::activated, this, [this](int i) { showCombination(i); });
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
@@ -117,11 +172,22 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void DiagramWindow::setSource(std::optional<report::DiagramSource> source) {
     source_ = std::move(source);
+    solve();
     refresh();
+}
+
+// Solves the shown tab by stiffness: the check, the displacements, and the
+// diagrams of the cases no formula covers.
+void DiagramWindow::solve() {
+    deflections_.reset();
+    if (!source_) return;
+    deflections_ = report::deflectionSource(source_->kind, source_->input, young_);
+    report::addStiffnessCases(*source_, *deflections_);
 }
 
 void DiagramWindow::setQuantity(report::Quantity q) {
     quantity_ = q;
+    deformed_ = false;
     if (auto* b = quantities_->button(static_cast<int>(q))) b->setChecked(true);
     refresh();
 }
@@ -153,6 +219,21 @@ const report::DiagramSource* DiagramWindow::shown() const {
     return source_ ? &*source_ : nullptr;
 }
 
+void DiagramWindow::setDeformed(bool on) {
+    deformed_ = on;
+    if (auto* b = quantities_->button(on ? kDeformedId : static_cast<int>(quantity_))) b->setChecked(true);
+    refresh();
+}
+
+void DiagramWindow::setYoung(long double young) {
+    if (!(young > 0) || !std::isfinite(young)) return;
+    young_ = young;
+    youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
+    report::storeYoung(young_);
+    if (deflections_ && source_) deflections_ = report::deflectionSource(source_->kind, source_->input, young_);
+    refresh();
+}
+
 void DiagramWindow::refresh() {
     // The chosen combination: the statics of its summed loads, one diagram.
     combined_.reset();
@@ -180,6 +261,9 @@ void DiagramWindow::refresh() {
         combined_ = std::move(s);
     }
     canvas_->setSource(shown(), quantity_);
+    // The displacements belong to the cases, not to a combination.
+    canvas_->setDeflections(!combined_ && deflections_ ? &*deflections_ : nullptr, deformed_ && !combined_);
+    check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
     if (source_) {
@@ -189,7 +273,10 @@ void DiagramWindow::refresh() {
                 notes << QStringLiteral("ケース %1: 節点の値が式と整合しません（残差 %2）")
                              .arg(c.number)
                              .arg(static_cast<double>(c.closure), 0, 'g', 3);
-        if (notes.isEmpty())
+        if (notes.isEmpty() && deformed_)
+            notes << QStringLiteral("変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。")
+                         .arg(QString::number(static_cast<double>(young_), 'g', 10));
+        else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
                          .arg(report::quantityTitle(quantity_));
     }
@@ -200,7 +287,14 @@ QImage DiagramWindow::image() const {
     QImage img(canvas_->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
-    if (shown()) report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *shown(), quantity_);
+    if (combined_) {
+        report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *combined_, quantity_);
+    } else if (source_ && deformed_ && deflections_) {
+        report::paintDeflections(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *deflections_);
+    } else if (source_) {
+        const report::DiagramLayout l = report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+        if (deflections_) report::paintOutsideNotes(p, l, *deflections_);
+    }
     return img;
 }
 
@@ -208,6 +302,15 @@ void DiagramWindow::copyImage() { QApplication::clipboard()->setImage(image()); 
 
 void DiagramWindow::saveCommand() {
     if (!source_) return;
+    if (deformed_) {
+        // The deflected shapes are a picture of the window: PNG.
+        const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png)"));
+        if (!name) return;
+        QString path = *name;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+        if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
+        return;
+    }
     const std::optional<QString> name =
         saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
     if (!name) return;

@@ -11,11 +11,13 @@
 #include <optional>
 
 #include "combinations.h"
+#include "deflection_render.h"
 #include "diagram_render.h"
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace honegumi::ui {
@@ -25,6 +27,9 @@ class DiagramCanvas : public QWidget {
 public:
     explicit DiagramCanvas(QWidget* parent = nullptr);
     void setSource(const report::DiagramSource* source, report::Quantity q);
+    // The stiffness solution of the shown cases, and whether to draw its
+    // deflected shapes instead of the diagrams.
+    void setDeflections(const report::DeflectionSource* deflections, bool deformed);
     // The labels' places of the last paint, for checks.
     const report::DiagramLayout& lastLayout() const { return layout_; }
 
@@ -33,6 +38,8 @@ protected:
 
 private:
     const report::DiagramSource* source_ = nullptr;
+    const report::DeflectionSource* deflections_ = nullptr;
+    bool deformed_ = false;
     report::Quantity quantity_ = report::Quantity::Moment;
     report::DiagramLayout layout_;
 };
@@ -48,6 +55,18 @@ public:
 
     report::Quantity quantity() const { return quantity_; }
     void setQuantity(report::Quantity q);
+
+    // The fourth view, "変形": the deflected shapes to scale.
+    bool deformed() const { return deformed_; }
+    void setDeformed(bool on);
+
+    // Young's modulus of the displacements, N/mm², kept in the settings.
+    long double young() const { return young_; }
+    void setYoung(long double young);
+
+    // The stiffness solution and check of the shown cases.
+    const std::optional<report::DeflectionSource>& deflections() const { return deflections_; }
+    QLabel* checkLabel() const { return check_; }
 
     // The diagrams as an image of the canvas's size (white background).
     QImage image() const;
@@ -73,9 +92,15 @@ public:
 
 private:
     void refresh();
+    void solve();
 
     std::optional<report::DiagramSource> source_;
+    std::optional<report::DeflectionSource> deflections_;
     report::Quantity quantity_ = report::Quantity::Moment;
+    bool deformed_ = false;
+    long double young_;
+    QLineEdit* youngEdit_;
+    QLabel* check_;
     DiagramCanvas* canvas_;
     QLabel* status_;
     QButtonGroup* quantities_;

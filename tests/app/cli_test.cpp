@@ -235,11 +235,30 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
     const Result calc = run("calc " + f);
     EXPECT_EQ(calc.code, 1);
     EXPECT_NE(calc.err.find("l/2"), std::string::npos);
-    // ... the check solves it by stiffness and the cases after it as well.
+    // ... the check solves it by stiffness; the cases after it stay uncomputed.
     const Result r = run("check " + f);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("水平集中荷重\n  検算 OK"), std::string::npos);
+    EXPECT_NE(r.out.find("中央集中荷重\n  検算 OK"), std::string::npos);
+    EXPECT_EQ(r.out.find("水平集中荷重"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The report's diagram page lists the drift and the deflections of every
+// case; without the diagram page the report has none of it.
+TEST_F(Cli, ReportDiagramPageListsTheDrift) {
+    const std::string out = quote((dir_ / "r.txt").string());
+    Result r = run("report " + example("portal.mrm") + " --diagrams -o " + out);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = slurp(dir_ / "r.txt");
+    EXPECT_NE(text.find("変位（剛性法, E = 205000 N/mm²）"), std::string::npos);
+    EXPECT_NE(text.find("6  水平集中荷重: δb 8.455 mm (1/473) δc 8.455 mm (1/473)　たわみ 中央 0.000 mm"), std::string::npos);
+    r = run("report " + example("portal.mrm") + " -o " + out);
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(slurp(dir_ / "r.txt").find("変位"), std::string::npos);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST(FormulaCheck, EveryTabAgreesWithTheStiffnessSolution) {
         EXPECT_EQ(check.cases.size(), 6u) << tab.name;
         long double worst = 0, worstPanel = 0;
         for (const CaseCheck& c : check.cases) {
-            EXPECT_FALSE(c.slots.empty()) << tab.name << " case " << c.number;
-            for (const SlotComparison& s : c.slots)
+            EXPECT_FALSE(c.results.empty()) << tab.name << " case " << c.number;
+            for (const SlotComparison& s : c.results)
                 EXPECT_LE(s.formulaDifference, tab.kind == FrameKind::Arch ? 1e-10L : 1e-12L)
                     << tab.name << " case " << c.number << " " << s.symbol << " slot " << s.slot << ": stiffness "
                     << static_cast<double>(s.stiffness) << " formula " << static_cast<double>(s.formula);
@@ -56,15 +56,15 @@ TEST(FormulaCheck, ATypoIsFlagged) {
     EXPECT_FALSE(check.ok());
     std::set<std::pair<int, std::string>> flagged;
     for (const CaseCheck& c : check.cases)
-        for (const SlotComparison& s : c.slots)
+        for (const SlotComparison& s : c.results)
             if (s.flagged) flagged.insert({c.number, s.symbol});
     const std::set<std::pair<int, std::string>> expected = {{1, "Mb"}, {1, "Mc"}, {5, "Va"}, {5, "Vd"}};
     EXPECT_EQ(flagged, expected);
     EXPECT_TRUE(check.cases[1].ok);
 }
 
-// A load beyond mid-span: the formulas refuse the case, the stiffness
-// solution takes it alone, and the cases after it are computed and checked.
+// A load beyond mid-span: the formulas refuse the case and stop there, the
+// stiffness solution takes it alone; the cases before it are checked.
 TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
     for (const auto& tab : everyTab()) {
         CalcInput in = inputOf(tab);
@@ -76,7 +76,7 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
         in.fields[field] = std::to_string(static_cast<double>(0.7L * l));
         const TabCheck check = checkTab(tab.kind, in);
         ASSERT_FALSE(check.error) << tab.name;
-        ASSERT_EQ(check.cases.size(), 6u) << tab.name;
+        ASSERT_EQ(check.cases.size(), 3u) << tab.name;
         const CaseCheck& c3 = check.cases[2];
         EXPECT_TRUE(c3.outsideFormulas) << tab.name;
         EXPECT_NE(c3.formulaError.find("l/2"), std::string::npos);

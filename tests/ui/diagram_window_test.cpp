@@ -69,12 +69,16 @@ private slots:
         // Back: the portal's diagrams again.
         t.w->setActiveKind(FrameKind::Portal);
         QCOMPARE(d->source()->kind, FrameKind::Portal);
-        // Only the ticked cases; a refused case and those after it are left out.
+        // Only the ticked cases; the cases after a refused case are left out.
+        // The refused case itself (its load lies beyond mid-span) is drawn
+        // from the stiffness solution, with its note.
         t.w->setActiveKind(FrameKind::Arch);
         t.edit(FrameKind::Arch, "Edit23")->setText(QStringLiteral("7"));
         t.press("Button1");
         QCOMPARE(t.errors.size(), 1);
-        QCOMPARE(d->source()->tab.cases.size(), size_t(2));
+        QCOMPARE(d->source()->tab.cases.size(), size_t(3));
+        QCOMPARE(d->source()->tab.cases.back().number, 3);
+        QVERIFY(d->deflections()->check.cases.back().outsideFormulas);
         QVERIFY(d->source()->tab.error);
         // Open: the file's tab and its computed cases.
         QTemporaryDir dir;

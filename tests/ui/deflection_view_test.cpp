@@ -1,0 +1,149 @@
+// The diagram window's stiffness side: the "変形" view, the 検算 lines, Young's
+// modulus kept in the settings, and a load beyond mid-span solved by
+// stiffness. With HONEGUMI_PNG_DIR set, the views of every tab and setting
+// are written there as PNG files for a look.
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "diagram_window.h"
+#include "ui_fixture.h"
+
+using namespace honegumi;
+using namespace honegumi::ui;
+using honegumi::ui::testing::WindowUnderTest;
+
+namespace {
+
+struct Shown {
+    FrameKind kind;
+    const char* file;
+    const char* group;  // the setting's radio group, or nullptr
+    int setting;
+    const char* name;
+    const char* field = nullptr;  // a field the other setting's sample leaves empty or out of range
+    const char* text = nullptr;
+};
+
+const Shown kShown[] = {
+    {FrameKind::Portal, "portal.mrm", "RadioGroup1", 0, "portal-pin"},
+    {FrameKind::Portal, "portal.mrm", "RadioGroup1", 1, "portal-fixed"},
+    {FrameKind::Gable, "gable.yrm", "RadioGroup5", 0, "gable-pin", "Edit30", "2.5"},
+    {FrameKind::Gable, "gable.yrm", "RadioGroup5", 1, "gable-fixed"},
+    {FrameKind::Arch, "arch.arm", nullptr, 0, "arch"},
+    {FrameKind::IrregularPortal, "irregular.irm", nullptr, 0, "irregular"},
+    {FrameKind::LeanTo, "leanto.grm", "RadioGroup7", 0, "leanto-mono", "Edit51", "1.5"},
+    {FrameKind::LeanTo, "leanto.grm", "RadioGroup7", 1, "leanto-flat"},
+};
+
+}  // namespace
+
+class DeflectionViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).clear();
+    }
+
+    void everyTabChecksAndDeforms() {
+        const QString pngDir = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        for (const Shown& s : kShown) {
+            WindowUnderTest t;
+            QVERIFY(t.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/") + QString::fromLatin1(s.file)));
+            if (s.group) t.group(s.kind, s.group)->setItemIndex(s.setting);
+            if (s.field) t.edit(s.kind, s.field)->setText(QString::fromLatin1(s.text));
+            t.w->calculate();
+            t.w->diagramCommand();
+            DiagramWindow* d = t.w->diagramWindow();
+            QVERIFY(d);
+            QVERIFY(d->deflections());
+            const QString lines = d->checkLabel()->text();
+            QVERIFY2(!lines.contains(QStringLiteral("NG")), qPrintable(lines));
+            QVERIFY2(lines.count(QStringLiteral("検算 OK")) == static_cast<int>(d->deflections()->check.cases.size()),
+                     qPrintable(lines));
+            QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
+            QCOMPARE(d->deflections()->check.cases.size(), size_t(6));
+            d->setDeformed(true);
+            QVERIFY(d->deformed());
+            d->canvas()->grab();
+            const report::DiagramLayout& layout = d->canvas()->lastLayout();
+            QCOMPARE(layout.cells.size(), d->deflections()->check.cases.size());
+            // Every label inside the canvas, none over another.
+            const QRectF canvas(QPointF(0, 0), QSizeF(d->canvas()->size()));
+            for (size_t i = 0; i < layout.labels.size(); ++i) {
+                QVERIFY2(canvas.contains(layout.labels[i]), qPrintable(layout.texts[i]));
+                for (size_t j = i + 1; j < layout.labels.size(); ++j)
+                    QVERIFY2(!layout.labels[i].intersects(layout.labels[j]),
+                             qPrintable(layout.texts[i] + " / " + layout.texts[j]));
+            }
+            if (!pngDir.isEmpty()) {
+                QVERIFY(d->grab().save(pngDir + "/deformed-" + s.name + ".png"));
+                d->setQuantity(report::Quantity::Moment);
+                QVERIFY(d->grab().save(pngDir + "/check-" + s.name + ".png"));
+            }
+        }
+    }
+
+    void youngIsKeptInTheSettings() {
+        {
+            WindowUnderTest t;
+            QVERIFY(t.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/portal.mrm")));
+            t.w->diagramCommand();
+            DiagramWindow* d = t.w->diagramWindow();
+            QCOMPARE(static_cast<double>(d->young()), 205000.0);
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("YoungEdit"));
+            QVERIFY(edit);
+            edit->setText(QStringLiteral("102500"));
+            emit edit->editingFinished();
+            QCOMPARE(static_cast<double>(d->young()), 102500.0);
+            // A bad entry is refused and the field shows the modulus in use.
+            edit->setText(QStringLiteral("-3"));
+            emit edit->editingFinished();
+            QCOMPARE(edit->text(), QStringLiteral("102500"));
+        }
+        WindowUnderTest again;
+        QVERIFY(again.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/portal.mrm")));
+        again.w->diagramCommand();
+        DiagramWindow* d = again.w->diagramWindow();
+        QCOMPARE(static_cast<double>(d->young()), 102500.0);
+        // Half of steel's modulus: twice the portal's drift of 8.4553 mm.
+        const auto& check = d->deflections()->check;
+        const auto& case6 = check.solution.cases.back();
+        QCOMPARE(case6.number, 6);
+        QVERIFY(std::fabs(static_cast<double>(case6.nodes[1].ux) - 2 * 8.45528455) < 1e-6);
+        d->setYoung(205000);
+    }
+
+    void aLoadBeyondMidSpanIsSolvedByStiffness() {
+        WindowUnderTest t;
+        QVERIFY(t.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/arch.arm")));
+        t.edit(FrameKind::Arch, "Edit23")->setText(QStringLiteral("7"));
+        t.w->calculate();
+        QCOMPARE(t.errors.size(), 1);  // the tab keeps the core's error
+        t.w->diagramCommand();
+        DiagramWindow* d = t.w->diagramWindow();
+        const QString lines = d->checkLabel()->text();
+        QVERIFY2(lines.contains(QStringLiteral("3  １点集中荷重: 公式の適用範囲外: 剛性法による値")), qPrintable(lines));
+        // Its stress diagram is drawn from the stiffness solution.
+        bool drawn = false;
+        for (const auto& c : d->source()->tab.cases) drawn = drawn || c.number == 3;
+        QVERIFY(drawn);
+        const QString pngDir = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!pngDir.isEmpty()) {
+            QVERIFY(d->grab().save(pngDir + "/check-arch-beyond-mid-span.png"));
+            d->setDeformed(true);
+            QVERIFY(d->grab().save(pngDir + "/deformed-arch-beyond-mid-span.png"));
+        }
+    }
+
+private:
+    QTemporaryDir config_;
+};
+
+QTEST_MAIN(DeflectionViewTest)
+#include "deflection_view_test.moc"
