@@ -266,6 +266,7 @@ void DiagramWindow::refresh() {
     check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
+    if (combined_ && deformed_) notes << QStringLiteral("変形は「荷重ごと」で表示します。組合せでは応力図を表示しています。");
     if (source_) {
         if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
         for (const auto& c : source_->tab.cases)
