@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forces.h"
+
 namespace honegumi::mech {
 
 namespace {
@@ -76,16 +78,6 @@ std::vector<ResultRow> resultRows(const FrameModel& model) {
         rows.push_back({"Mmin(" + tail, "kNm", RowKind::MemberMin, -1, -1, static_cast<int>(i)});
     }
     return rows;
-}
-
-std::array<long double, 2> memberPoint(const FrameModel& model, int member, long double t) {
-    const Member& mb = model.members[static_cast<size_t>(member)];
-    const Node& a = model.nodes[static_cast<size_t>(mb.from)];
-    const Node& b = model.nodes[static_cast<size_t>(mb.to)];
-    const long double x = a.x + (b.x - a.x) * t;
-    long double y = a.y + (b.y - a.y) * t;
-    if (mb.parabolic) y += 4 * mb.rise * t * (1 - t);
-    return {x, y};
 }
 
 long double memberDistance(const FrameModel& model, int member, long double t) {
@@ -249,9 +241,9 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     const long double t = isMax ? e.tMax : e.tMin;
                     cell.value = slot(isMax ? e.max : e.min);
                     cell.s = slot(memberDistance(model, row.member, t));
-                    const auto p = memberPoint(model, row.member, t);
-                    cell.x = slot(p[0]);
-                    cell.y = slot(p[1]);
+                    const Point p = pointOn(model, row.member, t);
+                    cell.x = slot(p.x);
+                    cell.y = slot(p.y);
                 }
             }
         }

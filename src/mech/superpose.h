@@ -98,8 +98,7 @@ struct CurveExtremes {
 };
 CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors);
 
-// The point of a member at parameter t, and its s as Cell::s defines it.
-std::array<long double, 2> memberPoint(const FrameModel& model, int member, long double t);
+// The s of a point of a member at parameter t, as Cell::s defines it.
 long double memberDistance(const FrameModel& model, int member, long double t);
 
 }  // namespace honegumi::mech
