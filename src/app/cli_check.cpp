@@ -1,4 +1,4 @@
-// honegumi check FILE [--young N]: loads a project file as Open does, solves
+// honegumi check FILE [--young N] [--json]: loads a project file as Open does, solves
 // every ticked case by the stiffness method and compares it, result by
 // result, with the formulas evaluated with nothing rounded. Prints a table,
 // the displacements, and exits 1 when a result differs. A case whose load
@@ -20,7 +20,7 @@ namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi check FILE [--young N]\n";
+const char kUsage[] = "usage: honegumi check FILE [--young N] [--json]\n";
 
 std::string format(const char* fmt, long double v) {
     char buf[64];
@@ -72,11 +72,13 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
 
 int runCheckCommand(int argc, char** argv) {
     std::string file;
-    bool haveFile = false;
+    bool haveFile = false, json = false;
     long double young = mech::kSteelYoung;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--young") {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--young") {
             if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
                 std::fputs(kYoungError, stderr);
                 return 2;
@@ -109,6 +111,15 @@ int runCheckCommand(int argc, char** argv) {
     in.setting = state.setting;
     in.ticked = state.ticked;
     const mech::TabCheck check = mech::checkTab(state.kind, in, young);
+    if (json) {
+        // The same check as JSON, the case beyond mid-span included.
+        std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
+                        (check.error ? jsonString(*check.error) : std::string("null")) + ",\n  \"check\": " + jsonCheck(check) +
+                        ",\n  \"displacements\": " + jsonDisplacements(check, young) + "\n}\n";
+        std::fputs(j.c_str(), stdout);
+        std::fflush(stdout);
+        return check.ok() ? 0 : 1;
+    }
     if (check.error) {
         std::fprintf(stderr, "%s\n", check.error->c_str());
         return 1;

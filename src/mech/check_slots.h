@@ -49,4 +49,7 @@ struct SlotCheck {
 
 const std::vector<SlotCheck>& slotChecks();
 
+// The entries of one kind, setting (0 or 1) and load case (1..6), in table order.
+const std::vector<const SlotCheck*>& slotChecks(FrameKind kind, int setting, int loadCase);
+
 }  // namespace honegumi::mech

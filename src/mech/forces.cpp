@@ -403,11 +403,12 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
         md.member = mi;
         const int n = sampleCount(model.members[i]);
         md.samples.reserve(static_cast<size_t>(n));
-        md.samples.resize(static_cast<size_t>(n));
+        md.samples.reserve(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
-            Sample& s = md.samples[static_cast<size_t>(k)];
-            s.t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
-            st.sample(mi, s.t, s.at, s.f);
+            const long double t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
+            Sample& s = md.samples.emplace_back();
+            s.t = t;
+            st.sample(mi, t, s.at, s.f);
         }
         md.extremes = st.extremes(mi);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));

@@ -243,6 +243,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
     const FrameSheet& exact = exactSheet;
     const FrameSheet& panels = panelSheet;
     const int setting = tableSetting(kind, settingItem);
+    out.cases.reserve(out.model.cases.size());
     long double extent = 0;
     for (const Node& n : out.model.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
     for (size_t k = 0; k < out.model.cases.size(); ++k) {
@@ -255,8 +256,9 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             out.cases.push_back(cc);
             continue;
         }
-        for (const SlotCheck& c : slotChecks()) {
-            if (c.kind != kind || c.setting != setting || c.loadCase != cc.number) continue;
+        cc.results.reserve(slotChecks(kind, setting, cc.number).size());
+        for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
+            const SlotCheck& c = *entry;
             const Evaluated e = evaluate(c, s, out.model, exact);
             SlotComparison sc;
             sc.slot = c.slot;

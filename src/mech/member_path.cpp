@@ -77,7 +77,14 @@ Resultant loadPart(const MemberPath& path, const Load& load, long double ta, lon
     }
     const long double a = std::max(ta, load.t0), b = std::min(tb, load.t1);
     if (!(b > a)) return r;
-    if (!path.parabolic()) return integrate(path, load, a, b, q, 1);
+    if (!path.parabolic()) {
+        // On a chord the intensity is uniform: the resultant acts at the
+        // middle of the loaded part.
+        const long double w = path.measure(load.per, a) * (b - a);
+        r.force = {load.fx * w, load.fy * w};
+        r.moment = cross(path.point((a + b) / 2) - q, r.force);
+        return r;
+    }
     // On the parabola the integrand is a polynomial of low degree on each
     // side of the crown, except the square root of a load along the member.
     const int pieces = load.per == Per::Length ? 12 : 1;

@@ -19,6 +19,7 @@
 #include "labels.h"
 #include "numeric.h"
 #include "page_render.h"
+#include "text_grid.h"
 
 namespace honegumi::report {
 
@@ -606,11 +607,13 @@ PlacedPage diagramPage(const DiagramSource& source) {
 }
 
 PlacedPage diagramTablePage(const DiagramSource& source) {
+    // One text line per grid line (six to the inch), from 15 mm down.
     PlacedPage page;
-    int top = 15;
+    int row = 0;
     for (const std::string& line : diagramTable(source)) {
+        const int top = static_cast<int>(std::lround((gridLine(15) + row) * 25.4 / kGridLinesPerInch));
         if (!line.empty()) page.push_back({"diagrams", line, 15, top, 180});
-        top += 4;
+        ++row;
     }
     return page;
 }

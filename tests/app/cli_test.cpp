@@ -241,6 +241,12 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
     EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("中央集中荷重\n  検算 OK"), std::string::npos);
     EXPECT_EQ(r.out.find("水平集中荷重"), std::string::npos);
+    // The same as JSON, the stiffness-only case with its note.
+    const Result j = run("check --json " + f);
+    EXPECT_EQ(j.code, 0);
+    EXPECT_NE(j.out.find("{\"case\": 3, \"outsideFormulas\": true, \"note\": \"公式の適用範囲外: 剛性法による値\""),
+              std::string::npos) << j.out.substr(0, 400);
+    EXPECT_NE(j.out.find("\"displacements\": [\n    {\"case\": 1,"), std::string::npos);
 }
 
 }  // namespace
