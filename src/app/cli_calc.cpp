@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "combo_file.h"
 #include "commands.h"
+#include "frame_cases.h"
 #include "engine.h"
 #include "forces.h"
 #include "formula_check.h"
@@ -42,6 +44,8 @@ struct Run {
     CalcOutput out;
     FrameSheet sheet;
     mech::TabDiagrams diagrams;  // the computed cases before rounding
+    files::ComboLoad combos;     // the combinations beside the file
+    mech::CombinationTable combinationResults;
     mech::TabCheck check;        // the stiffness solution of every computed case
     long double young = mech::kSteelYoung;
 };
@@ -85,8 +89,10 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
         j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
         j += ",\n  \"check\": " + jsonCheck(run->check);
         j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
+        j += ",\n  \"combinations\": " + jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": [],\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": []";
+        j += ",\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
@@ -170,6 +176,8 @@ int runCalcCommand(int argc, char** argv) {
     run.young = young;
     if (json) {
         run.diagrams = mech::tabDiagrams(kind, in);
+        run.combos = files::loadCombinationFile(file);
+        run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
         // The check and the displacements of the cases this run computed (a
         // case the core refused stays refused here).
         run.check = mech::checkTab(kind, in, young);

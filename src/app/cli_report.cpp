@@ -3,6 +3,7 @@
 // as loaded (nothing is recalculated), as PDF or plain text by OUT's
 // extension. Needs no display.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commands.h"
@@ -15,8 +16,12 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "combo_file.h"
+#include "combo_page.h"
 #include "deflection_render.h"
 #include "diagram_render.h"
+#include "form_tables.h"
+#include "frame_cases.h"
 #include "page_render.h"
 #include "params.h"
 #include "report_template.h"
@@ -27,7 +32,7 @@ namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams]\n";
+const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams] [--combinations]\n";
 
 enum class OutFormat { Pdf, Text, Unknown };
 
@@ -55,11 +60,13 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int runReportCommand(int argc, char** argv) {
     std::string file, out;
-    bool haveFile = false, haveOut = false, diagrams = false;
+    bool haveFile = false, haveOut = false, diagrams = false, combinations = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--diagrams") {
             diagrams = true;
+        } else if (arg == "--combinations") {
+            combinations = true;
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -121,6 +128,22 @@ int runReportCommand(int argc, char** argv) {
             return report::diagramSource(state.kind, in);
         };
         if (diagrams && format == OutFormat::Text) pages.push_back(withDrift(report::diagramTablePage(diagramSource())));
+        // "荷重組合せを印刷": the combinations beside the file (or the defaults) after the report.
+        std::optional<std::string> comboError;
+        auto addCombinationPages = [&] {
+            if (!combinations) return;
+            const files::ComboLoad load = files::loadCombinationFile(file);
+            comboError = load.error;
+            CalcInput in;
+            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
+            in.setting = kindInfo(state.kind).settingGroup ? state.setting : -1;
+            in.ticked = state.ticked;
+            const auto more = report::combinationPages(
+                ui::tabTable(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
+                format == OutFormat::Text);
+            pages.insert(pages.end(), more.begin(), more.end());
+        };
+        if (format == OutFormat::Text) addCombinationPages();
         if (format == OutFormat::Text) {
             report::saveTextFile(out, report::renderTextGrid(pages));
         } else {
@@ -135,8 +158,13 @@ int runReportCommand(int argc, char** argv) {
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
             if (diagrams) pages.push_back(withDrift(report::diagramPage(diagramSource())));
+            addCombinationPages();
             report::writePdfFile(out, pages, {},
                                  report::reportDocumentInfo(report::reportHeading(*def, store), file));
+        }
+        if (comboError) {
+            std::fprintf(stderr, "%s\n", comboError->c_str());
+            return 1;
         }
     } catch (const CommandError& e) {
         std::fprintf(stderr, "%s\n", e.what());

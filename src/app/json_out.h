@@ -2,9 +2,12 @@
 // diagrams, shared by every command that prints JSON.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "combinations.h"
 #include "forces.h"
+#include "superpose.h"
 #include "formula_check.h"
 
 namespace honegumi {
@@ -22,6 +25,13 @@ inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<dou
 // array's own line.
 std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent = "  ");
 
+// The "combinations" object: {"fileError": text or null, "rows": [[symbol,
+// unit], ...], "list": [{"name", "factors": [6], "complete", "missing":
+// [case numbers], "values": [per row] or null, "positions": [per row: [s, x,
+// y] for a member extreme, else null] or null}, ...], "envelope": [per row:
+// {"max", "maxBy", "min", "minBy"} or null]}, values before rounding.
+std::string jsonCombinations(const mech::CombinationTable& table, const mech::CombinationList& list,
+                             const std::optional<std::string>& fileError);
 // The "check" array: for each solved case {"case", "outsideFormulas",
 // "note", "ok", "scale", "formulaDifference", "panelDifference", "slots":
 // [{"slot", "symbol", "stiffness", "formula", "panel", "formulaDifference",

@@ -32,6 +32,8 @@ void printHelp() {
         "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
         "         [--case N] [--quantity M|Q|N]\n"
         "                                   draw the stress diagrams to OUT (.svg, .png or .pdf)\n"
+        "  honegumi combos FILE [--tsv]     FILE の荷重組合せの結果を表示する\n"
+        "                                   print the results of FILE's load combinations\n"
         "  honegumi --help                  この説明 / this text\n"
         "  honegumi --version               版 / the version\n"
         "\n"
@@ -54,6 +56,7 @@ int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return honegumi::runCheckCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0) return honegumi::runDiagramCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     honegumi::releaseOwnConsole();
     return honegumi::runWindow(argc, argv);
 }

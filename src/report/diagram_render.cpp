@@ -460,6 +460,7 @@ DiagramSource diagramSource(FrameKind kind, const CalcInput& input) {
 }
 
 QString caseTitle(const DiagramSource& source, int loadCase) {
+    if (!source.combination.isEmpty()) return source.combination;
     return QStringLiteral("%1  %2").arg(loadCase).arg(
         QString::fromStdString(files::caseCaption(source.kind, source.setting, loadCase)));
 }
@@ -487,7 +488,9 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
         body.setTop(head.bottom());
     }
     std::vector<std::pair<int, QRectF>> cells;
-    if (options.onlyCase >= 1 && options.onlyCase <= 6) {
+    if (!source.combination.isEmpty()) {
+        cells.push_back({1, body});
+    } else if (options.onlyCase >= 1 && options.onlyCase <= 6) {
         cells.push_back({options.onlyCase, body});
     } else {
         const qreal w = body.width() / 2, h = body.height() / 3;

@@ -38,6 +38,9 @@ struct DiagramSource {
     std::array<bool, 6> ticked{};
     mech::TabDiagrams tab;
     CalcInput input;  // what the tab was calculated with
+    // A load combination shown as one case (numbered 1): its caption for the
+    // cell, which then fills the whole rectangle.
+    QString combination;
 };
 
 // The formulas of the input run before rounding, the frame and its cases.

@@ -103,11 +103,14 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     nameLabel->setBuddy(fileName_);
     saveLayout->addRow(nameLabel, nameRow);
 
+    printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷"));
+    printCombinations_->setObjectName(QStringLiteral("PrintCombinations"));
+
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
 
-    diagrams_ = new QCheckBox(QStringLiteral("応力図を印刷(&G)"));
+    diagrams_ = new QCheckBox(QStringLiteral("応力図を印刷"));
     diagrams_->setObjectName(QStringLiteral("DiagramsCheckBox"));
 
     auto* layout = new QVBoxLayout(this);
@@ -115,6 +118,7 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(print);
     layout->addWidget(save);
     layout->addWidget(diagrams_);
+    layout->addWidget(printCombinations_);
     layout->addWidget(buttons_);
 
     connect(destination_, &QButtonGroup::idClicked, this, [this] { updateState(); });
@@ -137,6 +141,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.format = static_cast<FileFormat>(format_->currentData().toInt());
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
     c.diagrams = diagrams_->isChecked();
+    c.printCombinations = printCombinations_->isChecked();
     return c;
 }
 
@@ -149,6 +154,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     format_->setCurrentIndex(std::max(0, format_->findData(static_cast<int>(c.format))));
     fileName_->setText(c.fileName);
     diagrams_->setChecked(c.diagrams);
+    printCombinations_->setChecked(c.printCombinations);
     updateState();
     // The keyboard starts on the chosen destination: Space keeps it.
     if (QAbstractButton* b = destination_->checkedButton()) b->setFocus(Qt::OtherFocusReason);

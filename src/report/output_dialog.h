@@ -34,6 +34,9 @@ struct OutputChoice {
     FileFormat format = FileFormat::Pdf;
     QString fileName;
     bool diagrams = false;  // "応力図を印刷": one more page with the stress diagrams
+    bool printCombinations = false;  // "荷重組合せを印刷": the combination pages follow the report
+    // Whether the pages go to the plain-text grid rather than a renderer.
+    bool textOutput() const { return destination == Destination::File && format == FileFormat::Text; }
 };
 
 // The name and pattern of a file format as the dialogs offer them.
@@ -72,6 +75,7 @@ private:
     QLineEdit* fileName_;
     QPushButton* browse_;
     QCheckBox* diagrams_;
+    QCheckBox* printCombinations_;
     QDialogButtonBox* buttons_;
     QString chosenPrinter_;
 };

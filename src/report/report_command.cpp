@@ -17,7 +17,8 @@ void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, co
 }
 
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
-                      const std::string& projectFile, const std::array<bool, 6>& ticked) {
+                      const std::string& projectFile, const std::array<bool, 6>& ticked,
+                      const ExtraPages& extra) {
     // The filler sets every parameter its report prints and names the report;
     // the store keeps all other values from earlier runs.
     const std::string name = fillReport(kind, store, sheet, setting);
@@ -34,12 +35,14 @@ void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, co
         in.setting = setting;
         in.ticked = ticked;
         const DiagramSource source = diagramSource(kind, in);
-        const bool text = choice->destination == OutputChoice::Destination::File &&
-                          choice->format == OutputChoice::FileFormat::Text;
-        pages.push_back(text ? diagramTablePage(source) : diagramPage(source));
+        pages.push_back(choice->textOutput() ? diagramTablePage(source) : diagramPage(source));
         // The drift and deflections of the same cases by stiffness, with the
         // modulus of the diagram window.
         appendDriftList(pages.back(), deflectionSource(kind, in, storedYoung()));
+    }
+    if (choice->printCombinations && extra.combinations) {
+        std::vector<PlacedPage> more = extra.combinations(choice->textOutput());
+        pages.insert(pages.end(), more.begin(), more.end());
     }
     sendReport(parent, pages, *choice, reportDocumentInfo(reportHeading(*report, store), projectFile));
 }

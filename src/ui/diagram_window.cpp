@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 #include <cmath>
 
+#include "frame_cases.h"
 #include "numeric.h"
 
 namespace honegumi::ui {
@@ -95,6 +97,13 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     quantities_->addButton(deformedButton, kDeformedId);
     bar->addWidget(deformedButton);
     quantities_->button(0)->setChecked(true);
+    combination_ = new QComboBox(this);
+    combination_->setObjectName(QStringLiteral("DiagramCombination"));
+    combination_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combination_->setMinimumContentsLength(14);
+    combination_->addItem(QStringLiteral("荷重ごと"));
+    bar->addSpacing(12);
+    bar->addWidget(combination_);
     bar->addStretch();
     auto* youngLabel = new QLabel(QStringLiteral("ヤング係数 E"), this);
     youngEdit_ = new QLineEdit(this);
@@ -147,6 +156,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         else
             youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
     });
+    connect(combination_, &QComboBox::activated, this, [this](int i) { showCombination(i); });
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
 
@@ -182,6 +192,33 @@ void DiagramWindow::setQuantity(report::Quantity q) {
     refresh();
 }
 
+void DiagramWindow::setCombinations(const mech::CombinationList* list) {
+    combinations_ = list;
+    combinationsChanged();
+}
+
+void DiagramWindow::combinationsChanged() {
+    const int chosen = combination_->currentIndex();
+    combination_->blockSignals(true);
+    while (combination_->count() > 1) combination_->removeItem(1);
+    if (combinations_)
+        for (const mech::Combination& c : *combinations_)
+            combination_->addItem(QStringLiteral("組合せ: ") + QString::fromStdString(c.name));
+    combination_->setCurrentIndex(chosen >= 0 && chosen < combination_->count() ? chosen : 0);
+    combination_->blockSignals(false);
+    refresh();
+}
+
+void DiagramWindow::showCombination(int index) {
+    if (index >= 0 && index < combination_->count()) combination_->setCurrentIndex(index);
+    refresh();
+}
+
+const report::DiagramSource* DiagramWindow::shown() const {
+    if (combined_) return &*combined_;
+    return source_ ? &*source_ : nullptr;
+}
+
 void DiagramWindow::setDeformed(bool on) {
     deformed_ = on;
     if (auto* b = quantities_->button(on ? kDeformedId : static_cast<int>(quantity_))) b->setChecked(true);
@@ -198,10 +235,38 @@ void DiagramWindow::setYoung(long double young) {
 }
 
 void DiagramWindow::refresh() {
-    canvas_->setSource(source_ ? &*source_ : nullptr, quantity_);
-    canvas_->setDeflections(deflections_ ? &*deflections_ : nullptr, deformed_);
-    check_->setText(deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
+    // The chosen combination: the statics of its summed loads, one diagram.
+    combined_.reset();
+    missing_.clear();
+    const int chosen = combination_->currentIndex() - 1;
+    if (source_ && combinations_ && chosen >= 0 && chosen < static_cast<int>(combinations_->size())) {
+        const mech::Combination& c = (*combinations_)[static_cast<size_t>(chosen)];
+        report::DiagramSource s = *source_;
+        s.tab = mech::combinationDiagrams(source_->tab, c, &missing_);
+        s.ticked = {true, true, true, true, true, true};
+        s.combination = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
+        // The sum in short: "荷重 1 + 2 + 3 + 4 − 5", a factor other than ±1 before its case.
+        QString sum;
+        for (int k = 0; k < mech::kCaseCount; ++k) {
+            const double f = c.factors[static_cast<size_t>(k)];
+            if (f == 0) continue;
+            const bool minus = f < 0;
+            if (!sum.isEmpty()) sum += minus ? QStringLiteral(" − ") : QStringLiteral(" + ");
+            else if (minus) sum += QStringLiteral("−");
+            const double a = minus ? -f : f;
+            if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
+            sum += QString::number(k + 1);
+        }
+        if (!sum.isEmpty()) s.combination += QStringLiteral("　荷重 ") + sum;
+        combined_ = std::move(s);
+    }
+    canvas_->setSource(shown(), quantity_);
+    // The displacements belong to the cases, not to a combination.
+    canvas_->setDeflections(!combined_ && deflections_ ? &*deflections_ : nullptr, deformed_ && !combined_);
+    check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
+    if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
+    if (combined_ && deformed_) notes << QStringLiteral("変形は「荷重ごと」で表示します。組合せでは応力図を表示しています。");
     if (source_) {
         if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
         for (const auto& c : source_->tab.cases)
@@ -223,9 +288,11 @@ QImage DiagramWindow::image() const {
     QImage img(canvas_->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
-    if (source_ && deformed_ && deflections_)
+    if (combined_) {
+        report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *combined_, quantity_);
+    } else if (source_ && deformed_ && deflections_) {
         report::paintDeflections(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *deflections_);
-    else if (source_) {
+    } else if (source_) {
         const report::DiagramLayout l = report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
         if (deflections_) report::paintOutsideNotes(p, l, *deflections_);
     }
@@ -251,7 +318,7 @@ void DiagramWindow::saveCommand() {
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     try {
-        report::writeDiagramFile(QFile::encodeName(path).toStdString(), *source_, quantity_);
+        report::writeDiagramFile(QFile::encodeName(path).toStdString(), *shown(), quantity_);
     } catch (const CommandError& e) {
         errorBox(this, QString::fromStdString(e.what()));
     }

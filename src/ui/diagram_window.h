@@ -10,10 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "combinations.h"
 #include "deflection_render.h"
 #include "diagram_render.h"
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -73,6 +75,17 @@ public:
 
     DiagramCanvas* canvas() const { return canvas_; }
 
+    // The load combinations offered beside the cases ("荷重ごと" shows the
+    // cases; a combination shows its summed diagram alone). The list stays
+    // the caller's; call combinationsChanged() after it changed.
+    void setCombinations(const mech::CombinationList* list);
+    void combinationsChanged();
+    // 0: the cases; 1..: that combination of the list.
+    void showCombination(int index);
+    QComboBox* combinationChoice() const { return combination_; }
+    // What the canvas shows: the cases, or the chosen combination.
+    const report::DiagramSource* shown() const;
+
     // The save dialog; tests replace it. Returns the chosen name or nothing.
     std::function<std::optional<QString>(QWidget* parent, const QString& filter)> saveFileName;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
@@ -91,6 +104,10 @@ private:
     DiagramCanvas* canvas_;
     QLabel* status_;
     QButtonGroup* quantities_;
+    QComboBox* combination_;
+    const mech::CombinationList* combinations_ = nullptr;
+    std::optional<report::DiagramSource> combined_;  // the chosen combination's diagrams
+    std::vector<int> missing_;                       // its missing cases
 };
 
 }  // namespace honegumi::ui

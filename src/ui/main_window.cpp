@@ -27,11 +27,15 @@
 
 #include <exception>
 
+#include "combo_file.h"
+#include "combo_window.h"
 #include "diagram_window.h"
 #include "engine.h"
 #include "program_title.h"
 #include "project.h"
 #include "recent_files.h"
+#include "combo_page.h"
+#include "frame_cases.h"
 #include "report_command.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -112,7 +116,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString(), tab(kind)->ticked());
+        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString(), tab(kind)->ticked(),
+                                 reportExtras(kind, sheet, setting));
     };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
     recent_ = new RecentFiles(this);
@@ -189,7 +194,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         markSaved(static_cast<FrameKind>(k));
     }
     updateTitle();
-    connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshDiagrams(); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        refreshDiagrams();
+        refreshCombinations();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -242,6 +250,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     auto* viewMenu = new QMenu(this);
     viewMenu->setObjectName(QStringLiteral("ViewMenu"));
     viewMenu->addAction(diagramAction);
+    viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -286,6 +295,7 @@ void MainWindow::calculate() {
         for (const PanelWrite& w : out.writes) t->setPanelText(w.panel, w.text);
         if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
         refreshDiagrams();
+        refreshCombinations();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -356,6 +366,14 @@ bool MainWindow::openFile(const QString& path) {
     opened.ticked = state.ticked;
     diagramInputs_[static_cast<size_t>(kind)] = opened;
     refreshDiagrams();
+    // The combinations beside the file; without one, the defaults. A bad
+    // one is reported and gives the defaults: the project itself is open.
+    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
+    combos_ = combos.list;
+    if (comboWindow_) comboWindow_->listReplaced();
+    if (diagrams_) diagrams_->combinationsChanged();
+    refreshCombinations();
+    if (combos.error) showError(QString::fromStdString(*combos.error));
     return true;
 }
 
@@ -410,6 +428,8 @@ bool MainWindow::saveTo(const QString& path) {
     state.sheet = sheet(t->kind());
     try {
         files::saveProjectFile(encodeName(path), state);
+        if (files::combinationFileWanted(encodeName(path), combos_))
+            files::saveCombinationFile(encodeName(path), combos_);
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         updateTitle();
@@ -419,6 +439,43 @@ bool MainWindow::saveTo(const QString& path) {
     recent_->add(path);
     updateTitle();
     return true;
+}
+
+void MainWindow::combinationsCommand() {
+    if (!comboWindow_) {
+        comboWindow_ = new ComboWindow(combos_, this);
+        comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
+        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
+            if (diagrams_) diagrams_->combinationsChanged();
+        });
+        refreshCombinations();
+    }
+    comboWindow_->show();
+    comboWindow_->raise();
+    comboWindow_->activateWindow();
+}
+
+report::ExtraPages MainWindow::reportExtras(FrameKind kind, const FrameSheet& sheet, int setting) {
+    report::ExtraPages extra;
+    // The report prints the sheet: the combinations are computed from it too.
+    CalcInput in;
+    in.fields = files::fieldTexts(kind, setting, sheet);
+    in.setting = tab(kind)->settingGroup() ? setting : -1;
+    in.ticked = tab(kind)->ticked();
+    const QString caption = pages_->tabText(static_cast<int>(kind));
+    const mech::CombinationList list = combos_;
+    extra.combinations = [kind, in, caption, list](bool forTextGrid) {
+        return report::combinationPages(caption.toStdString(), list, mech::combinationTable(kind, in, list),
+                                        forTextGrid);
+    };
+    return extra;
+}
+
+void MainWindow::refreshCombinations() {
+    if (!comboWindow_) return;
+    // Like the diagram window: the tab's last calculation or Open.
+    const FrameKind kind = activeKind();
+    comboWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)]);
 }
 
 void MainWindow::reportCommand() {
@@ -432,7 +489,10 @@ void MainWindow::reportCommand() {
 }
 
 void MainWindow::diagramCommand() {
-    if (!diagrams_) diagrams_ = new DiagramWindow(this);
+    if (!diagrams_) {
+        diagrams_ = new DiagramWindow(this);
+        diagrams_->setCombinations(&combos_);
+    }
     refreshDiagrams();
     diagrams_->show();
     diagrams_->raise();

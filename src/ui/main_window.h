@@ -11,9 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "combinations.h"
 #include "engine.h"
 #include "params.h"
 #include "save_prompt.h"
+#include "report_command.h"
 #include "sheet.h"
 
 class QAction;
@@ -26,6 +28,7 @@ class QDropEvent;
 namespace honegumi::ui {
 
 class RecentFiles;
+class ComboWindow;
 class DiagramWindow;
 class TabView;
 
@@ -89,6 +92,11 @@ public:
     void helpCommand();
     void aboutCommand();
     void exitCommand();
+    void combinationsCommand();  // "荷重組合せ": shows the combination window
+
+    // The load combinations of the project, kept beside its file.
+    mech::CombinationList& combinations() { return combos_; }
+    ComboWindow* comboWindow() const { return comboWindow_; }
 
     // Open as the user asks for it (the dialog, a recent file, a drop):
     // first the save question when the inputs of the file's tab changed.
@@ -118,6 +126,8 @@ protected:
 private:
     void buildMenus(QWidget* bar);
     void addShortcuts();
+    void refreshCombinations();
+    report::ExtraPages reportExtras(FrameKind kind, const FrameSheet& sheet, int setting);
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();
@@ -136,6 +146,8 @@ private:
     std::array<TabInputs, kFrameKindCount> saved_{};
     RecentFiles* recent_ = nullptr;
     bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
+    mech::CombinationList combos_ = mech::defaultCombinations();
+    ComboWindow* comboWindow_ = nullptr;
     // The diagram window follows the active tab: the inputs of each tab's
     // last calculation or Open.
     void refreshDiagrams();

@@ -281,7 +281,8 @@ TEST_F(Cli, JsonDiagrams) {
     ASSERT_EQ(r.code, 0) << r.err;
     const auto at = r.out.find("\"diagrams\": [");
     ASSERT_NE(at, std::string::npos);
-    const std::string d = r.out.substr(at);
+    // The diagrams array alone: the displacements after it name the members too.
+    const std::string d = r.out.substr(at, r.out.find("\n  \"check\": ", at) - at);
     for (int c = 1; c <= 6; ++c)
         EXPECT_NE(d.find("{\"case\": " + std::to_string(c) + ", \"closure\": "), std::string::npos) << c;
     EXPECT_EQ(count(d, "\"consistent\": true"), 6u);

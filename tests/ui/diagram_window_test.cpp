@@ -30,9 +30,11 @@ private slots:
         QCOMPARE(t.w->findChild<QToolButton*>("ViewButton")->text(), QStringLiteral("表示(&V)"));
         auto* menu = t.w->findChild<QMenu*>("ViewMenu");
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // The diagram window first, then the combination window.
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("応力図(&D)"));
         QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("荷重組合せ(&K)..."));
         QVERIFY(!t.w->diagramWindow());
         menu->actions()[0]->trigger();
         DiagramWindow* d = t.w->diagramWindow();

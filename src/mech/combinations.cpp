@@ -1,0 +1,153 @@
+#include "combinations.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "numeric.h"
+
+namespace honegumi::mech {
+
+CombinationList defaultCombinations() {
+    const std::array<double, kCaseCount> longTerm{1, 1, 1, 1, 0, 0};
+    auto with = [&](int loadCase, double f) {
+        std::array<double, kCaseCount> a = longTerm;
+        a[static_cast<size_t>(loadCase - 1)] = f;
+        return a;
+    };
+    return {
+        {"長期", longTerm},
+        {"短期 風→", with(5, 1.0)},
+        {"短期 風←", with(5, -1.0)},
+        {"短期 地震→", with(6, 1.0)},
+        {"短期 地震←", with(6, -1.0)},
+    };
+}
+
+std::vector<int> missingCases(const Combination& c, const std::array<bool, kCaseCount>& computed) {
+    std::vector<int> missing;
+    for (int i = 0; i < kCaseCount; ++i)
+        if (c.factors[static_cast<size_t>(i)] != 0 && !computed[static_cast<size_t>(i)]) missing.push_back(i + 1);
+    return missing;
+}
+
+std::string incompleteText(const std::vector<int>& missing) {
+    if (missing.empty()) return {};
+    std::string t = "不完全 (荷重";
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i) t += ", ";
+        t += std::to_string(missing[i]);
+    }
+    return t + " なし)";
+}
+
+std::string formatFactor(double f) {
+    if (f == 0) return "0";  // also -0
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, r.ptr);
+}
+
+bool parseFactor(const std::string& text, double& out) {
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    size_t end = n;
+    while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    if (i == end) return false;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // digits [. digits] [e [sign] digits], with at least one digit before the exponent
+    const size_t start = i;
+    size_t digits = 0;
+    while (i < end && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < end && text[i] == '.') {
+        ++i;
+        while (i < end && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t exp = 0;
+        while (i < end && text[i] >= '0' && text[i] <= '9') ++i, ++exp;
+        if (exp == 0) return false;
+    }
+    if (i != end) return false;
+    double v = 0;
+    const auto r = std::from_chars(text.data() + start, text.data() + end, v);
+    if (r.ec != std::errc() || r.ptr != text.data() + end || !std::isfinite(v)) return false;
+    out = v == 0 ? 0.0 : negative ? -v : v;  // no -0 in a slot
+    return true;
+}
+
+std::string factorProblem(double f) {
+    if (!std::isfinite(f)) return "係数が数値ではありません.";
+    if (std::fabs(f) > kMaxFactor) return "係数は -1000 から 1000 までです.";
+    return {};
+}
+
+std::string nameProblem(const CombinationList& list, const std::string& name, int self) {
+    // Blanks alone, half or full width, are no name.
+    bool blank = true;
+    for (size_t i = 0; i < name.size();) {
+        if (name.compare(i, 3, "\u3000") == 0) {
+            i += 3;
+        } else if (name[i] == ' ') {
+            ++i;
+        } else {
+            blank = false;
+            break;
+        }
+    }
+    if (blank) return "組合せの名称を入力してください.";
+    if (name.find_first_of("\t\r\n") != std::string::npos) return "組合せの名称にタブや改行は使えません.";
+    for (size_t i = 0; i < list.size(); ++i)
+        if (static_cast<int>(i) != self && list[i].name == name)
+            return "組合せ '" + name + "' はすでにあります.";
+    return {};
+}
+
+namespace {
+void checkIndex(const CombinationList& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) throw CommandError("組合せがありません.");
+}
+}  // namespace
+
+void addCombination(CombinationList& list, const Combination& c) {
+    if (static_cast<int>(list.size()) >= kMaxCombinations)
+        throw CommandError("組合せは " + std::to_string(kMaxCombinations) + " までです.");
+    if (const std::string p = nameProblem(list, c.name); !p.empty()) throw CommandError(p);
+    for (double f : c.factors)
+        if (const std::string p = factorProblem(f); !p.empty()) throw CommandError(p);
+    list.push_back(c);
+}
+
+void removeCombination(CombinationList& list, int index) {
+    checkIndex(list, index);
+    list.erase(list.begin() + index);
+}
+
+void renameCombination(CombinationList& list, int index, const std::string& name) {
+    checkIndex(list, index);
+    if (const std::string p = nameProblem(list, name, index); !p.empty()) throw CommandError(p);
+    list[static_cast<size_t>(index)].name = name;
+}
+
+void setFactor(CombinationList& list, int index, int loadCase, double factor) {
+    checkIndex(list, index);
+    if (loadCase < 1 || loadCase > kCaseCount) throw CommandError("荷重の番号は 1 から 6 です.");
+    if (const std::string p = factorProblem(factor); !p.empty()) throw CommandError(p);
+    list[static_cast<size_t>(index)].factors[static_cast<size_t>(loadCase - 1)] = factor == 0 ? 0.0 : factor;
+}
+
+std::string freshName(const CombinationList& list) {
+    for (int n = 1;; ++n) {
+        const std::string name = "組合せ" + std::to_string(n);
+        if (nameProblem(list, name).empty()) return name;
+    }
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,69 @@
+// Load combinations: a name and a factor for each of the six load cases of a
+// tab. A factor of 0 leaves the case out, a negative factor reverses its
+// loads. The list starts with the five combinations an engineer checks a
+// single-storey frame for, and the user adds, removes, renames and edits
+// them. No window toolkit here.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace honegumi::mech {
+
+constexpr int kCaseCount = 6;
+// More combinations than this are refused: the tables stay readable.
+constexpr int kMaxCombinations = 50;
+// Factors beyond this are refused: no combination scales a load a thousandfold,
+// and the sums stay far inside the range of the slots.
+constexpr double kMaxFactor = 1000;
+
+struct Combination {
+    std::string name;
+    std::array<double, kCaseCount> factors{};  // case 1..6
+    bool operator==(const Combination&) const = default;
+};
+
+using CombinationList = std::vector<Combination>;
+
+// 長期 (cases 1 to 4), and 長期 with the wind (case 5) or the earthquake
+// (case 6) from either side.
+CombinationList defaultCombinations();
+
+// The cases (1..6) that a combination uses, that is, with a factor other
+// than 0, but that are not among the computed ones. A combination with
+// missing cases is incomplete: its sum would silently leave loads out.
+std::vector<int> missingCases(const Combination& c, const std::array<bool, kCaseCount>& computed);
+
+// "不完全 (荷重3, 5 なし)" for missing cases 3 and 5; empty when none.
+std::string incompleteText(const std::vector<int>& missing);
+
+// The factor as the tables and the file write it: the shortest decimal
+// that reads back as the same double ("1", "-1", "0.5", "1.25").
+std::string formatFactor(double f);
+
+// Reads a factor: optional blanks, an optional sign, digits with an
+// optional decimal point and an optional exponent; finite. Returns false
+// for anything else (a comma, "inf", an empty text).
+bool parseFactor(const std::string& text, double& out);
+
+// Why a factor cannot be a combination's factor (empty when it can): not
+// finite, or beyond ±kMaxFactor.
+std::string factorProblem(double f);
+
+// Why a name cannot be a combination's name in the list (empty when it
+// can): empty or blank, a tab or line break in it, or the name of another
+// combination than the one at `self` (-1: none).
+std::string nameProblem(const CombinationList& list, const std::string& name, int self = -1);
+
+// The list's edits. Each throws CommandError with the text for the error
+// box and leaves the list as it was when the edit is refused.
+void addCombination(CombinationList& list, const Combination& c);        // at the end
+void removeCombination(CombinationList& list, int index);
+void renameCombination(CombinationList& list, int index, const std::string& name);
+void setFactor(CombinationList& list, int index, int loadCase, double factor);  // loadCase 1..6
+
+// A name for a new combination that no other has: "組合せ1", "組合せ2", ...
+std::string freshName(const CombinationList& list);
+
+}  // namespace honegumi::mech

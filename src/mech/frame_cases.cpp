@@ -1,0 +1,109 @@
+#include "frame_cases.h"
+
+#include <memory>
+
+#include "forces.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+// The curves of one member in one case, read from statics. The statics and
+// its model are shared by every curve of the case, so that the curves stay
+// valid however the result is copied.
+MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
+    MemberCurve c;
+    c.moment = [st, member](long double t) { return st->at(member, t).m; };
+    c.shear = [st, member](long double t) { return st->at(member, t).q; };
+    for (const Load& l : st->loadCase().loads) {
+        if (l.member != member) continue;
+        for (long double t : {l.t0, l.t1})
+            if (t > 0 && t < 1) c.breaks.push_back(t);
+    }
+    return c;
+}
+
+}  // namespace
+
+FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mode) {
+    FrameCases fc;
+    // The formulas with the results unrounded and the derived values rounded
+    // as the tab rounds them: what the diagrams draw and the panels round.
+    const UnroundedRun run = calculateUnrounded(kind, input, mode);
+    fc.error = run.error;
+    if (!run.ran) return fc;
+    auto model = std::make_shared<const FrameModel>(buildFrameModel(kind, input.setting, run.sheet, run.computed));
+    fc.model = *model;
+    for (const LoadCase& lc : model->cases) {
+        // The statics keeps the model alive: its deleter holds it.
+        auto st = std::shared_ptr<const Statics>(new Statics(*model, lc), [model](const Statics* p) { delete p; });
+        CaseForces cf;
+        cf.number = lc.number;
+        const Reaction last = st->lastReaction();
+        for (const Node& n : model->nodes) {
+            if (n.support == Support::Free) continue;
+            const bool first = &n == &model->nodes.front();
+            cf.reactions.push_back(first ? std::array<long double, 2>{lc.first.v, lc.first.h}
+                                         : std::array<long double, 2>{last.v, last.h});
+        }
+        for (int m = 0; m < static_cast<int>(model->members.size()); ++m) cf.members.push_back(curveOf(st, m));
+        fc.cases.push_back(std::move(cf));
+    }
+    return fc;
+}
+
+LoadCase combinedCase(const FrameModel& model, const Combination& c) {
+    LoadCase out;
+    out.number = 1;
+    bool firstCase = true;
+    for (const LoadCase& lc : model.cases) {
+        const long double f = c.factors[static_cast<size_t>(lc.number - 1)];
+        if (f == 0) continue;
+        for (Load l : lc.loads) {
+            l.fx *= f;
+            l.fy *= f;
+            out.loads.push_back(l);
+        }
+        out.first.v += f * lc.first.v, out.first.h += f * lc.first.h, out.first.m += f * lc.first.m;
+        out.last.v += f * lc.last.v, out.last.h += f * lc.last.h, out.last.m += f * lc.last.m;
+        // The node moments that every case taking part names.
+        if (firstCase) {
+            out.nodeMoments = lc.nodeMoments;
+            for (NodeMoment& nm : out.nodeMoments) nm.value *= f;
+        } else {
+            std::vector<NodeMoment> kept;
+            for (NodeMoment nm : out.nodeMoments)
+                for (const NodeMoment& other : lc.nodeMoments)
+                    if (other.node == nm.node && other.mark == nm.mark) {
+                        nm.value += f * other.value;
+                        kept.push_back(nm);
+                        break;
+                    }
+            out.nodeMoments = kept;
+        }
+        firstCase = false;
+    }
+    return out;
+}
+
+TabDiagrams combinationDiagrams(const TabDiagrams& tab, const Combination& c, std::vector<int>* missing) {
+    TabDiagrams out;
+    out.model = tab.model;
+    out.error = tab.error;
+    std::array<bool, kCaseCount> computed{};
+    for (const LoadCase& lc : tab.model.cases) computed[static_cast<size_t>(lc.number - 1)] = true;
+    const std::vector<int> miss = missingCases(c, computed);
+    if (missing) *missing = miss;
+    if (!miss.empty()) return out;
+    const LoadCase lc = combinedCase(tab.model, c);
+    out.model.cases = {lc};
+    out.cases.push_back(diagramOf(out.model, out.model.cases.front()));
+    return out;
+}
+
+CombinationTable combinationTable(FrameKind kind, const CalcInput& input, const CombinationList& list) {
+    const FrameCases fc = computeFrameCases(kind, input);
+    return combine(fc.model, fc.cases, list);
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,268 @@
+#include "superpose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "forces.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+std::string nodeName(const FrameModel& m, int node) { return std::string(1, m.nodes[static_cast<size_t>(node)].name); }
+
+std::string memberName(const FrameModel& m, int member) {
+    const Member& mb = m.members[static_cast<size_t>(member)];
+    return nodeName(m, mb.from) + "-" + nodeName(m, mb.to);
+}
+
+// Slots hold finite doubles only; a sum that overflowed stays out of them.
+double slot(long double v) {
+    const double d = static_cast<double>(v);
+    return std::isfinite(d) ? (d == 0 ? 0.0 : d) : 0.0;
+}
+
+// Where the member curves meet a support or node: the member whose `from`
+// or `to` end it is, with the parameter there.
+struct End {
+    int member = -1;
+    long double t = 0;
+};
+
+End endAt(const FrameModel& m, int node) {
+    // The member arriving at the node in travel order (its `to` end), else
+    // the one leaving it (the first support).
+    for (size_t i = 0; i < m.members.size(); ++i)
+        if (m.members[i].to == node) return {static_cast<int>(i), 1};
+    for (size_t i = 0; i < m.members.size(); ++i)
+        if (m.members[i].from == node) return {static_cast<int>(i), 0};
+    return {};
+}
+
+}  // namespace
+
+std::vector<ResultRow> resultRows(const FrameModel& model) {
+    std::vector<ResultRow> rows;
+    for (size_t n = 0; n < model.nodes.size(); ++n) {
+        const Node& node = model.nodes[n];
+        if (node.support == Support::Free) continue;
+        const std::string s(1, node.name);
+        rows.push_back({"V" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1, -1});
+        rows.push_back({"H" + s, "kN", RowKind::Reaction, static_cast<int>(n), -1, -1});
+        if (node.support == Support::Fixed)
+            rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, static_cast<int>(n), -1, -1});
+    }
+    // The other nodes and the marks in travel order: along each member its
+    // marks, then its `to` end.
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        const Member& mb = model.members[i];
+        std::vector<int> marks;
+        for (size_t k = 0; k < model.marks.size(); ++k)
+            if (model.marks[k].member == static_cast<int>(i)) marks.push_back(static_cast<int>(k));
+        std::sort(marks.begin(), marks.end(), [&](int a, int b) {
+            return model.marks[static_cast<size_t>(a)].t < model.marks[static_cast<size_t>(b)].t;
+        });
+        for (int k : marks) {
+            const std::string s(1, model.marks[static_cast<size_t>(k)].name);
+            rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, -1, k, -1});
+        }
+        const Node& node = model.nodes[static_cast<size_t>(mb.to)];
+        if (node.support != Support::Free) continue;
+        const std::string s(1, node.name);
+        rows.push_back({"M" + s, "kNm", RowKind::NodeMoment, mb.to, -1, -1});
+    }
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        const std::string name = memberName(model, static_cast<int>(i));
+        const std::string tail = name + ")";
+        rows.push_back({"Mmax(" + tail, "kNm", RowKind::MemberMax, -1, -1, static_cast<int>(i)});
+        rows.push_back({"Mmin(" + tail, "kNm", RowKind::MemberMin, -1, -1, static_cast<int>(i)});
+    }
+    return rows;
+}
+
+long double memberDistance(const FrameModel& model, int member, long double t) {
+    const Member& mb = model.members[static_cast<size_t>(member)];
+    const Node& a = model.nodes[static_cast<size_t>(mb.from)];
+    const Node& b = model.nodes[static_cast<size_t>(mb.to)];
+    const long double dx = b.x - a.x, dy = b.y - a.y;
+    if (mb.parabolic) return std::fabs(dx) * t;
+    return std::sqrt(dx * dx + dy * dy) * t;
+}
+
+CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors) {
+    auto moment = [&](long double t) {
+        long double m = 0;
+        for (size_t i = 0; i < curves.size(); ++i)
+            if (factors[i] != 0) m += factors[i] * curves[i]->moment(t);
+        return m;
+    };
+    auto shear = [&](long double t) {
+        long double q = 0;
+        for (size_t i = 0; i < curves.size(); ++i)
+            if (factors[i] != 0) q += factors[i] * curves[i]->shear(t);
+        return q;
+    };
+    // The pieces between the kinks of every case taking part: inside each
+    // the summed moment is smooth, so its extremes lie at the piece's ends
+    // or where the summed shear changes sign.
+    std::vector<long double> cuts{0.0L, 1.0L};
+    for (size_t i = 0; i < curves.size(); ++i)
+        if (factors[i] != 0)
+            for (long double b : curves[i]->breaks)
+                if (b > 0 && b < 1) cuts.push_back(b);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    CurveExtremes e;
+    bool first = true;
+    auto consider = [&](long double t) {
+        const long double m = moment(t);
+        if (first || m > e.max) e.max = m, e.tMax = t;
+        if (first || m < e.min) e.min = m, e.tMin = t;
+        first = false;
+    };
+    for (long double t : cuts) consider(t);
+    // Under uniform loads the summed shear is at most cubic in t on a piece
+    // (the arch under wind), with at most three zeros: a sign change shows
+    // between close samples, and bisection then finds the zero to the last bit.
+    constexpr int kSamples = 16;
+    for (size_t p = 0; p + 1 < cuts.size(); ++p) {
+        const long double t0 = cuts[p], t1 = cuts[p + 1];
+        // Sampled just inside the piece, so that a jump of the shear at a
+        // point load does not count as a zero.
+        const long double inset = (t1 - t0) * 1e-12L;
+        long double a = t0 + inset, qa = shear(a);
+        for (int k = 1; k <= kSamples; ++k) {
+            const long double b = k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
+            const long double qb = shear(b);
+            if ((qa < 0 && qb > 0) || (qa > 0 && qb < 0)) {
+                // Regula falsi with the Illinois step (the kept end's value
+                // halved), falling back to halving when it stalls: the zero
+                // to the last bits in a few evaluations.
+                long double lo = a, hi = b, qlo = qa, qhi = qb;
+                int side = 0;
+                for (int it = 0; it < 200; ++it) {
+                    long double mid = lo + (hi - lo) * (qlo / (qlo - qhi));
+                    if (!(mid > lo && mid < hi) || it % 8 == 7) mid = lo + (hi - lo) / 2;
+                    if (mid <= lo || mid >= hi) break;
+                    const long double qm = shear(mid);
+                    if (qm == 0) {
+                        lo = hi = mid;
+                        break;
+                    }
+                    if ((qm < 0) == (qlo < 0)) {
+                        lo = mid, qlo = qm;
+                        if (side == -1) qhi /= 2;
+                        side = -1;
+                    } else {
+                        hi = mid, qhi = qm;
+                        if (side == 1) qlo /= 2;
+                        side = 1;
+                    }
+                    if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
+                }
+                consider(lo + (hi - lo) / 2);
+            } else if (qb == 0) {
+                consider(b);
+            }
+            a = b;
+            qa = qb;
+        }
+    }
+    return e;
+}
+
+CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>& cases,
+                         const CombinationList& combinations) {
+    CombinationTable table;
+    table.rows = resultRows(model);
+    std::array<bool, kCaseCount> computed{};
+    std::array<const CaseForces*, kCaseCount> byNumber{};
+    for (const CaseForces& c : cases)
+        if (c.number >= 1 && c.number <= kCaseCount && c.members.size() == model.members.size()) {
+            computed[static_cast<size_t>(c.number - 1)] = true;
+            byNumber[static_cast<size_t>(c.number - 1)] = &c;
+        }
+    // Support order, for the reaction pairs.
+    std::vector<int> supportIndex(model.nodes.size(), -1);
+    int supports = 0;
+    for (size_t n = 0; n < model.nodes.size(); ++n)
+        if (model.nodes[n].support != Support::Free) supportIndex[n] = supports++;
+
+    for (const Combination& comb : combinations) {
+        CombinationColumn col;
+        col.name = comb.name;
+        col.missing = missingCases(comb, computed);
+        col.cells.assign(table.rows.size(), Cell{});
+        if (col.complete()) {
+            std::vector<const CaseForces*> used;
+            std::vector<long double> f;
+            for (int k = 0; k < kCaseCount; ++k)
+                if (comb.factors[static_cast<size_t>(k)] != 0) {
+                    used.push_back(byNumber[static_cast<size_t>(k)]);
+                    f.push_back(comb.factors[static_cast<size_t>(k)]);
+                }
+            struct {
+                int member = -1;
+                CurveExtremes e;
+            } extremesOf;
+            for (size_t r = 0; r < table.rows.size(); ++r) {
+                const ResultRow& row = table.rows[r];
+                Cell& cell = col.cells[r];
+                if (row.kind == RowKind::Reaction) {
+                    const auto si = static_cast<size_t>(supportIndex[static_cast<size_t>(row.node)]);
+                    const size_t comp = row.symbol[0] == 'H' ? 1 : 0;
+                    long double v = 0;
+                    for (size_t i = 0; i < used.size(); ++i)
+                        if (si < used[i]->reactions.size()) v += f[i] * used[i]->reactions[si][comp];
+                    cell.value = slot(v);
+                } else if (row.kind == RowKind::NodeMoment) {
+                    End end;
+                    if (row.mark >= 0) {
+                        const Mark& mk = model.marks[static_cast<size_t>(row.mark)];
+                        end = {mk.member, mk.t};
+                    } else {
+                        end = endAt(model, row.node);
+                    }
+                    long double v = 0;
+                    if (end.member >= 0)
+                        for (size_t i = 0; i < used.size(); ++i)
+                            v += f[i] * used[i]->members[static_cast<size_t>(end.member)].moment(end.t);
+                    cell.value = slot(v);
+                } else {
+                    // One search gives both rows of the member.
+                    if (extremesOf.member != row.member) {
+                        std::vector<const MemberCurve*> curves;
+                        for (const CaseForces* c : used) curves.push_back(&c->members[static_cast<size_t>(row.member)]);
+                        extremesOf = {row.member, summedExtremes(curves, f)};
+                    }
+                    const CurveExtremes& e = extremesOf.e;
+                    const bool isMax = row.kind == RowKind::MemberMax;
+                    const long double t = isMax ? e.tMax : e.tMin;
+                    cell.value = slot(isMax ? e.max : e.min);
+                    cell.s = slot(memberDistance(model, row.member, t));
+                    const Point p = pointOn(model, row.member, t);
+                    cell.x = slot(p.x);
+                    cell.y = slot(p.y);
+                }
+            }
+        }
+        table.columns.push_back(std::move(col));
+    }
+
+    table.envelope.assign(table.rows.size(), EnvelopeCell{});
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const CombinationColumn& col = table.columns[c];
+        if (!col.complete()) continue;
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            EnvelopeCell& e = table.envelope[r];
+            const Cell& cell = col.cells[r];
+            if (!e.any || cell.value > e.max.value) e.max = cell, e.maxBy = static_cast<int>(c);
+            if (!e.any || cell.value < e.min.value) e.min = cell, e.minBy = static_cast<int>(c);
+            e.any = true;
+        }
+    }
+    return table;
+}
+
+}  // namespace honegumi::mech

@@ -1,0 +1,132 @@
+// `honegumi combos` and the "combinations" of `honegumi calc --json`, run as
+// their own processes without a display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class CliCombos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-combos-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        // A copy of the portal example, so that a combination file can lie beside it.
+        std::filesystem::copy_file(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm", dir_ / "portal.mrm");
+        project_ = (dir_ / "portal.mrm").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    Result run(const std::string& args) const {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quote(HONEGUMI_BINARY) +
+                                " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
+                                quote((dir_ / "err").string());
+        const int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+    }
+    void writeCombo(const std::string& text) const { std::ofstream(project_ + ".combo", std::ios::binary) << text; }
+
+    std::filesystem::path dir_;
+    std::string project_;
+};
+
+}  // namespace
+
+TEST_F(CliCombos, TableAndTsv) {
+    Result r = run("combos " + quote(project_));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  状態\n長期        1      1      1      1      0      0\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\nVa "), std::string::npos);
+    EXPECT_NE(r.out.find("\nMmax(b-c) "), std::string::npos);
+
+    r = run("combos " + quote(project_) + " --tsv");
+    EXPECT_EQ(r.code, 0);
+    const std::string first = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(first, "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
+    // Portal, pinned bases: Va Ha Vd Hd, Mb Mc, 3 members × (Mmax, s, Mmin, s).
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1 + 4 + 2 + 12);
+    EXPECT_NE(r.out.find("\nVa\tkN\t84\t72\t96\t80\t88\t96\t短期 風←\t72\t短期 風→\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nMmax(b-c)\tkNm\t"), std::string::npos);
+    EXPECT_NE(r.out.find("\ns(Mmax(b-c))\tm\t"), std::string::npos);
+}
+
+TEST_F(CliCombos, CombinationFileBesideTheProject) {
+    writeCombo("honegumi-combinations 1\n長期\t1\t1\t1\t1\t0\t0\n風のみ\t0\t0\t0\t0\t1\t0\n");
+    Result r = run("combos " + quote(project_) + " --tsv");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\t\t長期\t風のみ\t最大\t最大の組合せ\t最小\t最小の組合せ");
+
+    r = run("calc --json " + quote(project_));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\"combinations\": {\n    \"fileError\": null,\n    \"rows\": [[\"Va\", \"kN\"], [\"Ha\", \"kN\"],"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("{\"name\": \"風のみ\", \"factors\": [0, 0, 0, 0, 1, 0], \"complete\": true, \"missing\": [], "
+                         "\"values\": [-12,"),
+              std::string::npos);
+
+    // A damaged file: the error on stderr, the defaults, exit 1.
+    writeCombo("honegumi-combinations 1\n長期\t1\n");
+    r = run("combos " + quote(project_) + " --tsv");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "荷重組合せのファイル '" + project_ + ".combo' を読めません.\n2 行目: 名称と 6 つの係数をタブで区切ってください (2 項目あります).\n既定の荷重組合せを使います.\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
+    r = run("calc --json " + quote(project_));
+    EXPECT_EQ(r.code, 0);  // the project computed; the combinations fell back to the defaults
+    EXPECT_NE(r.out.find("\"fileError\": \"荷重組合せのファイル"), std::string::npos);
+}
+
+TEST_F(CliCombos, IncompleteAndUsage) {
+    // Case 5 unticked in the file: both wind combinations are incomplete.
+    std::string text = slurp(project_);
+    // The ticks are lines 3 to 8 (cases 1..6).
+    size_t at = 0;
+    for (int line = 0; line < 6; ++line) at = text.find("\r\n", at) + 2;
+    text.replace(at, text.find("\r\n", at) - at, "False");
+    std::ofstream(project_, std::ios::binary | std::ios::trunc) << text;
+    Result r = run("combos " + quote(project_) + " --tsv");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nVa\tkN\t84\t不完全 (荷重5 なし)\t不完全 (荷重5 なし)\t80\t88\t88\t短期 地震←\t80\t短期 地震→\n"),
+              std::string::npos)
+        << r.out;
+    r = run("calc --json " + quote(project_));
+    EXPECT_NE(r.out.find("\"complete\": false, \"missing\": [5], \"values\": null, \"positions\": null"), std::string::npos);
+
+    for (const std::string& args :
+         std::vector<std::string>{"combos", "combos --bogus " + quote(project_), "combos a.mrm b.mrm"}) {
+        r = run(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(r.err, "usage: honegumi combos FILE [--tsv]\n");
+    }
+    r = run("combos " + quote((dir_ / "none.mrm").string()));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "I/O エラー (2).\n");
+}
