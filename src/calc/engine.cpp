@@ -19,31 +19,57 @@ bool Calc::required(std::initializer_list<const char*> fields) const {
 }
 
 void Calc::parse(int slot, const char* field) {
-    if (!layout_) sheet_[slot] = parseNumber(text(field));
+    if (layout_) return;
+    sync();
+    sheet_[slot] = parseNumber(text(field));
 }
 
 void Calc::load(int slot, const char* field) {
     if (layout_) return;
+    sync();
     const std::string& t = text(field);
     sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
 }
 
 void Calc::f(int slot, Formula formula) {
     if (layout_) return;
-    if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
-        throw CommandError(err);
+    if (checks_ == FaultChecks::PerFormula) {
+        if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
+            throw CommandError(err);
+        return;
+    }
+    if (queued_ == kMaxRun) evaluateQueue();
+    queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+}
+
+void Calc::evaluateQueue() const {
+    const int n = queued_;
+    queued_ = 0;
+    double* slots = sheet_.slot.data();
+    if (evalRun(slots, queue_.data(), n) == 0) return;
+    for (int i = 0; i < n; ++i)
+        if (const char* err = fpErrorText(evalChecked(slots, queue_[static_cast<size_t>(i)].slot,
+                                                      queue_[static_cast<size_t>(i)].formula)))
+            throw CommandError(err);
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_) return;
+    sync();
     for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
 }
 
 void Calc::show(const char* panel, int slot) {
-    if (layout_)
+    if (layout_) {
         layout_->push_back({panel, slot});
-    else
-        out_.writes.push_back({panel, formatNumber(sheet_[slot])});
+        return;
+    }
+    sync();
+    char text[kFormatBufferSize];
+    const size_t n = formatNumberTo(sheet_[slot], text);
+    PanelWrite& w = out_.writes.emplace_back();
+    w.panel.assign(panel);
+    w.text.assign(text, n);
 }
 
 namespace {
@@ -58,11 +84,14 @@ void dispatch(FrameKind kind, Calc& c) {
 }
 }  // namespace
 
-CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input) {
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input, FaultChecks checks) {
     CalcOutput out;
+    out.writes.reserve(64);
     Calc c(sheet, input, out);
+    c.setFaultChecks(checks);
     try {
         dispatch(kind, c);
+        c.sync();
     } catch (const CommandError& e) {
         out.error = e.what();
     }

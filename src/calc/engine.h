@@ -35,7 +35,14 @@ struct CalcOutput {
     std::optional<std::string> error;
 };
 
-CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input);
+// How the fault flags are tested: once for each run of formulas (replaying a
+// run that faulted formula by formula), or around every formula on its own.
+// Both give the same results bit for bit; the second is the plain way, kept
+// for comparison.
+enum class FaultChecks { PerRun, PerFormula };
+
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input,
+                     FaultChecks checks = FaultChecks::PerRun);
 
 // The panels that a calculation with every case ticked writes under the
 // setting, in writing order, each with the slot it shows (derived values and
@@ -49,6 +56,13 @@ std::vector<PanelSlot> resultPanels(FrameKind kind, int setting);
 // The working context of one calculation. The kind's formula unit drives it
 // step by step; every failure throws CommandError, which calculate() turns
 // into CalcOutput::error after keeping what was written so far.
+//
+// Formulas are evaluated in runs: f() only queues its formula, and the next
+// step of any other kind (or the end of the calculation) evaluates the queued
+// run with one clear and one test of the fault flags. When the run faulted,
+// its slots are restored and it is replayed formula by formula with its own
+// flag test each, so the first fault, its message and the sheet left behind
+// are those of evaluating every formula on its own.
 class Calc {
 public:
     Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
@@ -57,11 +71,13 @@ public:
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
     void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
+    void setFaultChecks(FaultChecks checks) { checks_ = checks; }
 
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const;
     void zeroSheet() {
         if (layout_) return;
+        sync();
         out_.ran = true;
         sheet_.slot.fill(0.0);
     }
@@ -72,34 +88,55 @@ public:
     // Evaluates one formula in extended precision and stores it as a double.
     void f(int slot, Formula formula);
     void copy(int dst, int src) {
-        if (!layout_) sheet_[dst] = sheet_[src];
+        if (layout_) return;
+        sync();
+        sheet_[dst] = sheet_[src];
     }
     // roundResult over slots first..last; a positive value rounds up when the
     // fraction of its thousandfold reaches posThreshold.
     void roundRun(int first, int last, long double posThreshold = 0.5L);
     void roundRes(int slot) {
-        if (!layout_) sheet_[slot] = roundResult(sheet_[slot]);
+        if (layout_) return;
+        sync();
+        sheet_[slot] = roundResult(sheet_[slot]);
     }
     void roundGeo(int slot) {
-        if (!layout_) sheet_[slot] = roundGeometry(sheet_[slot]);
+        if (layout_) return;
+        sync();
+        sheet_[slot] = roundGeometry(sheet_[slot]);
     }
     void show(const char* panel, int slot);
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
-        if (!layout_) throw CommandError(text);
+        if (layout_) return;
+        sync();
+        throw CommandError(text);
     }
 
     bool ticked(int loadCase) const { return layout_ || in_.ticked[static_cast<size_t>(loadCase - 1)]; }
     int setting() const { return in_.setting; }
     bool fixedBases() const { return in_.setting == 1; }
-    double value(int slot) const { return sheet_[slot]; }
+    double value(int slot) const {
+        sync();
+        return sheet_[slot];
+    }
     const std::string& text(const char* field) const;
 
+    // Evaluates the queued formulas; calculate() calls it at the end.
+    void sync() const {
+        if (queued_ != 0) evaluateQueue();
+    }
+
 private:
+    void evaluateQueue() const;
+
     FrameSheet& sheet_;
     const CalcInput& in_;
     CalcOutput& out_;
     std::vector<PanelSlot>* layout_ = nullptr;
+    FaultChecks checks_ = FaultChecks::PerRun;
+    mutable int queued_ = 0;
+    mutable std::array<PendingFormula, kMaxRun> queue_;
 };
 
 // The formula units of the five kinds.
