@@ -1,15 +1,19 @@
 // honegumi calc FILE [--json]: loads a project file as Open does, runs the
 // calculation of its kind and prints the results as the tab shows them, or
 // as JSON. Needs no display: nothing here touches the window toolkit.
+// Several files, --files-from and --jsonl are run by cli_calc_files.cpp with
+// the same loading, text and JSON as here.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "calc_results.h"
 #include "commands.h"
 #include "engine.h"
 #include "labels.h"
@@ -18,8 +22,6 @@
 namespace honegumi {
 
 namespace {
-
-const char kUsage[] = "usage: honegumi calc FILE [--json]\n";
 
 const char* kindName(FrameKind kind) {
     switch (kind) {
@@ -38,9 +40,16 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
+    out.reserve(n + 2);
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
-        if (c == '"' || c == '\\') {
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            // A run of plain ASCII goes over as it is.
+            size_t j = i + 1;
+            while (j < n && p[j] >= 0x20 && p[j] < 0x7f && p[j] != '"' && p[j] != '\\') ++j;
+            out.append(s, i, j - i);
+            i = j;
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
             ++i;
@@ -73,23 +82,32 @@ std::string jsonString(const std::string& s) {
             }
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string jsonNumber(double v) {
     char buf[64];
+    // A whole number below 10^15 prints as its digits under %.17g; the
+    // integer conversion is many times faster than the 17-digit one.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v) && !(v == 0 && std::signbit(v)))
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
     return std::string(buf, r.ptr);
 }
 
-struct Run {
-    files::ProjectState state;
-    CalcOutput out;
-    FrameSheet sheet;
-};
+}  // namespace
 
-void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
-    std::string j = "{\n";
+const char kCalcUsage[] =
+    "usage: honegumi calc FILE... [--json|--jsonl]\n"
+    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl]\n";
+
+std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
+                     const std::optional<std::string>& error, const std::string* file) {
+    std::string j;
+    j.reserve(4096);
+    j += "{\n";
+    if (file) j += "  \"file\": " + jsonString(*file) + ",\n";
     j += "  \"kind\": ";
     j += kind ? jsonString(kindName(*kind)) : "null";
     j += ",\n  \"settings\": ";
@@ -130,12 +148,12 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
     j += "\n}\n";
-    std::fputs(j.c_str(), stdout);
+    return j;
 }
 
 // The results as the tab shows them: the derived values, then each
 // computed case under its caption, one line per panel.
-void printText(const Run& run) {
+std::string resultText(const Run& run) {
     const FrameKind kind = run.state.kind;
     const int setting = run.state.setting;
     int shownCase = 0;
@@ -153,44 +171,19 @@ void printText(const Run& run) {
         if (label && !label->unit.empty()) text += " " + label->unit;
         text += "\n";
     }
-    std::fputs(text.c_str(), stdout);
+    return text;
 }
 
-}  // namespace
-
-int runCalcCommand(int argc, char** argv) {
-    std::string file;
-    bool haveFile = false, json = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kUsage, stderr);
-            return 2;
-        } else if (!haveFile) {
-            file = arg;
-            haveFile = true;
-        } else {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
-    Run run;
+FileResult calcFile(const std::string& file) {
+    FileResult r;
+    Run& run = r.run.emplace();
     try {
         run.state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        if (json) printJson(std::nullopt, files::kindFromFileName(file), std::string(e.what()));
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        r.run.reset();
+        r.kind = files::kindFromFileName(file);
+        r.error = e.what();
+        return r;
     }
     const FrameKind kind = run.state.kind;
     CalcInput in;
@@ -199,14 +192,49 @@ int runCalcCommand(int argc, char** argv) {
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;
     run.out = calculate(kind, run.sheet, in);
+    r.kind = kind;
+    r.error = run.out.error;
+    return r;
+}
 
-    if (json)
-        printJson(run, kind, run.out.error);
-    else
-        printText(run);
+int runCalcCommand(int argc, char** argv) {
+    CalcFilesOptions opt;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--json" && !opt.jsonLines) {
+            opt.json = true;
+        } else if (arg == "--jsonl" && !opt.json) {
+            opt.jsonLines = true;
+        } else if (arg == "--files-from" && i + 1 < argc && !opt.list) {
+            opt.list = argv[++i];
+        } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
+            opt.list = arg.substr(13);
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kCalcUsage, stdout);
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fputs(kCalcUsage, stderr);
+            return 2;
+        } else {
+            opt.files.push_back(arg);
+        }
+    }
+    if (opt.files.empty() && !opt.list) {
+        std::fputs(kCalcUsage, stderr);
+        return 2;
+    }
+    if (opt.files.size() != 1 || opt.list || opt.jsonLines) return runCalcFiles(opt);
+
+    // One file: its results alone, the error on stderr.
+    const std::string& file = opt.files.front();
+    const FileResult r = calcFile(file);
+    if (opt.json)
+        std::fputs(jsonText(r.run, r.kind, r.error).c_str(), stdout);
+    else if (r.run)
+        std::fputs(resultText(*r.run).c_str(), stdout);
     std::fflush(stdout);
-    if (run.out.error) {
-        std::fprintf(stderr, "%s\n", run.out.error->c_str());
+    if (r.error) {
+        std::fprintf(stderr, "%s\n", r.error->c_str());
         return 1;
     }
     return 0;

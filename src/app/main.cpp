@@ -8,7 +8,8 @@
 #endif
 
 namespace {
-// Answered before anything of Qt exists, so they work without a display.
+// Answered by the executable alone, which has no Qt: they work without a
+// display and without the GUI library.
 void printVersion() {
     std::printf("骨組早見ＱＸ　ver%s (honegumi %s)\n", HONEGUMI_VERSION_SHORT, HONEGUMI_VERSION);
 }
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
-    return honegumi::runWindow(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
+        return honegumi::runGuiCommand(honegumi::GuiCommand::Report, argc, argv);
+    return honegumi::runGuiCommand(honegumi::GuiCommand::Window, argc, argv);
 }

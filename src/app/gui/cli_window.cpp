@@ -1,15 +1,12 @@
 // honegumi [FILE]: the main window; a FILE given is opened at start as the
-// Open command opens it. A build without the window says so.
-#include <cstdio>
-
-#include "commands.h"
-
-#if __has_include("main_window.h")
+// Open command opens it.
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
 
 #include "app_font.h"
 #include "app_icon.h"
+#include "gui_entry.h"
 #include "main_window.h"
 
 namespace honegumi {
@@ -32,14 +29,3 @@ int runWindow(int argc, char** argv) {
 }
 
 }  // namespace honegumi
-
-#else
-
-namespace honegumi {
-int runWindow(int, char**) {
-    std::fputs("honegumi: this build has no window; use honegumi calc FILE\n", stderr);
-    return 2;
-}
-}  // namespace honegumi
-
-#endif
