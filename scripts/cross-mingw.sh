@@ -1,7 +1,11 @@
 #!/bin/sh
 # Cross-builds the calculation engine, the project files and their tests
-# (core_tests) for 64-bit Windows with MinGW-w64, with GoogleTest built from
-# Debian's source package, and runs core_tests.exe under Wine.
+# (core_tests) and the command-line program honegumi.exe (calc, --help,
+# --version; the window and the report are the GUI library
+# libhonegumi_gui.dll, which a Windows build with Qt puts beside the
+# executable) for 64-bit Windows with MinGW-w64, with GoogleTest built from
+# Debian's source package, and runs core_tests.exe and a calculation of each
+# sample under Wine.
 # BUILD_DIR chooses the build folder (default build-mingw).
 set -e
 cd "$(dirname "$0")/.."
@@ -35,5 +39,10 @@ wineboot --init >/dev/null 2>&1 || true
 
 cmake -S . -B "$B/core" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
   -DHONEGUMI_GUI=OFF -DHONEGUMI_MINGW_PREFIX="$B/prefix" -DCMAKE_PREFIX_PATH="$B/prefix"
-cmake --build "$B/core" -j"$(nproc)" --target core_tests
+cmake --build "$B/core" -j"$(nproc)" --target core_tests honegumi
 wine "$B/core/tests/core_tests.exe"
+wine "$B/core/src/app/honegumi.exe" --version
+wine "$B/core/src/app/honegumi.exe" calc --jsonl examples/portal.mrm examples/gable.yrm examples/arch.arm \
+  examples/irregular.irm examples/leanto.grm >"$B/calc.jsonl"
+[ "$(wc -l <"$B/calc.jsonl")" -eq 5 ] && ! grep -q '"error": "' "$B/calc.jsonl"
+echo "honegumi.exe calc: 5 samples computed"

@@ -61,7 +61,9 @@ void* entryOf(Library lib) { return reinterpret_cast<void*>(GetProcAddress(lib, 
 std::string loadError() { return "error " + std::to_string(GetLastError()); }
 #else
 using Library = void*;
-Library openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+// Lazy binding, as for a program linked with the libraries: binding every
+// symbol of Qt at once would cost more than the rest of the start.
+Library openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL); }
 void* entryOf(Library lib) { return dlsym(lib, HONEGUMI_GUI_ENTRY); }
 std::string loadError() {
     const char* e = dlerror();

@@ -10,9 +10,27 @@
 
 namespace honegumi::ui {
 
+namespace {
+bool buildOnDemand = false;
+}
+
+void TabView::setBuildOnDemand(bool on) { buildOnDemand = on; }
+
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
-    FormBuilder::build(*this);
+    if (!buildOnDemand) build();
+}
+
+void TabView::build() const {
+    built_ = true;  // the builder reaches the controls it has made through control()
+    FormBuilder::build(const_cast<TabView&>(*this));
+}
+
+void TabView::setVisible(bool visible) {
+    // Before the widget becomes visible, so that its new controls are shown
+    // with it as if they had been there from the start.
+    if (visible) ensureBuilt();
+    QWidget::setVisible(visible);
 }
 
 RadioGroup* TabView::settingGroup() const {
@@ -42,6 +60,7 @@ void TabView::setTicked(const std::array<bool, 6>& ticks) {
 }
 
 std::map<std::string, std::string> TabView::fieldTexts() const {
+    ensureBuilt();
     std::map<std::string, std::string> out;
     for (auto it = controls_.begin(); it != controls_.end(); ++it)
         if (auto* e = qobject_cast<QLineEdit*>(it.value())) out[it.key().toStdString()] = e->text().toStdString();

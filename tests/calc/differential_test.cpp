@@ -88,9 +88,18 @@ std::string referenceFormat(double x) {
     return out;
 }
 
-// The accepted form checked by hand, the value from strtold_l in the C locale.
-bool referenceParseExtended(const std::string& text, long double& out) {
+// The accepted form checked by hand, the value from the C library in the C locale.
+#ifdef _WIN32
+// The tests run in the C locale, which they never change.
+long double strtoldC(const char* s, char** end) { return std::strtold(s, end); }
+#else
+long double strtoldC(const char* s, char** end) {
     static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(s, end, c);
+}
+#endif
+
+bool referenceParseExtended(const std::string& text, long double& out) {
     const size_t n = text.size();
     size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -116,7 +125,7 @@ bool referenceParseExtended(const std::string& text, long double& out) {
     const std::string body = text.substr(start, end - start);
     errno = 0;
     char* stop = nullptr;
-    const long double v = strtold_l(body.c_str(), &stop, c);
+    const long double v = strtoldC(body.c_str(), &stop);
     if (stop != body.c_str() + body.size()) return false;
     if (errno == ERANGE && std::isinf(v)) return false;
     if (!std::isfinite(v)) return false;
