@@ -15,6 +15,7 @@
 
 #include "calc_results.h"
 #include "commands.h"
+#include "json_number.h"
 #include "engine.h"
 #include "labels.h"
 #include "project.h"
@@ -86,16 +87,6 @@ std::string jsonString(const std::string& s) {
     return out;
 }
 
-std::string jsonNumber(double v) {
-    char buf[64];
-    // A whole number below 10^15 prints as its digits under %.17g; the
-    // integer conversion is many times faster than the 17-digit one.
-    if (std::fabs(v) < 1e15 && v == std::trunc(v) && !(v == 0 && std::signbit(v)))
-        return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
-    return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
 const char kCalcUsage[] =
@@ -130,7 +121,7 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         j += "},\n  \"slots\": [";
         for (int i = 0; i < kSlotCount; ++i) {
             if (i) j += ", ";
-            j += jsonNumber(run->sheet[i]);
+            appendJsonNumber(j, run->sheet[i]);
         }
         j += "],\n  \"panels\": [";
         for (size_t i = 0; i < run->out.writes.size(); ++i) {
