@@ -62,7 +62,8 @@ std::vector<PanelSlot> resultPanels(FrameKind kind, int setting);
 // run with one clear and one test of the fault flags. When the run faulted,
 // its slots are restored and it is replayed formula by formula with its own
 // flag test each, so the first fault, its message and the sheet left behind
-// are those of evaluating every formula on its own.
+// are those of evaluating every formula on its own. Every step that reads or
+// writes the sheet therefore calls sync() first.
 class Calc {
 public:
     Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
