@@ -1,12 +1,40 @@
 #include "engine.h"
 
+#include <cstring>
+
 namespace honegumi {
 
 namespace {
 const std::string kEmpty;
+
+// n of a name "Edit<n>" (digits without a leading zero, n < limit), else -1.
+int editNumber(const char* name, size_t length, int limit) {
+    if (length < 5 || length > 7 || std::memcmp(name, "Edit", 4) != 0 || name[4] == '0') return -1;
+    int n = 0;
+    for (size_t i = 4; i < length; ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n < limit ? n : -1;
+}
+}  // namespace
+
+void Calc::indexFields() const {
+    indexed_ = true;
+    fieldIndex_.fill(nullptr);
+    for (const auto& [name, text] : in_.fields) {
+        const int n = editNumber(name.data(), name.size(), kIndexedFields);
+        if (n >= 0) fieldIndex_[static_cast<size_t>(n)] = &text;
+    }
 }
 
 const std::string& Calc::text(const char* field) const {
+    if (!indexed_) indexFields();
+    const int n = editNumber(field, std::strlen(field), kIndexedFields);
+    if (n >= 0) {
+        const std::string* t = fieldIndex_[static_cast<size_t>(n)];
+        return t ? *t : kEmpty;
+    }
     auto it = in_.fields.find(field);
     return it == in_.fields.end() ? kEmpty : it->second;
 }

@@ -130,6 +130,13 @@ public:
 
 private:
     void evaluateQueue() const;
+    void indexFields() const;
+
+    // The fields named "Edit<n>" (every field of the tabs) by their number,
+    // made on the first look-up: a look-up by name is then an array access.
+    static constexpr int kIndexedFields = 100;
+    mutable bool indexed_ = false;
+    mutable std::array<const std::string*, kIndexedFields> fieldIndex_;
 
     FrameSheet& sheet_;
     const CalcInput& in_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -164,9 +165,22 @@ struct Thousandfold {
     long double frac;  // fraction, with the sign of 1000·x
 };
 
+// truncl(y) for y = 1000·x without the two changes of the x87 control word
+// it compiles to: below 2^63, |y| + 2^63 lies where the spacing is 1, so the
+// sum rounds |y| to an integer exactly; one step down when it rounded up.
+// The sign is x's (a zero keeps its sign, as with truncl). Larger values
+// are whole already.
+long double truncThousandfold(long double y, double x) {
+    const long double a = std::fabs(y);
+    if (!(a < 0x1p63L)) return y;
+    long double r = (a + 0x1p63L) - 0x1p63L;
+    if (r > a) r -= 1.0L;
+    return std::signbit(x) ? -r : r;
+}
+
 Thousandfold split(double x) {
     const long double y = 1000.0L * static_cast<long double>(x);
-    const long double ip = truncl(y);
+    const long double ip = truncThousandfold(y, x);
     return {ip, y - ip};
 }
 
@@ -236,27 +250,40 @@ int splitScientific(const char* text, const char* end, char* out, int& exp10) {
     return nd;
 }
 
-static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64, "x87 extended precision");
-constexpr long double kRoundShift = 0x1.8p63L;
-
 // Whole thousandths: 1000·|x| within n·2^-52 of an integer n with
 // 1 ≤ n < 10^15, which holds for the double nearest to every n/1000. The 15
 // significant digits of |x| are then those of n/1000: |x| is off by at most
 // 2^-52·|x|, less than a quarter unit of its 15th digit, and n/1000 itself
 // has at most 15 digits.
+//
+// The test is made exactly in integers: |x| = m·2^-s, so 1000·|x| =
+// P·2^-s with P = 1000·m < 2^63, n = P/2^s rounded, and the distance is
+// |P - n·2^s|·2^-s.
 size_t formatThousandths(bool negative, double a, char* buf) {
-    const long double y = 1000.0L * static_cast<long double>(a);  // exact
-    if (!(y < 1e15L)) return 0;
-    // y + 1.5·2^63 lies in [2^63, 2^64), where the spacing is 1: the sum is
-    // y rounded to an integer, without the change of the x87 control word
-    // that a conversion to an integer costs.
-    const long double shifted = y + kRoundShift;
-    const long double nearest = shifted - kRoundShift;
-    // nearest is an integer below 2^53: exact as a double, whose conversion
-    // to an integer is a single SSE instruction.
-    const unsigned long long n = static_cast<unsigned long long>(static_cast<double>(nearest));
-    const long double gap = std::fabs(y - nearest);  // exact
-    if (n == 0 || n >= 1000000000000000ULL || gap > 0x1p-52L * nearest) return 0;
+    using u128 = unsigned __int128;
+    if (!(a < 1e12)) return 0;  // 1000·|x| < 10^15, compared exactly
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return 0;  // subnormal: 1000·|x| is far below 1
+    const uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const uint64_t product = 1000 * m;
+    const int s = 1075 - biased;
+    uint64_t n = 0;
+    if (s <= 0) {
+        n = product << -s;  // a whole number below 10^15
+    } else {
+        if (s > 80) return 0;  // 1000·|x| < 2^-17
+        const u128 P = product;
+        const u128 nearest = (P + (static_cast<u128>(1) << (s - 1))) >> s;
+        const u128 back = nearest << s;
+        const u128 gap = back > P ? back - P : P - back;  // in units of 2^-s
+        // gap·2^-s ≤ n·2^-52
+        const bool close = s >= 52 ? gap <= (nearest << (s - 52)) : (gap << (52 - s)) <= nearest;
+        if (!close) return 0;
+        n = static_cast<uint64_t>(nearest);
+    }
+    if (n == 0 || n >= 1000000000000000ULL) return 0;
     char* p = buf;
     if (negative) *p++ = '-';
     p = std::to_chars(p, buf + kFormatBufferSize, n / 1000).ptr;

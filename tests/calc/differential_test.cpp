@@ -1,8 +1,9 @@
 // The fast paths of the engine against plain reference versions kept here:
 // the calculation with the fault flags tested once per run of formulas
 // against the same formula units with a test around every formula, number
-// formatting without printf against the printf-based rounding, and the
-// exact parse of short decimals against the C library's conversion.
+// formatting without printf against the printf-based rounding, the exact
+// parse of short decimals against the C library's conversion, and the
+// rounding rules against the C library's truncl.
 //
 // HONEGUMI_DIFFERENTIAL_SCALE multiplies the number of random cases (for a
 // longer run by hand, e.g. 100 for tens of millions of numbers).
@@ -289,6 +290,41 @@ TEST(FastFormat, EdgeValues) {
         EXPECT_EQ(formatNumber(x), referenceFormat(x)) << std::hexfloat << x;
         EXPECT_EQ(formatNumber(-x), referenceFormat(-x)) << std::hexfloat << -x;
     }
+}
+
+// The rounding rules with the C library's truncl, as they were written first.
+double referenceRoundResult(double x, long double posThreshold) {
+    const long double y = 1000.0L * static_cast<long double>(x);
+    const long double ip = truncl(y), frac = y - ip;
+    if (x >= 0) return static_cast<double>((frac >= posThreshold ? ip + 1 : ip) / 1000.0L);
+    return static_cast<double>((frac > -0.5L ? ip : ip - 1) / 1000.0L);
+}
+double referenceRoundGeometry(double x) {
+    const long double y = 1000.0L * static_cast<long double>(x);
+    const long double ip = truncl(y), frac = y - ip;
+    return static_cast<double>((frac >= 0.5L ? ip + 1 : ip) / 1000.0L);
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(FastRounding, MatchesTruncl) {
+    Numbers r(4);
+    const long n = scaled(400000);
+    long failures = 0;
+    for (long i = 0; i < n && failures < 20; ++i) {
+        double x = r.anyDouble();
+        if (i % 5 == 0) x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0);
+        const long double threshold = r.below(2) ? 0.5L : 0.499999L;
+        if (!sameBits(roundResult(x, threshold), referenceRoundResult(x, threshold)) ||
+            !sameBits(roundGeometry(x), referenceRoundGeometry(x))) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << x;
+        }
+    }
+    for (double x : {0.0, -0.0, 0.0005, -0.0005, 1e-300, -1e-300, 1e300, -1e300, 9.3e15, 1e16, -0.0004999})
+        EXPECT_TRUE(sameBits(roundResult(x), referenceRoundResult(x, 0.5L)) &&
+                    sameBits(roundGeometry(x), referenceRoundGeometry(x)))
+            << x;
 }
 
 TEST(FastParse, MatchesTheCLibrary) {
