@@ -87,6 +87,14 @@ std::string jsonString(const std::string& s) {
     return out;
 }
 
+// A number of the JSON as %.17g writes it (see json_number.h; appending
+// with appendJsonNumber saves the string).
+[[maybe_unused]] std::string jsonNumber(double v) {
+    std::string s;
+    appendJsonNumber(s, v);
+    return s;
+}
+
 }  // namespace
 
 const char kCalcUsage[] =

@@ -25,18 +25,22 @@ namespace {
 // character), so dropping them leaves the same JSON; after a comma a blank
 // stays.
 void appendOneLine(std::string& out, const std::string& json) {
-    const size_t n = json.size() && json.back() == '\n' ? json.size() - 1 : json.size();
-    size_t i = 0;
-    while (i < n) {
-        size_t end = json.find('\n', i);
-        if (end == std::string::npos || end > n) end = n;
-        out.append(json, i, end - i);
-        if (end == n) break;
-        i = end + 1;
-        while (i < n && json[i] == ' ') ++i;
-        if (!out.empty() && out.back() == ',') out += ' ';
+    const size_t start = out.size();
+    out.resize(start + json.size() + 1);
+    char* w = out.data() + start;
+    const char* p = json.data();
+    const char* const end = p + (json.size() && json.back() == '\n' ? json.size() - 1 : json.size());
+    while (p < end) {
+        const char c = *p++;
+        if (c != '\n') {
+            *w++ = c;
+            continue;
+        }
+        while (p < end && *p == ' ') ++p;
+        if (w > out.data() + start && w[-1] == ',') *w++ = ' ';
     }
-    out += '\n';
+    *w++ = '\n';
+    out.resize(static_cast<size_t>(w - out.data()));
 }
 
 class Output {
