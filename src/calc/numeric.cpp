@@ -272,6 +272,14 @@ size_t formatThousandths(bool negative, double a, char* buf) {
     uint64_t n = 0;
     if (s <= 0) {
         n = product << -s;  // a whole number below 10^15
+    } else if (s <= 63) {
+        // The same in 64 bits: P + 2^(s-1) < 2^64, n·2^s ≤ P + 2^(s-1).
+        const uint64_t nearest = (product + (1ULL << (s - 1))) >> s;
+        const uint64_t back = nearest << s;
+        const uint64_t gap = back > product ? back - product : product - back;
+        const bool close = s >= 52 ? gap <= (nearest << (s - 52)) : (gap << (52 - s)) <= nearest;
+        if (!close) return 0;
+        n = nearest;
     } else {
         if (s > 80) return 0;  // 1000·|x| < 2^-17
         const u128 P = product;
