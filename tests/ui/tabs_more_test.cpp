@@ -100,6 +100,32 @@ class TabsMoreTest : public QObject {
 private slots:
     HONEGUMI_UI_TEST_INIT()
 
+    // The program starts its window with only the visible tab built; each
+    // other tab builds itself when it is first shown or reached, and then
+    // looks and works as a tab built at once.
+    void tabsBuiltOnDemandAreTheSame() {
+        WindowUnderTest eager;
+        TabView::setBuildOnDemand(true);
+        MainWindow lazy;
+        TabView::setBuildOnDemand(false);
+        lazy.show();
+        QVERIFY(lazy.tab(FrameKind::Portal)->isBuilt());
+        for (FrameKind k : {FrameKind::Gable, A, I, L}) QVERIFY(!lazy.tab(k)->isBuilt());
+        QCOMPARE(lazy.grab().toImage(), eager.w->grab().toImage());
+
+        // Reached by name: built on the spot.
+        QVERIFY(lazy.tab(A)->control(QStringLiteral("Edit41")) != nullptr);
+        QVERIFY(lazy.tab(A)->isBuilt());
+        for (int k = kFrameKindCount - 1; k >= 0; --k) {
+            const auto kind = static_cast<FrameKind>(k);
+            lazy.setActiveKind(kind);
+            eager.w->setActiveKind(kind);
+            QVERIFY(lazy.tab(kind)->isBuilt());
+            QCOMPARE(lazy.tab(kind)->findChildren<QWidget*>().size(), eager.tab(kind)->findChildren<QWidget*>().size());
+            QVERIFY2(lazy.grab().toImage() == eager.w->grab().toImage(), qPrintable(QString::number(k)));
+        }
+    }
+
     void archWorkedExample() {
         WindowUnderTest t;
         QTest::mouseClick(t.w->pages()->tabBar(), Qt::LeftButton, {}, t.w->pages()->tabBar()->tabRect(2).center());
