@@ -93,11 +93,11 @@ void Calc::show(const char* panel, int slot) {
         return;
     }
     sync();
-    char text[kFormatBufferSize];
-    const size_t n = formatNumberTo(sheet_[slot], text);
-    PanelWrite& w = out_.writes.emplace_back();
-    w.panel.assign(panel);
-    w.text.assign(text, n);
+    char text[kFormatBufferSize + 1];
+    text[formatNumberTo(sheet_[slot], text)] = '\0';
+    // Both strings made in place in the new element (short strings: no
+    // allocation, no copy).
+    out_.writes.emplace_back(panel, text);
 }
 
 namespace {
