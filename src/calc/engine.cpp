@@ -99,11 +99,17 @@ void Calc::show(const char* panel, int slot) {
         return;
     }
     sync();
-    char text[kFormatBufferSize];
-    const size_t n = formatNumberTo(sheet_[slot], text);
+    char text[kFormatBufferSize + 1];
+    text[formatNumberTo(sheet_[slot], text)] = '\0';
+#if defined(__cpp_aggregate_paren_init)
+    // Both strings made in place in the new element (short strings: no
+    // allocation, no copy).
+    out_.writes.emplace_back(panel, text);
+#else
     PanelWrite& w = out_.writes.emplace_back();
     w.panel.assign(panel);
-    w.text.assign(text, n);
+    w.text.assign(text);
+#endif
 }
 
 namespace {

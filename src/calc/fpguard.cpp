@@ -35,6 +35,24 @@ inline void clearFaultFlags() {
     std::feclearexcept(FE_ALL_EXCEPT);
 #endif
 }
+
+// fetestexcept(kFaults) without the call: the x87 status word and MXCSR
+// hold the exception flags in the bits <cfenv> names on x86. The memory
+// clobber keeps every store before the test.
+inline int testFaultFlags() {
+#if defined(__x86_64__) || defined(__i386__)
+    static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08, "x86 flag bits");
+    unsigned short status;
+    __asm__ __volatile__("fnstsw %0" : "=am"(status)::"memory");
+    unsigned mxcsr = 0;
+#if defined(__SSE__)
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr)::"memory");
+#endif
+    return static_cast<int>(status | mxcsr) & kFaults;
+#else
+    return std::fetestexcept(kFaults);
+#endif
+}
 }  // namespace
 
 HONEGUMI_FP_BARRIER int evalChecked(double* slots, int slot, Formula f) {
@@ -55,7 +73,7 @@ HONEGUMI_FP_BARRIER int evalRun(double* slots, const PendingFormula* run, int co
         old[i] = *dst;
         *dst = static_cast<double>(run[i].formula(Slots(slots)));
     }
-    const int flags = std::fetestexcept(kFaults);
+    const int flags = testFaultFlags();
     if (flags != 0)
         for (int i = count - 1; i >= 0; --i) slots[run[i].slot] = old[i];
     return flags;

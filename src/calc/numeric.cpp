@@ -2,6 +2,7 @@
 
 #include "message_text.h"
 
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cstdint>
@@ -262,6 +263,24 @@ int splitScientific(const char* text, const char* end, char* out, int& exp10) {
     return nd;
 }
 
+// ".ddd" of every thousandth 1..999 without its trailing zeros, and the
+// length of that text.
+struct Thousandth {
+    char text[4];
+    unsigned char length;
+};
+constexpr std::array<Thousandth, 1000> kThousandths = [] {
+    std::array<Thousandth, 1000> t{};
+    for (unsigned f = 1; f < 1000; ++f) {
+        t[f].text[0] = '.';
+        t[f].text[1] = static_cast<char>('0' + f / 100);
+        t[f].text[2] = static_cast<char>('0' + f / 10 % 10);
+        t[f].text[3] = static_cast<char>('0' + f % 10);
+        t[f].length = f % 10 ? 4 : f % 100 ? 3 : 2;
+    }
+    return t;
+}();
+
 // Whole thousandths: 1000·|x| within n·2^-52 of an integer n with
 // 1 ≤ n < 10^15, which holds for the double nearest to every n/1000. The 15
 // significant digits of |x| are then those of n/1000: |x| is off by at most
@@ -306,15 +325,16 @@ size_t formatThousandths(bool negative, double a, char* buf) {
     if (n == 0 || n >= 1000000000000000ULL) return 0;
     char* p = buf;
     if (negative) *p++ = '-';
-    p = std::to_chars(p, buf + kFormatBufferSize, n / 1000).ptr;
-    const unsigned frac = static_cast<unsigned>(n % 1000);
+    const uint64_t whole = n / 1000;
+    const unsigned frac = static_cast<unsigned>(n - whole * 1000);
+    if (whole < 10)
+        *p++ = static_cast<char>('0' + whole);
+    else
+        p = std::to_chars(p, buf + kFormatBufferSize, whole).ptr;
     if (frac != 0) {
-        *p++ = '.';
-        *p++ = static_cast<char>('0' + frac / 100);
-        if (frac % 100 != 0) {
-            *p++ = static_cast<char>('0' + frac / 10 % 10);
-            if (frac % 10 != 0) *p++ = static_cast<char>('0' + frac % 10);
-        }
+        // ".ddd" with the trailing zeros dropped, from a table.
+        std::memcpy(p, kThousandths[frac].text, 4);
+        p += kThousandths[frac].length;
     }
     return static_cast<size_t>(p - buf);
 }
