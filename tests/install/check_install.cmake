@@ -64,13 +64,18 @@ if(EXISTS ${PREFIX}/bin/honegumi)
   endif()
 endif()
 
-# The installed program computes without Qt, and finds its GUI library in
-# the private library folder for the report.
+# The installed program computes and checks without Qt, and finds its GUI
+# library in the private library folder for the report and the diagrams.
 if(EXISTS ${PREFIX}/bin/honegumi)
   execute_process(COMMAND ${PREFIX}/bin/honegumi calc ${SOURCE_DIR}/examples/portal.mrm
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "Va=Vd = 50 kN")
     string(APPEND failures "installed honegumi calc gave ${rc}: '${out}' '${err}'\n")
+  endif()
+  execute_process(COMMAND ${PREFIX}/bin/honegumi check ${SOURCE_DIR}/examples/portal.mrm
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "検算 OK")
+    string(APPEND failures "installed honegumi check gave ${rc}: '${out}' '${err}'\n")
   endif()
   file(GLOB gui_library ${PREFIX}/lib/honegumi/*honegumi_gui*)
   if(gui_library)
@@ -80,6 +85,13 @@ if(EXISTS ${PREFIX}/bin/honegumi)
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0 OR NOT EXISTS ${report})
       string(APPEND failures "installed honegumi report gave ${rc}: '${out}' '${err}'\n")
+    endif()
+    set(diagram ${PREFIX}/../diagram.svg)
+    file(REMOVE ${diagram})
+    execute_process(COMMAND ${PREFIX}/bin/honegumi diagram ${SOURCE_DIR}/examples/portal.mrm -o ${diagram}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${diagram})
+      string(APPEND failures "installed honegumi diagram gave ${rc}: '${out}' '${err}'\n")
     endif()
   endif()
 endif()
