@@ -8,16 +8,16 @@
 
 set(HONEGUMI_DATA_DIR share/honegumi)
 
-# --version prints these; --help and --version are answered before Qt starts.
+# --version prints these (the executable answers it without Qt); the GUI
+# library checks that it belongs to the same version.
 target_compile_definitions(honegumi PRIVATE
   HONEGUMI_VERSION="${PROJECT_VERSION}"
   HONEGUMI_VERSION_SHORT="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-
-# The icon in every size as a Qt resource of the executable (honegumi::appIcon()).
-if(HONEGUMI_GUI)
-  set_property(TARGET honegumi PROPERTY AUTORCC ON)
-  target_sources(honegumi PRIVATE ${PROJECT_SOURCE_DIR}/src/app/icon.qrc)
+if(TARGET honegumi_gui)
+  target_compile_definitions(honegumi_gui PRIVATE HONEGUMI_VERSION="${PROJECT_VERSION}")
 endif()
+# The icon in every size is a Qt resource of the GUI library
+# (src/app/gui/icon.qrc, honegumi::appIcon()).
 
 # --- install rules ---------------------------------------------------------
 
@@ -98,6 +98,10 @@ set(HONEGUMI_INSTALLED_FILES
   share/doc/honegumi/changelog.Debian.gz
   share/doc/honegumi/copyright
   share/lintian/overrides/honegumi)
+if(TARGET honegumi_gui)
+  list(APPEND HONEGUMI_INSTALLED_FILES
+       ${HONEGUMI_GUI_INSTALL_DIR}/${CMAKE_SHARED_MODULE_PREFIX}honegumi_gui${CMAKE_SHARED_MODULE_SUFFIX})
+endif()
 foreach(size IN LISTS HONEGUMI_ICON_SIZES)
   list(APPEND HONEGUMI_INSTALLED_FILES share/icons/hicolor/${size}x${size}/apps/honegumi.png)
 endforeach()

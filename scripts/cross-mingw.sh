@@ -10,8 +10,11 @@
 # read back with pdftotext); and the window on every tab after a
 # calculation, on the windows platform on Xvfb, taken from the screen into
 # BUILD_DIR/screenshots.
-# Without it: the engine and file tests only (core_tests.exe), as a static
-# executable.
+# The window, the report and the diagrams are the GUI library
+# libhonegumi_gui.dll beside honegumi.exe, which loads it on demand.
+# Without it: the engine and file tests (core_tests.exe) and the command
+# line honegumi.exe without the GUI library (calc, --help, --version), as
+# static executables, with a calculation of each sample.
 #
 #   BUILD_DIR        build folder (default build-mingw)
 #   LINUX_BUILD_DIR  the Linux build to compare with (default build; built
@@ -39,8 +42,13 @@ if [ ! -f "$PREFIX/honegumi-qt-complete" ]; then
   cmake --install "$B/googletest-static"
   cmake -S . -B "$B/core" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
     -DHONEGUMI_GUI=OFF -DHONEGUMI_MINGW_PREFIX="$B/prefix-static" -DCMAKE_PREFIX_PATH="$B/prefix-static"
-  cmake --build "$B/core" -j"$JOBS" --target core_tests
+  cmake --build "$B/core" -j"$JOBS" --target core_tests honegumi
   "$WINE" "$B/core/tests/core_tests.exe"
+  "$WINE" "$B/core/src/app/honegumi.exe" --version
+  "$WINE" "$B/core/src/app/honegumi.exe" calc --jsonl examples/portal.mrm examples/gable.yrm examples/arch.arm \
+    examples/irregular.irm examples/leanto.grm >"$B/calc.jsonl"
+  [ "$(wc -l <"$B/calc.jsonl")" -eq 5 ] && ! grep -q '"error": "' "$B/calc.jsonl"
+  echo "honegumi.exe calc: 5 samples computed"
   exit 0
 fi
 

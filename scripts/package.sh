@@ -2,6 +2,9 @@
 # Builds the Debian package honegumi_<version>-<revision>_<arch>.deb and its
 # debugging symbols honegumi-dbgsym_<version>-<revision>_<arch>.ddeb for the
 # prefix /usr in BUILD_DIR (default build-deb) and prints the package's name.
+# It holds the program /usr/bin/honegumi and its GUI library
+# /usr/lib/honegumi/libhonegumi_gui.so (the window, the report and the
+# diagrams, loaded only by the commands that need them).
 # Install it with `sudo apt install ./<file>.deb`, remove it with
 # `sudo apt remove honegumi`; `gdb` finds the symbols of the installed
 # program once the .ddeb is installed too (`sudo apt install ./<file>.ddeb`).
@@ -16,7 +19,7 @@ cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHONE
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_SHARED_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_MODULE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
-cmake --build "$B" -j"$(nproc)" --target honegumi
+cmake --build "$B" -j"$(nproc)" --target honegumi honegumi_gui
 (cd "$B" && cpack -G DEB)
 DEB=$(ls "$B"/honegumi_*.deb)
 

@@ -1,9 +1,13 @@
-// honegumi calc FILE [--json]: loads a project file as Open does, runs the
-// calculation of its kind and prints the results as the tab shows them, or
-// as JSON. Needs no display: nothing here touches the window toolkit.
+// honegumi calc FILE [--json] [--young N]: loads a project file as Open does,
+// runs the calculation of its kind and prints the results as the tab shows
+// them, or as JSON (with the stress diagrams, the stiffness check and the
+// displacements). Needs no display: nothing here touches the window toolkit.
+// Several files, --files-from and --jsonl are run by cli_calc_files.cpp with
+// the same loading, text and JSON as here.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +15,7 @@
 #include <string>
 
 #include "combo_file.h"
+#include "calc_results.h"
 #include "commands.h"
 #include "frame_cases.h"
 #include "engine.h"
@@ -26,8 +31,6 @@ namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi calc FILE [--json] [--young N]\n";
-
 const char* kindName(FrameKind kind) {
     switch (kind) {
         case FrameKind::Portal: return "Portal";
@@ -39,19 +42,18 @@ const char* kindName(FrameKind kind) {
     return "";
 }
 
-struct Run {
-    files::ProjectState state;
-    CalcOutput out;
-    FrameSheet sheet;
-    mech::TabDiagrams diagrams;  // the computed cases before rounding
-    files::ComboLoad combos;     // the combinations beside the file
-    mech::CombinationTable combinationResults;
-    mech::TabCheck check;        // the stiffness solution of every computed case
-    long double young = mech::kSteelYoung;
-};
+}  // namespace
 
-void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, const std::optional<std::string>& error) {
-    std::string j = "{\n";
+const char kCalcUsage[] =
+    "usage: honegumi calc FILE... [--json|--jsonl] [--young N]\n"
+    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N]\n";
+
+std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
+                     const std::optional<std::string>& error, const std::string* file) {
+    std::string j;
+    j.reserve(4096);
+    j += "{\n";
+    if (file) j += "  \"file\": " + jsonString(*file) + ",\n";
     j += "  \"kind\": ";
     j += kind ? jsonString(kindName(*kind)) : "null";
     j += ",\n  \"settings\": ";
@@ -74,7 +76,7 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
         j += "},\n  \"slots\": [";
         for (int i = 0; i < kSlotCount; ++i) {
             if (i) j += ", ";
-            j += jsonNumber(run->sheet[i]);
+            appendJsonNumber(j, run->sheet[i]);
         }
         j += "],\n  \"panels\": [";
         for (size_t i = 0; i < run->out.writes.size(); ++i) {
@@ -97,12 +99,12 @@ void printJson(const std::optional<Run>& run, std::optional<FrameKind> kind, con
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
     j += "\n}\n";
-    writeStandardOutput(j);
+    return j;
 }
 
 // The results as the tab shows them: the derived values, then each
 // computed case under its caption, one line per panel.
-void printText(const Run& run) {
+std::string resultText(const Run& run) {
     const FrameKind kind = run.state.kind;
     const int setting = run.state.setting;
     int shownCase = 0;
@@ -120,51 +122,19 @@ void printText(const Run& run) {
         if (label && !label->unit.empty()) text += " " + label->unit;
         text += "\n";
     }
-    writeStandardOutput(text);
+    return text;
 }
 
-}  // namespace
-
-int runCalcCommand(int argc, char** argv) {
-    std::string file;
-    bool haveFile = false, json = false;
-    long double young = mech::kSteelYoung;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--young") {
-            if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
-                std::fputs(kYoungError, stderr);
-                return 2;
-            }
-            ++i;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kUsage, stderr);
-            return 2;
-        } else if (!haveFile) {
-            file = arg;
-            haveFile = true;
-        } else {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
-    Run run;
+FileResult calcFile(const std::string& file, bool mechanics, long double young) {
+    FileResult r;
+    Run& run = r.run.emplace();
     try {
         run.state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        if (json) printJson(std::nullopt, files::kindFromFileName(file), std::string(e.what()));
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        r.run.reset();
+        r.kind = files::kindFromFileName(file);
+        r.error = e.what();
+        return r;
     }
     const FrameKind kind = run.state.kind;
     CalcInput in;
@@ -174,7 +144,7 @@ int runCalcCommand(int argc, char** argv) {
     run.sheet = run.state.sheet;
     run.out = calculate(kind, run.sheet, in);
     run.young = young;
-    if (json) {
+    if (mechanics) {
         run.diagrams = mech::tabDiagrams(kind, in);
         run.combos = files::loadCombinationFile(file);
         run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
@@ -192,14 +162,54 @@ int runCalcCommand(int argc, char** argv) {
         run.check.cases = kept;
         run.check.solution.cases = solved;
     }
+    r.kind = kind;
+    r.error = run.out.error;
+    return r;
+}
 
-    if (json)
-        printJson(run, kind, run.out.error);
-    else
-        printText(run);
-    std::fflush(stdout);
-    if (run.out.error) {
-        std::fprintf(stderr, "%s\n", run.out.error->c_str());
+int runCalcCommand(int argc, char** argv) {
+    CalcFilesOptions opt;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--json" && !opt.jsonLines) {
+            opt.json = true;
+        } else if (arg == "--jsonl" && !opt.json) {
+            opt.jsonLines = true;
+        } else if (arg == "--files-from" && i + 1 < argc && !opt.list) {
+            opt.list = argv[++i];
+        } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
+            opt.list = arg.substr(13);
+        } else if (arg == "--young") {
+            if (i + 1 >= argc || !parseYoung(argv[i + 1], opt.young)) {
+                std::fputs(kYoungError, stderr);
+                return 2;
+            }
+            ++i;
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kCalcUsage, stdout);
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fputs(kCalcUsage, stderr);
+            return 2;
+        } else {
+            opt.files.push_back(arg);
+        }
+    }
+    if (opt.files.empty() && !opt.list) {
+        std::fputs(kCalcUsage, stderr);
+        return 2;
+    }
+    if (opt.files.size() != 1 || opt.list || opt.jsonLines) return runCalcFiles(opt);
+
+    // One file: its results alone, the error on stderr.
+    const std::string& file = opt.files.front();
+    const FileResult r = calcFile(file, opt.json, opt.young);
+    if (opt.json)
+        writeStandardOutput(jsonText(r.run, r.kind, r.error));
+    else if (r.run)
+        writeStandardOutput(resultText(*r.run));
+    if (r.error) {
+        std::fprintf(stderr, "%s\n", r.error->c_str());
         return 1;
     }
     return 0;

@@ -1,6 +1,5 @@
 #include "json_out.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace honegumi {
@@ -11,9 +10,16 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
+    out.reserve(n + 2);
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
-        if (c == '"' || c == '\\') {
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            // A run of plain ASCII goes over as it is.
+            size_t j = i + 1;
+            while (j < n && p[j] >= 0x20 && p[j] < 0x7f && p[j] != '"' && p[j] != '\\') ++j;
+            out.append(s, i, j - i);
+            i = j;
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
             ++i;
@@ -21,9 +27,6 @@ std::string jsonString(const std::string& s) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
             out += buf;
-            ++i;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
             ++i;
         } else {
             size_t len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
@@ -46,13 +49,14 @@ std::string jsonString(const std::string& s) {
             }
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string jsonNumber(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
-    return std::string(buf, r.ptr);
+    std::string s;
+    appendJsonNumber(s, v);
+    return s;
 }
 
 std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent) {

@@ -9,13 +9,15 @@
 #include "forces.h"
 #include "superpose.h"
 #include "formula_check.h"
+#include "json_number.h"
 
 namespace honegumi {
 
 // A JSON string. Bytes that are not UTF-8 become U+FFFD.
 std::string jsonString(const std::string& s);
 
-// A number with 17 significant digits, as the slots are written.
+// A number with 17 significant digits, as the slots are written (%.17g, by
+// appendJsonNumber, which appends it without a string of its own).
 std::string jsonNumber(double v);
 inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<double>(v)); }
 

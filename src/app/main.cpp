@@ -10,7 +10,8 @@
 #endif
 
 namespace {
-// Answered before anything of Qt exists, so they work without a display.
+// Answered by the executable alone, which has no Qt: they work without a
+// display and without the GUI library.
 void printVersion() {
     std::printf("骨組早見ＱＸ　ver%s (honegumi %s)\n", HONEGUMI_VERSION_SHORT, HONEGUMI_VERSION);
 }
@@ -20,9 +21,12 @@ void printHelp() {
         "使い方 / Usage:\n"
         "  honegumi [FILE]                  ウィンドウを開く（FILE があればそのタブに読み込む）\n"
         "                                   open the window (with FILE loaded at its tab)\n"
-        "  honegumi calc FILE [--json] [--young N]\n"
-        "                                   FILE を再計算して結果を表示する\n"
-        "                                   recalculate FILE and print the results\n"
+        "  honegumi calc FILE... [--json|--jsonl] [--young N]\n"
+        "  honegumi calc --files-from LIST|- [--json|--jsonl] [--young N]\n"
+        "                                   FILE を再計算して結果を表示する（多数のファイルも順に計算する。\n"
+        "                                   LIST は 1 行に 1 つの名前）\n"
+        "                                   recalculate FILE and print the results (many files in one\n"
+        "                                   run; LIST: one name a line)\n"
         "  honegumi check FILE [--young N] [--json]\n"
         "                                   FILE の各ケースを剛性法で検算する\n"
         "                                   check every case of FILE by the stiffness method\n"
@@ -54,11 +58,13 @@ int run(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) return honegumi::runCalcCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return honegumi::runCheckCommand(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return honegumi::runReportCommand(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0) return honegumi::runDiagramCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
+        return honegumi::runGuiCommand(honegumi::GuiCommand::Report, argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0)
+        return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     honegumi::releaseOwnConsole();
-    return honegumi::runWindow(argc, argv);
+    return honegumi::runGuiCommand(honegumi::GuiCommand::Window, argc, argv);
 }
 }  // namespace
 

@@ -1,12 +1,40 @@
 #include "engine.h"
 
+#include <cstring>
+
 namespace honegumi {
 
 namespace {
 const std::string kEmpty;
+
+// n of a name "Edit<n>" (digits without a leading zero, n < limit), else -1.
+int editNumber(const char* name, size_t length, int limit) {
+    if (length < 5 || length > 7 || std::memcmp(name, "Edit", 4) != 0 || name[4] == '0') return -1;
+    int n = 0;
+    for (size_t i = 4; i < length; ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n < limit ? n : -1;
+}
+}  // namespace
+
+void Calc::indexFields() const {
+    indexed_ = true;
+    fieldIndex_.fill(nullptr);
+    for (const auto& [name, text] : in_.fields) {
+        const int n = editNumber(name.data(), name.size(), kIndexedFields);
+        if (n >= 0) fieldIndex_[static_cast<size_t>(n)] = &text;
+    }
 }
 
 const std::string& Calc::text(const char* field) const {
+    if (!indexed_) indexFields();
+    const int n = editNumber(field, std::strlen(field), kIndexedFields);
+    if (n >= 0) {
+        const std::string* t = fieldIndex_[static_cast<size_t>(n)];
+        return t ? *t : kEmpty;
+    }
     auto it = in_.fields.find(field);
     return it == in_.fields.end() ? kEmpty : it->second;
 }
@@ -19,36 +47,69 @@ bool Calc::required(std::initializer_list<const char*> fields) const {
 }
 
 void Calc::parse(int slot, const char* field) {
-    if (!layout_) sheet_[slot] = parseNumber(text(field));
+    if (layout_) return;
+    sync();
+    sheet_[slot] = parseNumber(text(field));
 }
 
 void Calc::load(int slot, const char* field) {
     if (layout_) return;
+    sync();
     const std::string& t = text(field);
     sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
 }
 
 void Calc::f(int slot, Formula formula) {
     if (layout_) return;
-    if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
-        throw CommandError(err);
+    if (checks_ == FaultChecks::PerFormula) {
+        if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
+            throw CommandError(err);
+        return;
+    }
+    if (queued_ == kMaxRun) evaluateQueue();
+    queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+}
+
+void Calc::evaluateQueue() const {
+    const int n = queued_;
+    queued_ = 0;
+    double* slots = sheet_.slot.data();
+    if (evalRun(slots, queue_.data(), n) == 0) return;
+    for (int i = 0; i < n; ++i)
+        if (const char* err = fpErrorText(evalChecked(slots, queue_[static_cast<size_t>(i)].slot,
+                                                      queue_[static_cast<size_t>(i)].formula)))
+            throw CommandError(err);
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
+    sync();
     for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
 }
 
 void Calc::deriveRun(int first, int last) {
     if (layout_ || rounding_ == Rounding::None) return;
+    sync();
     for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i]);
 }
 
 void Calc::show(const char* panel, int slot) {
-    if (layout_)
+    if (layout_) {
         layout_->push_back({panel, slot});
-    else
-        out_.writes.push_back({panel, formatNumber(sheet_[slot])});
+        return;
+    }
+    sync();
+    char text[kFormatBufferSize + 1];
+    text[formatNumberTo(sheet_[slot], text)] = '\0';
+#if defined(__cpp_aggregate_paren_init)
+    // Both strings made in place in the new element (short strings: no
+    // allocation, no copy).
+    out_.writes.emplace_back(panel, text);
+#else
+    PanelWrite& w = out_.writes.emplace_back();
+    w.panel.assign(panel);
+    w.text.assign(text);
+#endif
 }
 
 namespace {
@@ -63,25 +124,30 @@ void dispatch(FrameKind kind, Calc& c) {
 }
 }  // namespace
 
-CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input) {
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input, FaultChecks checks) {
     CalcOutput out;
+    out.writes.reserve(64);
     Calc c(sheet, input, out);
+    c.setFaultChecks(checks);
     try {
         dispatch(kind, c);
+        c.sync();
     } catch (const CommandError& e) {
         out.error = e.what();
     }
     return out;
 }
 
-UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode) {
+UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode, FaultChecks checks) {
     UnroundedRun run;
     CalcOutput out;
     Calc c(run.sheet, input, out);
     c.setRounding(mode);
+    c.setFaultChecks(checks);
     int stopped = 7;  // the first case that did not run to its end
     try {
         dispatch(kind, c);
+        c.sync();
     } catch (const CommandError& e) {
         run.error = e.what();
         stopped = c.startedCase();

@@ -35,7 +35,14 @@ struct CalcOutput {
     std::optional<std::string> error;
 };
 
-CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input);
+// How the fault flags are tested: once for each run of formulas (replaying a
+// run that faulted formula by formula), or around every formula on its own.
+// Both give the same results bit for bit; the second is the plain way, kept
+// for comparison.
+enum class FaultChecks { PerRun, PerFormula };
+
+CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input,
+                     FaultChecks checks = FaultChecks::PerRun);
 
 // Which rounding runs a calculation applies. The tab applies all of them;
 // the mechanics continue the formulas before the results are rounded.
@@ -57,7 +64,8 @@ struct UnroundedRun {
     std::array<bool, 6> computed{};
     std::optional<std::string> error;
 };
-UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode = Rounding::DerivedOnly);
+UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding mode = Rounding::DerivedOnly,
+                                FaultChecks checks = FaultChecks::PerRun);
 
 // The panels that a calculation with every case ticked writes under the
 // setting, in writing order, each with the slot it shows (derived values and
@@ -71,6 +79,14 @@ std::vector<PanelSlot> resultPanels(FrameKind kind, int setting);
 // The working context of one calculation. The kind's formula unit drives it
 // step by step; every failure throws CommandError, which calculate() turns
 // into CalcOutput::error after keeping what was written so far.
+//
+// Formulas are evaluated in runs: f() only queues its formula, and the next
+// step of any other kind (or the end of the calculation) evaluates the queued
+// run with one clear and one test of the fault flags. When the run faulted,
+// its slots are restored and it is replayed formula by formula with its own
+// flag test each, so the first fault, its message and the sheet left behind
+// are those of evaluating every formula on its own. Every step that reads or
+// writes the sheet therefore calls sync() first.
 class Calc {
 public:
     Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
@@ -81,11 +97,13 @@ public:
     void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
     // Which rounding runs take effect (Rounding::All unless set).
     void setRounding(Rounding mode) { rounding_ = mode; }
+    void setFaultChecks(FaultChecks checks) { checks_ = checks; }
 
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const;
     void zeroSheet() {
         if (layout_) return;
+        sync();
         out_.ran = true;
         sheet_.slot.fill(0.0);
     }
@@ -96,32 +114,45 @@ public:
     // Evaluates one formula in extended precision and stores it as a double.
     void f(int slot, Formula formula);
     void copy(int dst, int src) {
-        if (!layout_) sheet_[dst] = sheet_[src];
+        if (layout_) return;
+        sync();
+        sheet_[dst] = sheet_[src];
     }
     // roundResult over slots first..last; a positive value rounds up when the
     // fraction of its thousandfold reaches posThreshold.
     // Rounding of results.
     void roundRun(int first, int last, long double posThreshold = 0.5L);
     void roundRes(int slot) {
-        if (!layout_ && rounding_ == Rounding::All) sheet_[slot] = roundResult(sheet_[slot]);
+        if (layout_ || rounding_ != Rounding::All) return;
+        sync();
+        sheet_[slot] = roundResult(sheet_[slot]);
     }
     void roundGeo(int slot) {
-        if (!layout_ && rounding_ == Rounding::All) sheet_[slot] = roundGeometry(sheet_[slot]);
+        if (layout_ || rounding_ != Rounding::All) return;
+        sync();
+        sheet_[slot] = roundGeometry(sheet_[slot]);
     }
     // Rounding of derived values, which every later formula reads: the
     // geometry rule for one slot, or roundResult over a run.
     void deriveGeo(int slot) {
-        if (!layout_ && rounding_ != Rounding::None) sheet_[slot] = roundGeometry(sheet_[slot]);
+        if (layout_ || rounding_ == Rounding::None) return;
+        sync();
+        sheet_[slot] = roundGeometry(sheet_[slot]);
     }
     void deriveRun(int first, int last);
     void show(const char* panel, int slot);
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
-        if (!layout_) throw CommandError(text);
+        if (layout_) return;
+        sync();
+        throw CommandError(text);
     }
 
     bool ticked(int loadCase) const {
         const bool t = layout_ || in_.ticked[static_cast<size_t>(loadCase - 1)];
+        // The formulas of the case before are evaluated first, so that a
+        // fault among them is charged to that case.
+        if (t && !layout_) sync();
         if (t) started_ = loadCase;
         return t;
     }
@@ -130,16 +161,36 @@ public:
     int startedCase() const { return started_; }
     int setting() const { return in_.setting; }
     bool fixedBases() const { return in_.setting == 1; }
-    double value(int slot) const { return sheet_[slot]; }
+    double value(int slot) const {
+        sync();
+        return sheet_[slot];
+    }
     const std::string& text(const char* field) const;
 
+    // Evaluates the queued formulas; calculate() calls it at the end.
+    void sync() const {
+        if (queued_ != 0) evaluateQueue();
+    }
+
 private:
+    void evaluateQueue() const;
+    void indexFields() const;
+
+    // The fields named "Edit<n>" (every field of the tabs) by their number,
+    // made on the first look-up: a look-up by name is then an array access.
+    static constexpr int kIndexedFields = 100;
+    mutable bool indexed_ = false;
+    mutable std::array<const std::string*, kIndexedFields> fieldIndex_;
+
     FrameSheet& sheet_;
     const CalcInput& in_;
     CalcOutput& out_;
     std::vector<PanelSlot>* layout_ = nullptr;
     Rounding rounding_ = Rounding::All;
     mutable int started_ = 0;
+    FaultChecks checks_ = FaultChecks::PerRun;
+    mutable int queued_ = 0;
+    mutable std::array<PendingFormula, kMaxRun> queue_;
 };
 
 // The formula units of the five kinds.

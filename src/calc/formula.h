@@ -1,8 +1,9 @@
 // Helpers for writing the formula units. A formula is written as a lambda
-// over v, the sheet's slots widened to long double, so that every operation
-// runs in extended precision; the lambda returns the value to store.
+// over v, the sheet's slots widened to long double as they are read, so that
+// every operation runs in extended precision; the lambda returns the value to
+// store.
 #pragma once
 
 #include "engine.h"
 
-#define HQ_F(expr) [](const long double* v) -> long double { return (expr); }
+#define HQ_F(expr) [](Slots v) -> long double { return (expr); }

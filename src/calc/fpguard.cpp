@@ -18,17 +18,64 @@ namespace honegumi {
 
 namespace {
 constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// Clears the status flags of the x87 unit and of SSE. glibc's feclearexcept
+// rewrites the whole x87 environment (fnstenv/fldenv), which costs about as
+// much as a formula; fnclex clears the same exception bits.
+inline void clearFaultFlags() {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__ __volatile__("fnclex" ::: "memory");
+#if defined(__SSE__)
+    unsigned mxcsr;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr)::"memory");
+    mxcsr &= ~0x3fu;
+    __asm__ __volatile__("ldmxcsr %0" ::"m"(mxcsr) : "memory");
+#endif
+#else
+    std::feclearexcept(FE_ALL_EXCEPT);
+#endif
 }
+
+// fetestexcept(kFaults) without the call: the x87 status word and MXCSR
+// hold the exception flags in the bits <cfenv> names on x86. The memory
+// clobber keeps every store before the test.
+inline int testFaultFlags() {
+#if defined(__x86_64__) || defined(__i386__)
+    static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08, "x86 flag bits");
+    unsigned short status;
+    __asm__ __volatile__("fnstsw %0" : "=am"(status)::"memory");
+    unsigned mxcsr = 0;
+#if defined(__SSE__)
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr)::"memory");
+#endif
+    return static_cast<int>(status | mxcsr) & kFaults;
+#else
+    return std::fetestexcept(kFaults);
+#endif
+}
+}  // namespace
 
 HONEGUMI_FP_BARRIER int evalChecked(double* slots, int slot, Formula f) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    long double v[kSlotCount];
-    for (int i = 0; i < kSlotCount; ++i) v[i] = slots[i];
-    const long double r = f(v);
+    const long double r = f(Slots(slots));
     const double old = slots[slot];
     slots[slot] = static_cast<double>(r);
     const int flags = std::fetestexcept(kFaults);
     if (flags != 0) slots[slot] = old;
+    return flags;
+}
+
+HONEGUMI_FP_BARRIER int evalRun(double* slots, const PendingFormula* run, int count) {
+    double old[kMaxRun];
+    clearFaultFlags();
+    for (int i = 0; i < count; ++i) {
+        double* dst = slots + run[i].slot;
+        old[i] = *dst;
+        *dst = static_cast<double>(run[i].formula(Slots(slots)));
+    }
+    const int flags = testFaultFlags();
+    if (flags != 0)
+        for (int i = count - 1; i >= 0; --i) slots[run[i].slot] = old[i];
     return flags;
 }
 

@@ -34,40 +34,40 @@ enum : int {
 // formula, in extended precision, and never stored.
 
 // Fixed case 3: X and Y of the base moments.
-long double fixedX3(const long double* v) {
+long double fixedX3(Slots v) {
     return (-4 * (v[A3] * v[A3]) * v[F] * v[H] * (v[K] + 2) - 4 * (v[F] * v[F]) * (v[A3] * v[A3])) / v[AN] +
            (2 * (v[H] * v[H]) * v[L] * v[B3] * v[K] + 3 * v[H] * v[L] * v[F] * (2 * v[A3] + v[L] * v[K]) -
             (v[F] * v[F]) * v[L] * (v[L] - 4 * v[A3])) /
                v[AN];
 }
-long double fixedY3(const long double* v) { return v[B3] * (v[B3] - v[A3]) / (3 * v[K] + 1); }
+long double fixedY3(Slots v) { return v[B3] * (v[B3] - v[A3]) / (3 * v[K] + 1); }
 
 // Fixed case 4: Z, U and T.
-long double fixedZ4(const long double* v) {
+long double fixedZ4(Slots v) {
     return (v[K] * v[H] * (8 * v[H] + 15 * v[F]) + v[F] * (6 * v[H] - v[F])) / v[AN];
 }
-long double fixedU4(const long double* v) {
+long double fixedU4(Slots v) {
     return (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN];
 }
-long double fixedT4(const long double* v) { return 3 / ((3 * v[K] + 1) * 2); }
+long double fixedT4(Slots v) { return 3 / ((3 * v[K] + 1) * 2); }
 
 // Fixed case 5: Q and R.
-long double fixedQ5(const long double* v) {
+long double fixedQ5(Slots v) {
     return (6 * (v[F] * v[F]) + (v[H] * v[H]) * v[K] * (v[K] + 6) + v[K] * v[F] * (15 * v[H] + 16 * v[F])) / v[AN];
 }
-long double fixedR5(const long double* v) { return (12 * v[K] + 6) / (3 * v[K] + 1); }
+long double fixedR5(Slots v) { return (12 * v[K] + 6) / (3 * v[K] + 1); }
 
 // Pin case 5: C, the part of the column reactions that the difference of the
 // two loads causes.
-long double pinC5(const long double* v) {
+long double pinC5(Slots v) {
     return (v[H] * v[H]) * (5 * v[H] * v[K] + 6 * (2 * v[H] + v[F])) / (16 * v[AN]) * (v[W5] - v[W5R]);
 }
 
 // Fixed case 6: G and J.
-long double fixedG6(const long double* v) {
+long double fixedG6(Slots v) {
     return v[F] * (v[K] * v[H] + v[F] + 2 * v[F] * v[K]) / v[AN];
 }
-long double fixedJ6(const long double* v) { return (3 * v[K] + 2) / (6 * v[K] + 2); }
+long double fixedJ6(Slots v) { return (3 * v[K] + 2) / (6 * v[K] + 2); }
 
 // Stops the command when a position lies outside the left half of the span,
 // where the formulas of its case do not hold.

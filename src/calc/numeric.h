@@ -2,6 +2,7 @@
 // rules, number to text, and the floating-point fault texts.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,11 @@ double roundGeometry(double x);
 
 // General format, 15 significant digits, fixed for 1e-4 <= |x| < 1e15.
 std::string formatNumber(double x);
+
+// formatNumber into buf, which holds kFormatBufferSize characters; returns
+// the length (no terminating zero is written).
+constexpr size_t kFormatBufferSize = 32;
+size_t formatNumberTo(double x, char* buf);
 
 // Maps a set of <cfenv> flags to the error text, or nullptr when none of
 // divide-by-zero, invalid and overflow is set.

@@ -1,6 +1,8 @@
 #include "labels.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 
 namespace honegumi::files {
 
@@ -294,18 +296,24 @@ std::vector<PanelLabel> panelLabels(FrameKind kind, int setting) {
 }
 
 const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string& panel) {
-    // One table per kind and setting, built on first use.
-    static std::array<std::array<std::vector<PanelLabel>, 2>, kFrameKindCount> cache;
-    static std::array<std::array<bool, 2>, kFrameKindCount> built{};
+    // One table per kind and setting, built on first use, with an index by
+    // panel name (the command line looks up every panel of every file).
+    struct Table {
+        std::vector<PanelLabel> labels;
+        std::unordered_map<std::string, size_t> byPanel;
+    };
+    static std::array<std::array<std::optional<Table>, 2>, kFrameKindCount> cache;
     const size_t k = static_cast<size_t>(kind);
     const size_t s = secondSetting(kind, setting) ? 1 : 0;
-    if (!built[k][s]) {
-        cache[k][s] = panelLabels(kind, static_cast<int>(s));
-        built[k][s] = true;
+    std::optional<Table>& t = cache[k][s];
+    if (!t) {
+        t.emplace();
+        t->labels = panelLabels(kind, static_cast<int>(s));
+        // The first label of a panel wins, as a search from the front finds it.
+        for (size_t i = 0; i < t->labels.size(); ++i) t->byPanel.emplace(t->labels[i].panel, i);
     }
-    for (const PanelLabel& l : cache[k][s])
-        if (l.panel == panel) return &l;
-    return nullptr;
+    const auto it = t->byPanel.find(panel);
+    return it == t->byPanel.end() ? nullptr : &t->labels[it->second];
 }
 
 std::string caseCaption(FrameKind kind, int setting, int loadCase) {

@@ -189,10 +189,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     addShortcuts();
     setAcceptDrops(true);
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
-    for (int k = 0; k < kFrameKindCount; ++k) {
-        watchInputs(*tabs_[static_cast<size_t>(k)], this, [this] { updateTitle(); });
-        markSaved(static_cast<FrameKind>(k));
-    }
+    // A tab's fields are hooked when its controls exist: at once, or when a
+    // tab built on demand is first shown or reached.
+    for (int k = 0; k < kFrameKindCount; ++k)
+        tabs_[static_cast<size_t>(k)]->whenBuilt([this](TabView& t) {
+            for (QLineEdit* e : t.findChildren<QLineEdit*>()) e->installEventFilter(this);
+            watchInputs(t, this, [this] { updateTitle(); });
+            markSaved(t.kind());
+        });
     updateTitle();
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         refreshDiagrams();
@@ -540,6 +544,8 @@ void MainWindow::exitCommand() {
 // ---- Unsaved inputs ----
 
 bool MainWindow::isModified(FrameKind kind) const {
+    // A tab not built yet holds what it was made with.
+    if (!tab(kind)->isBuilt()) return false;
     return inputsOf(*tab(kind)) != saved_[static_cast<size_t>(kind)];
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <utility>
+
 #include "accessible_names.h"
 #include "caption_exponents.h"
 #include "form_builder.h"
@@ -12,12 +14,39 @@
 
 namespace honegumi::ui {
 
+namespace {
+bool buildOnDemand = false;
+}
+
+void TabView::setBuildOnDemand(bool on) { buildOnDemand = on; }
+
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
     setAccessibleName(QString::fromUtf8(table.caption));
-    FormBuilder::build(*this);
-    placeExponents(*this);
-    nameControls(*this);
+    if (!buildOnDemand) build();
+}
+
+void TabView::build() const {
+    built_ = true;  // the builder reaches the controls it has made through control()
+    auto& self = const_cast<TabView&>(*this);
+    FormBuilder::build(self);
+    placeExponents(self);
+    nameControls(self);
+    if (self.whenBuilt_) std::exchange(self.whenBuilt_, nullptr)(self);
+}
+
+void TabView::whenBuilt(std::function<void(TabView&)> run) {
+    if (built_)
+        run(*this);
+    else
+        whenBuilt_ = std::move(run);
+}
+
+void TabView::setVisible(bool visible) {
+    // Before the widget becomes visible, so that its new controls are shown
+    // with it as if they had been there from the start.
+    if (visible) ensureBuilt();
+    QWidget::setVisible(visible);
 }
 
 RadioGroup* TabView::settingGroup() const {
@@ -47,6 +76,7 @@ void TabView::setTicked(const std::array<bool, 6>& ticks) {
 }
 
 std::map<std::string, std::string> TabView::fieldTexts() const {
+    ensureBuilt();
     std::map<std::string, std::string> out;
     for (auto it = controls_.begin(); it != controls_.end(); ++it)
         if (auto* e = qobject_cast<QLineEdit*>(it.value())) out[it.key().toStdString()] = e->text().toStdString();

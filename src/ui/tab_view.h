@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,8 +31,24 @@ public:
     const TabTable& table() const { return table_; }
     FrameKind kind() const { return table_.kind; }
 
+    // Tabs made while this is on build their controls when first shown or
+    // reached through control(), fieldTexts() or the other members, not at
+    // once: the program starts its window with only the visible tab built.
+    static void setBuildOnDemand(bool on);
+    // Builds the controls now if they are not built yet.
+    void ensureBuilt() const {
+        if (!built_) build();
+    }
+    bool isBuilt() const { return built_; }
+    // Runs once the controls are built: at once when they already are,
+    // otherwise right after the builder (the window's hooks on the fields).
+    void whenBuilt(std::function<void(TabView&)> run);
+
     // A control by its design name, or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name, nullptr); }
+    QWidget* control(const QString& name) const {
+        ensureBuilt();
+        return controls_.value(name, nullptr);
+    }
     template <class T>
     T* get(const QString& name) const {
         return qobject_cast<T*>(control(name));
@@ -60,6 +77,9 @@ public:
     // current setting. Runs on every show of the tab.
     void onShown();
 
+    // Builds the controls before the tab is first shown.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -71,8 +91,12 @@ private:
     void drawSketches(bool all);
     void emptyPanels(const std::vector<NameRange>& ranges);
 
+    void build() const;
+
     const TabTable& table_;
     QHash<QString, QWidget*> controls_;
+    mutable bool built_ = false;
+    std::function<void(TabView&)> whenBuilt_;
 };
 
 }  // namespace honegumi::ui

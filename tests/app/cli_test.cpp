@@ -1,63 +1,12 @@
 // Runs `honegumi calc` as its own process, without a display, and checks
 // what it prints and how it exits.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-namespace {
+#include "cli_fixture.h"
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    // No display and no platform plugin: the command must not need one.
-    Result run(const std::string& args) const {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quote(HONEGUMI_BINARY) +
-                                " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
-                                quote((dir_ / "err").string());
-        const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
-    }
-    std::string example(const std::string& name) const { return quote(std::string(HONEGUMI_EXAMPLES) + "/" + name); }
-    std::string file(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return quote((dir_ / name).string());
-    }
-
-    std::filesystem::path dir_;
-};
-
-}  // namespace
+using namespace honegumi::testing;
 
 TEST_F(Cli, PrintsThePortalSampleAsTheTabShowsIt) {
     const Result r = run("calc " + example("portal.mrm"));
@@ -148,11 +97,14 @@ TEST_F(Cli, Json) {
 
 TEST_F(Cli, FailuresAndUsage) {
     // Bad usage: exit 2 with the usage line.
-    for (const std::string& args : std::vector<std::string>{"calc", "calc --bogus " + example("arch.arm"), "calc a.mrm b.mrm"}) {
+    for (const std::string& args : std::vector<std::string>{"calc", "calc --bogus " + example("arch.arm"),
+                                                            "calc --json --jsonl a.mrm", "calc --files-from"}) {
         SCOPED_TRACE(args);
         const Result r = run(args);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "usage: honegumi calc FILE [--json] [--young N]\n");
+        EXPECT_EQ(r.err,
+                  "usage: honegumi calc FILE... [--json|--jsonl] [--young N]\n"
+                  "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N]\n");
         EXPECT_EQ(r.out, "");
     }
     // A file that cannot be read, or is not a project file.

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix, then checks that every file the
 # install rules name is there, that nothing else was installed, that the
 # installed program answers --version, and that the installed help page
-# finds all its links and pictures.
+# finds all its links and pictures, and that the installed program computes
+# and finds its GUI library.
 #   -DBUILD_DIR= -DPREFIX= -DEXPECTED=<|-list> -DSOURCE_DIR= -DCHECK_LINKS=
 #   -DVERSION= -DREVISION= -DMETAINFO= -DGZIP= [-DMAN=] [-DAPPSTREAMCLI=]
 # The package's own documents are checked too: the compressed manual pages
@@ -60,6 +61,38 @@ if(EXISTS ${PREFIX}/bin/honegumi)
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^骨組早見ＱＸ　ver[0-9]+\\.[0-9]+ \\(honegumi [0-9]+\\.[0-9]+\\.[0-9]+\\)\n$")
     string(APPEND failures "installed honegumi --version gave ${rc}: '${out}' '${err}'\n")
+  endif()
+endif()
+
+# The installed program computes and checks without Qt, and finds its GUI
+# library in the private library folder for the report and the diagrams.
+if(EXISTS ${PREFIX}/bin/honegumi)
+  execute_process(COMMAND ${PREFIX}/bin/honegumi calc ${SOURCE_DIR}/examples/portal.mrm
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Va=Vd = 50 kN")
+    string(APPEND failures "installed honegumi calc gave ${rc}: '${out}' '${err}'\n")
+  endif()
+  execute_process(COMMAND ${PREFIX}/bin/honegumi check ${SOURCE_DIR}/examples/portal.mrm
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "検算 OK")
+    string(APPEND failures "installed honegumi check gave ${rc}: '${out}' '${err}'\n")
+  endif()
+  file(GLOB gui_library ${PREFIX}/lib/honegumi/*honegumi_gui*)
+  if(gui_library)
+    set(report ${PREFIX}/../report.txt)
+    file(REMOVE ${report})
+    execute_process(COMMAND ${PREFIX}/bin/honegumi report ${SOURCE_DIR}/examples/portal.mrm -o ${report}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${report})
+      string(APPEND failures "installed honegumi report gave ${rc}: '${out}' '${err}'\n")
+    endif()
+    set(diagram ${PREFIX}/../diagram.svg)
+    file(REMOVE ${diagram})
+    execute_process(COMMAND ${PREFIX}/bin/honegumi diagram ${SOURCE_DIR}/examples/portal.mrm -o ${diagram}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${diagram})
+      string(APPEND failures "installed honegumi diagram gave ${rc}: '${out}' '${err}'\n")
+    endif()
   endif()
 endif()
 

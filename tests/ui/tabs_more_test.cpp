@@ -100,6 +100,69 @@ class TabsMoreTest : public QObject {
 private slots:
     HONEGUMI_UI_TEST_INIT()
 
+    // The program starts its window with only the visible tab built; each
+    // other tab builds itself when it is first shown or reached, and then
+    // looks and works as a tab built at once.
+    void tabsBuiltOnDemandAreTheSame() {
+        WindowUnderTest eager;
+        TabView::setBuildOnDemand(true);
+        MainWindow lazy;
+        TabView::setBuildOnDemand(false);
+        lazy.show();
+        QVERIFY(lazy.tab(FrameKind::Portal)->isBuilt());
+        for (FrameKind k : {FrameKind::Gable, A, I, L}) QVERIFY(!lazy.tab(k)->isBuilt());
+        QCOMPARE(lazy.grab().toImage(), eager.w->grab().toImage());
+
+        // Reached by name: built on the spot.
+        QVERIFY(lazy.tab(A)->control(QStringLiteral("Edit41")) != nullptr);
+        QVERIFY(lazy.tab(A)->isBuilt());
+        for (int k = kFrameKindCount - 1; k >= 0; --k) {
+            const auto kind = static_cast<FrameKind>(k);
+            lazy.setActiveKind(kind);
+            eager.w->setActiveKind(kind);
+            QVERIFY(lazy.tab(kind)->isBuilt());
+            QCOMPARE(lazy.tab(kind)->findChildren<QWidget*>().size(), eager.tab(kind)->findChildren<QWidget*>().size());
+            QVERIFY2(lazy.grab().toImage() == eager.w->grab().toImage(), qPrintable(QString::number(k)));
+        }
+    }
+
+    // A tab built on demand counts for the modified mark from the moment it
+    // is built: before, it is unmodified; a file opened into it starts
+    // unmarked; an edit marks it.
+    void tabsBuiltOnDemandTrackTheirInputs() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("frame.arm"));
+        {
+            WindowUnderTest saved;
+            saved.w->setActiveKind(A);
+            saved.edit(A, "Edit20")->setText(QStringLiteral("12"));
+            saved.saveAnswer = path;
+            saved.w->saveAsCommand();
+            QVERIFY(QFile::exists(path));
+        }
+        TabView::setBuildOnDemand(true);
+        WindowUnderTest t;
+        TabView::setBuildOnDemand(false);
+        QVERIFY(!t.w->tab(A)->isBuilt() && !t.w->tab(L)->isBuilt());
+        QVERIFY(!t.w->isModified());
+        QCOMPARE(t.w->windowTitle(), QStringLiteral("骨組早見ＱＸ"));
+        QVERIFY(t.w->openFile(path));
+        QVERIFY(t.w->tab(A)->isBuilt());
+        QCOMPARE(t.edit(A, "Edit20")->text(), QStringLiteral("12"));
+        QVERIFY(!t.w->isModified());
+        QCOMPARE(t.w->windowTitle(), QStringLiteral("frame.arm - 骨組早見ＱＸ"));
+        t.edit(A, "Edit20")->setText(QStringLiteral("13"));
+        QVERIFY(t.w->isModified(A));
+        QCOMPARE(t.w->windowTitle(), QStringLiteral("frame.arm* - 骨組早見ＱＸ"));
+        t.edit(A, "Edit20")->setText(QStringLiteral("12"));
+        QVERIFY(!t.w->isModified());
+        // Reached by name while hidden: built then, and watched from then on.
+        QVERIFY(!t.w->tab(L)->isBuilt());
+        t.edit(L, "Edit47")->setText(QStringLiteral("5"));
+        QVERIFY(t.w->isModified(L));
+        QCOMPARE(t.w->windowTitle(), QStringLiteral("frame.arm* - 骨組早見ＱＸ"));
+    }
+
     void archWorkedExample() {
         WindowUnderTest t;
         QTest::mouseClick(t.w->pages()->tabBar(), Qt::LeftButton, {}, t.w->pages()->tabBar()->tabRect(2).center());

@@ -6,13 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "commands.h"
-#include "message_text.h"
-#include "numeric.h"
-#include "project.h"
-
-#if __has_include("page_render.h")
-#define HONEGUMI_HAVE_REPORT 1
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -22,11 +15,14 @@
 #include "diagram_render.h"
 #include "form_tables.h"
 #include "frame_cases.h"
+#include "gui_entry.h"
+#include "message_text.h"
+#include "numeric.h"
 #include "page_render.h"
 #include "params.h"
+#include "project.h"
 #include "report_template.h"
 #include "text_grid.h"
-#endif
 
 namespace honegumi {
 
@@ -48,13 +44,11 @@ OutFormat formatOf(const std::string& out) {
     return OutFormat::Unknown;
 }
 
-#ifdef HONEGUMI_HAVE_REPORT
 // The report engine's warnings (font and platform notes) are no business of
 // the command's output; its own errors go to stderr.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
 }
-#endif
 
 }  // namespace
 
@@ -99,7 +93,6 @@ int runReportCommand(int argc, char** argv) {
         return 2;
     }
 
-#ifdef HONEGUMI_HAVE_REPORT
     try {
         const files::ProjectState state = files::loadProjectFile(file);
         report::ParameterStore store;
@@ -171,11 +164,6 @@ int runReportCommand(int argc, char** argv) {
         return 1;
     }
     return 0;
-#else
-    (void)file;
-    std::fputs("report: this build has no report output (built without Qt)\n", stderr);
-    return 1;
-#endif
 }
 
 }  // namespace honegumi

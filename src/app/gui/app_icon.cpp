@@ -1,5 +1,3 @@
-// Built only with the window: the command-line-only build has no Qt.
-#ifdef QT_GUI_LIB
 #include "app_icon.h"
 
 namespace honegumi {
@@ -10,4 +8,3 @@ QIcon appIcon() {
     return icon;
 }
 }  // namespace honegumi
-#endif

@@ -5,17 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands.h"
-#include "numeric.h"
-#include "project.h"
-
-#if __has_include("diagram_render.h")
-#define HONEGUMI_HAVE_DIAGRAMS 1
 #include <QGuiApplication>
 #include <QtGlobal>
 
 #include "diagram_render.h"
-#endif
+#include "gui_entry.h"
+#include "numeric.h"
+#include "project.h"
 
 namespace honegumi {
 
@@ -23,11 +19,9 @@ namespace {
 
 const char kUsage[] = "usage: honegumi diagram FILE -o OUT.svg|OUT.png|OUT.pdf [--case N] [--quantity M|Q|N]\n";
 
-#ifdef HONEGUMI_HAVE_DIAGRAMS
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
 }
-#endif
 
 bool knownExtension(const std::string& out) {
     const auto dot = out.find_last_of('.');
@@ -80,7 +74,6 @@ int runDiagramCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s: the output must end in .svg, .png or .pdf\n%s", out.c_str(), kUsage);
         return 2;
     }
-#ifdef HONEGUMI_HAVE_DIAGRAMS
     report::Quantity q;
     if (!report::quantityOf(quantity, q)) {
         std::fprintf(stderr, "--quantity: M、Q、N のいずれかを指定してください\n%s", kUsage);
@@ -114,12 +107,6 @@ int runDiagramCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-#else
-    (void)file;
-    (void)loadCase;
-    std::fputs("diagram: this build has no drawing output (built without Qt)\n", stderr);
-    return 1;
-#endif
 }
 
 }  // namespace honegumi

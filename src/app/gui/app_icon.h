@@ -1,7 +1,6 @@
-// The program's own icon, built into the executable as a Qt resource.
+// The program's own icon, built into the GUI library as a Qt resource.
 #pragma once
 
-#ifdef QT_GUI_LIB
 #include <QIcon>
 
 namespace honegumi {
@@ -9,4 +8,3 @@ namespace honegumi {
 // the main window.
 QIcon appIcon();
 }  // namespace honegumi
-#endif

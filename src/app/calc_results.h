@@ -1,0 +1,68 @@
+// What `honegumi calc` computes for one file and the two ways it is written
+// out, shared by the one-file command (cli_calc.cpp) and the run over many
+// files (cli_calc_files.cpp).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combo_file.h"
+#include "engine.h"
+#include "forces.h"
+#include "formula_check.h"
+#include "project.h"
+#include "superpose.h"
+
+namespace honegumi {
+
+extern const char kCalcUsage[];
+
+// One calculation: the file as loaded, the sheet after the calculation and
+// what it wrote; for the JSON also the mechanics of the computed cases.
+struct Run {
+    files::ProjectState state;
+    CalcOutput out;
+    FrameSheet sheet;
+    mech::TabDiagrams diagrams;  // the computed cases before rounding
+    files::ComboLoad combos;     // the combinations beside the file
+    mech::CombinationTable combinationResults;
+    mech::TabCheck check;        // the stiffness solution of every computed case
+    long double young = mech::kSteelYoung;
+};
+
+// A file's outcome: no run when it could not be loaded; the kind when known
+// (from the file name when it could not be loaded); the error of loading or
+// of the calculation.
+struct FileResult {
+    std::optional<Run> run;
+    std::optional<FrameKind> kind;
+    std::optional<std::string> error;
+};
+
+// Loads the file as Open does and runs the calculation of its kind; with
+// mechanics also the stress diagrams, the stiffness check and the
+// displacements (Young's modulus young, N/mm²) that the JSON carries.
+FileResult calcFile(const std::string& file, bool mechanics = false, long double young = mech::kSteelYoung);
+
+// The results as the tab shows them, one line per panel.
+std::string resultText(const Run& run);
+
+// The JSON object of a result, over several lines, ending in a line end;
+// with file, its first member is "file".
+std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
+                     const std::optional<std::string>& error, const std::string* file = nullptr);
+
+struct CalcFilesOptions {
+    std::vector<std::string> files;
+    std::optional<std::string> list;  // --files-from: a file of names, "-" for standard input
+    bool json = false;                // --json: one JSON array of the files' objects
+    bool jsonLines = false;           // --jsonl: one JSON object a line
+    long double young = mech::kSteelYoung;  // --young N
+};
+
+// Runs every file in turn; 0 when all computed, 1 when any failed, 2 when
+// the list cannot be read.
+int runCalcFiles(const CalcFilesOptions& options);
+
+}  // namespace honegumi

@@ -1,0 +1,75 @@
+// honegumi [FILE]: the main window; a FILE given is opened at start as the
+// Open command opens it.
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "app_font.h"
+#include "app_icon.h"
+#include "gui_entry.h"
+#include "main_window.h"
+#include "qt_translation.h"
+#include "tab_view.h"
+
+namespace honegumi {
+
+namespace {
+
+// Runs a function once, in the event loop's next turn after the window has
+// painted its first frame.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> run) : QObject(window), run_(std::move(run)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && run_) {
+            QTimer::singleShot(0, qApp, std::exchange(run_, nullptr));
+            watched->removeEventFilter(this);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+}  // namespace
+
+int runWindow(int argc, char** argv) {
+    QApplication app(argc, argv);  // takes Qt's own options out of the arguments
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 2) {
+        std::fputs("usage: honegumi [FILE]\n", stderr);
+        return 2;
+    }
+    QApplication::setApplicationName(QStringLiteral("honegumi"));
+    ui::installApplicationFont();
+    ui::installQtTranslation(app);
+
+    // The window comes up with only the visible tab built; the other tabs,
+    // and the icon with its eight sizes to decode, follow right after the
+    // first frame (a tab that is reached before builds itself then).
+    ui::TabView::setBuildOnDemand(true);
+    ui::MainWindow window;
+    ui::TabView::setBuildOnDemand(false);
+    new AfterFirstFrame(&window, [&window] {
+        // HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 ends the program here: the whole
+        // run then times the start of the window up to its first frame.
+        if (qEnvironmentVariableIsSet("HONEGUMI_QUIT_AFTER_FIRST_FRAME")) {
+            QCoreApplication::quit();
+            return;
+        }
+        QApplication::setWindowIcon(appIcon());
+        for (int k = 0; k < kFrameKindCount; ++k) window.tab(static_cast<FrameKind>(k))->ensureBuilt();
+    });
+    window.show();
+    if (args.size() == 2) window.openFile(args.at(1));
+    return app.exec();
+}
+
+}  // namespace honegumi

@@ -1,0 +1,121 @@
+#include "json_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace honegumi {
+
+namespace {
+
+constexpr uint64_t kPow10[21] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+    0,  // 10^20 does not fit; built from 10^19 below
+};
+
+// round(m·10^k / 2^s), ties to even, exactly in 128 bits (m < 2^53,
+// k ≤ 20, 0 < s < 128).
+uint64_t scaledRound(uint64_t m, int k, int s) {
+    using u128 = unsigned __int128;
+    const u128 p = k == 20 ? static_cast<u128>(kPow10[19]) * 10 : static_cast<u128>(kPow10[k]);
+    const u128 num = static_cast<u128>(m) * p;
+    u128 q = num >> s;
+    const u128 rem = num & ((static_cast<u128>(1) << s) - 1);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    if (rem > half || (rem == half && (q & 1))) ++q;
+    return static_cast<uint64_t>(q);
+}
+
+// The 17 significant digits of a in [1e-4, 1e15) that is not a whole
+// number, in fixed notation as %.17g writes it. False when a lies outside
+// the range this handles exactly.
+bool fixed17(bool negative, double a, std::string& out) {
+    if (!(a >= 1e-4 && a < 1e15)) return false;
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int s = 1075 - biased;  // a = m / 2^s
+    if (s <= 0 || s >= 127) return false;
+    // The decimal exponent: 10^e ≤ a < 10^(e+1), from the digits themselves.
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    uint64_t n = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 16 - e;
+        if (k < 0 || k > 20) return false;
+        n = scaledRound(m, k, s);
+        if (n >= kPow10[17]) {
+            ++e;
+        } else if (n < kPow10[16]) {
+            --e;
+        } else {
+            break;
+        }
+        n = 0;
+    }
+    if (n == 0 || e < -4 || e >= 17) return false;
+
+    char digits[17];
+    for (int i = 16; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    int nd = 17;
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    char buf[40];
+    char* p = buf;
+    if (negative) *p++ = '-';
+    if (e >= 0) {
+        const int whole = e + 1;
+        for (int i = 0; i < whole; ++i) *p++ = i < nd ? digits[i] : '0';
+        if (nd > whole) {
+            *p++ = '.';
+            for (int i = whole; i < nd; ++i) *p++ = digits[i];
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -e - 1; ++i) *p++ = '0';
+        for (int i = 0; i < nd; ++i) *p++ = digits[i];
+    }
+    out.append(buf, p);
+    return true;
+}
+
+}  // namespace
+
+void appendJsonNumber(std::string& out, double v) {
+    char buf[64];
+    const double a = std::fabs(v);
+    // A whole number below 10^15 prints as its digits.
+    if (a < 1e15 && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+        return;
+    }
+    // Most other values exactly with 128-bit integers, several times faster
+    // than the general 17-digit conversion, which takes the rest.
+    if (fixed17(v < 0, a, out)) return;
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr);
+}
+
+}  // namespace honegumi
