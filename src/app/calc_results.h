@@ -49,9 +49,11 @@ FileResult calcFile(const std::string& file, bool mechanics = false, long double
 std::string resultText(const Run& run);
 
 // The JSON object of a result, over several lines, ending in a line end;
-// with file, its first member is "file".
+// with file, its first member is "file"; with mechanics, the "diagrams",
+// "check" and "displacements" of the run follow the panels.
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
-                     const std::optional<std::string>& error, const std::string* file = nullptr);
+                     const std::optional<std::string>& error, const std::string* file = nullptr,
+                     bool mechanics = true);
 
 struct CalcFilesOptions {
     std::vector<std::string> files;
@@ -59,6 +61,9 @@ struct CalcFilesOptions {
     bool json = false;                // --json: one JSON array of the files' objects
     bool jsonLines = false;           // --jsonl: one JSON object a line
     long double young = mech::kSteelYoung;  // --young N
+    // --no-mechanics: the JSON without the diagrams, the check and the
+    // displacements, which cost about a hundred times the calculation.
+    bool mechanics = true;
 };
 
 // Runs every file in turn; 0 when all computed, 1 when any failed, 2 when

@@ -45,11 +45,11 @@ const char* kindName(FrameKind kind) {
 }  // namespace
 
 const char kCalcUsage[] =
-    "usage: honegumi calc FILE... [--json|--jsonl] [--young N]\n"
-    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N]\n";
+    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics]\n"
+    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics]\n";
 
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
-                     const std::optional<std::string>& error, const std::string* file) {
+                     const std::optional<std::string>& error, const std::string* file, bool mechanics) {
     std::string j;
     j.reserve(4096);
     j += "{\n";
@@ -88,13 +88,16 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
             j += ']';
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
-        j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
-        j += ",\n  \"check\": " + jsonCheck(run->check);
-        j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
-        j += ",\n  \"combinations\": " + jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+        if (mechanics) {
+            j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
+            j += ",\n  \"check\": " + jsonCheck(run->check);
+            j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
+            j += ",\n  \"combinations\": " +
+                 jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+        }
     } else {
-        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": [],\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": []";
-        j += ",\n  \"combinations\": null";
+        j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
+        if (mechanics) j += ",\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": [],\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";
@@ -179,6 +182,8 @@ int runCalcCommand(int argc, char** argv) {
             opt.list = argv[++i];
         } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
             opt.list = arg.substr(13);
+        } else if (arg == "--no-mechanics") {
+            opt.mechanics = false;
         } else if (arg == "--young") {
             if (i + 1 >= argc || !parseYoung(argv[i + 1], opt.young)) {
                 std::fputs(kYoungError, stderr);
@@ -203,9 +208,9 @@ int runCalcCommand(int argc, char** argv) {
 
     // One file: its results alone, the error on stderr.
     const std::string& file = opt.files.front();
-    const FileResult r = calcFile(file, opt.json, opt.young);
+    const FileResult r = calcFile(file, opt.json && opt.mechanics, opt.young);
     if (opt.json)
-        writeStandardOutput(jsonText(r.run, r.kind, r.error));
+        writeStandardOutput(jsonText(r.run, r.kind, r.error, nullptr, opt.mechanics));
     else if (r.run)
         writeStandardOutput(resultText(*r.run));
     if (r.error) {

@@ -9,7 +9,9 @@
 //   --jsonl  one JSON object a line, "file" first
 // A failure is also reported on stderr as "FILE: MESSAGE"; the exit status
 // is 1 when any file failed. The JSON objects are those of `calc --json`,
-// the diagrams, the check and the displacements included.
+// the diagrams, the check and the displacements included; --no-mechanics
+// leaves those three out, for studies where the formulas' results are all
+// that is wanted (they cost about a hundred times the calculation).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,12 +54,12 @@ public:
 
     // Returns false when the file failed.
     bool add(const std::string& file) {
-        const FileResult r = calcFile(file, o_.json || o_.jsonLines, o_.young);
+        const FileResult r = calcFile(file, (o_.json || o_.jsonLines) && o_.mechanics, o_.young);
         if (o_.jsonLines) {
-            appendOneLine(buf_, jsonText(r.run, r.kind, r.error, &file));
+            appendOneLine(buf_, jsonText(r.run, r.kind, r.error, &file, o_.mechanics));
         } else if (o_.json) {
             buf_ += count_ == 0 ? "[\n" : ",\n";
-            std::string j = jsonText(r.run, r.kind, r.error, &file);
+            std::string j = jsonText(r.run, r.kind, r.error, &file, o_.mechanics);
             j.pop_back();  // the line end goes after the separator
             buf_ += j;
         } else {

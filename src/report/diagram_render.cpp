@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#if HONEGUMI_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -539,6 +541,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         }
         if (!file.commit()) throw fileError(path, file.errorString());
     } else if (ext == QLatin1String("svg")) {
+#if HONEGUMI_HAVE_SVG
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
         QSvgGenerator gen;
@@ -555,6 +558,9 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         paintDiagrams(p, QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10), source, q, opt);
         p.end();
         if (!file.commit()) throw fileError(path, file.errorString());
+#else
+        throw fileError(path, QStringLiteral("このビルドは SVG を作成できません"));
+#endif
     } else if (ext == QLatin1String("pdf")) {
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());

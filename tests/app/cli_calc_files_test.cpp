@@ -149,6 +149,32 @@ TEST_F(CliCalcFiles, JsonLinesCarryWhatCalcJsonPrints) {
     }
 }
 
+// --no-mechanics leaves the diagrams, the check and the displacements out
+// and nothing else: the rest of each object is that of the full JSON.
+TEST_F(CliCalcFiles, NoMechanicsLeavesOutThreeSections) {
+    const std::string files = example("leanto.grm") + " " + quote(missing());
+    const Result full = run("calc --jsonl " + files);
+    const Result brief = run("calc --jsonl --no-mechanics " + files);
+    EXPECT_EQ(full.code, 1);
+    EXPECT_EQ(brief.code, 1);
+    const std::vector<std::string> a = lines(full.out), b = lines(brief.out);
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const std::string c = compact(a[i]);
+        const size_t from = c.find(",\"diagrams\":"), to = c.find(",\"error\":");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_EQ(compact(b[i]), c.substr(0, from) + c.substr(to));
+        EXPECT_EQ(b[i].find("\"check\""), std::string::npos);
+    }
+    const Result one = run("calc --json --no-mechanics " + example("leanto.grm"));
+    EXPECT_EQ(one.code, 0);
+    EXPECT_EQ(one.out.find("\"displacements\""), std::string::npos);
+    EXPECT_NE(one.out.find("\"panels\": ["), std::string::npos);
+}
+
 // The command line needs none of Qt: the dynamic loader's own record of
 // every library it loads (LD_DEBUG=libs) names no Qt library for calc (its
 // JSON with the diagrams, the check, the displacements and the combinations
