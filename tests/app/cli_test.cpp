@@ -314,3 +314,21 @@ TEST_F(Cli, JsonDiagrams) {
     r = run("calc --json " + file("zero.mrm", text));
     EXPECT_NE(r.out.find("\"diagrams\": []"), std::string::npos);
 }
+
+// --help names every option that a command's own usage line names.
+TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
+    const Result help = run("--help");
+    ASSERT_EQ(help.code, 0);
+    for (const char* name : {"calc", "check", "report", "diagram", "combos"}) {
+        const std::string command = name;
+        SCOPED_TRACE(command);
+        const Result r = run(command);  // no file: the usage line
+        ASSERT_EQ(r.code, 2);
+        ASSERT_EQ(r.err.rfind("usage: honegumi " + command + " FILE", 0), 0u) << r.err;
+        EXPECT_NE(help.out.find("honegumi " + command + " FILE"), std::string::npos);
+        for (size_t at = r.err.find("--"); at != std::string::npos; at = r.err.find("--", at + 2)) {
+            const std::string option = r.err.substr(at, r.err.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", at) - at);
+            EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        }
+    }
+}
