@@ -199,6 +199,18 @@ TEST_F(Cli, CheckEverySample) {
     }
 }
 
+// The reactions of the check table are in the frame's axes, not in the
+// panels' signs: the line says so. The fixed gable's uniform load: Ma = 11.958
+// on the panel (inside in tension) is a clockwise moment on the support.
+TEST_F(Cli, CheckReactionsStateTheirSigns) {
+    const Result r = run("check " + example("gable.yrm"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=7.109 V=12.000 M=-11.958  "
+                         "d H=-7.109 V=12.000 M=11.958\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(Cli, CheckAndDisplacementsInJson) {
     const Result r = run("calc --json " + example("portal.mrm"));
     EXPECT_EQ(r.code, 0);
