@@ -49,7 +49,8 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
             out += line;
         }
     }
-    out += "  反力 (kN, kNm):";
+    // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd.
+    out += "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
         out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
         if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);

@@ -32,6 +32,7 @@ void printHelp() {
         "                                   check every case of FILE by the stiffness method\n"
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
         "         [--diagrams]              （応力図のページを加える / with the diagram page）\n"
+        "         [--combinations]          （荷重組合せのページを加える / with the combination page）\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
         "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"
         "         [--case N] [--quantity M|Q|N]\n"

@@ -1,5 +1,8 @@
 #include "diagram_render.h"
 
+#include "pdf_finish.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,10 +20,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "labels.h"
 #include "numeric.h"
 #include "page_render.h"
+#include "pdf_finish.h"
 #include "text_grid.h"
 
 namespace honegumi::report {
@@ -562,22 +567,32 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         throw fileError(path, QStringLiteral("このビルドは SVG を作成できません"));
 #endif
     } else if (ext == QLatin1String("pdf")) {
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
+        // Made in memory and finished as the report's PDF is: the exact A4
+        // page, blanks that copy as blanks, and the document information.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         {
-            QPdfWriter writer(&file);
+            QPdfWriter writer(&buffer);
             writer.setResolution(kRenderDpi);
             setUpA4(writer);
             writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
             QPainter p;
-            if (!p.begin(&writer)) {
-                file.cancelWriting();
-                throw fileError(path, QStringLiteral("PDF を作成できません"));
-            }
+            if (!p.begin(&writer)) throw fileError(path, QStringLiteral("PDF を作成できません"));
             const qreal dpm = writer.logicalDpiX() / 25.4;
             opt.fontPixels = 2.6 * dpm;  // 2.6 mm text
             paintDiagrams(p, QRectF(15 * dpm, 15 * dpm, 180 * dpm, 267 * dpm), source, q, opt);
             p.end();
+        }
+        std::string bytes = buffer.data().toStdString();
+        PdfDocumentInfo info;
+        info.title = QStringLiteral("応力図　%1").arg(quantityTitle(q)).toStdString();
+        info.author = "骨組早見ＱＸ";
+        if (std::optional<std::string> finished = finishPdf(bytes, info)) bytes = std::move(*finished);
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+            file.cancelWriting();
+            throw fileError(path, file.errorString());
         }
         if (!file.commit()) throw fileError(path, file.errorString());
     } else {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame_cases.h"
@@ -108,7 +109,11 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* youngLabel = new QLabel(QStringLiteral("ヤング係数 E"), this);
     youngEdit_ = new QLineEdit(this);
     youngEdit_->setObjectName(QStringLiteral("YoungEdit"));
-    youngEdit_->setMaximumWidth(90);
+    // Room for seven digits in any font, so that a crowded toolbar never
+    // squeezes the value out of sight.
+    const int digits = youngEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
+    youngEdit_->setMinimumWidth(digits);
+    youngEdit_->setMaximumWidth(std::max(90, digits));
     youngEdit_->setAlignment(Qt::AlignRight);
     youngLabel->setBuddy(youngEdit_);
     bar->addWidget(youngLabel);

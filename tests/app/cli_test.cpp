@@ -151,6 +151,18 @@ TEST_F(Cli, CheckEverySample) {
     }
 }
 
+// The reactions of the check table are in the frame's axes, not in the
+// panels' signs: the line says so. The fixed gable's uniform load: Ma = 11.958
+// on the panel (inside in tension) is a clockwise moment on the support.
+TEST_F(Cli, CheckReactionsStateTheirSigns) {
+    const Result r = run("check " + example("gable.yrm"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=7.109 V=12.000 M=-11.958  "
+                         "d H=-7.109 V=12.000 M=11.958\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(Cli, CheckAndDisplacementsInJson) {
     const Result r = run("calc --json " + example("portal.mrm"));
     EXPECT_EQ(r.code, 0);
@@ -265,4 +277,22 @@ TEST_F(Cli, JsonDiagrams) {
     text.replace(text.find("\r\n10\r\n20000\r\n"), 6, "\r\n0\r\n");
     r = run("calc --json " + file("zero.mrm", text));
     EXPECT_NE(r.out.find("\"diagrams\": []"), std::string::npos);
+}
+
+// --help names every option that a command's own usage line names.
+TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
+    const Result help = run("--help");
+    ASSERT_EQ(help.code, 0);
+    for (const char* name : {"calc", "check", "report", "diagram", "combos"}) {
+        const std::string command = name;
+        SCOPED_TRACE(command);
+        const Result r = run(command);  // no file: the usage line
+        ASSERT_EQ(r.code, 2);
+        ASSERT_EQ(r.err.rfind("usage: honegumi " + command + " FILE", 0), 0u) << r.err;
+        EXPECT_NE(help.out.find("honegumi " + command + " FILE"), std::string::npos);
+        for (size_t at = r.err.find("--"); at != std::string::npos; at = r.err.find("--", at + 2)) {
+            const std::string option = r.err.substr(at, r.err.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", at) - at);
+            EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        }
+    }
 }

@@ -193,6 +193,31 @@ if(MAN)
   endforeach()
 endif()
 
+# Every command and option the installed program's --help names is in
+# both manual pages.
+if(EXISTS ${PREFIX}/bin/honegumi)
+  execute_process(COMMAND ${PREFIX}/bin/honegumi --help
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE usage ERROR_QUIET)
+  string(REGEX MATCHALL "honegumi [a-z]+ FILE" commands "${usage}")
+  string(REGEX MATCHALL "--[a-z]+" options "${usage}")
+  list(TRANSFORM commands REPLACE "honegumi ([a-z]+) FILE" "\\1")
+  list(REMOVE_DUPLICATES options)
+  if(NOT rc EQUAL 0 OR NOT commands OR NOT options)
+    string(APPEND failures "installed honegumi --help gave ${rc}: '${usage}'\n")
+  endif()
+  foreach(page packaging/man/honegumi.1 packaging/man/ja/honegumi.1)
+    file(READ ${SOURCE_DIR}/${page} text)
+    # the page writes a hyphen as \-
+    string(REPLACE "\\-" "-" text "${text}")
+    foreach(word IN LISTS commands options)
+      string(FIND "${text}" "${word}" at)
+      if(at EQUAL -1)
+        string(APPEND failures "${page} does not name ${word}, which --help lists\n")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 # The copyright file: the machine-readable format, and every licence named
 # in a License field has its text in a paragraph of its own.
 file(STRINGS ${SOURCE_DIR}/packaging/debian/copyright lines)

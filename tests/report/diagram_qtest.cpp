@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,6 +238,13 @@ private slots:
         }
         QVERIFY(!QImage(path("d.png")).isNull());
         QCOMPARE(pdfPages(path("d.pdf")), 1);
+        // The same finish as the report's PDF: exact A4, the program as author
+        // and the drawing as title.
+        const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path("d.pdf")});
+        QVERIFY2(info.contains(QStringLiteral("595.28 x 841.89 pts (A4)")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +応力図　曲げモーメント M \\(kNm\\)\n"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Author: +骨組早見ＱＸ\n"))), qPrintable(info));
         run(QStringLiteral(HONEGUMI_BINARY),
             {QStringLiteral("diagram"), example, QStringLiteral("-o"), path("q.png"), QStringLiteral("--case"),
              QStringLiteral("3"), QStringLiteral("--quantity"), QStringLiteral("Q")},

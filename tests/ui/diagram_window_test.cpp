@@ -6,7 +6,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -125,6 +127,43 @@ private slots:
         QCOMPARE(big.size(), size_t(6));
         QCOMPARE(small.size(), size_t(6));
         QVERIFY(big[0].width() > small[0].width() * 1.5);
+    }
+
+    // The Young's modulus field shows its whole value, also a seven-digit
+    // one, with the toolbar full (a calculated tab fills the combination
+    // selector), in the program's font and in the platform's own.
+    void youngFieldShowsItsWholeValue_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("program font") << QString();
+        QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+    }
+    void youngFieldShowsItsWholeValue() {
+        QFETCH(QString, family);
+        const QFont programFont = QApplication::font();
+        if (!family.isEmpty()) {
+            QFont font(family);
+            font.setPointSizeF(programFont.pointSizeF());
+            QApplication::setFont(font);
+        }
+        const auto restore = qScopeGuard([&] { QApplication::setFont(programFont); });
+        WindowUnderTest t;
+        QVERIFY(t.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/gable.yrm")));
+        t.w->calculate();
+        t.trigger("DiagramAction");
+        DiagramWindow* d = t.w->diagramWindow();
+        QVERIFY(d);
+        QApplication::processEvents();
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("YoungEdit"));
+        QVERIFY(edit);
+        for (double e : {205000.0, 2050000.0}) {
+            d->setYoung(e);
+            d->grab();
+            // the frame and the line edit's inner margins take about 8 px
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 8;
+            QVERIFY2(edit->width() >= needed,
+                     qPrintable(QStringLiteral("%1: %2 px wide, %3 needed").arg(edit->text()).arg(edit->width()).arg(needed)));
+        }
+        d->setYoung(205000.0);
     }
 
     // At its default size, for every tab and setting: labels inside their
