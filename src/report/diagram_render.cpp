@@ -504,8 +504,13 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
         for (int n = 1; n <= 6; ++n)
             cells.push_back({n, QRectF(body.left() + ((n - 1) / 3) * w, body.top() + ((n - 1) % 3) * h, w, h)});
     }
+    // The labels keep the size they have in the grid of six, a little
+    // larger where one case fills the whole drawing, so that a single case
+    // does not read like a poster.
+    const qreal gridPx = std::clamp(std::min(body.width() / 2, body.height() / 3) / 21, 8.0, 28.0);
+    const qreal autoPx = cells.size() == 1 ? std::min(gridPx * 1.4, 18.0) : gridPx;
     for (const auto& [n, cell] : cells) {
-        const qreal px = fontPx > 0 ? fontPx : std::clamp(std::min(cell.width(), cell.height()) / 21, 8.0, 28.0);
+        const qreal px = fontPx > 0 ? fontPx : autoPx;
         painter.setPen(QPen(kGrid, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
