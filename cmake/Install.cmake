@@ -145,10 +145,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # scripts/package.sh puts into honegumi-dbgsym_<version>_<arch>.ddeb under
 # /usr/lib/debug/.build-id/, is found for it.
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries come from dpkg-shlibdeps; the platform plugins, Qt's
-# Japanese translation and the fonts are loaded at run time, so they are
-# named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the program and the GUI library link with (libc, Qt...)
+# come from dpkg-shlibdeps, run by packaging/debian/cpack-depends.cmake on
+# the files the build made; CPack's own run stays off, because with it CPack
+# adds ldconfig scripts for the private GUI library. The platform plugins,
+# Qt's Japanese translation and the fonts are loaded at run time, so they
+# are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/debian/cpack-depends.cmake)
+set(CPACK_HONEGUMI_ELF_LIST ${PROJECT_BINARY_DIR}/packaging/elf-files.cmake)
+set(CPACK_HONEGUMI_SHLIBDEPS_DIR ${PROJECT_BINARY_DIR}/packaging/shlibdeps)
+set(_elf_files "$<TARGET_FILE:honegumi>")
+if(TARGET honegumi_gui)
+  string(APPEND _elf_files ";$<TARGET_FILE:honegumi_gui>")
+endif()
+file(GENERATE OUTPUT ${CPACK_HONEGUMI_ELF_LIST}
+     CONTENT "set(HONEGUMI_ELF_FILES \"${_elf_files}\")\n")
 if(HONEGUMI_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-liberation2")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, xdg-utils")

@@ -19,7 +19,7 @@ cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHONE
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_SHARED_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_MODULE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
-cmake --build "$B" -j"$(nproc)" --target honegumi honegumi_gui
+cmake --build "$B" -j8 --target honegumi honegumi_gui
 (cd "$B" && cpack -G DEB)
 DEB=$(ls "$B"/honegumi_*.deb)
 

@@ -2,7 +2,7 @@
 # install rules name is there, that nothing else was installed, that the
 # installed program answers --version, and that the installed help page
 # finds all its links and pictures, and that the installed program computes
-# and finds its GUI library.
+# and opens its GUI library from the private folder lib/honegumi/.
 #   -DBUILD_DIR= -DPREFIX= -DEXPECTED=<|-list> -DSOURCE_DIR= -DCHECK_LINKS=
 #   -DVERSION= -DREVISION= -DMETAINFO= -DGZIP= [-DMAN=] [-DAPPSTREAMCLI=]
 # The package's own documents are checked too: the compressed manual pages
@@ -77,14 +77,46 @@ if(EXISTS ${PREFIX}/bin/honegumi)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "検算 OK")
     string(APPEND failures "installed honegumi check gave ${rc}: '${out}' '${err}'\n")
   endif()
-  file(GLOB gui_library ${PREFIX}/lib/honegumi/*honegumi_gui*)
+  # The GUI library is where the install rules put it (lib/honegumi/ on
+  # Linux: the program's private folder, not one the dynamic linker
+  # searches), and the installed program opens it from there, not from the
+  # build tree.
+  set(gui_library ${EXPECTED})
+  list(FILTER gui_library INCLUDE REGEX "honegumi_gui")
   if(gui_library)
+    if(NOT gui_library MATCHES "^lib/honegumi/libhonegumi_gui\\.so$")
+      string(APPEND failures "the GUI library is installed as '${gui_library}', not lib/honegumi/libhonegumi_gui.so\n")
+    endif()
+    file(GLOB stray ${PREFIX}/lib/*honegumi_gui* ${PREFIX}/bin/*honegumi_gui*)
+    if(stray)
+      string(APPEND failures "a GUI library outside its private folder: ${stray}\n")
+    endif()
+    # A module opened by its path, not a library to link with: no SONAME,
+    # so that nothing (ldconfig, the package's shlibs) takes it for one.
+    find_program(READELF readelf)
+    if(READELF AND EXISTS ${PREFIX}/${gui_library})
+      execute_process(COMMAND ${READELF} -d ${PREFIX}/${gui_library}
+                      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      if(NOT rc EQUAL 0 OR out MATCHES "SONAME")
+        string(APPEND failures "readelf -d ${gui_library} gave ${rc} or names a SONAME: ${out}${err}\n")
+      endif()
+    endif()
     set(report ${PREFIX}/../report.txt)
     file(REMOVE ${report})
-    execute_process(COMMAND ${PREFIX}/bin/honegumi report ${SOURCE_DIR}/examples/portal.mrm -o ${report}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs
+                            ${PREFIX}/bin/honegumi report ${SOURCE_DIR}/examples/portal.mrm -o ${report}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0 OR NOT EXISTS ${report})
       string(APPEND failures "installed honegumi report gave ${rc}: '${out}' '${err}'\n")
+    endif()
+    string(REGEX MATCH "calling init: ([^\n]*honegumi_gui[^\n]*)" loaded "${err}")
+    set(loaded "${CMAKE_MATCH_1}")
+    if(loaded)
+      file(REAL_PATH "${loaded}" loaded)
+    endif()
+    file(REAL_PATH ${PREFIX}/${gui_library} installed_gui)
+    if(NOT loaded STREQUAL installed_gui)
+      string(APPEND failures "installed honegumi report loaded the GUI library '${loaded}', not ${installed_gui}\n")
     endif()
     set(diagram ${PREFIX}/../diagram.svg)
     file(REMOVE ${diagram})
