@@ -72,32 +72,60 @@ OUT="$B/compare"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 EXE="$B/win/src/app/honegumi.exe"
-for f in examples/*; do
-  n=$(basename "$f")
-  for mode in plain json; do
-    flag=""; [ "$mode" = json ] && flag="--json"
-    "$L/src/app/honegumi" calc "$f" $flag > "$OUT/$n.$mode.linux" 2>&1 || true
-    "$RUN" "$EXE" calc "$f" $flag > "$OUT/$n.$mode.wine" 2>&1 || true
-    if cmp -s "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine"; then echo "same: calc $flag $n"
-    else echo "DIFFERENT: calc $flag $n"; diff "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine" | head -20; failed=1; fi
-  done
+# One command's output (stdout and stderr, and its exit code) on both sides.
+same_output() { # label, output name, command arguments...
+  label=$1; out=$2; shift 2
+  "$L/src/app/honegumi" "$@" > "$OUT/$out.linux" 2>&1 && echo "exit 0" >> "$OUT/$out.linux" ||
+    echo "exit $?" >> "$OUT/$out.linux"
+  "$RUN" "$EXE" "$@" > "$OUT/$out.wine" 2>&1 && echo "exit 0" >> "$OUT/$out.wine" ||
+    echo "exit $?" >> "$OUT/$out.wine"
+  if cmp -s "$OUT/$out.linux" "$OUT/$out.wine"; then echo "same: $label"
+  else echo "DIFFERENT: $label"; diff "$OUT/$out.linux" "$OUT/$out.wine" | head -20; failed=1; fi
+}
+# A report's PDF (by its text) and its text sheet on both sides.
+same_report() { # label, output name, report options...
+  label=$1; n=$2; shift 2
   for ext in pdf txt; do
-    "$L/src/app/honegumi" report "$f" -o "$OUT/$n.linux.$ext" </dev/null >/dev/null 2>&1 || true
-    "$RUN" "$EXE" report "$f" -o "$OUT/$n.wine.$ext" </dev/null >/dev/null 2>&1 || true
+    "$L/src/app/honegumi" report "$f" -o "$OUT/$n.linux.$ext" "$@" </dev/null >/dev/null 2>&1 || true
+    "$RUN" "$EXE" report "$f" -o "$OUT/$n.wine.$ext" "$@" </dev/null >/dev/null 2>&1 || true
   done
   for side in linux wine; do
     if [ -s "$OUT/$n.$side.pdf" ]; then pdftotext -layout "$OUT/$n.$side.pdf" "$OUT/$n.$side.pdf.txt"
     else : > "$OUT/$n.$side.pdf.txt"; fi
   done
   if [ -s "$OUT/$n.linux.pdf.txt" ] && cmp -s "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt"; then
-    echo "same: report PDF text $n ($(pdfinfo "$OUT/$n.wine.pdf" | sed -n 's/^Pages: *//p') pages)"
-  else echo "DIFFERENT: report PDF text $n"; diff "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt" | head -20; failed=1; fi
-  if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: report text $n"
-  else echo "DIFFERENT: report text $n"; failed=1; fi
+    echo "same: $label PDF text ($(pdfinfo "$OUT/$n.wine.pdf" | sed -n 's/^Pages: *//p') pages)"
+  else echo "DIFFERENT: $label PDF text"; diff "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt" | head -20; failed=1; fi
+  if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: $label text"
+  else echo "DIFFERENT: $label text"; diff "$OUT/$n.linux.txt" "$OUT/$n.wine.txt" | head -20; failed=1; fi
+}
+for f in examples/*; do
+  n=$(basename "$f")
+  same_output "calc $n" "$n.plain" calc "$f"
+  same_output "calc --json $n" "$n.json" calc "$f" --json
+  same_output "check $n" "$n.check" check "$f"
+  same_output "check --json $n" "$n.check.json" check "$f" --json
+  same_output "combos $n" "$n.combos" combos "$f"
+  same_output "combos --tsv $n" "$n.combos.tsv" combos "$f" --tsv
+  same_report "report $n" "$n"
+  same_report "report --diagrams $n" "$n.diagrams" --diagrams
+  # The diagrams as a picture: the same size, and the pixels compared (the
+  # text is drawn by each platform's own font engine).
+  "$L/src/app/honegumi" diagram "$f" -o "$OUT/$n.diagram.linux.png" >/dev/null 2>&1 || true
+  "$RUN" "$EXE" diagram "$f" -o "$OUT/$n.diagram.wine.png" >/dev/null 2>&1 || true
+  if [ -s "$OUT/$n.diagram.linux.png" ] && [ -s "$OUT/$n.diagram.wine.png" ]; then
+    d=$(compare -metric AE "$OUT/$n.diagram.linux.png" "$OUT/$n.diagram.wine.png" null: 2>&1 || true)
+    echo "diagram -o png $n: $(identify -format %wx%h "$OUT/$n.diagram.wine.png") (linux $(identify -format %wx%h "$OUT/$n.diagram.linux.png")), $d pixels differ"
+    [ "$(identify -format %wx%h "$OUT/$n.diagram.linux.png")" = "$(identify -format %wx%h "$OUT/$n.diagram.wine.png")" ] || failed=1
+  else echo "DIFFERENT: diagram -o png $n (no picture)"; failed=1; fi
 done
+# SVG: the same on Linux; a build without Qt Svg refuses it with its message.
+same_svg=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1; echo "exit $?")
+echo "diagram -o svg under Wine: $same_svg"
 # A Japanese file name, in and out.
 cp examples/portal.mrm "$OUT/門形.mrm"
-"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 || true
+"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 && echo "exit 0" >> "$OUT/jp.wine" ||
+  echo "exit $?" >> "$OUT/jp.wine"
 "$RUN" "$EXE" report "$OUT/門形.mrm" -o "$OUT/計算書.txt" </dev/null >/dev/null 2>&1 || true
 if cmp -s "$OUT/portal.mrm.plain.linux" "$OUT/jp.wine" && cmp -s "$OUT/portal.mrm.linux.txt" "$OUT/計算書.txt"; then
   echo "same: calc and report with Japanese file names"

@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#ifndef HONEGUMI_NO_QT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -539,6 +541,10 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         }
         if (!file.commit()) throw fileError(path, file.errorString());
     } else if (ext == QLatin1String("svg")) {
+#ifdef HONEGUMI_NO_QT_SVG
+        // Built against a Qt without Qt Svg (the Windows build may be).
+        throw CommandError("'" + path + "': SVG 出力はこの版では使えません. PNG か PDF で指定してください.");
+#else
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
         QSvgGenerator gen;
@@ -555,6 +561,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         paintDiagrams(p, QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10), source, q, opt);
         p.end();
         if (!file.commit()) throw fileError(path, file.errorString());
+#endif
     } else if (ext == QLatin1String("pdf")) {
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
