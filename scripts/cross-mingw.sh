@@ -5,11 +5,12 @@
 # With Qt for Windows built (scripts/qt-mingw.sh, prefix QT_MINGW_PREFIX,
 # default ~/.cache/honegumi/qt-mingw): the whole program and every test
 # program of the Windows build, run by ctest under Wine; then honegumi.exe
-# calc (plain and --json) and honegumi.exe report (PDF and text) on every
-# sample, compared with the Linux build's output (the PDFs by their text,
-# read back with pdftotext); and the window on every tab after a
-# calculation, on the windows platform on Xvfb, taken from the screen into
-# BUILD_DIR/screenshots.
+# calc, check and combos (plain and --json/--tsv), report (PDF and text,
+# with and without --diagrams) and diagram -o x.png on every sample,
+# compared with the Linux build's output (the PDFs by their text, read back
+# with pdftotext); and the window on every tab after a calculation, with the
+# diagram and combination windows, on the windows platform on Xvfb, taken
+# from the screen into BUILD_DIR/screenshots.
 # Without it: the engine and file tests only (core_tests.exe), as a static
 # executable.
 #
@@ -80,24 +81,52 @@ same_output() { # label, output name, command arguments...
   "$RUN" "$EXE" "$@" > "$OUT/$out.wine" 2>&1 && echo "exit 0" >> "$OUT/$out.wine" ||
     echo "exit $?" >> "$OUT/$out.wine"
   if cmp -s "$OUT/$out.linux" "$OUT/$out.wine"; then echo "same: $label"
+  elif same_but_roundoff "$OUT/$out.linux" "$OUT/$out.wine"; then
+    echo "same but round-off: $label (numbers differ by less than 1e-9 of their size)"
   else echo "DIFFERENT: $label"; diff "$OUT/$out.linux" "$OUT/$out.wine" | head -20; failed=1; fi
 }
+# The two texts alike but for numbers that differ in their last digits. The
+# stiffness check's unrounded results (about 1e-12 of the forces) depend on
+# the C library's trigonometric functions, which MinGW's and glibc's round
+# differently; the rounded results must match exactly.
+same_but_roundoff() {
+  python3 - "$1" "$2" <<'PY'
+import re, sys
+num = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+a, b = (open(f, encoding="utf-8").read() for f in sys.argv[1:3])
+if num.sub("#", a) != num.sub("#", b):
+    sys.exit(1)
+for x, y in zip(num.findall(a), num.findall(b)):
+    x, y = float(x), float(y)
+    if abs(x - y) > 1e-9 * max(1.0, abs(x), abs(y)):
+        sys.exit(1)
+PY
+}
 # A report's PDF (by its text) and its text sheet on both sides.
+# The diagram page's labels are placed by their measured widths, which each
+# platform's font engine gives a little differently: where the PDF's laid-out
+# text differs, its words (in reading order, without the layout) must agree.
 same_report() { # label, output name, report options...
-  label=$1; n=$2; shift 2
+  label=$1; r=$2; shift 2
   for ext in pdf txt; do
-    "$L/src/app/honegumi" report "$f" -o "$OUT/$n.linux.$ext" "$@" </dev/null >/dev/null 2>&1 || true
-    "$RUN" "$EXE" report "$f" -o "$OUT/$n.wine.$ext" "$@" </dev/null >/dev/null 2>&1 || true
+    "$L/src/app/honegumi" report "$f" -o "$OUT/$r.linux.$ext" "$@" </dev/null >/dev/null 2>&1 || true
+    "$RUN" "$EXE" report "$f" -o "$OUT/$r.wine.$ext" "$@" </dev/null >/dev/null 2>&1 || true
   done
   for side in linux wine; do
-    if [ -s "$OUT/$n.$side.pdf" ]; then pdftotext -layout "$OUT/$n.$side.pdf" "$OUT/$n.$side.pdf.txt"
-    else : > "$OUT/$n.$side.pdf.txt"; fi
+    if [ -s "$OUT/$r.$side.pdf" ]; then
+      pdftotext -layout "$OUT/$r.$side.pdf" "$OUT/$r.$side.pdf.txt"
+      pdftotext "$OUT/$r.$side.pdf" - | tr -s ' \n' '\n\n' | sort > "$OUT/$r.$side.pdf.words"
+    else : > "$OUT/$r.$side.pdf.txt"; : > "$OUT/$r.$side.pdf.words"; fi
   done
-  if [ -s "$OUT/$n.linux.pdf.txt" ] && cmp -s "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt"; then
-    echo "same: $label PDF text ($(pdfinfo "$OUT/$n.wine.pdf" | sed -n 's/^Pages: *//p') pages)"
-  else echo "DIFFERENT: $label PDF text"; diff "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt" | head -20; failed=1; fi
-  if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: $label text"
-  else echo "DIFFERENT: $label text"; diff "$OUT/$n.linux.txt" "$OUT/$n.wine.txt" | head -20; failed=1; fi
+  pages=$(pdfinfo "$OUT/$r.wine.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+  if [ -s "$OUT/$r.linux.pdf.txt" ] && cmp -s "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt"; then
+    echo "same: $label PDF text ($pages pages)"
+  elif [ -s "$OUT/$r.linux.pdf.words" ] && cmp -s "$OUT/$r.linux.pdf.words" "$OUT/$r.wine.pdf.words" &&
+       [ "$(pdfinfo "$OUT/$r.linux.pdf" | sed -n 's/^Pages: *//p')" = "$pages" ]; then
+    echo "same words: $label PDF ($pages pages; $(diff "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt" | grep -c '^<') laid-out lines differ)"
+  else echo "DIFFERENT: $label PDF text"; diff "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt" | head -20; failed=1; fi
+  if [ -s "$OUT/$r.linux.txt" ] && cmp -s "$OUT/$r.linux.txt" "$OUT/$r.wine.txt"; then echo "same: $label text"
+  else echo "DIFFERENT: $label text"; diff "$OUT/$r.linux.txt" "$OUT/$r.wine.txt" | head -20; failed=1; fi
 }
 for f in examples/*; do
   n=$(basename "$f")
@@ -120,8 +149,12 @@ for f in examples/*; do
   else echo "DIFFERENT: diagram -o png $n (no picture)"; failed=1; fi
 done
 # SVG: the same on Linux; a build without Qt Svg refuses it with its message.
-same_svg=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1; echo "exit $?")
-echo "diagram -o svg under Wine: $same_svg"
+svg_said=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1 && echo "exit 0" ||
+  echo "exit $?")
+if grep -q "<svg" "$OUT/gable.diagram.wine.svg" 2>/dev/null; then echo "diagram -o svg: written"
+elif echo "$svg_said" | grep -q "SVG 出力はこの版では使えません" && echo "$svg_said" | grep -q "^exit 1$"; then
+  echo "diagram -o svg: this build has no Qt Svg and says so: $(echo "$svg_said" | head -n 1)"
+else echo "diagram -o svg FAILED: $svg_said"; failed=1; fi
 # A Japanese file name, in and out.
 cp examples/portal.mrm "$OUT/門形.mrm"
 "$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 && echo "exit 0" >> "$OUT/jp.wine" ||
