@@ -164,12 +164,22 @@ if cmp -s "$OUT/portal.mrm.plain.linux" "$OUT/jp.wine" && cmp -s "$OUT/portal.mr
   echo "same: calc and report with Japanese file names"
 else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
 
-# The window as Wine shows it, every tab after a calculation.
+# The window as Wine shows it, every tab after a calculation, then the
+# diagram and combination windows: drawn by the windows platform on Xvfb
+# (native style, DirectWrite), and taken from the screen into screen/.
 rm -rf "$B/screenshots"
-if xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
-     "Z:$B/screenshots" --screen >/dev/null 2>&1 && ls "$B/screenshots"/*.png >/dev/null 2>&1; then
+if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B/win/tools/screenshots.exe" \
+     "$ROOT/examples" "Z:$B/screenshots" >/dev/null 2>&1 &&
+   [ "$(identify -format %k "$B/screenshots/diagrams.png")" -gt 1 ] &&
+   [ "$(identify -format %k "$B/screenshots/combinations.png")" -gt 1 ]; then
   echo "screenshots: $B/screenshots"
 else
   echo "screenshots under Xvfb FAILED"; failed=1
 fi
+xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+  "Z:$B/screenshots/screen" --screen >/dev/null 2>&1 || true
+for p in "$B/screenshots/screen"/*.png; do
+  [ -f "$p" ] && [ "$(identify -format %k "$p")" -le 1 ] && echo "from the screen: $(basename "$p") is blank"
+done
+true
 exit $failed

@@ -7,8 +7,8 @@
 // --screen the picture is taken from the screen, as the window system shows
 // the window (for a real display, such as Xvfb), instead of being rendered
 // from the widgets. Also writes diagrams.png, the diagram window over the
-// gable frame's sample, and with --screen combinations.png, the combination
-// window over the same sample.
+// gable frame's sample, and combinations.png, the combination window over
+// the same sample.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -141,18 +141,19 @@ int main(int argc, char** argv) {
         }
         window.diagramWindow()->close();
         ++written;
-        // With --screen also the combination window over the same sample.
-        if (fromScreen) {
-            window.combinationsCommand();
-            app.processEvents();
-            const QString comboPath = out.filePath(QStringLiteral("combinations.png"));
-            if (!window.comboWindow() || !grabFromScreen(*window.comboWindow()).save(comboPath, "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(comboPath));
-                return 1;
-            }
-            window.comboWindow()->close();
-            ++written;
+        // The combination window over the same sample.
+        window.combinationsCommand();
+        app.processEvents();
+        const QString comboPath = out.filePath(QStringLiteral("combinations.png"));
+        const QPixmap combos = !window.comboWindow() ? QPixmap()
+                               : fromScreen          ? grabFromScreen(*window.comboWindow())
+                                                     : window.comboWindow()->grab();
+        if (combos.isNull() || !combos.save(comboPath, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(comboPath));
+            return 1;
         }
+        window.comboWindow()->close();
+        ++written;
     }
     window.setActiveKind(FrameKind::Portal);
     std::printf("%d screenshots written to %s\n", written, argv[2]);
