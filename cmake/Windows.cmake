@@ -38,35 +38,6 @@ if(CMAKE_CROSSCOMPILING AND NOT DEFINED Eigen3_DIR AND EXISTS /usr/share/eigen3/
   set(Eigen3_DIR /usr/share/eigen3/cmake CACHE PATH "Eigen's CMake package (headers only)")
 endif()
 
-# --- Qt Svg, when the Windows Qt lacks it ----------------------------------------
-
-# The Qt for Windows of scripts/qt-mingw.sh holds Qt Svg only when Debian's
-# qt6-svg source could be fetched. Without it the program still builds: a
-# stand-in Qt6::Svg target defines HONEGUMI_NO_QT_SVG, and the diagrams'
-# SVG output then reports that this build cannot write SVG (PNG and PDF stay).
-if(HONEGUMI_GUI)
-  find_package(Qt6 QUIET COMPONENTS Core)
-  set(_svg_stub ${PROJECT_BINARY_DIR}/qt6svg-missing)
-  if(Qt6_DIR AND NOT EXISTS "${Qt6_DIR}/../Qt6Svg/Qt6SvgConfig.cmake")
-    file(WRITE ${_svg_stub}/Qt6SvgConfig.cmake [=[
-# Stand-in written by cmake/Windows.cmake: this Qt has no Qt Svg.
-if(NOT TARGET Qt6::Svg)
-  add_library(Qt6::Svg INTERFACE IMPORTED)
-  set_target_properties(Qt6::Svg PROPERTIES INTERFACE_COMPILE_DEFINITIONS HONEGUMI_NO_QT_SVG)
-endif()
-set(Qt6Svg_FOUND TRUE)
-]=])
-    file(WRITE ${_svg_stub}/Qt6SvgConfigVersion.cmake
-         "set(PACKAGE_VERSION ${Qt6Core_VERSION})
-set(PACKAGE_VERSION_COMPATIBLE TRUE)
-")
-    set(Qt6Svg_DIR ${_svg_stub} CACHE PATH "Qt Svg's CMake package" FORCE)
-    message(STATUS "This Qt has no Qt Svg: the diagrams are written as PNG and PDF only")
-  elseif("${Qt6Svg_DIR}" STREQUAL "${_svg_stub}")
-    unset(Qt6Svg_DIR CACHE)
-  endif()
-endif()
-
 # --- running the build's programs under Wine ---------------------------------
 
 if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)

@@ -152,7 +152,7 @@ done
 svg_said=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1 && echo "exit 0" ||
   echo "exit $?")
 if grep -q "<svg" "$OUT/gable.diagram.wine.svg" 2>/dev/null; then echo "diagram -o svg: written"
-elif echo "$svg_said" | grep -q "SVG 出力はこの版では使えません" && echo "$svg_said" | grep -q "^exit 1$"; then
+elif echo "$svg_said" | grep -q "SVG を作成できません" && ! echo "$svg_said" | grep -q "^exit 0$"; then
   echo "diagram -o svg: this build has no Qt Svg and says so: $(echo "$svg_said" | head -n 1)"
 else echo "diagram -o svg FAILED: $svg_said"; failed=1; fi
 # A Japanese file name, in and out.

@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
-#ifndef HONEGUMI_NO_QT_SVG
+#if HONEGUMI_HAVE_SVG
 #include <QSvgGenerator>
 #endif
 
@@ -541,10 +541,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         }
         if (!file.commit()) throw fileError(path, file.errorString());
     } else if (ext == QLatin1String("svg")) {
-#ifdef HONEGUMI_NO_QT_SVG
-        // Built against a Qt without Qt Svg (the Windows build may be).
-        throw CommandError("'" + path + "': SVG 出力はこの版では使えません. PNG か PDF で指定してください.");
-#else
+#if HONEGUMI_HAVE_SVG
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
         QSvgGenerator gen;
@@ -561,6 +558,8 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         paintDiagrams(p, QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10), source, q, opt);
         p.end();
         if (!file.commit()) throw fileError(path, file.errorString());
+#else
+        throw fileError(path, QStringLiteral("このビルドは SVG を作成できません"));
 #endif
     } else if (ext == QLatin1String("pdf")) {
         QSaveFile file(name);

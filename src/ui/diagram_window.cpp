@@ -312,7 +312,7 @@ void DiagramWindow::saveCommand() {
         if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
-#ifdef HONEGUMI_NO_QT_SVG
+#if !HONEGUMI_HAVE_SVG
     const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf)"));
 #else
     const std::optional<QString> name =

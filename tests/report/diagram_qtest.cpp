@@ -221,16 +221,20 @@ private slots:
     void commandLine() {
         const QString example = QStringLiteral(HONEGUMI_EXAMPLES "/gable.yrm");
         int code = -1;
-        for (const QString& ext : {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")}) {
+        QStringList formats = {QStringLiteral("png"), QStringLiteral("pdf")};
+        if (HONEGUMI_HAVE_SVG) formats.prepend(QStringLiteral("svg"));  // a Qt without Qt Svg writes none
+        for (const QString& ext : formats) {
             const QString out = path(QStringLiteral("d.") + ext);
             run(QStringLiteral(HONEGUMI_BINARY), {QStringLiteral("diagram"), example, QStringLiteral("-o"), out}, &code);
             QCOMPARE(code, 0);
             QVERIFY(QFile(out).size() > 1000);
         }
-        QFile svg(path("d.svg"));
-        QVERIFY(svg.open(QIODevice::ReadOnly));
-        const QByteArray text = svg.readAll();
-        QVERIFY(text.contains("<svg"));
+        if (HONEGUMI_HAVE_SVG) {
+            QFile svg(path("d.svg"));
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            const QByteArray text = svg.readAll();
+            QVERIFY(text.contains("<svg"));
+        }
         QVERIFY(!QImage(path("d.png")).isNull());
         QCOMPARE(pdfPages(path("d.pdf")), 1);
         run(QStringLiteral(HONEGUMI_BINARY),

@@ -107,7 +107,7 @@ private slots:
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), d->canvas()->size());
         QTemporaryDir dir;
-#ifdef HONEGUMI_NO_QT_SVG
+#if !HONEGUMI_HAVE_SVG
         QString shownError;
         d->errorBox = [&](QWidget*, const QString& text) { shownError = text; };
 #endif
@@ -115,11 +115,11 @@ private slots:
             const QString name = dir.filePath(QStringLiteral("d.") + QString::fromLatin1(ext));
             d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
             QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
-#ifdef HONEGUMI_NO_QT_SVG
+#if !HONEGUMI_HAVE_SVG
             if (QByteArray(ext) == "svg") {
                 // A build without Qt Svg says so in the error box and writes nothing.
                 QVERIFY(!QFileInfo::exists(name));
-                QVERIFY2(shownError.contains(QStringLiteral("SVG 出力はこの版では使えません")), qPrintable(shownError));
+                QVERIFY2(shownError.contains(QStringLiteral("SVG を作成できません")), qPrintable(shownError));
                 continue;
             }
 #endif
