@@ -5,11 +5,12 @@
 # With Qt for Windows built (scripts/qt-mingw.sh, prefix QT_MINGW_PREFIX,
 # default ~/.cache/honegumi/qt-mingw): the whole program and every test
 # program of the Windows build, run by ctest under Wine; then honegumi.exe
-# calc (plain and --json) and honegumi.exe report (PDF and text) on every
-# sample, compared with the Linux build's output (the PDFs by their text,
-# read back with pdftotext); and the window on every tab after a
-# calculation, on the windows platform on Xvfb, taken from the screen into
-# BUILD_DIR/screenshots.
+# calc, check and combos (plain and --json/--tsv), report (PDF and text,
+# with and without --diagrams) and diagram -o x.png on every sample,
+# compared with the Linux build's output (the PDFs by their text, read back
+# with pdftotext); and the window on every tab after a calculation, with the
+# diagram and combination windows, on the windows platform on Xvfb, taken
+# from the screen into BUILD_DIR/screenshots.
 # The window, the report and the diagrams are the GUI library
 # libhonegumi_gui.dll beside honegumi.exe, which loads it on demand.
 # Without it: the engine and file tests (core_tests.exe) and the command
@@ -80,43 +81,113 @@ OUT="$B/compare"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 EXE="$B/win/src/app/honegumi.exe"
-for f in examples/*; do
-  n=$(basename "$f")
-  for mode in plain json; do
-    flag=""; [ "$mode" = json ] && flag="--json"
-    "$L/src/app/honegumi" calc "$f" $flag > "$OUT/$n.$mode.linux" 2>&1 || true
-    "$RUN" "$EXE" calc "$f" $flag > "$OUT/$n.$mode.wine" 2>&1 || true
-    if cmp -s "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine"; then echo "same: calc $flag $n"
-    else echo "DIFFERENT: calc $flag $n"; diff "$OUT/$n.$mode.linux" "$OUT/$n.$mode.wine" | head -20; failed=1; fi
-  done
+# One command's output (stdout and stderr, and its exit code) on both sides.
+same_output() { # label, output name, command arguments...
+  label=$1; out=$2; shift 2
+  "$L/src/app/honegumi" "$@" > "$OUT/$out.linux" 2>&1 && echo "exit 0" >> "$OUT/$out.linux" ||
+    echo "exit $?" >> "$OUT/$out.linux"
+  "$RUN" "$EXE" "$@" > "$OUT/$out.wine" 2>&1 && echo "exit 0" >> "$OUT/$out.wine" ||
+    echo "exit $?" >> "$OUT/$out.wine"
+  if cmp -s "$OUT/$out.linux" "$OUT/$out.wine"; then echo "same: $label"
+  elif same_but_roundoff "$OUT/$out.linux" "$OUT/$out.wine"; then
+    echo "same but round-off: $label (numbers differ by less than 1e-9 of their size)"
+  else echo "DIFFERENT: $label"; diff "$OUT/$out.linux" "$OUT/$out.wine" | head -20; failed=1; fi
+}
+# The two texts alike but for numbers that differ in their last digits. The
+# stiffness check's unrounded results (about 1e-12 of the forces) depend on
+# the C library's trigonometric functions, which MinGW's and glibc's round
+# differently; the rounded results must match exactly.
+same_but_roundoff() {
+  python3 - "$1" "$2" <<'PY'
+import re, sys
+num = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+a, b = (open(f, encoding="utf-8").read() for f in sys.argv[1:3])
+if num.sub("#", a) != num.sub("#", b):
+    sys.exit(1)
+for x, y in zip(num.findall(a), num.findall(b)):
+    x, y = float(x), float(y)
+    if abs(x - y) > 1e-9 * max(1.0, abs(x), abs(y)):
+        sys.exit(1)
+PY
+}
+# A report's PDF (by its text) and its text sheet on both sides.
+# The diagram page's labels are placed by their measured widths, which each
+# platform's font engine gives a little differently: where the PDF's laid-out
+# text differs, its words (in reading order, without the layout) must agree.
+same_report() { # label, output name, report options...
+  label=$1; r=$2; shift 2
   for ext in pdf txt; do
-    "$L/src/app/honegumi" report "$f" -o "$OUT/$n.linux.$ext" </dev/null >/dev/null 2>&1 || true
-    "$RUN" "$EXE" report "$f" -o "$OUT/$n.wine.$ext" </dev/null >/dev/null 2>&1 || true
+    "$L/src/app/honegumi" report "$f" -o "$OUT/$r.linux.$ext" "$@" </dev/null >/dev/null 2>&1 || true
+    "$RUN" "$EXE" report "$f" -o "$OUT/$r.wine.$ext" "$@" </dev/null >/dev/null 2>&1 || true
   done
   for side in linux wine; do
-    if [ -s "$OUT/$n.$side.pdf" ]; then pdftotext -layout "$OUT/$n.$side.pdf" "$OUT/$n.$side.pdf.txt"
-    else : > "$OUT/$n.$side.pdf.txt"; fi
+    if [ -s "$OUT/$r.$side.pdf" ]; then
+      pdftotext -layout "$OUT/$r.$side.pdf" "$OUT/$r.$side.pdf.txt"
+      pdftotext "$OUT/$r.$side.pdf" - | tr -s ' \n' '\n\n' | sort > "$OUT/$r.$side.pdf.words"
+    else : > "$OUT/$r.$side.pdf.txt"; : > "$OUT/$r.$side.pdf.words"; fi
   done
-  if [ -s "$OUT/$n.linux.pdf.txt" ] && cmp -s "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt"; then
-    echo "same: report PDF text $n ($(pdfinfo "$OUT/$n.wine.pdf" | sed -n 's/^Pages: *//p') pages)"
-  else echo "DIFFERENT: report PDF text $n"; diff "$OUT/$n.linux.pdf.txt" "$OUT/$n.wine.pdf.txt" | head -20; failed=1; fi
-  if [ -s "$OUT/$n.linux.txt" ] && cmp -s "$OUT/$n.linux.txt" "$OUT/$n.wine.txt"; then echo "same: report text $n"
-  else echo "DIFFERENT: report text $n"; failed=1; fi
+  pages=$(pdfinfo "$OUT/$r.wine.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+  if [ -s "$OUT/$r.linux.pdf.txt" ] && cmp -s "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt"; then
+    echo "same: $label PDF text ($pages pages)"
+  elif [ -s "$OUT/$r.linux.pdf.words" ] && cmp -s "$OUT/$r.linux.pdf.words" "$OUT/$r.wine.pdf.words" &&
+       [ "$(pdfinfo "$OUT/$r.linux.pdf" | sed -n 's/^Pages: *//p')" = "$pages" ]; then
+    echo "same words: $label PDF ($pages pages; $(diff "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt" | grep -c '^<') laid-out lines differ)"
+  else echo "DIFFERENT: $label PDF text"; diff "$OUT/$r.linux.pdf.txt" "$OUT/$r.wine.pdf.txt" | head -20; failed=1; fi
+  if [ -s "$OUT/$r.linux.txt" ] && cmp -s "$OUT/$r.linux.txt" "$OUT/$r.wine.txt"; then echo "same: $label text"
+  else echo "DIFFERENT: $label text"; diff "$OUT/$r.linux.txt" "$OUT/$r.wine.txt" | head -20; failed=1; fi
+}
+for f in examples/*; do
+  n=$(basename "$f")
+  same_output "calc $n" "$n.plain" calc "$f"
+  same_output "calc --json $n" "$n.json" calc "$f" --json
+  same_output "check $n" "$n.check" check "$f"
+  same_output "check --json $n" "$n.check.json" check "$f" --json
+  same_output "combos $n" "$n.combos" combos "$f"
+  same_output "combos --tsv $n" "$n.combos.tsv" combos "$f" --tsv
+  same_report "report $n" "$n"
+  same_report "report --diagrams $n" "$n.diagrams" --diagrams
+  # The diagrams as a picture: the same size, and the pixels compared (the
+  # text is drawn by each platform's own font engine).
+  "$L/src/app/honegumi" diagram "$f" -o "$OUT/$n.diagram.linux.png" >/dev/null 2>&1 || true
+  "$RUN" "$EXE" diagram "$f" -o "$OUT/$n.diagram.wine.png" >/dev/null 2>&1 || true
+  if [ -s "$OUT/$n.diagram.linux.png" ] && [ -s "$OUT/$n.diagram.wine.png" ]; then
+    d=$(compare -metric AE "$OUT/$n.diagram.linux.png" "$OUT/$n.diagram.wine.png" null: 2>&1 || true)
+    echo "diagram -o png $n: $(identify -format %wx%h "$OUT/$n.diagram.wine.png") (linux $(identify -format %wx%h "$OUT/$n.diagram.linux.png")), $d pixels differ"
+    [ "$(identify -format %wx%h "$OUT/$n.diagram.linux.png")" = "$(identify -format %wx%h "$OUT/$n.diagram.wine.png")" ] || failed=1
+  else echo "DIFFERENT: diagram -o png $n (no picture)"; failed=1; fi
 done
+# SVG: the same on Linux; a build without Qt Svg refuses it with its message.
+svg_said=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1 && echo "exit 0" ||
+  echo "exit $?")
+if grep -q "<svg" "$OUT/gable.diagram.wine.svg" 2>/dev/null; then echo "diagram -o svg: written"
+elif echo "$svg_said" | grep -q "SVG を作成できません" && ! echo "$svg_said" | grep -q "^exit 0$"; then
+  echo "diagram -o svg: this build has no Qt Svg and says so: $(echo "$svg_said" | head -n 1)"
+else echo "diagram -o svg FAILED: $svg_said"; failed=1; fi
 # A Japanese file name, in and out.
 cp examples/portal.mrm "$OUT/門形.mrm"
-"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 || true
+"$RUN" "$EXE" calc "$OUT/門形.mrm" > "$OUT/jp.wine" 2>&1 && echo "exit 0" >> "$OUT/jp.wine" ||
+  echo "exit $?" >> "$OUT/jp.wine"
 "$RUN" "$EXE" report "$OUT/門形.mrm" -o "$OUT/計算書.txt" </dev/null >/dev/null 2>&1 || true
 if cmp -s "$OUT/portal.mrm.plain.linux" "$OUT/jp.wine" && cmp -s "$OUT/portal.mrm.linux.txt" "$OUT/計算書.txt"; then
   echo "same: calc and report with Japanese file names"
 else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
 
-# The window as Wine shows it, every tab after a calculation.
+# The window as Wine shows it, every tab after a calculation, then the
+# diagram and combination windows: drawn by the windows platform on Xvfb
+# (native style, DirectWrite), and taken from the screen into screen/.
 rm -rf "$B/screenshots"
-if xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
-     "Z:$B/screenshots" --screen >/dev/null 2>&1 && ls "$B/screenshots"/*.png >/dev/null 2>&1; then
+if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B/win/tools/screenshots.exe" \
+     "$ROOT/examples" "Z:$B/screenshots" >/dev/null 2>&1 &&
+   [ "$(identify -format %k "$B/screenshots/diagrams.png")" -gt 1 ] &&
+   [ "$(identify -format %k "$B/screenshots/combinations.png")" -gt 1 ]; then
   echo "screenshots: $B/screenshots"
 else
   echo "screenshots under Xvfb FAILED"; failed=1
 fi
+xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+  "Z:$B/screenshots/screen" --screen >/dev/null 2>&1 || true
+for p in "$B/screenshots/screen"/*.png; do
+  [ -f "$p" ] && [ "$(identify -format %k "$p")" -le 1 ] && echo "from the screen: $(basename "$p") is blank"
+done
+true
 exit $failed

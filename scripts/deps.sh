@@ -11,7 +11,7 @@ qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
 cups printer-driver-cups-pdf man-db appstream"
 if [ "$1" = windows ]; then
   PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
-xz-utils python3 xvfb xauth"
+xz-utils python3 xvfb xauth imagemagick"
 fi
 missing=""
 for p in $PKGS; do

@@ -19,7 +19,18 @@ QT_VERSION=6.4.2
 STAMP="$PREFIX/honegumi-qt-complete"
 
 SVG_DONE="$PREFIX/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake"
+# Qt's Japanese texts are data, the same on every platform: Debian's
+# qt6-translations-l10n serves the Windows Qt too (its translations folder).
+copy_translations() {
+  [ -d "$PREFIX" ] || return 0
+  mkdir -p "$PREFIX/translations"
+  for qm in qt_ja.qm qtbase_ja.qm; do
+    [ -f "/usr/share/qt6/translations/$qm" ] && cp -p "/usr/share/qt6/translations/$qm" "$PREFIX/translations/"
+  done
+  return 0
+}
 if [ -f "$STAMP" ] && [ -f "$SVG_DONE" ]; then
+  copy_translations
   echo "$PREFIX"
   exit 0
 fi
@@ -100,4 +111,5 @@ if [ -d "$WORK/qtsvg" ] && [ ! -f "$SVG_DONE" ]; then
   cmake --install "$WORK/qtsvg-build"
 fi
 
+copy_translations
 echo "$PREFIX"

@@ -72,6 +72,14 @@ for p in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistasty
   copy_imports "$STAGE/$p"
 done
 
+# Qt's own texts in Japanese (the file dialogs' and message boxes' buttons),
+# from Debian's qt6-translations-l10n; the program looks for them in
+# translations/ beside itself.
+mkdir -p "$STAGE/translations"
+for qm in qt_ja.qm qtbase_ja.qm; do
+  [ -f "$PREFIX/translations/$qm" ] && cp "$PREFIX/translations/$qm" "$STAGE/translations/"
+done
+
 # Debian's MinGW run-time DLLs carry their debugging information (libstdc++
 # alone 23 MB); the package does without.
 find "$STAGE" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +

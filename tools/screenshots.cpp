@@ -7,7 +7,8 @@
 // --screen the picture is taken from the screen, as the window system shows
 // the window (for a real display, such as Xvfb), instead of being rendered
 // from the widgets. Also writes diagrams.png, the diagram window over the
-// gable frame's sample.
+// gable frame's sample, and combinations.png, the combination window over
+// the same sample.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "app_font.h"
+#include "combo_window.h"
 #include "diagram_window.h"
 #include "main_window.h"
 #include "picture_names.h"
@@ -131,11 +133,26 @@ int main(int argc, char** argv) {
         window.diagramCommand();
         app.processEvents();
         const QString path = out.filePath(QStringLiteral("diagrams.png"));
-        if (!window.diagramWindow()->grab().save(path, "PNG")) {
+        const QPixmap picture =
+            fromScreen ? grabFromScreen(*window.diagramWindow()) : window.diagramWindow()->grab();
+        if (!picture.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
         window.diagramWindow()->close();
+        ++written;
+        // The combination window over the same sample.
+        window.combinationsCommand();
+        app.processEvents();
+        const QString comboPath = out.filePath(QStringLiteral("combinations.png"));
+        const QPixmap combos = !window.comboWindow() ? QPixmap()
+                               : fromScreen          ? grabFromScreen(*window.comboWindow())
+                                                     : window.comboWindow()->grab();
+        if (combos.isNull() || !combos.save(comboPath, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(comboPath));
+            return 1;
+        }
+        window.comboWindow()->close();
         ++written;
     }
     window.setActiveKind(FrameKind::Portal);
