@@ -11,7 +11,7 @@
 // code is 0, 1 or 2; no temporary file of the program is left behind; the
 // fixed files of the folder keep what they are (the read-only file its
 // text, the link and the pipe their kind). The window is not started here
-// (runWindow is a stub, and lists that main would send to it are skipped).
+// (the window command does nothing here, and lists that main would send to it are skipped).
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,12 +28,22 @@
 #include <vector>
 
 #include "commands.h"
+#include "gui_entry.h"
 #include "temp_files.h"
 
 int honegumiMain(int argc, char** argv);  // main.cpp's main, renamed for this target
 
 namespace honegumi {
-int runWindow(int, char**) { return 0; }
+// The GUI library's commands are linked into this target; the window is
+// never started.
+int runGuiCommand(GuiCommand command, int argc, char** argv) {
+    switch (command) {
+        case GuiCommand::Report: return runReportCommand(argc, argv);
+        case GuiCommand::Diagram: return runDiagramCommand(argc, argv);
+        case GuiCommand::Window: break;
+    }
+    return 0;
+}
 }  // namespace honegumi
 
 namespace {
