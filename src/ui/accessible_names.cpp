@@ -95,12 +95,14 @@ std::optional<Found> covering(const TabView& tab, const std::vector<const QLabel
         int end = run;
         while (end < t.size() && t[end] == QLatin1Char(' ')) ++end;
         const QRect lr = inTab(tab, l);
+        // The row first: measuring the text is what costs, at the window's
+        // start above all.
+        const int distance = std::abs(centreY(r) - centreY(lr));
+        if (distance > r.height() / 2 + 4 || distance >= bestDistance) continue;
         const QFontMetrics fm(l->font());
         const int from = lr.left() + fm.horizontalAdvance(t.left(run));
         const int to = lr.left() + fm.horizontalAdvance(t.left(end));
         if (r.right() < from || r.left() > to) continue;
-        const int distance = std::abs(centreY(r) - centreY(lr));
-        if (distance > r.height() / 2 + 4 || distance >= bestDistance) continue;
         bestDistance = distance;
         best = Found{symbolOf(t.left(run)), t.mid(end).trimmed()};
         // "(xm=   mの場合)": the symbol and unit of a condition.

@@ -85,7 +85,12 @@ int runDiagramCommand(int argc, char** argv) {
         in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
         in.setting = state.setting;
         in.ticked = state.ticked;
+        // No display needed. On Windows the system's own platform needs
+        // none and finds the installed fonts, where offscreen would read
+        // fonts from one folder only.
+#ifndef Q_OS_WIN
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         qInstallMessageHandler(quietQtMessages);
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
