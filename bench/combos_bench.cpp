@@ -3,13 +3,15 @@
 // case, and the superposition with the exact member extremes.
 #include <benchmark/benchmark.h>
 
+#include "bench_tabs.h"
+
 #include "frame_cases.h"
 
 using namespace honegumi;
 
 namespace {
 
-using Fields = std::map<std::string, std::string>;
+using namespace honegumi::bench;
 
 void combinations(benchmark::State& state, FrameKind kind, int setting, Fields fields) {
     CalcInput in;
@@ -39,13 +41,6 @@ void superposition(benchmark::State& state, FrameKind kind, int setting, Fields 
         benchmark::DoNotOptimize(t);
     }
 }
-
-const Fields kPortal = {{"Edit1", "4"},  {"Edit2", "10"},  {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                        {"Edit6", "20"}, {"Edit7", "20"},  {"Edit8", "3"},     {"Edit9", "10"},    {"Edit10", "2.5"},
-                        {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-const Fields kArch = {{"Edit41", "4"},  {"Edit42", "10"}, {"Edit43", "20000"}, {"Edit44", "10000"}, {"Edit45", "2"},
-                      {"Edit32", "2.5"}, {"Edit20", "10"}, {"Edit21", "20"},   {"Edit22", "20"},    {"Edit23", "4"},
-                      {"Edit24", "20"},  {"Edit25", "10"}, {"Edit26", "5"},    {"Edit27", "10"}};
 
 }  // namespace
 
