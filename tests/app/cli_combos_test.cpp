@@ -1,59 +1,33 @@
 // `honegumi combos` and the "combinations" of `honegumi calc --json`, run as
 // their own processes without a display.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli_fixture.h"
+
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using honegumi::testing::Cli;
+using honegumi::testing::quote;
+using honegumi::testing::Result;
+using honegumi::testing::slurp;
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class CliCombos : public ::testing::Test {
+class CliCombos : public Cli {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-combos-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        Cli::SetUp();
         // A copy of the portal example, so that a combination file can lie beside it.
         std::filesystem::copy_file(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm", dir_ / "portal.mrm");
         project_ = (dir_ / "portal.mrm").string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    Result run(const std::string& args) const {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quote(HONEGUMI_BINARY) +
-                                " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
-                                quote((dir_ / "err").string());
-        const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
-    }
     void writeCombo(const std::string& text) const { std::ofstream(project_ + ".combo", std::ios::binary) << text; }
 
-    std::filesystem::path dir_;
     std::string project_;
 };
 

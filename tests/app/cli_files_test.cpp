@@ -9,40 +9,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "cli_fixture.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using honegumi::testing::Cli;
+using honegumi::testing::quote;
+using honegumi::testing::Result;
+using honegumi::testing::slurp;
 
 const std::string kEllipsis = "\xe2\x80\xa6";
 
-class CliFiles : public ::testing::Test {
+class CliFiles : public Cli {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-clif-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // The command with its standard output sent to `out` (a file of the
     // folder when empty). A command that waits is stopped after 20 s and
     // reads as exit code 124.
@@ -64,9 +45,6 @@ protected:
         std::ofstream(dir_ / name, std::ios::binary) << file;
         return quote(path(name));
     }
-    std::string example(const std::string& name) const { return quote(std::string(HONEGUMI_EXAMPLES) + "/" + name); }
-
-    std::filesystem::path dir_;
 };
 
 }  // namespace
