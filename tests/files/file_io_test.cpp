@@ -23,11 +23,14 @@
 #include <vector>
 
 #include "project.h"
+#include "scratch_folder.h"
 
 using namespace honegumi;
 using namespace honegumi::files;
 
 namespace {
+
+using honegumi::testing::errorOf;
 
 // The refusal of a name that is no plain file.
 std::string refusal(const std::string& name) {
@@ -36,35 +39,9 @@ std::string refusal(const std::string& name) {
     return s + "' は通常のファイルではありません.";
 }
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const CommandError& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
-
-class FileIo : public ::testing::Test {
+class FileIo : public honegumi::testing::ScratchFolder {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        do dir_ = std::filesystem::temp_directory_path() / ("honegumi-io-" + std::to_string(random()));
-        while (!std::filesystem::create_directory(dir_));
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void put(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
-    size_t entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {})); }
-    std::filesystem::path dir_;
+    FileIo() : ScratchFolder("honegumi-io-") {}
 };
 
 }  // namespace

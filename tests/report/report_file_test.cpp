@@ -15,44 +15,21 @@
 
 #include "numeric.h"
 #include "text_grid.h"
+#include "scratch_folder.h"
 
 using namespace honegumi;
 using namespace honegumi::report;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const CommandError& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
+using honegumi::testing::errorOf;
 
-class ReportFile : public ::testing::Test {
+class ReportFile : public honegumi::testing::ScratchFolder {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        do dir_ = std::filesystem::temp_directory_path() / ("honegumi-report-" + std::to_string(random()));
-        while (!std::filesystem::create_directory(dir_));
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void put(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
-    size_t entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {})); }
+    ReportFile() : ScratchFolder("honegumi-report-") {}
     std::string cannotWrite(const std::string& name, const std::string& reason) const {
         return "ファイル '" + path(name) + "' に書き込めません: " + reason;
     }
-    std::filesystem::path dir_;
 };
 
 }  // namespace
