@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "portal_example.h"
 #include "engine.h"
 #include "output_dialog.h"
 #include "page_render.h"
@@ -25,18 +26,6 @@ using namespace honegumi::report;
 using namespace honegumi::testing;
 
 namespace {
-
-FrameSheet fixedPortal() {
-    FrameSheet s;
-    CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"},   {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"}, {"Edit7", "20"},   {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
-                 {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-    in.setting = 1;
-    in.ticked = {true, true, true, true, true, true};
-    calculate(FrameKind::Portal, s, in);
-    return s;
-}
 
 // The destinations every glyph of the file's character maps goes to, from
 // their bfrange lines ("<lo> <hi> [<u> ...]" and "<lo> <hi> <u>").
@@ -86,7 +75,7 @@ private slots:
             c.fileName = pdf_;
             return std::optional<OutputChoice>(c);
         });
-        runReportCommand(nullptr, store, FrameKind::Portal, fixedPortal(), 1, "/home/user/設計/倉庫 A.mrm");
+        runReportCommand(nullptr, store, FrameKind::Portal, portalExample(1), 1, "/home/user/設計/倉庫 A.mrm");
         setOutputChooser({});
         placed_ = layoutReport(*findReport("Report2"), store);
         QVERIFY(QFile::exists(pdf_));

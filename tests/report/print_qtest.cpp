@@ -26,6 +26,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "portal_example.h"
 #include "engine.h"
 #include "output_dialog.h"
 #include "page_render.h"
@@ -44,18 +45,6 @@ const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString kCupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
 constexpr int kDpi = 100;
-
-FrameSheet fixedPortal() {
-    FrameSheet s;
-    CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"},   {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"}, {"Edit7", "20"},   {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
-                 {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-    in.setting = 1;
-    in.ticked = {true, true, true, true, true, true};
-    calculate(FrameKind::Portal, s, in);
-    return s;
-}
 
 QString findProgram(const QString& name) {
     return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
@@ -269,7 +258,7 @@ private slots:
 
     void reportPrintsLikeItsPdf() {
         ParameterStore store;
-        const FrameSheet sheet = fixedPortal();
+        const FrameSheet sheet = portalExample(1);
         const auto pages = layoutReport(*findReport(fillPortal(store, sheet, 1)), store);
         QCOMPARE(pages.size(), size_t(2));
         const QString own = dir_.filePath(QStringLiteral("own.pdf"));

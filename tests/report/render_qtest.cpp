@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "portal_example.h"
 #include "engine.h"
 #include "numeric.h"
 #include "output_dialog.h"
@@ -27,6 +28,7 @@
 
 using namespace honegumi;
 using namespace honegumi::report;
+using honegumi::testing::portalExample;
 
 namespace {
 
@@ -87,18 +89,6 @@ ParameterStore namesAsValues(const ReportDef& r) {
     for (const TemplatePage& page : r.pages)
         for (const TextItem& i : page.items) p.set(i.param, i.param + " 位置");
     return p;
-}
-
-FrameSheet portalExample(int setting) {
-    FrameSheet s;
-    CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"},   {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"}, {"Edit7", "20"},   {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
-                 {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-    in.setting = setting;
-    in.ticked = {true, true, true, true, true, true};
-    calculate(FrameKind::Portal, s, in);
-    return s;
 }
 
 // Closes the next modal dialog once it is up, after handing it to inspect.
