@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "gui_loader_fonts.h"
 
 #if HONEGUMI_HAVE_GUI
 #include "gui/gui_entry.h"
@@ -74,6 +75,7 @@ std::string loadError() {
 }  // namespace
 
 int runGuiCommand(GuiCommand command, int argc, char** argv) {
+    FontSetupAhead fonts;  // read while the library loads
     const std::string here = executableFolder();
     const std::string candidates[] = {here + HONEGUMI_GUI_LIBRARY,
                                       here + HONEGUMI_GUI_INSTALL_FOLDER "/" HONEGUMI_GUI_LIBRARY};
@@ -90,6 +92,7 @@ int runGuiCommand(GuiCommand command, int argc, char** argv) {
             continue;
         }
         // The library stays loaded until the process ends.
+        fonts.wait();
         return entry(HONEGUMI_VERSION, static_cast<int>(command), argc, argv);
     }
     std::fprintf(stderr, "honegumi: the window library " HONEGUMI_GUI_LIBRARY " could not be loaded:%s\n",

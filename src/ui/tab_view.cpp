@@ -16,9 +16,23 @@ namespace honegumi::ui {
 
 namespace {
 bool buildOnDemand = false;
+bool namingDeferred = false;
 }
 
 void TabView::setBuildOnDemand(bool on) { buildOnDemand = on; }
+
+void TabView::setNamingDeferred(bool on) { namingDeferred = on; }
+
+void TabView::nameOrDefer() {
+    namesPending_ = namingDeferred;
+    if (!namesPending_) nameControls(*this);
+}
+
+void TabView::nameNow() {
+    if (!namesPending_) return;
+    namesPending_ = false;
+    nameControls(*this);
+}
 
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
@@ -31,7 +45,7 @@ void TabView::build() const {
     auto& self = const_cast<TabView&>(*this);
     FormBuilder::build(self);
     placeExponents(self);
-    nameControls(self);
+    self.nameOrDefer();
     if (self.whenBuilt_) std::exchange(self.whenBuilt_, nullptr)(self);
 }
 
@@ -153,7 +167,7 @@ void TabView::applyConditions(When trigger) {
         if (c.left >= 0 || c.top >= 0) w->move(c.left >= 0 ? c.left : w->x(), c.top >= 0 ? c.top : w->y());
         if (c.visible >= 0) w->setVisible(c.visible == 1);
     }
-    nameControls(*this);
+    nameOrDefer();
 }
 
 void TabView::drawSketches(bool all) {

@@ -40,6 +40,13 @@ public:
         if (!built_) build();
     }
     bool isBuilt() const { return built_; }
+    // While this is on, the controls' accessible names wait for nameNow()
+    // instead of being worked out as the tab is built and shown: they are not
+    // seen, and measuring the labels for them would delay the window's first
+    // frame.
+    static void setNamingDeferred(bool on);
+    // Names the controls if their names are waiting.
+    void nameNow();
     // Runs once the controls are built: at once when they already are,
     // otherwise right after the builder (the window's hooks on the fields).
     void whenBuilt(std::function<void(TabView&)> run);
@@ -92,10 +99,13 @@ private:
     void emptyPanels(const std::vector<NameRange>& ranges);
 
     void build() const;
+    // Names the controls, or leaves that to nameNow() while naming waits.
+    void nameOrDefer();
 
     const TabTable& table_;
     QHash<QString, QWidget*> controls_;
     mutable bool built_ = false;
+    bool namesPending_ = false;
     std::function<void(TabView&)> whenBuilt_;
 };
 

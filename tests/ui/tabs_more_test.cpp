@@ -126,6 +126,47 @@ private slots:
         }
     }
 
+    // The program's window also leaves the accessible names of its fields
+    // and panels until after its first frame: it looks the same without
+    // them, and once named every control has the name of a window built at
+    // once, on every tab.
+    void namesDeferredUntilNamed() {
+        WindowUnderTest eager;
+        TabView::setBuildOnDemand(true);
+        TabView::setNamingDeferred(true);
+        MainWindow lazy;
+        TabView::setBuildOnDemand(false);
+        lazy.show();
+        TabView::setNamingDeferred(false);
+        TabView* portal = lazy.tab(FrameKind::Portal);
+        const auto named = [](const TabView* t) {
+            QStringList names;
+            for (const QLineEdit* e : t->findChildren<QLineEdit*>()) names << e->objectName() + '=' + e->accessibleName();
+            for (const ResultPanel* p : t->findChildren<ResultPanel*>())
+                names << p->objectName() + '=' + p->accessibleName();
+            return names;
+        };
+        for (const QLineEdit* e : portal->findChildren<QLineEdit*>()) QVERIFY(e->accessibleName().isEmpty());
+        QCOMPARE(lazy.grab().toImage(), eager.w->grab().toImage());
+        portal->nameNow();
+        QCOMPARE(named(portal), named(eager.tab(FrameKind::Portal)));
+        QVERIFY(named(portal).contains(QStringLiteral("Edit1=h (m)")));
+        portal->nameNow();  // a second call changes nothing
+        QCOMPARE(named(portal), named(eager.tab(FrameKind::Portal)));
+        // Tabs built after the start are named as they are built.
+        for (FrameKind k : {FrameKind::Gable, A, I, L}) {
+            lazy.setActiveKind(k);
+            eager.w->setActiveKind(k);
+            QCOMPARE(named(lazy.tab(k)), named(eager.tab(k)));
+        }
+        // And the portal's names follow its setting as before.
+        lazy.setActiveKind(FrameKind::Portal);
+        eager.w->setActiveKind(FrameKind::Portal);
+        lazy.tab(FrameKind::Portal)->settingGroup()->setItemIndex(1);
+        eager.tab(FrameKind::Portal)->settingGroup()->setItemIndex(1);
+        QCOMPARE(named(portal), named(eager.tab(FrameKind::Portal)));
+    }
+
     // A tab built on demand counts for the modified mark from the moment it
     // is built: before, it is unmodified; a file opened into it starts
     // unmarked; an edit marks it.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -51,23 +52,29 @@ int runWindow(int argc, char** argv) {
     ui::installApplicationFont();
     ui::installQtTranslation(app);
 
-    // The window comes up with only the visible tab built; the other tabs,
-    // and the icon with its eight sizes to decode, follow right after the
-    // first frame (a tab that is reached before builds itself then).
+    // The window comes up with only the visible tab built and without the
+    // accessible names of its fields; the names, the other tabs and the icon
+    // with its eight sizes to decode follow right after the first frame (a
+    // tab that is reached before builds itself then, with its names).
     ui::TabView::setBuildOnDemand(true);
+    ui::TabView::setNamingDeferred(true);
     ui::MainWindow window;
     ui::TabView::setBuildOnDemand(false);
     new AfterFirstFrame(&window, [&window] {
-        // HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 ends the program here: the whole
-        // run then times the start of the window up to its first frame.
+        // HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 ends the program here, at once:
+        // the whole run then times the start of the window up to its first
+        // frame, without the time it takes to take the window down again.
         if (qEnvironmentVariableIsSet("HONEGUMI_QUIT_AFTER_FIRST_FRAME")) {
-            QCoreApplication::quit();
-            return;
+            std::fflush(nullptr);
+            std::_Exit(0);
         }
+        window.activeTab()->nameNow();
+        for (int k = 0; k < kFrameKindCount; ++k) window.tab(static_cast<FrameKind>(k))->nameNow();
         QApplication::setWindowIcon(appIcon());
         for (int k = 0; k < kFrameKindCount; ++k) window.tab(static_cast<FrameKind>(k))->ensureBuilt();
     });
     window.show();
+    ui::TabView::setNamingDeferred(false);
     if (args.size() == 2) window.openFile(args.at(1));
     return app.exec();
 }
