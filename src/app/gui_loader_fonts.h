@@ -1,6 +1,6 @@
 // The font configuration read ahead while the GUI library loads. Reading
-// fontconfig's configuration (some ninety XML files and the font caches)
-// takes about as long as mapping and binding Qt's libraries, and the window
+// fontconfig's configuration (dozens of XML files and the font caches)
+// takes nearly as long as mapping and binding Qt's libraries, and the window
 // needs it before its first text; the two do not depend on each other, so a
 // second thread reads the configuration while the main thread loads the
 // library. Qt then finds it ready: fontconfig keeps one current configuration
