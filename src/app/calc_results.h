@@ -64,10 +64,25 @@ struct CalcFilesOptions {
     // --no-mechanics: the JSON without the diagrams, the check and the
     // displacements, which cost about a hundred times the calculation.
     bool mechanics = true;
+    // --jobs N: the threads that compute files at the same time; 0 for
+    // defaultCalcJobs(). The output is the same for every number.
+    unsigned jobs = 0;
 };
 
-// Runs every file in turn; 0 when all computed, 1 when any failed, 2 when
-// the list cannot be read.
+// One job a processor, at most eight.
+unsigned defaultCalcJobs();
+
+// Where the run over many files writes: descriptors for the results and
+// for the failures' lines.
+struct CalcFilesOutput {
+    int out = 1;
+    int err = 2;
+};
+
+// Runs every file and writes the results in the order of the names; 0 when
+// all computed, 1 when any failed, 2 when the list cannot be read. A failed
+// write of the results is kept for finishStandardOutput (std_output.h).
 int runCalcFiles(const CalcFilesOptions& options);
+int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to);
 
 }  // namespace honegumi

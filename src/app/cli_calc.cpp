@@ -45,8 +45,23 @@ const char* kindName(FrameKind kind) {
 }  // namespace
 
 const char kCalcUsage[] =
-    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics]\n"
-    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics]\n";
+    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
+    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n";
+
+namespace {
+
+constexpr const char* kJobsError = "--jobs には同時に計算するスレッドの数 (1〜256 の整数) を指定してください\n";
+
+bool parseJobs(const char* text, unsigned& jobs) {
+    const char* end = text + std::strlen(text);
+    unsigned v = 0;
+    const auto r = std::from_chars(text, end, v);
+    if (r.ec != std::errc() || r.ptr != end || v < 1 || v > 256) return false;
+    jobs = v;
+    return true;
+}
+
+}  // namespace
 
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
                      const std::optional<std::string>& error, const std::string* file, bool mechanics) {
@@ -182,6 +197,12 @@ int runCalcCommand(int argc, char** argv) {
             opt.list = argv[++i];
         } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
             opt.list = arg.substr(13);
+        } else if (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0) {
+            const char* value = arg.size() > 6 ? argv[i] + 7 : i + 1 < argc ? argv[++i] : "";
+            if (!parseJobs(value, opt.jobs)) {
+                std::fputs(kJobsError, stderr);
+                return 2;
+            }
         } else if (arg == "--no-mechanics") {
             opt.mechanics = false;
         } else if (arg == "--young") {

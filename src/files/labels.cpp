@@ -1,7 +1,6 @@
 #include "labels.h"
 
 #include <array>
-#include <optional>
 #include <unordered_map>
 
 namespace honegumi::files {
@@ -296,24 +295,28 @@ std::vector<PanelLabel> panelLabels(FrameKind kind, int setting) {
 }
 
 const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string& panel) {
-    // One table per kind and setting, built on first use, with an index by
-    // panel name (the command line looks up every panel of every file).
+    // One table per kind and setting with an index by panel name (the
+    // command line looks up every panel of every file), all built together
+    // on first use: a function-local static is initialised once even when
+    // several threads ask at the same time, and is only read afterwards.
     struct Table {
         std::vector<PanelLabel> labels;
         std::unordered_map<std::string, size_t> byPanel;
     };
-    static std::array<std::array<std::optional<Table>, 2>, kFrameKindCount> cache;
-    const size_t k = static_cast<size_t>(kind);
-    const size_t s = secondSetting(kind, setting) ? 1 : 0;
-    std::optional<Table>& t = cache[k][s];
-    if (!t) {
-        t.emplace();
-        t->labels = panelLabels(kind, static_cast<int>(s));
-        // The first label of a panel wins, as a search from the front finds it.
-        for (size_t i = 0; i < t->labels.size(); ++i) t->byPanel.emplace(t->labels[i].panel, i);
-    }
-    const auto it = t->byPanel.find(panel);
-    return it == t->byPanel.end() ? nullptr : &t->labels[it->second];
+    static const auto tables = [] {
+        std::array<std::array<Table, 2>, kFrameKindCount> all;
+        for (int k = 0; k < kFrameKindCount; ++k)
+            for (int s = 0; s < 2; ++s) {
+                Table& t = all[static_cast<size_t>(k)][static_cast<size_t>(s)];
+                t.labels = panelLabels(static_cast<FrameKind>(k), s);
+                // The first label of a panel wins, as a search from the front finds it.
+                for (size_t i = 0; i < t.labels.size(); ++i) t.byPanel.emplace(t.labels[i].panel, i);
+            }
+        return all;
+    }();
+    const Table& t = tables[static_cast<size_t>(kind)][secondSetting(kind, setting) ? 1 : 0];
+    const auto it = t.byPanel.find(panel);
+    return it == t.byPanel.end() ? nullptr : &t.labels[it->second];
 }
 
 std::string caseCaption(FrameKind kind, int setting, int loadCase) {

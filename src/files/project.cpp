@@ -225,7 +225,10 @@ ProjectState readProject(FrameKind kind, const std::string& text) {
 ProjectState loadProjectFile(const std::string& path) {
     const auto kind = kindFromFileName(path);
     if (!kind) throw CommandError(notAProjectFile(path));
-    return readProject(*kind, io::readHead(path, projectLineCount(*kind)));
+    // The text's storage stays with the thread for its next file.
+    thread_local std::string text;
+    io::readHeadInto(path, projectLineCount(*kind), text);
+    return readProject(*kind, text);
 }
 
 void saveProjectFile(const std::string& path, const ProjectState& state) {
