@@ -47,6 +47,7 @@ FileResult calcFile(const std::string& file, bool mechanics = false, long double
 
 // The results as the tab shows them, one line per panel.
 std::string resultText(const Run& run);
+void appendResultText(std::string& text, const Run& run);  // resultText appended to text
 
 // The JSON object of a result, over several lines, ending in a line end;
 // with file, its first member is "file"; with mechanics, the "diagrams",

@@ -80,9 +80,7 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         j += jsonString(info.tickAllGroup) + ": " + std::to_string(st.tickAll) + "}";
         // The check boxes in the order of their numbers, as the file has them.
         j += ",\n  \"checks\": {";
-        std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
-        auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };
-        std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
+        const std::array<int, 6>& cases = files::caseBoxOrder(st.kind);
         for (size_t i = 0; i < cases.size(); ++i) {
             const auto c = static_cast<size_t>(cases[i]);
             if (i) j += ", ";
@@ -123,24 +121,33 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
 // The results as the tab shows them: the derived values, then each
 // computed case under its caption, one line per panel.
 std::string resultText(const Run& run) {
+    std::string text;
+    appendResultText(text, run);
+    return text;
+}
+
+void appendResultText(std::string& text, const Run& run) {
     const FrameKind kind = run.state.kind;
     const int setting = run.state.setting;
     int shownCase = 0;
-    std::string text;
     for (const PanelWrite& w : run.out.writes) {
         const files::PanelLabel* label = files::findPanelLabel(kind, setting, w.panel);
         const int loadCase = label ? label->loadCase : shownCase;
         if (loadCase != shownCase) {
-            text += files::caseCaption(kind, setting, loadCase) + "\n";
+            text += files::caseCaptionText(kind, setting, loadCase);
+            text += '\n';
             shownCase = loadCase;
         }
         if (loadCase > 0) text += "  ";
         text += label ? label->symbol : w.panel;
-        text += " = " + w.text;
-        if (label && !label->unit.empty()) text += " " + label->unit;
-        text += "\n";
+        text += " = ";
+        text += w.text;
+        if (label && !label->unit.empty()) {
+            text += ' ';
+            text += label->unit;
+        }
+        text += '\n';
     }
-    return text;
 }
 
 FileResult calcFile(const std::string& file, bool mechanics, long double young) {
@@ -155,8 +162,11 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         return r;
     }
     const FrameKind kind = run.state.kind;
-    CalcInput in;
-    in.fields = files::fieldTexts(kind, run.state.setting, run.state.sheet);
+    // The input of the last file of this kind and setting in this thread:
+    // its field names stay, only their texts are written anew.
+    thread_local std::array<std::array<CalcInput, 2>, kFrameKindCount> inputs;
+    CalcInput& in = inputs[static_cast<size_t>(kind)][run.state.setting == 0 ? 0 : 1];
+    files::fieldTextsInto(kind, run.state.setting, run.state.sheet, in.fields);
     in.setting = run.state.setting;
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;

@@ -87,7 +87,7 @@ void render(const std::string& file, const CalcFilesOptions& o, Entry& e) {
             e.text += "==> ";
             e.text += file;
             e.text += " <==\n";
-            if (r.run) e.text += resultText(*r.run);
+            if (r.run) appendResultText(e.text, *r.run);
             if (r.error) {
                 e.text += "エラー: ";
                 e.text += *r.error;
