@@ -157,6 +157,8 @@ private:
 // filled slot (claim) and compute it, and the reading thread writes the
 // slots out in order (front, pop), computing a waiting file itself rather
 // than idling. A slot is reused only after it has been written out.
+// (Plain mutexes and condition variables: std::atomic's wait is not
+// dependable on every platform this is built for.)
 class Files {
 public:
     struct Slot {
@@ -203,11 +205,19 @@ public:
     const Slot& front() {
         Slot& s = slots_[written_ % kRing];
         while (!s.ready.load(std::memory_order_acquire)) {
-            size_t i = 0;
-            if (claim(i))
-                compute(i);
-            else
-                s.ready.wait(0, std::memory_order_acquire);
+            std::unique_lock<std::mutex> lock(m_);
+            if (claimed_ < produced_) {
+                // Rather than wait, the reading thread computes a file itself.
+                const size_t i = claimed_++;
+                lock.unlock();
+                Slot& mine = slots_[i % kRing];
+                render(mine.name, o_, mine.entry);
+                mine.ready.store(1, std::memory_order_release);
+                continue;
+            }
+            waiting_ = true;
+            done_.wait(lock, [&s] { return s.ready.load(std::memory_order_relaxed) != 0; });
+            waiting_ = false;
         }
         return s;
     }
@@ -216,20 +226,6 @@ public:
 private:
     static constexpr size_t kRing = 1024;
 
-    bool claim(size_t& i) {
-        std::lock_guard<std::mutex> lock(m_);
-        if (claimed_ >= produced_) return false;
-        i = claimed_++;
-        return true;
-    }
-
-    void compute(size_t i) {
-        Slot& s = slots_[i % kRing];
-        render(s.name, o_, s.entry);
-        s.ready.store(1, std::memory_order_release);
-        s.ready.notify_one();
-    }
-
     void work() {
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
@@ -237,8 +233,11 @@ private:
             if (claimed_ >= produced_) return;
             const size_t i = claimed_++;
             lock.unlock();
-            compute(i);
+            Slot& s = slots_[i % kRing];
+            render(s.name, o_, s.entry);
             lock.lock();
+            s.ready.store(1, std::memory_order_release);
+            if (waiting_) done_.notify_one();
         }
     }
 
@@ -247,10 +246,13 @@ private:
     const std::unique_ptr<Slot[]> slots_;
     size_t written_ = 0;  // the reading thread's alone
 
-    std::mutex m_;  // guards produced_, claimed_ and closing_
-    std::condition_variable haveWork_;
+    // Guards produced_, claimed_, closing_ and waiting_; a worker marks its
+    // slot computed while holding it, so that the reading thread, waiting
+    // for that slot, cannot miss the mark.
+    std::mutex m_;
+    std::condition_variable haveWork_, done_;
     size_t produced_ = 0, claimed_ = 0;
-    bool closing_ = false;
+    bool closing_ = false, waiting_ = false;
     std::vector<std::thread> threads_;
 };
 
