@@ -70,7 +70,7 @@ struct CalcFilesOptions {
     unsigned jobs = 0;
 };
 
-// One job a processor, at most eight.
+// One job a processor that the process may run on, at most eight.
 unsigned defaultCalcJobs();
 
 // Where the run over many files writes: descriptors for the results and

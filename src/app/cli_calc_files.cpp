@@ -33,6 +33,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "calc_results.h"
 #include "std_output.h"
 
@@ -259,7 +263,15 @@ private:
 }  // namespace
 
 unsigned defaultCalcJobs() {
-    const unsigned n = std::thread::hardware_concurrency();
+    unsigned n = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // The processors this process may run on (taskset, a container's
+    // share), which may be fewer than the machine has.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        n = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
     return std::clamp(n, 1u, 8u);
 }
 
