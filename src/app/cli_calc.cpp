@@ -68,7 +68,11 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
     std::string j;
     j.reserve(4096);
     j += "{\n";
-    if (file) j += "  \"file\": " + jsonString(*file) + ",\n";
+    if (file) {
+        j += "  \"file\": ";
+        appendJsonString(j, *file);
+        j += ",\n";
+    }
     j += "  \"kind\": ";
     j += kind ? jsonString(kindName(*kind)) : "null";
     j += ",\n  \"settings\": ";
@@ -84,7 +88,9 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         for (size_t i = 0; i < cases.size(); ++i) {
             const auto c = static_cast<size_t>(cases[i]);
             if (i) j += ", ";
-            j += jsonString(info.caseCheckBoxes[c]) + ": " + (st.ticked[c] ? "true" : "false");
+            j += '"';
+            j += info.caseCheckBoxes[c];  // a plain name
+            j += st.ticked[c] ? "\": true" : "\": false";
         }
         j += "},\n  \"slots\": [";
         for (int i = 0; i < kSlotCount; ++i) {
@@ -95,9 +101,9 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         for (size_t i = 0; i < run->out.writes.size(); ++i) {
             j += i ? ",\n    " : "\n    ";
             j += '[';
-            j += jsonString(run->out.writes[i].panel);
+            appendJsonString(j, run->out.writes[i].panel);
             j += ", ";
-            j += jsonString(run->out.writes[i].text);
+            appendJsonString(j, run->out.writes[i].text);
             j += ']';
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
