@@ -2,8 +2,11 @@
 // several threads: the output and the exit status are exactly those of
 // computing the files one after the other, and each file's part is what the
 // one-file command prints for it.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -196,4 +199,53 @@ TEST_F(CliCalcJobs, ABadNumberOfJobsIsAUsageError) {
     }
     // One file with --jobs is the one-file command.
     EXPECT_EQ(run("calc --jobs 4 " + quote(names_[0])).out, run("calc " + quote(names_[0])).out);
+}
+
+// Names from a pipe that has no more for the moment: the failures of the
+// names read so far are reported before the run waits for the next name,
+// as when the files are computed one after the other.
+TEST_F(CliCalcJobs, AFailureIsToldBeforeTheListGoesOn) {
+    int in[2], err[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(err[1], 2);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::close(in[1]);
+        ::close(err[0]);
+        ::execl(HONEGUMI_BINARY, HONEGUMI_BINARY, "calc", "--files-from", "-", "--jobs", "4", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(err[1]);
+    const std::string missing = (dir_ / "none.mrm").string();
+    const std::string first = names_[0] + "\n" + missing + "\n";
+    ASSERT_EQ(::write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    // The line of the missing file comes while the list is still open.
+    std::string said;
+    const std::string want = missing + ": I/O エラー (2).\n";
+    while (said.size() < want.size()) {
+        pollfd p{err[0], POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0) break;
+        char buf[256];
+        const ssize_t n = ::read(err[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(said, want);
+    const std::string last = names_[1] + "\n";
+    ASSERT_EQ(::write(in[1], last.data(), last.size()), static_cast<ssize_t>(last.size()));
+    ::close(in[1]);
+    char buf[256];
+    while (::read(err[0], buf, sizeof buf) > 0) {
+    }
+    ::close(err[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
