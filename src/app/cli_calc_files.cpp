@@ -318,7 +318,9 @@ private:
     template <class Wait>
     bool fill(Wait& beforeWait) {
         if (ended_ || failed_) return false;
-#ifndef _WIN32
+#ifdef _WIN32
+        (void)beforeWait;  // no waiting test here: the list is read as it comes
+#else
         if (waits_) {
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, 0) == 0) beforeWait();
