@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,18 +34,12 @@
 #include <thread>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 #ifdef __linux__
 #include <sched.h>
 #endif
 
 #include "calc_results.h"
+#include "name_list.h"
 #include "std_output.h"
 
 namespace honegumi {
@@ -267,93 +262,6 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// The names of a list, one a line, as fgets with a buffer of 4,096 bytes
-// reads them: a piece of at most 4,095 bytes or up to and including a line
-// end, taken up to a NUL byte; a piece that does not end in a line end
-// joins the next one unless the list ended; then the line ends and CRs are
-// taken off the end and an empty name is skipped. Before a read that would
-// wait for more of a pipe or terminal, beforeWait runs, so that the results
-// of the names read so far are out before the list goes on.
-class NameList {
-public:
-    explicit NameList(int fd) : fd_(fd) {
-#ifndef _WIN32
-        struct stat st {};
-        waits_ = ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
-#endif
-    }
-
-    template <class Add, class Wait>
-    void each(Add&& add, Wait&& beforeWait) {
-        std::string name;
-        for (;;) {
-            constexpr size_t kPiece = 4095;
-            size_t taken = 0;
-            bool cut = false, lineEnd = false;
-            while (taken < kPiece && !lineEnd) {
-                if (pos_ == len_ && !fill(beforeWait)) break;
-                const char* p = buf_ + pos_;
-                const size_t avail = std::min(len_ - pos_, kPiece - taken);
-                const auto* nl = static_cast<const char*>(std::memchr(p, '\n', avail));
-                const size_t run = nl ? static_cast<size_t>(nl - p) + 1 : avail;
-                if (!cut) {
-                    const auto* nul = static_cast<const char*>(std::memchr(p, '\0', run));
-                    name.append(p, nul ? static_cast<size_t>(nul - p) : run);
-                    cut = nul != nullptr;
-                }
-                pos_ += run;
-                taken += run;
-                lineEnd = nl != nullptr;
-            }
-            if (taken == 0) break;  // nothing more: the end of the list
-            if ((name.empty() || name.back() != '\n') && !ended_) continue;
-            while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-            if (!name.empty()) add(name);
-            name.clear();
-        }
-        if (!name.empty()) add(name);
-    }
-
-private:
-    template <class Wait>
-    bool fill(Wait& beforeWait) {
-        if (ended_ || failed_) return false;
-#ifdef _WIN32
-        (void)beforeWait;  // no waiting test here: the list is read as it comes
-#else
-        if (waits_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 0) == 0) beforeWait();
-        }
-#endif
-        for (;;) {
-#ifdef _WIN32
-            const int n = ::_read(fd_, buf_, sizeof buf_);
-#else
-            const ssize_t n = ::read(fd_, buf_, sizeof buf_);
-#endif
-            if (n > 0) {
-                pos_ = 0;
-                len_ = static_cast<size_t>(n);
-                return true;
-            }
-            if (n == 0) {
-                ended_ = true;
-            } else if (errno == EINTR) {
-                continue;
-            } else {
-                failed_ = true;  // as an error of fgets: what was read stands, nothing more comes
-            }
-            return false;
-        }
-    }
-
-    const int fd_;
-    bool waits_ = false, ended_ = false, failed_ = false;
-    char buf_[65536];
-    size_t pos_ = 0, len_ = 0;
-};
-
 }  // namespace
 
 unsigned defaultCalcJobs() {
@@ -407,13 +315,16 @@ int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
             // One name a line, as written: a line end of "\r\n" is taken off,
             // empty lines are skipped.
             auto names = std::make_unique<NameList>(fileno(list));
-            names->each(add, [&] {
+            // Before the run waits for more names, the results of those it has.
+            const std::function<void()> writeAll = [&] {
                 while (!files.empty()) {
                     const auto& s = files.front();
                     allGood = out.put(s.name, s.entry) && allGood;
                     files.pop();
                 }
-            });
+            };
+            std::string name;
+            while (names->next(name, writeAll)) add(name);
             if (list != stdin) std::fclose(list);
         }
         while (!files.empty()) {
