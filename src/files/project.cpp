@@ -230,8 +230,14 @@ ProjectState readProject(FrameKind kind, const std::string& text) {
 ProjectState loadProjectFile(const std::string& path) {
     const auto kind = kindFromFileName(path);
     if (!kind) throw CommandError(notAProjectFile(path));
-    // The text's storage stays with the thread for its next file.
+    // The text's storage stays with the thread for its next file, unless a
+    // damaged file made it large.
     thread_local std::string text;
+    struct Trim {
+        ~Trim() {
+            if (text.capacity() > (size_t{1} << 20)) std::string().swap(text);
+        }
+    } trim;
     io::readHeadInto(path, projectLineCount(*kind), text);
     return readProject(*kind, text);
 }
