@@ -47,6 +47,7 @@ FileResult calcFile(const std::string& file, bool mechanics = false, long double
 
 // The results as the tab shows them, one line per panel.
 std::string resultText(const Run& run);
+void appendResultText(std::string& text, const Run& run);  // resultText appended to text
 
 // The JSON object of a result, over several lines, ending in a line end;
 // with file, its first member is "file"; with mechanics, the "diagrams",
@@ -64,10 +65,25 @@ struct CalcFilesOptions {
     // --no-mechanics: the JSON without the diagrams, the check and the
     // displacements, which cost about a hundred times the calculation.
     bool mechanics = true;
+    // --jobs N: the threads that compute files at the same time; 0 for
+    // defaultCalcJobs(). The output is the same for every number.
+    unsigned jobs = 0;
 };
 
-// Runs every file in turn; 0 when all computed, 1 when any failed, 2 when
-// the list cannot be read.
+// One job a processor that the process may run on, at most eight.
+unsigned defaultCalcJobs();
+
+// Where the run over many files writes: descriptors for the results and
+// for the failures' lines.
+struct CalcFilesOutput {
+    int out = 1;
+    int err = 2;
+};
+
+// Runs every file and writes the results in the order of the names; 0 when
+// all computed, 1 when any failed, 2 when the list cannot be read. A failed
+// write of the results is kept for finishStandardOutput (std_output.h).
 int runCalcFiles(const CalcFilesOptions& options);
+int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to);
 
 }  // namespace honegumi

@@ -45,15 +45,34 @@ const char* kindName(FrameKind kind) {
 }  // namespace
 
 const char kCalcUsage[] =
-    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics]\n"
-    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics]\n";
+    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
+    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n";
+
+namespace {
+
+constexpr const char* kJobsError = "--jobs には同時に計算するスレッドの数 (1〜256 の整数) を指定してください\n";
+
+bool parseJobs(const char* text, unsigned& jobs) {
+    const char* end = text + std::strlen(text);
+    unsigned v = 0;
+    const auto r = std::from_chars(text, end, v);
+    if (r.ec != std::errc() || r.ptr != end || v < 1 || v > 256) return false;
+    jobs = v;
+    return true;
+}
+
+}  // namespace
 
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
                      const std::optional<std::string>& error, const std::string* file, bool mechanics) {
     std::string j;
     j.reserve(4096);
     j += "{\n";
-    if (file) j += "  \"file\": " + jsonString(*file) + ",\n";
+    if (file) {
+        j += "  \"file\": ";
+        appendJsonString(j, *file);
+        j += ",\n";
+    }
     j += "  \"kind\": ";
     j += kind ? jsonString(kindName(*kind)) : "null";
     j += ",\n  \"settings\": ";
@@ -65,13 +84,13 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         j += jsonString(info.tickAllGroup) + ": " + std::to_string(st.tickAll) + "}";
         // The check boxes in the order of their numbers, as the file has them.
         j += ",\n  \"checks\": {";
-        std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
-        auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };
-        std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
+        const std::array<int, 6>& cases = files::caseBoxOrder(st.kind);
         for (size_t i = 0; i < cases.size(); ++i) {
             const auto c = static_cast<size_t>(cases[i]);
             if (i) j += ", ";
-            j += jsonString(info.caseCheckBoxes[c]) + ": " + (st.ticked[c] ? "true" : "false");
+            j += '"';
+            j += info.caseCheckBoxes[c];  // a plain name
+            j += st.ticked[c] ? "\": true" : "\": false";
         }
         j += "},\n  \"slots\": [";
         for (int i = 0; i < kSlotCount; ++i) {
@@ -82,9 +101,9 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         for (size_t i = 0; i < run->out.writes.size(); ++i) {
             j += i ? ",\n    " : "\n    ";
             j += '[';
-            j += jsonString(run->out.writes[i].panel);
+            appendJsonString(j, run->out.writes[i].panel);
             j += ", ";
-            j += jsonString(run->out.writes[i].text);
+            appendJsonString(j, run->out.writes[i].text);
             j += ']';
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
@@ -108,24 +127,33 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
 // The results as the tab shows them: the derived values, then each
 // computed case under its caption, one line per panel.
 std::string resultText(const Run& run) {
+    std::string text;
+    appendResultText(text, run);
+    return text;
+}
+
+void appendResultText(std::string& text, const Run& run) {
     const FrameKind kind = run.state.kind;
     const int setting = run.state.setting;
     int shownCase = 0;
-    std::string text;
     for (const PanelWrite& w : run.out.writes) {
         const files::PanelLabel* label = files::findPanelLabel(kind, setting, w.panel);
         const int loadCase = label ? label->loadCase : shownCase;
         if (loadCase != shownCase) {
-            text += files::caseCaption(kind, setting, loadCase) + "\n";
+            text += files::caseCaptionText(kind, setting, loadCase);
+            text += '\n';
             shownCase = loadCase;
         }
         if (loadCase > 0) text += "  ";
         text += label ? label->symbol : w.panel;
-        text += " = " + w.text;
-        if (label && !label->unit.empty()) text += " " + label->unit;
-        text += "\n";
+        text += " = ";
+        text += w.text;
+        if (label && !label->unit.empty()) {
+            text += ' ';
+            text += label->unit;
+        }
+        text += '\n';
     }
-    return text;
 }
 
 FileResult calcFile(const std::string& file, bool mechanics, long double young) {
@@ -140,8 +168,11 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         return r;
     }
     const FrameKind kind = run.state.kind;
-    CalcInput in;
-    in.fields = files::fieldTexts(kind, run.state.setting, run.state.sheet);
+    // The input of the last file of this kind and setting in this thread:
+    // its field names stay, only their texts are written anew.
+    thread_local std::array<std::array<CalcInput, 2>, kFrameKindCount> inputs;
+    CalcInput& in = inputs[static_cast<size_t>(kind)][run.state.setting == 0 ? 0 : 1];
+    files::fieldTextsInto(kind, run.state.setting, run.state.sheet, in.fields);
     in.setting = run.state.setting;
     in.ticked = run.state.ticked;
     run.sheet = run.state.sheet;
@@ -182,6 +213,12 @@ int runCalcCommand(int argc, char** argv) {
             opt.list = argv[++i];
         } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
             opt.list = arg.substr(13);
+        } else if (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0) {
+            const char* value = arg.size() > 6 ? argv[i] + 7 : i + 1 < argc ? argv[++i] : "";
+            if (!parseJobs(value, opt.jobs)) {
+                std::fputs(kJobsError, stderr);
+                return 2;
+            }
         } else if (arg == "--no-mechanics") {
             opt.mechanics = false;
         } else if (arg == "--young") {

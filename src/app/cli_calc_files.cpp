@@ -1,7 +1,7 @@
 // honegumi calc FILE... | --files-from LIST|- [--json|--jsonl]: computes
-// every file in turn in one process and writes the results of each, a file
-// that fails included, so that a parameter study of thousands of files runs
-// at the speed of the engine rather than of starting a program per file.
+// every file in one process and writes the results of each, a file that
+// fails included, so that a parameter study of thousands of files runs at
+// the speed of the engine rather than of starting a program per file.
 //
 //   text     each file under a line "==> FILE <==", a blank line between
 //            files; a failure as "エラー: MESSAGE" after what was computed
@@ -12,12 +12,34 @@
 // the diagrams, the check and the displacements included; --no-mechanics
 // leaves those three out, for studies where the formulas' results are all
 // that is wanted (they cost about a hundred times the calculation).
+//
+// Several threads compute the files (--jobs N, by default one a processor
+// up to eight): the reading thread hands the names out in order through a
+// ring of slots, each file's output is made whole by the thread that
+// computed it, and the reading thread writes the slots out strictly in the
+// order of the names, so the bytes are those of computing one file after
+// the other. With one job everything runs in the calling thread.
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "calc_results.h"
+#include "name_list.h"
 #include "std_output.h"
 
 namespace honegumi {
@@ -47,34 +69,75 @@ void appendOneLine(std::string& out, const std::string& json) {
     out.resize(static_cast<size_t>(w - out.data()));
 }
 
-class Output {
+// One file's part of the output, made by the thread that computed it: the
+// text without the separator that goes before it, and the failure.
+struct Entry {
+    std::string text;
+    std::string error;
+    bool failed = false;
+    std::exception_ptr exception;  // an unexpected one, thrown again where the file's output goes
+};
+
+void render(const std::string& file, const CalcFilesOptions& o, Entry& e) {
+    e.text.clear();
+    e.failed = false;
+    e.exception = nullptr;
+    try {
+        const FileResult r = calcFile(file, (o.json || o.jsonLines) && o.mechanics, o.young);
+        if (o.jsonLines) {
+            appendOneLine(e.text, jsonText(r.run, r.kind, r.error, &file, o.mechanics));
+        } else if (o.json) {
+            const std::string j = jsonText(r.run, r.kind, r.error, &file, o.mechanics);
+            e.text.append(j, 0, j.size() - 1);  // the line end goes after the separator
+        } else {
+            e.text += "==> ";
+            e.text += file;
+            e.text += " <==\n";
+            if (r.run) appendResultText(e.text, *r.run);
+            if (r.error) {
+                e.text += "エラー: ";
+                e.text += *r.error;
+                e.text += '\n';
+            }
+        }
+        if (r.error) {
+            e.failed = true;
+            e.error = *r.error;
+        }
+    } catch (...) {
+        e.exception = std::current_exception();
+    }
+}
+
+// The results in the order of the names, through one large buffer; a
+// failure's line on stderr follows what the results hold up to its file.
+class Writer {
 public:
-    explicit Output(const CalcFilesOptions& o) : o_(o) { buf_.reserve(kFlushAt * 2); }
-    ~Output() { flush(); }
+    Writer(const CalcFilesOptions& o, const CalcFilesOutput& to) : o_(o), to_(to) { buf_.reserve(kFlushAt * 2); }
 
     // Returns false when the file failed.
-    bool add(const std::string& file) {
-        const FileResult r = calcFile(file, (o_.json || o_.jsonLines) && o_.mechanics, o_.young);
-        if (o_.jsonLines) {
-            appendOneLine(buf_, jsonText(r.run, r.kind, r.error, &file, o_.mechanics));
-        } else if (o_.json) {
-            buf_ += count_ == 0 ? "[\n" : ",\n";
-            std::string j = jsonText(r.run, r.kind, r.error, &file, o_.mechanics);
-            j.pop_back();  // the line end goes after the separator
-            buf_ += j;
-        } else {
-            if (count_ > 0) buf_ += '\n';
-            buf_ += "==> " + file + " <==\n";
-            if (r.run) buf_ += resultText(*r.run);
-            if (r.error) buf_ += "エラー: " + *r.error + "\n";
-        }
-        ++count_;
-        if (r.error) {
+    bool put(const std::string& file, const Entry& e) {
+        if (e.exception) {
             flush();
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), r.error->c_str());
+            std::rethrow_exception(e.exception);
+        }
+        if (o_.json)
+            buf_ += count_ == 0 ? "[\n" : ",\n";
+        else if (!o_.jsonLines && count_ > 0)
+            buf_ += '\n';
+        buf_ += e.text;
+        ++count_;
+        if (e.failed) {
+            flush();
+            // As a C string would print it: the name and message up to a NUL.
+            line_.assign(std::string_view(file.c_str()));
+            line_ += ": ";
+            line_ += std::string_view(e.error.c_str());
+            line_ += '\n';
+            (void)writeToDescriptor(to_.err, line_.data(), line_.size());
         }
         if (buf_.size() >= kFlushAt) flush();
-        return !r.error;
+        return !e.failed;
     }
 
     void finish() {
@@ -84,19 +147,139 @@ public:
 
 private:
     void flush() {
-        if (!buf_.empty()) writeStandardOutput(buf_);
+        if (!buf_.empty()) writeResults(to_.out, buf_.data(), buf_.size());
         buf_.clear();
     }
 
-    static constexpr size_t kFlushAt = 1 << 16;
+    static constexpr size_t kFlushAt = size_t{1} << 18;
     const CalcFilesOptions& o_;
-    std::string buf_;
+    const CalcFilesOutput to_;
+    std::string buf_, line_;
     long count_ = 0;
+};
+
+// The files in flight: a ring of slots, each a name and its entry. The
+// reading thread fills slots in order (add), the workers take the next
+// filled slot (claim) and compute it, and the reading thread writes the
+// slots out in order (front, pop), computing a waiting file itself rather
+// than idling. A slot is reused only after it has been written out.
+// (Plain mutexes and condition variables: std::atomic's wait is not
+// dependable on every platform this is built for.)
+class Files {
+public:
+    struct Slot {
+        std::string name;
+        Entry entry;
+        std::atomic<int> ready{0};
+    };
+
+    Files(const CalcFilesOptions& o, unsigned jobs)
+        : o_(o), jobs_(std::max(jobs, 1u)), slots_(std::make_unique<Slot[]>(kRing)) {}
+    ~Files() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closing_ = true;
+            claimed_ = produced_;  // after an exception, what is not yet taken is left
+        }
+        haveWork_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    bool empty() const { return written_ == produced_; }
+    bool full() const { return produced_ - written_ >= kRing; }
+
+    // The next name, in a free slot (not full()).
+    void add(const std::string& name) {
+        Slot& s = slots_[produced_ % kRing];
+        s.name.assign(name);
+        s.ready.store(0, std::memory_order_relaxed);
+        bool more = false;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            ++produced_;
+            // Another worker when the files waiting outnumber them.
+            more = threads_.size() + 1 < jobs_ && produced_ - claimed_ > threads_.size();
+        }
+        haveWork_.notify_one();
+        if (more) threads_.emplace_back([this] { work(); });
+    }
+
+    // Whether the oldest slot not yet written out is computed.
+    bool frontReady() const { return !empty() && slots_[written_ % kRing].ready.load(std::memory_order_acquire); }
+
+    // The oldest slot not yet written out, once it is computed (not empty()).
+    const Slot& front() {
+        Slot& s = slots_[written_ % kRing];
+        while (!s.ready.load(std::memory_order_acquire)) {
+            std::unique_lock<std::mutex> lock(m_);
+            if (claimed_ < produced_) {
+                // Rather than wait, the reading thread computes a file itself.
+                const size_t i = claimed_++;
+                lock.unlock();
+                Slot& mine = slots_[i % kRing];
+                render(mine.name, o_, mine.entry);
+                mine.ready.store(1, std::memory_order_release);
+                continue;
+            }
+            waiting_ = true;
+            done_.wait(lock, [&s] { return s.ready.load(std::memory_order_relaxed) != 0; });
+            waiting_ = false;
+        }
+        return s;
+    }
+    void pop() { ++written_; }
+
+private:
+    static constexpr size_t kRing = 1024;
+
+    void work() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            haveWork_.wait(lock, [this] { return claimed_ < produced_ || closing_; });
+            if (claimed_ >= produced_) return;
+            const size_t i = claimed_++;
+            lock.unlock();
+            Slot& s = slots_[i % kRing];
+            render(s.name, o_, s.entry);
+            lock.lock();
+            s.ready.store(1, std::memory_order_release);
+            if (waiting_) done_.notify_one();
+        }
+    }
+
+    const CalcFilesOptions& o_;
+    const unsigned jobs_;
+    const std::unique_ptr<Slot[]> slots_;
+    size_t written_ = 0;  // the reading thread's alone
+
+    // Guards produced_, claimed_, closing_ and waiting_; a worker marks its
+    // slot computed while holding it, so that the reading thread, waiting
+    // for that slot, cannot miss the mark.
+    std::mutex m_;
+    std::condition_variable haveWork_, done_;
+    size_t produced_ = 0, claimed_ = 0;
+    bool closing_ = false, waiting_ = false;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace
 
-int runCalcFiles(const CalcFilesOptions& options) {
+unsigned defaultCalcJobs() {
+    unsigned n = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // The processors this process may run on (taskset, a container's
+    // share), which may be fewer than the machine has.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        n = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::clamp(n, 1u, 8u);
+}
+
+int runCalcFiles(const CalcFilesOptions& options) { return runCalcFiles(options, CalcFilesOutput{}); }
+
+int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
     FILE* list = nullptr;
     if (options.list) {
         list = *options.list == "-" ? stdin : std::fopen(options.list->c_str(), "rb");
@@ -105,23 +288,50 @@ int runCalcFiles(const CalcFilesOptions& options) {
             return 2;
         }
     }
-    Output out(options);
+    // The results go past stdio: whatever it holds goes first.
+    std::fflush(stdout);
+    Writer out(options, to);
     bool allGood = true;
-    for (const std::string& f : options.files) allGood = out.add(f) && allGood;
-    if (list) {
-        // One name a line, as written: a line end of "\r\n" is taken off,
-        // empty lines are skipped.
-        std::string name;
-        char chunk[4096];
-        while (std::fgets(chunk, sizeof chunk, list)) {
-            name += chunk;
-            if (name.back() != '\n' && !std::feof(list)) continue;
-            while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-            if (!name.empty()) allGood = out.add(name) && allGood;
-            name.clear();
+    {
+        Files files(options, options.jobs == 0 ? defaultCalcJobs() : options.jobs);
+        auto writeReady = [&] {
+            while (files.frontReady()) {
+                const auto& s = files.front();
+                allGood = out.put(s.name, s.entry) && allGood;
+                files.pop();
+            }
+        };
+        auto add = [&](const std::string& name) {
+            if (files.full()) {
+                const auto& s = files.front();
+                allGood = out.put(s.name, s.entry) && allGood;
+                files.pop();
+            }
+            files.add(name);
+            writeReady();
+        };
+        for (const std::string& f : options.files) add(f);
+        if (list) {
+            // One name a line, as written: a line end of "\r\n" is taken off,
+            // empty lines are skipped.
+            auto names = std::make_unique<NameList>(fileno(list));
+            // Before the run waits for more names, the results of those it has.
+            const std::function<void()> writeAll = [&] {
+                while (!files.empty()) {
+                    const auto& s = files.front();
+                    allGood = out.put(s.name, s.entry) && allGood;
+                    files.pop();
+                }
+            };
+            std::string name;
+            while (names->next(name, writeAll)) add(name);
+            if (list != stdin) std::fclose(list);
         }
-        if (!name.empty()) allGood = out.add(name) && allGood;
-        if (list != stdin) std::fclose(list);
+        while (!files.empty()) {
+            const auto& s = files.front();
+            allGood = out.put(s.name, s.entry) && allGood;
+            files.pop();
+        }
     }
     out.finish();
     return allGood ? 0 : 1;

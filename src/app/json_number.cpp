@@ -57,8 +57,12 @@ bool fixed17(bool negative, double a, std::string& out) {
     const uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
     const int s = 1075 - biased;  // a = m / 2^s
     if (s <= 0 || s >= 127) return false;
-    // The decimal exponent: 10^e ≤ a < 10^(e+1), from the digits themselves.
-    int e = static_cast<int>(std::floor(std::log10(a)));
+    // The decimal exponent: 10^e ≤ a < 10^(e+1), first estimated from the
+    // binary one (2^b ≤ a < 2^(b+1) gives floor(b·log10 2) ≤ e ≤ that + 1,
+    // 1233/4096 standing for log10 2 well within this range), then settled
+    // by the digits themselves.
+    const int b = biased - 1023;
+    int e = (b * 1233) >> 12;
     uint64_t n = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 16 - e;

@@ -7,10 +7,16 @@ namespace honegumi {
 // A JSON string. Bytes that are not UTF-8 (a file line may hold anything)
 // become U+FFFD so that the output stays valid.
 std::string jsonString(const std::string& s) {
-    std::string out = "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    appendJsonString(out, s);
+    return out;
+}
+
+void appendJsonString(std::string& out, const std::string& s) {
+    out += '"';
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
-    out.reserve(n + 2);
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
@@ -50,7 +56,6 @@ std::string jsonString(const std::string& s) {
         }
     }
     out += '"';
-    return out;
 }
 
 std::string jsonNumber(double v) {

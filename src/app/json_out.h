@@ -15,6 +15,7 @@ namespace honegumi {
 
 // A JSON string. Bytes that are not UTF-8 become U+FFFD.
 std::string jsonString(const std::string& s);
+void appendJsonString(std::string& out, const std::string& s);  // jsonString appended to out
 
 // A number with 17 significant digits, as the slots are written (%.17g, by
 // appendJsonNumber, which appends it without a string of its own).

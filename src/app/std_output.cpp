@@ -3,6 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "project.h"
 
 namespace honegumi {
@@ -15,6 +21,30 @@ void noteFailure(int err) {
     if (firstError == 0) firstError = err != 0 ? err : EIO;
 }
 }  // namespace
+
+int writeToDescriptor(int fd, const char* data, size_t size) {
+    while (size > 0) {
+#ifdef _WIN32
+        const int n = ::_write(fd, data, static_cast<unsigned>(size < (1u << 30) ? size : (1u << 30)));
+#else
+        const ssize_t n = ::write(fd, data, size);
+#endif
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno != 0 ? errno : EIO;
+        }
+        if (n == 0) return EIO;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+bool writeResults(int fd, const char* data, size_t size) {
+    const int err = writeToDescriptor(fd, data, size);
+    if (err != 0) noteFailure(err);
+    return err == 0;
+}
 
 bool writeStandardOutput(const std::string& text) {
     errno = 0;

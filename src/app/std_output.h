@@ -3,6 +3,7 @@
 // says why on standard error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace honegumi {
@@ -10,6 +11,15 @@ namespace honegumi {
 // Writes the text to standard output and flushes it; on failure keeps the
 // reason for finishStandardOutput. Returns false when the text was lost.
 bool writeStandardOutput(const std::string& text);
+
+// Writes the bytes to a descriptor, all of them (a short write goes on, an
+// interrupted one is repeated). Returns 0, or the system's error number.
+int writeToDescriptor(int fd, const char* data, size_t size);
+
+// writeToDescriptor for a command's results, written past the standard
+// output's buffer (which must be empty): a failure is kept for
+// finishStandardOutput. Returns false when the bytes were lost.
+bool writeResults(int fd, const char* data, size_t size);
 
 // Flushes standard output and checks that every write to it went through
 // (also writes that did not pass writeStandardOutput). Returns `code` when

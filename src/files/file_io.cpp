@@ -51,7 +51,8 @@ std::wstring wide(const std::string& s) {
 
 }  // namespace
 
-std::string readHead(const std::string& path, int lines) {
+void readHeadInto(const std::string& path, int lines, std::string& text) {
+    text.clear();
     const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) failWith(GetLastError());
@@ -60,7 +61,6 @@ std::string readHead(const std::string& path, int lines) {
         CloseHandle(h);
         throw CommandError(notARegularFile(path));
     }
-    std::string text;
     char buf[65536];
     int seen = 0;
     for (;;) {
@@ -80,7 +80,6 @@ std::string readHead(const std::string& path, int lines) {
         }
     }
     CloseHandle(h);
-    return text;
 }
 
 void replaceFile(const std::string& path, const std::string& text) {
@@ -179,10 +178,12 @@ bool mayWrite(const std::string& path, const struct stat& st) {
 
 }  // namespace
 
-std::string readHead(const std::string& path, int lines) {
+void readHeadInto(const std::string& path, int lines, std::string& text) {
+    text.clear();
     // Opened without waiting (a pipe's open waits for a writer) and never as
     // the controlling terminal; anything but a plain file is then refused,
-    // since a pipe or device may never end or never answer.
+    // since a pipe or device may never end or never answer. The descriptor
+    // keeps O_NONBLOCK, which has no effect on a plain file's reads.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) failWith(errno);
     struct stat st {};
@@ -199,8 +200,6 @@ std::string readHead(const std::string& path, int lines) {
         ::close(fd);
         throw CommandError(notARegularFile(path));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string text;
     char buf[65536];
     int seen = 0;
     for (;;) {
@@ -221,7 +220,6 @@ std::string readHead(const std::string& path, int lines) {
         }
     }
     ::close(fd);
-    return text;
 }
 
 void replaceFile(const std::string& path, const std::string& text) {
@@ -278,5 +276,11 @@ void replaceFile(const std::string& path, const std::string& text) {
 }
 
 #endif
+
+std::string readHead(const std::string& path, int lines) {
+    std::string text;
+    readHeadInto(path, lines, text);
+    return text;
+}
 
 }  // namespace honegumi::files::io

@@ -13,6 +13,10 @@ namespace honegumi::files::io {
 // file error text.
 std::string readHead(const std::string& path, int lines);
 
+// readHead into `text` (cleared first), whose storage a caller reading many
+// files keeps from one file to the next.
+void readHeadInto(const std::string& path, int lines, std::string& text);
+
 // The one way the program replaces a file (project files, text reports,
 // PDFs). Symbolic links are followed to the file they name, which gets the
 // new contents while the links stay. A file the user may not write (for the

@@ -1,8 +1,7 @@
 #include "labels.h"
 
 #include <array>
-#include <optional>
-#include <unordered_map>
+#include <cstdlib>
 
 namespace honegumi::files {
 
@@ -295,29 +294,60 @@ std::vector<PanelLabel> panelLabels(FrameKind kind, int setting) {
     return out;
 }
 
-const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string& panel) {
-    // One table per kind and setting, built on first use, with an index by
-    // panel name (the command line looks up every panel of every file).
-    struct Table {
-        std::vector<PanelLabel> labels;
-        std::unordered_map<std::string, size_t> byPanel;
-    };
-    static std::array<std::array<std::optional<Table>, 2>, kFrameKindCount> cache;
-    const size_t k = static_cast<size_t>(kind);
-    const size_t s = secondSetting(kind, setting) ? 1 : 0;
-    std::optional<Table>& t = cache[k][s];
-    if (!t) {
-        t.emplace();
-        t->labels = panelLabels(kind, static_cast<int>(s));
-        // The first label of a panel wins, as a search from the front finds it.
-        for (size_t i = 0; i < t->labels.size(); ++i) t->byPanel.emplace(t->labels[i].panel, i);
+namespace {
+
+// The number of a name "PanelN" (N of at most four digits without a
+// leading zero), else -1.
+int panelNumber(const std::string& panel) {
+    constexpr size_t kPrefix = 5;  // "Panel"
+    if (panel.size() <= kPrefix || panel.size() > kPrefix + 4 || panel.compare(0, kPrefix, "Panel") != 0 ||
+        panel[kPrefix] == '0')
+        return -1;
+    int n = 0;
+    for (size_t i = kPrefix; i < panel.size(); ++i) {
+        if (panel[i] < '0' || panel[i] > '9') return -1;
+        n = n * 10 + (panel[i] - '0');
     }
-    const auto it = t->byPanel.find(panel);
-    return it == t->byPanel.end() ? nullptr : &t->labels[it->second];
+    return n;
 }
 
-std::string caseCaption(FrameKind kind, int setting, int loadCase) {
-    if (loadCase < 1 || loadCase > 6) return {};
+}  // namespace
+
+const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string& panel) {
+    // One table per kind and setting with an index by panel number (the
+    // command line looks up every panel of every file), all built together
+    // on first use: a function-local static is initialised once even when
+    // several threads ask at the same time, and is only read afterwards.
+    struct Table {
+        std::vector<PanelLabel> labels;
+        std::vector<int> byNumber;  // index into labels, -1 for none
+    };
+    static const auto tables = [] {
+        std::array<std::array<Table, 2>, kFrameKindCount> all;
+        for (int k = 0; k < kFrameKindCount; ++k)
+            for (int s = 0; s < 2; ++s) {
+                Table& t = all[static_cast<size_t>(k)][static_cast<size_t>(s)];
+                t.labels = panelLabels(static_cast<FrameKind>(k), s);
+                for (size_t i = 0; i < t.labels.size(); ++i) {
+                    const int n = panelNumber(t.labels[i].panel);
+                    if (n < 0) std::abort();  // every table names its panels "PanelN"
+                    if (static_cast<size_t>(n) >= t.byNumber.size()) t.byNumber.resize(static_cast<size_t>(n) + 1, -1);
+                    // The first label of a panel wins, as a search from the front finds it.
+                    if (t.byNumber[static_cast<size_t>(n)] < 0) t.byNumber[static_cast<size_t>(n)] = static_cast<int>(i);
+                }
+            }
+        return all;
+    }();
+    const Table& t = tables[static_cast<size_t>(kind)][secondSetting(kind, setting) ? 1 : 0];
+    const int n = panelNumber(panel);
+    if (n < 0 || static_cast<size_t>(n) >= t.byNumber.size() || t.byNumber[static_cast<size_t>(n)] < 0) return nullptr;
+    return &t.labels[static_cast<size_t>(t.byNumber[static_cast<size_t>(n)])];
+}
+
+std::string caseCaption(FrameKind kind, int setting, int loadCase) { return caseCaptionText(kind, setting, loadCase); }
+
+const char* caseCaptionText(FrameKind kind, int setting, int loadCase) {
+    if (loadCase < 1 || loadCase > 6) return "";
     return kCaptions[static_cast<int>(kind)][secondSetting(kind, setting) ? 1 : 0][loadCase - 1];
 }
 

@@ -29,5 +29,6 @@ const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string&
 
 // The caption of the check box of a load case (1..6) under the setting.
 std::string caseCaption(FrameKind kind, int setting, int loadCase);
+const char* caseCaptionText(FrameKind kind, int setting, int loadCase);  // the same, "" for none
 
 }  // namespace honegumi::files

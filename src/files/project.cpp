@@ -34,15 +34,15 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Load cases in the order of their check-box numbers, which is the order of
-// the check-box lines (the portal's CheckBox3 is load case 4).
-std::array<int, 6> casesInBoxOrder(FrameKind kind) {
+std::array<int, 6> makeBoxOrder(FrameKind kind) {
     const KindInfo& info = kindInfo(kind);
     std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
     auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };  // after "CheckBox"
     std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
     return cases;
 }
+
+const std::array<int, 6>& casesInBoxOrder(FrameKind kind) { return caseBoxOrder(kind); }
 
 // Which radio-group lines come first: the kind's own setting or the tick-all group.
 enum class Radios { SettingThenTickAll, TickAllThenSetting, TickAllOnly };
@@ -65,29 +65,25 @@ int radioLineCount(FrameKind kind) { return radioLayout(kind) == Radios::TickAll
 int clampItem(int index) { return std::clamp(index, -1, 1); }
 
 // The lines of a file text: LF ends a line, a CR before it is dropped. A
-// line past the end of the text reads as empty.
+// line past the end of the text reads as empty. Each line is found when it
+// is asked for.
 class Lines {
 public:
-    explicit Lines(const std::string& text) {
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            const size_t next = end == std::string::npos ? text.size() : end + 1;
-            if (end == std::string::npos) end = text.size();
-            std::string_view line(text.data() + start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(line);
-            start = next;
-        }
-    }
+    explicit Lines(const std::string& text) : text_(text) {}
     std::string next() {
-        const size_t i = pos_++;
-        return i < lines_.size() ? std::string(lines_[i]) : std::string();
+        if (at_ >= text_.size()) return std::string();
+        size_t end = text_.find('\n', at_);
+        const size_t next = end == std::string::npos ? text_.size() : end + 1;
+        if (end == std::string::npos) end = text_.size();
+        std::string_view line(text_.data() + at_, end - at_);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        at_ = next;
+        return std::string(line);
     }
 
 private:
-    std::vector<std::string_view> lines_;
-    size_t pos_ = 0;
+    const std::string& text_;
+    size_t at_ = 0;
 };
 
 // formatNumber writes the largest doubles as 1.79769313486232E308, a
@@ -114,6 +110,15 @@ bool hiddenOverResult(FrameKind kind, int setting, const std::string& field) {
 }
 
 }  // namespace
+
+const std::array<int, 6>& caseBoxOrder(FrameKind kind) {
+    static const auto orders = [] {
+        std::array<std::array<int, 6>, kFrameKindCount> all{};
+        for (int k = 0; k < kFrameKindCount; ++k) all[static_cast<size_t>(k)] = makeBoxOrder(static_cast<FrameKind>(k));
+        return all;
+    }();
+    return orders[static_cast<size_t>(kind)];
+}
 
 std::optional<FrameKind> kindFromFileName(const std::string& name) {
     const std::string base = baseName(name);
@@ -225,14 +230,25 @@ ProjectState readProject(FrameKind kind, const std::string& text) {
 ProjectState loadProjectFile(const std::string& path) {
     const auto kind = kindFromFileName(path);
     if (!kind) throw CommandError(notAProjectFile(path));
-    return readProject(*kind, io::readHead(path, projectLineCount(*kind)));
+    // The text's storage stays with the thread for its next file, unless a
+    // damaged file made it large.
+    thread_local std::string text;
+    struct Trim {
+        ~Trim() {
+            if (text.capacity() > (size_t{1} << 20)) std::string().swap(text);
+        }
+    } trim;
+    io::readHeadInto(path, projectLineCount(*kind), text);
+    return readProject(*kind, text);
 }
 
 void saveProjectFile(const std::string& path, const ProjectState& state) {
     io::replaceFile(path, writeProject(state));
 }
 
-std::vector<FieldSlot> fieldMap(FrameKind kind, int setting) {
+namespace {
+
+std::vector<FieldSlot> makeFieldMap(FrameKind kind, int setting) {
     switch (kind) {
         case FrameKind::Portal:
             return {{"Edit1", 0},   {"Edit2", 1},   {"Edit3", 2},   {"Edit4", 3},   {"Edit5", 5},
@@ -260,9 +276,27 @@ std::vector<FieldSlot> fieldMap(FrameKind kind, int setting) {
     return {};
 }
 
+// The field maps, made once: each kind's under setting 0 and under any
+// other setting (only the lean-to's differ).
+const std::vector<FieldSlot>& fieldSlots(FrameKind kind, int setting) {
+    static const auto maps = [] {
+        std::array<std::array<std::vector<FieldSlot>, 2>, kFrameKindCount> all;
+        for (int k = 0; k < kFrameKindCount; ++k) {
+            all[static_cast<size_t>(k)][0] = makeFieldMap(static_cast<FrameKind>(k), 0);
+            all[static_cast<size_t>(k)][1] = makeFieldMap(static_cast<FrameKind>(k), 1);
+        }
+        return all;
+    }();
+    return maps[static_cast<size_t>(kind)][setting == 0 ? 0 : 1];
+}
+
+}  // namespace
+
+std::vector<FieldSlot> fieldMap(FrameKind kind, int setting) { return fieldSlots(kind, setting); }
+
 void copyFieldsToSheet(FrameKind kind, int setting, const std::map<std::string, std::string>& fields,
                        FrameSheet& sheet) {
-    for (const FieldSlot& fs : fieldMap(kind, setting)) {
+    for (const FieldSlot& fs : fieldSlots(kind, setting)) {
         const auto it = fields.find(fs.field);
         if (it == fields.end() || it->second.empty()) continue;
         if (hiddenOverResult(kind, setting, fs.field)) continue;
@@ -272,8 +306,21 @@ void copyFieldsToSheet(FrameKind kind, int setting, const std::map<std::string, 
 
 std::map<std::string, std::string> fieldTexts(FrameKind kind, int setting, const FrameSheet& sheet) {
     std::map<std::string, std::string> out;
-    for (const FieldSlot& fs : fieldMap(kind, setting)) out[fs.field] = formatNumber(sheet[fs.slot]);
+    fieldTextsInto(kind, setting, sheet, out);
     return out;
+}
+
+void fieldTextsInto(FrameKind kind, int setting, const FrameSheet& sheet, std::map<std::string, std::string>& fields) {
+    const std::vector<FieldSlot>& map = fieldSlots(kind, setting);
+    // The same names as before: only the texts are written again.
+    bool same = fields.size() == map.size();
+    for (size_t i = 0; same && i < map.size(); ++i) same = fields.count(map[i].field) == 1;
+    if (!same) {
+        fields.clear();
+        for (const FieldSlot& fs : map) fields[fs.field];
+    }
+    char buf[kFormatBufferSize];
+    for (const FieldSlot& fs : map) fields.find(fs.field)->second.assign(buf, formatNumberTo(sheet[fs.slot], buf));
 }
 
 std::vector<PanelWrite> panelTexts(FrameKind kind, int setting, const FrameSheet& sheet) {

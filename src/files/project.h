@@ -33,6 +33,11 @@ struct ProjectState {
     FrameSheet sheet;
 };
 
+// The load cases (0..5) in the order of their check-box numbers, which is
+// the order of the check-box lines of a file (the portal's CheckBox3 is load
+// case 4).
+const std::array<int, 6>& caseBoxOrder(FrameKind kind);
+
 // The kind named by a file name's extension, without regard to case
 // ("frame.MRM" is a portal file). Nothing for any other name.
 std::optional<FrameKind> kindFromFileName(const std::string& name);
@@ -98,6 +103,10 @@ void copyFieldsToSheet(FrameKind kind, int setting, const std::map<std::string, 
 
 // Open's field texts: formatNumber of each mapped slot.
 std::map<std::string, std::string> fieldTexts(FrameKind kind, int setting, const FrameSheet& sheet);
+
+// fieldTexts into `fields`, whose nodes are kept when they already have the
+// names of the field map (the next file of the same kind and setting).
+void fieldTextsInto(FrameKind kind, int setting, const FrameSheet& sheet, std::map<std::string, std::string>& fields);
 
 // Open's panel texts: formatNumber of the slot each result panel shows
 // under the setting (resultPanels of the engine).

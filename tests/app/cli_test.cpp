@@ -103,8 +103,8 @@ TEST_F(Cli, FailuresAndUsage) {
         const Result r = run(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err,
-                  "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics]\n"
-                  "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics]\n");
+                  "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
+                  "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n");
         EXPECT_EQ(r.out, "");
     }
     // A file that cannot be read, or is not a project file.

@@ -67,4 +67,15 @@ TEST(JsonNumber, SameAsSeventeenDigitGeneralFormat) {
     }
     for (double v : {0.0, -0.0, 1.0, -1.0, 0.1, 0.8, 13.587, -54.348, 1e-4, 1e15, 123456789012345.6, 5e-324, 1e308})
         EXPECT_EQ(fast(v), reference(v)) << v;
+    // Around every power of ten and two of the fixed range, where the
+    // decimal exponent changes.
+    for (int p = -6; p <= 18; ++p)
+        for (double edge : {std::pow(10.0, p), std::ldexp(1.0, p * 10 / 3)}) {
+            double v = edge;
+            for (int s = 0; s < 8; ++s) v = std::nextafter(v, 0.0);
+            for (int s = 0; s < 16; ++s, v = std::nextafter(v, 1e300)) {
+                EXPECT_EQ(fast(v), reference(v)) << std::hexfloat << v;
+                EXPECT_EQ(fast(-v), reference(-v)) << std::hexfloat << -v;
+            }
+        }
 }

@@ -1,0 +1,103 @@
+// `honegumi calc` over many small files in one process, as the command runs
+// it: 2,000 project files of the five kinds (copies of the samples) in a
+// scratch folder, the results written to /dev/null. Reported per file and
+// as files a second, for the text, --jsonl --no-mechanics and --jsonl
+// output, in one thread (--jobs 1) and with the default number of jobs.
+// The full --jsonl (diagrams, check, displacements, combinations) runs the
+// first 200 files only: it costs about a thousand times the calculation.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc_results.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 2000;
+
+// The scratch folder with its files, made once for every benchmark here
+// and removed at the end of the program.
+class Folder {
+public:
+    Folder() {
+        std::string tmpl = (fs::temp_directory_path() / "honegumi-files-bench-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) std::abort();
+        dir_ = tmpl;
+        const char* samples[] = {"portal.mrm", "gable.yrm", "arch.arm", "irregular.irm", "leanto.grm"};
+        std::vector<std::string> texts;
+        for (const char* s : samples) {
+            std::ifstream in(fs::path(HONEGUMI_EXAMPLES) / s, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            texts.push_back(ss.str());
+        }
+        for (int i = 0; i < kFiles; ++i) {
+            const size_t k = static_cast<size_t>(i) % 5;
+            const fs::path p = dir_ / ("study-" + std::to_string(i) + "-" + samples[k]);
+            std::ofstream(p, std::ios::binary) << texts[k];
+            names_.push_back(p.string());
+        }
+    }
+    ~Folder() { fs::remove_all(dir_); }
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    fs::path dir_;
+    std::vector<std::string> names_;
+};
+
+const Folder& folder() {
+    static const Folder f;
+    return f;
+}
+
+enum class Format { Text, JsonLinesNoMechanics, JsonLines };
+
+void manyFiles(benchmark::State& state, Format format, unsigned jobs) {
+    honegumi::CalcFilesOptions o;
+    const auto& names = folder().names();
+    const size_t files = format == Format::JsonLines ? names.size() / 10 : names.size();
+    o.files.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(files));
+    o.jsonLines = format != Format::Text;
+    o.mechanics = format == Format::JsonLines;
+    o.jobs = jobs;
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) {
+        state.SkipWithError("/dev/null");
+        return;
+    }
+    const honegumi::CalcFilesOutput to{null, null};
+    for (auto _ : state) {
+        const int code = honegumi::runCalcFiles(o, to);
+        if (code != 0) state.SkipWithError("a file failed");
+    }
+    ::close(null);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files));
+    state.counters["per_file"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(files),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["jobs"] = jobs == 0 ? honegumi::defaultCalcJobs() : jobs;
+}
+
+BENCHMARK_CAPTURE(manyFiles, text_1job, Format::Text, 1u)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(manyFiles, text, Format::Text, 0u)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(manyFiles, jsonl_no_mechanics_1job, Format::JsonLinesNoMechanics, 1u)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(manyFiles, jsonl_no_mechanics, Format::JsonLinesNoMechanics, 0u)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(manyFiles, jsonl_1job, Format::JsonLines, 1u)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(manyFiles, jsonl, Format::JsonLines, 0u)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
