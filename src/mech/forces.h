@@ -37,6 +37,24 @@ struct Extreme {
     long double m = 0;
 };
 
+// A sample holds output values: the statics runs in extended precision and
+// each value is rounded once when it is stored.
+struct SamplePoint {
+    double x = 0, y = 0;
+    operator Point() const { return {x, y}; }
+};
+struct SampleForces {
+    double m = 0, q = 0, n = 0;
+    operator Forces() const { return {m, q, n}; }
+};
+struct Sample {
+    double t = 0;
+    SamplePoint at;
+    SampleForces f;
+};
+
+struct CaseDiagram;
+
 // A case's residual above this is reported as inconsistent.
 constexpr long double kInconsistentClosure = 1e-3L;
 
@@ -87,6 +105,8 @@ public:
     const LoadCase& loadCase() const { return case_; }
 
 private:
+    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+
     // The resultant of the forces met so far and their moment about node a:
     // M at (x, y) is ma + x·ry − y·rx − c (coordinates from node a).
     struct State {
@@ -102,16 +122,37 @@ private:
     };
     Point point(int member, long double t) const;
     Point tangent(int member, long double t) const;
-    std::vector<Geometry> geo_;
-    // The loads of each member, with the intensity share of a distributed
-    // load per unit of the parameter and the full contribution of a point load.
+    // The loads of a member, with the intensity share of a distributed load
+    // per unit of the parameter; `whole` is the full contribution of a point
+    // load, and of a distributed load up to its end (computed as the partial
+    // one would be there, so that both give the same bits).
     struct Prepared {
         const Load* load;
         long double share;
         State whole;
     };
-    std::vector<std::vector<Prepared>> loadsOf_;
+    // One entry per member: geometry, the state at its start (loads at t = 0
+    // not yet passed) and its loads, prepared_[first, first + count).
+    // The forces and place at a member's ends (t = 0, and t = 1 with a
+    // point load there not passed), found on first use.
+    struct End {
+        Forces f;
+        Point at;
+        bool known = false;
+    };
+    struct MemberData {
+        Geometry geo;
+        State start;
+        int first = 0, count = 0;
+        mutable End start0, last;
+    };
+    const End& end(int member, bool far) const;
+    Forces forcesAt(int member, long double t, bool passed) const;
+    std::vector<MemberData> members_;
+    std::vector<Prepared> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
+    // Every sample of a member (count of them, equally spaced in t) into out.
+    void sampleMember(int member, int count, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
     mutable long double scale_ = -1;
@@ -119,8 +160,7 @@ private:
     const FrameModel& model_;
     const LoadCase& case_;
     Point origin_;
-    std::vector<State> start_;  // state at each member's start, loads at t = 0 not yet passed
-    State end_;                 // after every load
+    State end_;  // after every load
 };
 
 // The samples that the diagrams and the JSON output use: 21 points equally
@@ -128,11 +168,6 @@ private:
 // in x), ends included.
 int sampleCount(const Member& member);
 
-struct Sample {
-    long double t = 0;
-    Point at;
-    Forces f;
-};
 
 struct MemberDiagram {
     int member = 0;
