@@ -31,7 +31,13 @@ int memberEndingAt(const FrameModel& m, int node) {
 // of 16 samples, then inside the member the root of Q = dM/ds beside it
 // (false position, exact in one step where Q is linear), else a
 // golden-section search (an extreme at a load point or an end).
-std::pair<long double, long double> extremeOf(const CaseSolution& s, int member, long double sign) {
+std::pair<long double, long double> extremeOf(const CaseSolution& solution, int member, long double sign) {
+    const MemberStatics st(solution, member);
+    struct {
+        const MemberStatics& st;
+        long double moment(int, long double t) const { return st.moment(t); }
+        MemberPoint forcesAt(int, long double t) const { return st.forces(t); }
+    } s{st};
     const int samples = 16;
     long double bestT = 0, best = sign * s.moment(member, 0);
     for (int k = 1; k <= samples; ++k) {
@@ -96,7 +102,25 @@ struct Evaluated {
     bool position = false;
 };
 
-Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact) {
+// The extremes found in one case, by member and sign: a value and its place
+// are two slots of one search.
+struct ExtremeCache {
+    struct Entry {
+        int member;
+        long double sign;
+        std::pair<long double, long double> found;
+    };
+    std::vector<Entry> entries;
+    std::pair<long double, long double> get(const CaseSolution& s, int member, long double sign) {
+        for (const Entry& e : entries)
+            if (e.member == member && e.sign == sign) return e.found;
+        entries.push_back({member, sign, extremeOf(s, member, sign)});
+        return entries.back().found;
+    }
+};
+
+Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact,
+                   ExtremeCache& extremes) {
     auto reaction = [&](char name) -> const SupportForce* {
         const int node = nodeIndex(model, name);
         for (const SupportForce& r : s.reactions)
@@ -145,11 +169,11 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
     }
     case Quantity::Extreme: {
         const long double sign = exact[c.slot] < 0 ? -1 : 1;
-        return {extremeOf(s, c.member, sign).first};
+        return {extremes.get(s, c.member, sign).first};
     }
     case Quantity::ExtremeAt: {
         const long double sign = exact[c.lengthSlot] < 0 ? -1 : 1;
-        const long double t = extremeOf(s, c.member, sign).second;
+        const long double t = extremes.get(s, c.member, sign).second;
         const MemberPath path(model, c.member);
         const Vec2 p = path.point(t);
         if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
@@ -257,9 +281,10 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             continue;
         }
         cc.results.reserve(slotChecks(kind, setting, cc.number).size());
+        ExtremeCache extremes;
         for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
             const SlotCheck& c = *entry;
-            const Evaluated e = evaluate(c, s, out.model, exact);
+            const Evaluated e = evaluate(c, s, out.model, exact, extremes);
             SlotComparison sc;
             sc.slot = c.slot;
             sc.symbol = c.symbol;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "member_path.h"
+#include "small_lu.h"
 
 namespace honegumi::mech {
 
@@ -222,6 +223,26 @@ public:
         std::vector<int> slot(static_cast<size_t>(m), -1);
         for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
         const int size = n + static_cast<int>(kept_.size());
+        if (size <= kSmallLimit) {
+            // The entries summed in the order of the triplets, as below.
+            small_.reset(size);
+            for (const auto& t : k) small_.at(t.row(), t.col()) += t.value();
+            for (const auto& t : c) {
+                const int r = slot[static_cast<size_t>(t.row())];
+                if (r < 0) continue;
+                small_.at(n + r, t.col()) += scale_ * t.value();
+                small_.at(t.col(), n + r) += scale_ * t.value();
+            }
+            small_.factor();
+            isSmall_ = true;
+            long double big = 0, least = std::numeric_limits<long double>::infinity();
+            for (int i = 0; i < size; ++i) {
+                big = std::max(big, std::fabs(small_.at(i, i)));
+                least = std::min(least, std::fabs(small_.at(i, i)));
+            }
+            if (size > 0 && !(least > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+            return;
+        }
         Triplets all = k;
         for (const auto& t : c) {
             const int r = slot[static_cast<size_t>(t.row())];
@@ -255,6 +276,21 @@ public:
     // Motions U (n × cases) and axial forces (m × cases) for the loads F.
     void solve(const Mat& F, Mat& U, Mat& mu) {
         const int mk = static_cast<int>(kept_.size());
+        if (isSmall_) {
+            const int cols = static_cast<int>(F.cols()), size = n_ + mk;
+            std::vector<long double> b(static_cast<size_t>(size) * static_cast<size_t>(cols), 0.0L);
+            for (int i = 0; i < n_; ++i)
+                for (int c = 0; c < cols; ++c) b[static_cast<size_t>(i * cols + c)] = F(i, c);
+            small_.solve(b.data(), cols);
+            U.resize(n_, cols);
+            for (int i = 0; i < n_; ++i)
+                for (int c = 0; c < cols; ++c) U(i, c) = b[static_cast<size_t>(i * cols + c)];
+            mu = Mat::Zero(m_, cols);
+            for (int r = 0; r < mk; ++r)
+                for (int c = 0; c < cols; ++c)
+                    mu(kept_[static_cast<size_t>(r)], c) = scale_ * b[static_cast<size_t>((n_ + r) * cols + c)];
+            return;
+        }
         Mat rhs = Mat::Zero(n_ + mk, F.cols());
         rhs.topRows(n_) = F;
         Mat x;
@@ -286,9 +322,12 @@ public:
 
 private:
     static constexpr int kDenseLimit = 60;
+    // Up to this size the factorisation is unblocked (as Eigen's own is).
+    static constexpr int kSmallLimit = 16;
     int n_, m_;
     long double scale_ = 1;
-    bool isSparse_ = false;
+    bool isSparse_ = false, isSmall_ = false;
+    SmallLu small_;
     std::vector<int> kept_;
     Eigen::PartialPivLU<Mat> dense_;
     Eigen::SparseLU<Eigen::SparseMatrix<long double>, Eigen::COLAMDOrdering<int>> sparse_;
