@@ -104,6 +104,26 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
             p.whole.c = mx * fy - my * fx;
         }
     }
+    // Each member's break points in order: its ends, point loads and the
+    // ends of distributed loads.
+    breaks_.reserve(2 * count + 2 * prepared_.size());
+    for (MemberData& md : members_) {
+        md.firstBreak = static_cast<int>(breaks_.size());
+        auto add = [&](long double t) {
+            size_t at = breaks_.size();
+            while (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] > t) --at;
+            if (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] == t) return;
+            breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(at), t);
+        };
+        add(0);
+        add(1);
+        for (int k = 0; k < md.count; ++k) {
+            const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
+            if (l.t0 > 0 && l.t0 < 1) add(l.t0);
+            if (l.t1 > 0 && l.t1 < 1) add(l.t1);
+        }
+        md.breakCount = static_cast<int>(breaks_.size()) - md.firstBreak;
+    }
     State s;
     s.rx = case_.first.h;
     s.ry = case_.first.v;
@@ -327,25 +347,8 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     // is a polynomial of at most third degree in t, fixed by four values.
     // Every candidate is evaluated by statics itself.
     const MemberData& md = members_[static_cast<size_t>(member)];
-    // Few loads per member: the break points stay on the stack.
-    long double local[18];
-    std::vector<long double> heap;
-    long double* all = local;
-    const size_t room = 2 + 2 * static_cast<size_t>(md.count);
-    if (room > std::size(local)) {
-        heap.resize(room);
-        all = heap.data();
-    }
-    size_t count = 0;
-    all[count++] = 0;
-    all[count++] = 1;
-    for (int k = 0; k < md.count; ++k) {
-        const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
-        for (long double t : {l.t0, l.t1})
-            if (t > 0 && t < 1) all[count++] = t;
-    }
-    std::sort(all, all + count);
-    count = static_cast<size_t>(std::unique(all, all + count) - all);
+    const long double* all = breaks_.data() + md.firstBreak;
+    const size_t count = static_cast<size_t>(md.breakCount);
 
     // The best candidates so far: their parameters and moments only.
     long double hiT = 0, hiM = 0, loT = 0, loM = 0;
@@ -518,25 +521,8 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
     exact(0, 0);
     exact(count - 1, 1);
 
-    // Break points: the ends, point loads and the ends of distributed loads.
-    long double local[18];
-    std::vector<long double> heap;
-    long double* cut = local;
-    const size_t room = 2 + 2 * static_cast<size_t>(md.count);
-    if (room > std::size(local)) {
-        heap.resize(room);
-        cut = heap.data();
-    }
-    size_t cuts = 0;
-    cut[cuts++] = 0;
-    cut[cuts++] = 1;
-    for (int k = 0; k < md.count; ++k) {
-        const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
-        for (long double t : {l.t0, l.t1})
-            if (t > 0 && t < 1) cut[cuts++] = t;
-    }
-    std::sort(cut, cut + cuts);
-    cuts = static_cast<size_t>(std::unique(cut, cut + cuts) - cut);
+    const long double* cut = breaks_.data() + md.firstBreak;
+    const size_t cuts = static_cast<size_t>(md.breakCount);
 
     const long double ox = origin_.x, oy = origin_.y, m0 = case_.first.m;
     const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
@@ -566,13 +552,22 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
         // in registers: M, Q and N are polynomials in u = t − ta (dM/dt is
         // L·Q on a straight member, x'·ry − y'·rx on the parabola), and the
         // places are computed as statics computes them.
-        for (int j = k0; j < k; ++j) {
-            const long double t = grid[j];
-            o[j].t = static_cast<double>(t);
-            o[j].at.x = static_cast<double>(g.ax + g.dx * t);
+        // A coefficient that is zero makes the quantity the same at every
+        // t of the piece (t − ta ≥ 0 times zero adds +0): computed once.
+        for (int j = k0; j < k; ++j) o[j].t = static_cast<double>(j) / (count - 1);
+        if (g.dx == 0) {
+            const double x = static_cast<double>(g.ax + g.dx * grid[k0]);
+            for (int j = k0; j < k; ++j) o[j].at.x = x;
+        } else {
+            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(g.ax + g.dx * grid[j]);
         }
         if (!g.parabolic) {
-            for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(g.ay + g.dy * grid[j]);
+            if (g.dy == 0) {
+                const double y = static_cast<double>(g.ay + g.dy * grid[k0]);
+                for (int j = k0; j < k; ++j) o[j].at.y = y;
+            } else {
+                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(g.ay + g.dy * grid[j]);
+            }
             const long double qa = sa.ry * g.ux - sa.rx * g.uy, na = -(sa.rx * g.ux + sa.ry * g.uy);
             const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
             const long double m1 = len * qa, m2 = len * dq / 2;
@@ -580,8 +575,18 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
                 const long double u = grid[j] - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
             }
-            for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (grid[j] - ta) * dq);
-            for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (grid[j] - ta) * dn);
+            if (dq == 0) {
+                const double q = static_cast<double>(qa + (grid[k0] - ta) * dq);
+                for (int j = k0; j < k; ++j) o[j].f.q = q;
+            } else {
+                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (grid[j] - ta) * dq);
+            }
+            if (dn == 0) {
+                const double n = static_cast<double>(na + (grid[k0] - ta) * dn);
+                for (int j = k0; j < k; ++j) o[j].f.n = n;
+            } else {
+                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (grid[j] - ta) * dn);
+            }
         } else {
             for (int j = k0; j < k; ++j) {
                 const long double t = grid[j];

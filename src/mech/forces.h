@@ -144,8 +144,10 @@ private:
         Geometry geo;
         State start;
         int first = 0, count = 0;
+        int firstBreak = 0, breakCount = 0;  // breaks_[firstBreak, firstBreak + breakCount)
         mutable End start0, last;
     };
+    std::vector<long double> breaks_;
     const End& end(int member, bool far) const;
     Forces forcesAt(int member, long double t, bool passed) const;
     std::vector<MemberData> members_;

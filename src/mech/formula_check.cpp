@@ -277,7 +277,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
         if (outside[static_cast<size_t>(cc.number - 1)]) {
             cc.outsideFormulas = true;
             cc.formulaError = outsideError[static_cast<size_t>(cc.number - 1)];
-            out.cases.push_back(cc);
+            out.cases.push_back(std::move(cc));
             continue;
         }
         cc.results.reserve(slotChecks(kind, setting, cc.number).size());
@@ -293,7 +293,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.formula = exact[c.slot];
             sc.panel = panels[c.slot];
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
-            cc.results.push_back(sc);
+            cc.results.push_back(std::move(sc));
         }
         for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;
@@ -306,7 +306,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             cc.panelDifference = std::max(cc.panelDifference, sc.panelDifference);
             cc.ok = cc.ok && !sc.flagged;
         }
-        out.cases.push_back(cc);
+        out.cases.push_back(std::move(cc));
     }
     return out;
 }

@@ -355,6 +355,8 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         for (int r = 0; r < 6; ++r) d[r] = dof[static_cast<size_t>(g[r])];
     };
     SaddleSolver::Triplets kt, ct;
+    kt.reserve(36 * mesh.segments.size());
+    ct.reserve(4 * mesh.segments.size());
     std::vector<Eigen::Matrix<long double, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
@@ -421,9 +423,23 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         f(4) += axial * s.s;
         return f;
     };
+    // A segment's end forces serve both its support's reaction and its
+    // member's start: each is computed once per case.
+    std::vector<Eigen::Matrix<long double, 6, 1>> ends(mesh.segments.size());
+    std::vector<char> known(mesh.segments.size());
+    auto endForcesOnce = [&](size_t k, int c) -> const Eigen::Matrix<long double, 6, 1>& {
+        if (!known[k]) {
+            ends[k] = endForces(k, c);
+            known[k] = 1;
+        }
+        return ends[k];
+    };
+    out.cases.reserve(static_cast<size_t>(cases));
     for (int c = 0; c < cases; ++c) {
+        std::fill(known.begin(), known.end(), 0);
         RawCase rc;
         rc.nodes.resize(model.nodes.size());
+        rc.starts.reserve(model.members.size());
         for (size_t k = 0; k < model.nodes.size(); ++k)
             if (mesh.pointOfNode[k] >= 0) rc.nodes[k] = motionOf(mesh.pointOfNode[k], c);
         // A support's reaction balances the forces its node exerts on the
@@ -435,7 +451,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
                 const Segment& s = mesh.segments[sg];
                 if (s.i != p && s.j != p) continue;
-                const Eigen::Matrix<long double, 6, 1> f = endForces(sg, c);
+                const Eigen::Matrix<long double, 6, 1>& f = endForcesOnce(sg, c);
                 const int o = s.i == p ? 0 : 3;
                 r.fx += f(o);
                 r.fy += f(o + 1);
@@ -446,7 +462,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         }
         for (size_t mem = 0; mem < model.members.size(); ++mem) {
             const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
-            const Eigen::Matrix<long double, 6, 1> f = endForces(k, c);
+            const Eigen::Matrix<long double, 6, 1>& f = endForcesOnce(k, c);
             CaseSolution::MemberStart st;
             st.fx = f(0);
             st.fy = f(1);
@@ -556,17 +572,18 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
             result.error = raw.error;
             return result;
         }
-        std::vector<std::vector<RawCase>> row{raw.cases};
+        std::vector<std::vector<RawCase>> row;
+        row.push_back(std::move(raw.cases));
         if (options.extrapolate)
             for (size_t j = 1; j <= table.size(); ++j) {
                 const long double factor = std::pow(4.0L, static_cast<long double>(j));
                 std::vector<RawCase> next;
-                for (size_t c = 0; c < raw.cases.size(); ++c)
+                for (size_t c = 0; c < row[0].size(); ++c)
                     next.push_back(combine(row[j - 1][c], table[j - 1][c],
                                            [factor](long double f, long double g) { return (factor * f - g) / (factor - 1); }));
                 row.push_back(std::move(next));
             }
-        if (!options.extrapolate) row = {raw.cases};
+        if (!options.extrapolate) row.resize(1);
         if (level + 1 == levels && level > 0) {
             const std::vector<RawCase>& best = row.back();
             const std::vector<RawCase>& before = table.back();
@@ -578,14 +595,15 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
         }
         table = std::move(row);
     }
-    std::vector<RawCase> cases = table.back();
+    std::vector<RawCase> cases = std::move(table.back());
     const auto shared = std::make_shared<const FrameModel>(model);
+    result.cases.reserve(cases.size());
     for (size_t c = 0; c < cases.size(); ++c) {
         CaseSolution s;
         s.number = model.cases[c].number;
-        s.nodes = cases[c].nodes;
-        s.reactions = cases[c].reactions;
-        s.starts = cases[c].starts;
+        s.nodes = std::move(cases[c].nodes);
+        s.reactions = std::move(cases[c].reactions);
+        s.starts = std::move(cases[c].starts);
         s.model = shared;
         s.young = options.young;
         s.loadCase = static_cast<int>(c);

@@ -120,14 +120,13 @@ public:
 
 private:
     struct MemberLoad {
-        const Load* load = nullptr;
-        Vec2 at;                  // a point load's place
-        long double measure = 0;  // a distributed load's measure per unit of t (straight member)
+        const Load* load;
+        long double x, y;     // a point load's place
+        long double measure;  // a distributed load's measure per unit of t (straight member)
     };
     long double momentAndForce(long double t, Vec2* force) const;
     MemberPath path_;
     CaseSolution::MemberStart start_;
-    Vec2 tangent_;  // a straight member's
     MemberLoad local_[6];
     std::vector<MemberLoad> more_;
     const MemberLoad* loads_ = local_;

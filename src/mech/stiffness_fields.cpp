@@ -132,11 +132,15 @@ MemberStatics::MemberStatics(const CaseSolution& s, int member)
         if (l.member != member) continue;
         MemberLoad& m = out[count_++];
         m.load = &l;
-        if (l.point()) m.at = path_.point(l.t0);
-        else if (!path_.parabolic()) m.measure = path_.measure(l.per, 0);
+        if (l.point()) {
+            const Vec2 at = path_.point(l.t0);
+            m.x = at.x;
+            m.y = at.y;
+        } else if (!path_.parabolic()) {
+            m.measure = path_.measure(l.per, 0);
+        }
     }
     loads_ = out;
-    if (!path_.parabolic()) tangent_ = path_.tangent(0);
 }
 
 // M and the resultant of the forces before t (loadPart's arithmetic, with
@@ -153,7 +157,7 @@ long double MemberStatics::momentAndForce(long double t, Vec2* force) const {
         if (load.point()) {
             if (!(load.t0 >= 0 && load.t0 < t)) continue;
             part.force = {load.fx, load.fy};
-            part.moment = cross(ml.at - q, part.force);
+            part.moment = cross(Vec2{ml.x, ml.y} - q, part.force);
         } else if (straight) {
             const long double a = std::max(0.0L, load.t0), b = std::min(t, load.t1);
             if (!(b > a)) continue;
@@ -177,7 +181,7 @@ MemberPoint MemberStatics::forces(long double t) const {
     p.t = std::clamp(t, 0.0L, 1.0L);
     Vec2 r;
     p.M = momentAndForce(p.t, &r);
-    const Vec2 q = path_.point(p.t), tau = path_.parabolic() ? path_.tangent(p.t) : tangent_;
+    const Vec2 q = path_.point(p.t), tau = path_.tangent(p.t);
     p.x = q.x;
     p.y = q.y;
     p.Q = cross(tau, r);
