@@ -79,7 +79,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
         if (l.member < 0 || l.member >= static_cast<int>(count)) continue;
         MemberData& md = members_[static_cast<size_t>(l.member)];
         Prepared& p = prepared_[static_cast<size_t>(md.first + md.count++)];
-        p = Prepared{&l, measure(model, memberOf(model, l.member), l.per), {}};
+        p = Prepared{&l, measure(model, memberOf(model, l.member), l.per), State{}};
         if (l.point()) {
             addLoad(p.whole, l, 1);
         } else if (l.t1 > l.t0) {
@@ -124,7 +124,8 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
         }
         md.breakCount = static_cast<int>(breaks_.size()) - md.firstBreak;
     }
-    State s;
+    passed_.resize(breaks_.size());
+    State s{};
     s.rx = case_.first.h;
     s.ry = case_.first.v;
     for (MemberData& md : members_) {
@@ -291,12 +292,26 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     f.n = -(rx * tx + ry * ty);
 }
 
-const Statics::End& Statics::end(int member, bool far) const {
+void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
+    const Point p = point(member, t);
+    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    const Point tg = tangent(member, t);
+    out.s = s;
+    out.m = case_.first.m + x * s.ry - y * s.rx - s.c;
+    out.q = s.ry * tg.x - s.rx * tg.y;
+    out.n = -(s.rx * tg.x + s.ry * tg.y);
+    out.x = p.x;
+    out.y = p.y;
+}
+
+const Statics::Passed& Statics::passedAt(int member, int b) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
-    End& e = far ? md.last : md.start0;
+    Passed& e = passed_[static_cast<size_t>(md.firstBreak + b)];
     if (!e.known) {
-        e.f = forcesAt(member, far ? 1 : 0, false);
-        e.at = point(member, far ? 1 : 0);
+        const long double t = breaks_[static_cast<size_t>(md.firstBreak + b)];
+        // At the end a point load there is not passed: what the next member
+        // starts with.
+        forcesFrom(member, t, stateAt(member, t, b + 1 < md.breakCount), e);
         e.known = true;
     }
     return e;
@@ -304,20 +319,18 @@ const Statics::End& Statics::end(int member, bool far) const {
 
 Forces Statics::at(int member, long double t, bool passed) const {
     // The ends are asked for by the extremes, the closure and the samples.
-    if (t == 0 || (t == 1 && !passed)) return end(member, t == 1).f;
+    if (t == 0 || (t == 1 && !passed)) {
+        const MemberData& md = members_[static_cast<size_t>(member)];
+        const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+        return {e.m, e.q, e.n};
+    }
     return forcesAt(member, t, passed);
 }
 
 Forces Statics::forcesAt(int member, long double t, bool passed) const {
-    const State s = stateAt(member, t, passed);
-    const Point p = point(member, t);
-    const long double x = p.x - origin_.x, y = p.y - origin_.y;
-    const Point tg = tangent(member, t);
-    Forces f;
-    f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
-    f.q = s.ry * tg.x - s.rx * tg.y;
-    f.n = -(s.rx * tg.x + s.ry * tg.y);
-    return f;
+    Passed e;
+    forcesFrom(member, t, stateAt(member, t, passed), e);
+    return {e.m, e.q, e.n};
 }
 
 long double Statics::nodeMoment(int node) const {
@@ -361,7 +374,8 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     const bool curved = md.geo.parabolic;
     for (size_t i = 0; i + 1 < count; ++i) {
         const long double u = all[i], v = all[i + 1], h = v - u;
-        const Forces fu = at(member, u, true), fv = at(member, v);
+        const Passed& pu = passedAt(member, static_cast<int>(i));
+        const Forces fu{pu.m, pu.q, pu.n}, fv = at(member, v);
         if (i == 0) consider(u, fu.m);
         consider(v, fv.m);
         if (!curved) {
@@ -401,7 +415,11 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
             if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
     }
     auto extreme = [&](long double t, long double m) {
-        return Extreme{member, t, t == 0 || t == 1 ? end(member, t == 1).at : point(member, t), m};
+        if (t == 0 || t == 1) {
+            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+            return Extreme{member, t, {e.x, e.y}, m};
+        }
+        return Extreme{member, t, point(member, t), m};
     };
     std::vector<Extreme> out;
     out.reserve(2);
@@ -499,9 +517,9 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
         Point p;
         Forces f;
         if (t == 0 || t == 1) {
-            const End& e = end(member, t == 1);
-            p = e.at;
-            f = e.f;
+            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+            p = {e.x, e.y};
+            f = {e.m, e.q, e.n};
         } else {
             sample(member, t, p, f);
         }
@@ -524,7 +542,6 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
     const long double* cut = breaks_.data() + md.firstBreak;
     const size_t cuts = static_cast<size_t>(md.breakCount);
 
-    const long double ox = origin_.x, oy = origin_.y, m0 = case_.first.m;
     const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
     int k = 1;
     for (size_t i = 0; i + 1 < cuts && k < count - 1; ++i) {
@@ -532,7 +549,8 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
         if (!(grid[k] <= tb)) continue;  // no sample in (ta, tb]
         // The state just past ta, and the distributed loads over the piece
         // per unit of t.
-        const State sa = stateAt(member, ta, true);
+        const Passed& pa = passedAt(member, static_cast<int>(i));
+        const State& sa = pa.s;
         long double fx = 0, fy = 0;
         for (int j = 0; j < md.count; ++j) {
             const Prepared& p = prepared_[static_cast<size_t>(md.first + j)];
@@ -541,71 +559,71 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
             fx += l.fx * p.share;
             fy += l.fy * p.share;
         }
-        const Point pa = point(member, ta);
-        const long double xa = pa.x - ox, ya = pa.y - oy;
-        const long double ma = m0 + xa * sa.ry - ya * sa.rx - sa.c;
+        const long double ma = pa.m;
         // The samples of the piece: (ta, tb], the last interior one at most.
         const int k0 = k;
-        while (k < count - 1 && grid[k] <= tb) ++k;
+        int e = std::clamp(static_cast<int>(tb * (count - 1)), k0 - 1, count - 2);
+        while (e + 1 <= count - 2 && grid[e + 1] <= tb) ++e;
+        while (e >= k0 && !(grid[e] <= tb)) --e;
+        k = e + 1;
         Sample* const o = out.data();
-        // One quantity at a time, so that its few extended coefficients stay
-        // in registers: M, Q and N are polynomials in u = t − ta (dM/dt is
-        // L·Q on a straight member, x'·ry − y'·rx on the parabola), and the
-        // places are computed as statics computes them.
-        // A coefficient that is zero makes the quantity the same at every
-        // t of the piece (t − ta ≥ 0 times zero adds +0): computed once.
+        // One quantity at a time, its few extended coefficients in registers
+        // and t = j·h from the point's number j (an extended value read from
+        // memory costs more than the arithmetic). M, Q and N are polynomials
+        // in u = t − ta: dM/dt is L·Q on a straight member, x'·ry − y'·rx on
+        // the parabola.
+        const long double h = 1.0L / (count - 1);
         for (int j = k0; j < k; ++j) o[j].t = static_cast<double>(j) / (count - 1);
-        if (g.dx == 0) {
-            const double x = static_cast<double>(g.ax + g.dx * grid[k0]);
-            for (int j = k0; j < k; ++j) o[j].at.x = x;
-        } else {
-            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(g.ax + g.dx * grid[j]);
+        {
+            const long double ax = g.ax, cx = g.dx * h;
+            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(ax + cx * j);
         }
         if (!g.parabolic) {
-            if (g.dy == 0) {
-                const double y = static_cast<double>(g.ay + g.dy * grid[k0]);
-                for (int j = k0; j < k; ++j) o[j].at.y = y;
-            } else {
-                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(g.ay + g.dy * grid[j]);
+            {
+                const long double ay = g.ay, cy = g.dy * h;
+                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(ay + cy * j);
             }
-            const long double qa = sa.ry * g.ux - sa.rx * g.uy, na = -(sa.rx * g.ux + sa.ry * g.uy);
+            const long double qa = pa.q, na = pa.n;
             const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
             const long double m1 = len * qa, m2 = len * dq / 2;
             for (int j = k0; j < k; ++j) {
-                const long double u = grid[j] - ta;
+                const long double u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
             }
+            // With no distributed load Q and N are the same all along.
             if (dq == 0) {
-                const double q = static_cast<double>(qa + (grid[k0] - ta) * dq);
+                const double q = static_cast<double>(qa);
                 for (int j = k0; j < k; ++j) o[j].f.q = q;
             } else {
-                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (grid[j] - ta) * dq);
+                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
             }
             if (dn == 0) {
-                const double n = static_cast<double>(na + (grid[k0] - ta) * dn);
+                const double n = static_cast<double>(na);
                 for (int j = k0; j < k; ++j) o[j].f.n = n;
             } else {
-                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (grid[j] - ta) * dn);
+                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
             }
         } else {
+            const long double ay = g.ay, rise4 = 4 * g.rise;
             for (int j = k0; j < k; ++j) {
-                const long double t = grid[j];
-                o[j].at.y = static_cast<double>(g.ay + 4 * g.rise * t * (1 - t));
+                const long double t = h * j;
+                o[j].at.y = static_cast<double>(ay + rise4 * t * (1 - t));
             }
             const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
             const long double m1 = g.dx * sa.ry - ypa * sa.rx;
             const long double m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
             const long double m3 = -ypp * fx / 3;
             for (int j = k0; j < k; ++j) {
-                const long double u = grid[j] - ta;
+                const long double u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * (m2 + u * m3)));
             }
+            const long double dx = g.dx, dx2 = g.dx * g.dx, rx0 = sa.rx, ry0 = sa.ry;
             for (int j = k0; j < k; ++j) {
-                const long double t = grid[j], u = t - ta;
-                const long double dy = 4 * g.rise * (1 - 2 * t);
-                const long double l = std::sqrt(g.dx * g.dx + dy * dy);
-                const long double tx = l > 0 ? g.dx / l : 0, ty = l > 0 ? dy / l : 0;
-                const long double rx = sa.rx + u * fx, ry = sa.ry + u * fy;
+                const long double t = h * j, u = t - ta;
+                const long double dy = rise4 * (1 - 2 * t);
+                const long double l = std::sqrt(dx2 + dy * dy);
+                const long double tx = l > 0 ? dx / l : 0, ty = l > 0 ? dy / l : 0;
+                const long double rx = rx0 + u * fx, ry = ry0 + u * fy;
                 o[j].f.q = static_cast<double>(ry * tx - rx * ty);
                 o[j].f.n = static_cast<double>(-(rx * tx + ry * ty));
             }

@@ -107,18 +107,22 @@ public:
 private:
     friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
 
+    // The private records below have no member initializers, so that their
+    // arrays are cleared as plain memory: extended values are costly to
+    // store one by one.
+    //
     // The resultant of the forces met so far and their moment about node a:
     // M at (x, y) is ma + x·ry − y·rx − c (coordinates from node a).
     struct State {
-        long double rx = 0, ry = 0, c = 0;
+        long double rx, ry, c;
     };
     void addLoad(State& s, const Load& load, long double upTo) const;
     State stateAt(int member, long double t, bool passed) const;
     std::vector<Extreme> findExtremes(int member) const;
     // Each member's start and chord (its unit vector for a straight one).
     struct Geometry {
-        long double ax = 0, ay = 0, dx = 0, dy = 0, ux = 0, uy = 0, rise = 0;
-        bool parabolic = false;
+        long double ax, ay, dx, dy, ux, uy, rise;
+        bool parabolic;
     };
     Point point(int member, long double t) const;
     Point tangent(int member, long double t) const;
@@ -131,25 +135,31 @@ private:
         long double share;
         State whole;
     };
-    // One entry per member: geometry, the state at its start (loads at t = 0
-    // not yet passed) and its loads, prepared_[first, first + count).
-    // The forces and place at a member's ends (t = 0, and t = 1 with a
-    // point load there not passed), found on first use.
-    struct End {
-        Forces f;
-        Point at;
-        bool known = false;
+    // The state, forces and place just past a break point of a member (its
+    // loads there passed; at t = 1 not passed), found on first use: the
+    // extremes and the samples start their pieces there.
+    struct Passed {
+        State s;
+        long double m, q, n, x, y;
+        bool known;
     };
+    // One entry per member: geometry, the state at its start (loads at t = 0
+    // not yet passed), its loads, prepared_[first, first + count), and its
+    // break points in order, breaks_[firstBreak, firstBreak + breakCount)
+    // (the ends, point loads and the ends of distributed loads), with
+    // passed_ beside them.
     struct MemberData {
         Geometry geo;
         State start;
-        int first = 0, count = 0;
-        int firstBreak = 0, breakCount = 0;  // breaks_[firstBreak, firstBreak + breakCount)
-        mutable End start0, last;
+        int first, count;
+        int firstBreak, breakCount;
     };
     std::vector<long double> breaks_;
-    const End& end(int member, bool far) const;
+    mutable std::vector<Passed> passed_;
+    // The break point b of a member (0 its start, breakCount − 1 its end).
+    const Passed& passedAt(int member, int b) const;
     Forces forcesAt(int member, long double t, bool passed) const;
+    void forcesFrom(int member, long double t, const State& s, Passed& out) const;
     std::vector<MemberData> members_;
     std::vector<Prepared> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
