@@ -37,6 +37,15 @@ private:
     int n_ = 0;
     std::vector<long double> a_;  // row-major
     std::vector<int> swap_;       // row swapped with row k at step k
+    std::vector<int> nz_;         // scratch: the pivot row's nonzero columns
+    // The nonzero entries of L (below the diagonal) and U (above it), row by
+    // row: row i's are [start[i], start[i + 1]).
+    struct Factor {
+        int col;
+        long double value;
+    };
+    std::vector<Factor> lower_, upper_;
+    std::vector<int> lowerStart_, upperStart_;
 };
 
 }  // namespace honegumi::mech
