@@ -327,6 +327,28 @@ Forces Statics::at(int member, long double t, bool passed) const {
     return forcesAt(member, t, passed);
 }
 
+Forces Statics::passedForces(int member, int b) const {
+    const Passed& e = passedAt(member, b);
+    return {e.m, e.q, e.n};
+}
+
+bool Statics::pointLoadAt(const MemberData& md, long double t) const {
+    for (int k = 0; k < md.count; ++k) {
+        const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
+        if (l.point() && l.t0 == t) return true;
+    }
+    return false;
+}
+
+long double Statics::momentAt(int member, long double t) const {
+    // M as at() computes it, without the tangent.
+    if (t == 0 || t == 1) return at(member, t).m;
+    const State s = stateAt(member, t, false);
+    const Point p = point(member, t);
+    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    return case_.first.m + x * s.ry - y * s.rx - s.c;
+}
+
 Forces Statics::forcesAt(int member, long double t, bool passed) const {
     Passed e;
     forcesFrom(member, t, stateAt(member, t, passed), e);
@@ -375,19 +397,20 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     for (size_t i = 0; i + 1 < count; ++i) {
         const long double u = all[i], v = all[i + 1], h = v - u;
         const Passed& pu = passedAt(member, static_cast<int>(i));
-        const Forces fu{pu.m, pu.q, pu.n}, fv = at(member, v);
+        const Forces fu{pu.m, pu.q, pu.n}, fv = i + 2 < count && !pointLoadAt(md, v) ? passedForces(member, static_cast<int>(i) + 1)
+                                                                                   : at(member, v);
         if (i == 0) consider(u, fu.m);
         consider(v, fv.m);
         if (!curved) {
             // Q passes zero inside: there M is stationary.
             if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
                 const long double t = u + h * (fu.q / (fu.q - fv.q));
-                if (t > u && t < v) consider(t, at(member, t).m);
+                if (t > u && t < v) consider(t, momentAt(member, t));
             }
             continue;
         }
         const long double m0 = fu.m, m3 = fv.m;
-        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m;
+        const long double m1 = momentAt(member, u + h / 3), m2 = momentAt(member, u + 2 * h / 3);
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
         const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
         const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
@@ -412,7 +435,7 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
             }
         }
         for (int k = 0; k < nr; ++k)
-            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
+            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, momentAt(member, u + roots[k] * h));
     }
     auto extreme = [&](long double t, long double m) {
         if (t == 0 || t == 1) {
@@ -470,7 +493,7 @@ long double Statics::closure() const {
             m = nodeMoment(nm.node);
         } else {
             const Mark& mk = model_.marks[static_cast<size_t>(nm.mark)];
-            m = at(mk.member, mk.t).m;
+            m = momentAt(mk.member, mk.t);
         }
         diff = std::max(diff, std::fabs(m - nm.value));
         big = std::max(big, std::fabs(nm.value));

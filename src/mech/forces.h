@@ -159,6 +159,9 @@ private:
     // The break point b of a member (0 its start, breakCount − 1 its end).
     const Passed& passedAt(int member, int b) const;
     Forces forcesAt(int member, long double t, bool passed) const;
+    Forces passedForces(int member, int b) const;
+    long double momentAt(int member, long double t) const;  // M of at(member, t)
+    bool pointLoadAt(const MemberData& md, long double t) const;
     void forcesFrom(int member, long double t, const State& s, Passed& out) const;
     std::vector<MemberData> members_;
     std::vector<Prepared> prepared_;
