@@ -130,7 +130,7 @@ Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
 
 // The loads of one case that a segment hands to its end points (global
 // components, dofs as elementStiffness): fixed-end forces reversed.
-Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberPath& path, const Load& load) {
+Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& load) {
     Eigen::Matrix<long double, 6, 1> f = Eigen::Matrix<long double, 6, 1>::Zero();
     const long double L = s.length;
     // A force (global gx, gy) at the distance a from i along the chord.
@@ -161,7 +161,6 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberP
     long double per = 1;
     if (load.per == Per::Horizontal) per = std::fabs(s.c);
     if (load.per == Per::Vertical) per = std::fabs(s.s);
-    (void)path;
     const long double a0 = (t0 - s.ta) / span * L, a1 = (t1 - s.ta) / span * L;
     // The fixed-end forces of a point load are cubic in its position: two
     // Gauss points integrate them exactly.
@@ -338,12 +337,10 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     const size_t points = mesh.points.size();
     // Free degrees of freedom: every point's ux uy rz but those a support holds.
     std::vector<int> dof(points * 3, 0);
-    std::vector<int> supportOf(points, -1);
     for (size_t k = 0; k < model.nodes.size(); ++k) {
         const Support sup = model.nodes[k].support;
         const int p = mesh.pointOfNode[k];
         if (sup == Support::Free || p < 0) continue;
-        supportOf[static_cast<size_t>(p)] = static_cast<int>(k);
         dof[3 * static_cast<size_t>(p)] = dof[3 * static_cast<size_t>(p) + 1] = -1;
         if (sup == Support::Fixed) dof[3 * static_cast<size_t>(p) + 2] = -1;
     }
@@ -376,8 +373,6 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     SaddleSolver solver(n, m, kt, ct, out.error);
     if (out.error) return out;
 
-    std::vector<MemberPath> paths;
-    for (size_t k = 0; k < model.members.size(); ++k) paths.emplace_back(model, static_cast<int>(k));
     // The loads of every case on the segments, as forces on the segment ends.
     const int cases = static_cast<int>(model.cases.size());
     // Rows 6k..6k+5: the loads segment k hands to its ends, one column per case.
@@ -389,7 +384,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
-                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, paths[static_cast<size_t>(load.member)], load);
+                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
@@ -410,29 +405,35 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         return Motion{1000 * v[0], 1000 * v[1], v[2]};
     };
     // The forces on a segment at its ends (global): stiffness, loads, axial force.
-    auto endForces = [&](size_t k, int c) {
+    // Only one end of a segment is read at a time: the rows of that end.
+    auto endForces = [&](size_t k, int c, int end) {
         const Segment& s = mesh.segments[k];
         Eigen::Matrix<long double, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
-        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe.block<6, 1>(6 * static_cast<int>(k), c);
+        Eigen::Matrix<long double, 3, 1> f =
+            ke[k].block<3, 6>(3 * end, 0) * ue - fe.block<3, 1>(6 * static_cast<int>(k) + 3 * end, c);
         const long double axial = mu(static_cast<int>(k), c);  // tension
-        f(0) -= axial * s.c;
-        f(1) -= axial * s.s;
-        f(3) += axial * s.c;
-        f(4) += axial * s.s;
+        if (end == 0) {
+            f(0) -= axial * s.c;
+            f(1) -= axial * s.s;
+        } else {
+            f(0) += axial * s.c;
+            f(1) += axial * s.s;
+        }
         return f;
     };
     // A segment's end forces serve both its support's reaction and its
     // member's start: each is computed once per case.
-    std::vector<Eigen::Matrix<long double, 6, 1>> ends(mesh.segments.size());
-    std::vector<char> known(mesh.segments.size());
-    auto endForcesOnce = [&](size_t k, int c) -> const Eigen::Matrix<long double, 6, 1>& {
-        if (!known[k]) {
-            ends[k] = endForces(k, c);
-            known[k] = 1;
+    std::vector<Eigen::Matrix<long double, 3, 1>> ends(2 * mesh.segments.size());
+    std::vector<char> known(2 * mesh.segments.size());
+    auto endForcesOnce = [&](size_t k, int c, int end) -> const Eigen::Matrix<long double, 3, 1>& {
+        const size_t at = 2 * k + static_cast<size_t>(end);
+        if (!known[at]) {
+            ends[at] = endForces(k, c, end);
+            known[at] = 1;
         }
-        return ends[k];
+        return ends[at];
     };
     out.cases.reserve(static_cast<size_t>(cases));
     for (int c = 0; c < cases; ++c) {
@@ -451,18 +452,17 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
                 const Segment& s = mesh.segments[sg];
                 if (s.i != p && s.j != p) continue;
-                const Eigen::Matrix<long double, 6, 1>& f = endForcesOnce(sg, c);
-                const int o = s.i == p ? 0 : 3;
-                r.fx += f(o);
-                r.fy += f(o + 1);
-                r.mz += f(o + 2);
+                const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(sg, c, s.i == p ? 0 : 1);
+                r.fx += f(0);
+                r.fy += f(1);
+                r.mz += f(2);
             }
             if (model.nodes[k].support == Support::Pinned) r.mz = 0;
             rc.reactions.push_back(r);
         }
         for (size_t mem = 0; mem < model.members.size(); ++mem) {
             const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
-            const Eigen::Matrix<long double, 6, 1>& f = endForcesOnce(k, c);
+            const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(k, c, 0);
             CaseSolution::MemberStart st;
             st.fx = f(0);
             st.fy = f(1);
