@@ -38,17 +38,19 @@ struct Extreme {
 };
 
 // A sample holds output values: the statics runs in extended precision and
-// each value is rounded once when it is stored.
+// each value is rounded once when it is stored. Plain records, so that the
+// arrays of samples are cleared as plain memory: value-initialise one
+// (Sample{}) for zeros.
 struct SamplePoint {
-    double x = 0, y = 0;
+    double x, y;
     operator Point() const { return {x, y}; }
 };
 struct SampleForces {
-    double m = 0, q = 0, n = 0;
+    double m, q, n;
     operator Forces() const { return {m, q, n}; }
 };
 struct Sample {
-    double t = 0;
+    double t;
     SamplePoint at;
     SampleForces f;
 };
