@@ -49,9 +49,12 @@ int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(model), case_(loadCase) {
     origin_ = nodePoint(model, 0);
-    for (const Member& m : model.members) {
+    const size_t count = model.members.size();
+    members_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Member& m = model.members[i];
         const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
-        Geometry g;
+        Geometry& g = members_[i].geo;
         g.ax = a.x;
         g.ay = a.y;
         g.dx = b.x - a.x;
@@ -60,21 +63,74 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
         if (len > 0) g.ux = g.dx / len, g.uy = g.dy / len;
         g.parabolic = m.parabolic;
         g.rise = m.rise;
-        geo_.push_back(g);
     }
-    loadsOf_.resize(model.members.size());
+    // The loads grouped by member, each member's in the case's order.
+    int valid = 0;
+    for (const Load& l : case_.loads)
+        if (l.member >= 0 && l.member < static_cast<int>(count)) ++members_[static_cast<size_t>(l.member)].count, ++valid;
+    prepared_.resize(static_cast<size_t>(valid));
+    int next = 0;
+    for (MemberData& md : members_) {
+        md.first = next;
+        next += md.count;
+        md.count = 0;
+    }
     for (const Load& l : case_.loads) {
-        if (l.member < 0 || l.member >= static_cast<int>(model.members.size())) continue;
-        Prepared p{&l, measure(model, memberOf(model, l.member), l.per), {}};
-        if (l.point()) addLoad(p.whole, l, 1);
-        loadsOf_[static_cast<size_t>(l.member)].push_back(p);
+        if (l.member < 0 || l.member >= static_cast<int>(count)) continue;
+        MemberData& md = members_[static_cast<size_t>(l.member)];
+        Prepared& p = prepared_[static_cast<size_t>(md.first + md.count++)];
+        p = Prepared{&l, measure(model, memberOf(model, l.member), l.per), State{}};
+        if (l.point()) {
+            addLoad(p.whole, l, 1);
+        } else if (l.t1 > l.t0) {
+            // The same operations as a sample beyond the load's end.
+            const Geometry& g = md.geo;
+            const long double u0 = l.t0, u1 = l.t1;
+            const long double d = u1 - u0;
+            const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
+            long double mx, my;
+            if (g.parabolic) {
+                mx = g.ax + g.dx * (u0 + u1) / 2;
+                my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+            } else {
+                const long double tc = (u0 + u1) / 2;
+                mx = g.ax + g.dx * tc;
+                my = g.ay + g.dy * tc;
+            }
+            mx -= origin_.x;
+            my -= origin_.y;
+            p.whole.rx = fx;
+            p.whole.ry = fy;
+            p.whole.c = mx * fy - my * fx;
+        }
     }
-    State s;
+    // Each member's break points in order: its ends, point loads and the
+    // ends of distributed loads.
+    breaks_.reserve(2 * count + 2 * prepared_.size());
+    for (MemberData& md : members_) {
+        md.firstBreak = static_cast<int>(breaks_.size());
+        auto add = [&](long double t) {
+            size_t at = breaks_.size();
+            while (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] > t) --at;
+            if (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] == t) return;
+            breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(at), t);
+        };
+        add(0);
+        add(1);
+        for (int k = 0; k < md.count; ++k) {
+            const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
+            if (l.t0 > 0 && l.t0 < 1) add(l.t0);
+            if (l.t1 > 0 && l.t1 < 1) add(l.t1);
+        }
+        md.breakCount = static_cast<int>(breaks_.size()) - md.firstBreak;
+    }
+    passed_.resize(breaks_.size());
+    State s{};
     s.rx = case_.first.h;
     s.ry = case_.first.v;
-    for (size_t i = 0; i < model.members.size(); ++i) {
-        start_.push_back(s);
-        for (const Prepared& p : loadsOf_[i]) addPart(s, p, 1);
+    for (MemberData& md : members_) {
+        md.start = s;
+        for (int k = 0; k < md.count; ++k) addPart(s, prepared_[static_cast<size_t>(md.first + k)], 1);
     }
     end_ = s;
 }
@@ -92,7 +148,7 @@ void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
     if (!(u1 > u0)) return;
     const long double d = u1 - u0;
     const long double fx = load.fx * p.share * d, fy = load.fy * p.share * d;
-    const Geometry& g = geo_[static_cast<size_t>(load.member)];
+    const Geometry& g = members_[static_cast<size_t>(load.member)].geo;
     long double mx, my;  // the load's centroid, from node a
     if (g.parabolic) {
         // Uniform in the parameter (per horizontal metre): the mean of x and y.
@@ -147,8 +203,10 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
 }
 
 Statics::State Statics::stateAt(int member, long double t, bool passed) const {
-    State s = start_[static_cast<size_t>(member)];
-    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+    const MemberData& md = members_[static_cast<size_t>(member)];
+    State s = md.start;
+    for (int k = 0; k < md.count; ++k) {
+        const Prepared& p = prepared_[static_cast<size_t>(md.first + k)];
         const Load& l = *p.load;
         if (l.point()) {
             if (l.t0 < t || (l.t0 == t && (passed || t == 0))) addPart(s, p, t);
@@ -160,13 +218,13 @@ Statics::State Statics::stateAt(int member, long double t, bool passed) const {
 }
 
 Point Statics::point(int member, long double t) const {
-    const Geometry& g = geo_[static_cast<size_t>(member)];
+    const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
     return {g.ax + g.dx * t, g.ay + g.dy * t};
 }
 
 Point Statics::tangent(int member, long double t) const {
-    const Geometry& g = geo_[static_cast<size_t>(member)];
+    const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (!g.parabolic) return {g.ux, g.uy};
     const long double dy = 4 * g.rise * (1 - 2 * t);
     const long double len = std::sqrt(g.dx * g.dx + dy * dy);
@@ -177,10 +235,12 @@ Point Statics::tangent(int member, long double t) const {
 void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     // All in local variables: extended values make no round trips through
     // memory, which would cost far more than the arithmetic.
-    const State& s0 = start_[static_cast<size_t>(member)];
+    const MemberData& md = members_[static_cast<size_t>(member)];
+    const State& s0 = md.start;
     long double rx = s0.rx, ry = s0.ry, c = s0.c;
-    const Geometry& g = geo_[static_cast<size_t>(member)];
-    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)]) {
+    const Geometry& g = md.geo;
+    for (int k = 0; k < md.count; ++k) {
+        const Prepared& p = prepared_[static_cast<size_t>(md.first + k)];
         const Load& l = *p.load;
         if (l.point()) {
             if (l.t0 < t || (l.t0 == 0 && t == 0)) {
@@ -232,16 +292,67 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     f.n = -(rx * tx + ry * ty);
 }
 
-Forces Statics::at(int member, long double t, bool passed) const {
-    const State s = stateAt(member, t, passed);
+void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
     const Point p = point(member, t);
     const long double x = p.x - origin_.x, y = p.y - origin_.y;
     const Point tg = tangent(member, t);
-    Forces f;
-    f.m = case_.first.m + x * s.ry - y * s.rx - s.c;
-    f.q = s.ry * tg.x - s.rx * tg.y;
-    f.n = -(s.rx * tg.x + s.ry * tg.y);
-    return f;
+    out.s = s;
+    out.m = case_.first.m + x * s.ry - y * s.rx - s.c;
+    out.q = s.ry * tg.x - s.rx * tg.y;
+    out.n = -(s.rx * tg.x + s.ry * tg.y);
+    out.x = p.x;
+    out.y = p.y;
+}
+
+const Statics::Passed& Statics::passedAt(int member, int b) const {
+    const MemberData& md = members_[static_cast<size_t>(member)];
+    Passed& e = passed_[static_cast<size_t>(md.firstBreak + b)];
+    if (!e.known) {
+        const long double t = breaks_[static_cast<size_t>(md.firstBreak + b)];
+        // At the end a point load there is not passed: what the next member
+        // starts with.
+        forcesFrom(member, t, stateAt(member, t, b + 1 < md.breakCount), e);
+        e.known = true;
+    }
+    return e;
+}
+
+Forces Statics::at(int member, long double t, bool passed) const {
+    // The ends are asked for by the extremes, the closure and the samples.
+    if (t == 0 || (t == 1 && !passed)) {
+        const MemberData& md = members_[static_cast<size_t>(member)];
+        const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+        return {e.m, e.q, e.n};
+    }
+    return forcesAt(member, t, passed);
+}
+
+Forces Statics::passedForces(int member, int b) const {
+    const Passed& e = passedAt(member, b);
+    return {e.m, e.q, e.n};
+}
+
+bool Statics::pointLoadAt(const MemberData& md, long double t) const {
+    for (int k = 0; k < md.count; ++k) {
+        const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
+        if (l.point() && l.t0 == t) return true;
+    }
+    return false;
+}
+
+long double Statics::momentAt(int member, long double t) const {
+    // M as at() computes it, without the tangent.
+    if (t == 0 || t == 1) return at(member, t).m;
+    const State s = stateAt(member, t, false);
+    const Point p = point(member, t);
+    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    return case_.first.m + x * s.ry - y * s.rx - s.c;
+}
+
+Forces Statics::forcesAt(int member, long double t, bool passed) const {
+    Passed e;
+    forcesFrom(member, t, stateAt(member, t, passed), e);
+    return {e.m, e.q, e.n};
 }
 
 long double Statics::nodeMoment(int node) const {
@@ -270,39 +381,36 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     // t and M has its stationary point where Q passes zero; on the parabola M
     // is a polynomial of at most third degree in t, fixed by four values.
     // Every candidate is evaluated by statics itself.
-    std::vector<long double> all;
-    all.reserve(2 + 2 * loadsOf_[static_cast<size_t>(member)].size());
-    all.push_back(0);
-    all.push_back(1);
-    for (const Prepared& p : loadsOf_[static_cast<size_t>(member)])
-        for (long double t : {p.load->t0, p.load->t1})
-            if (t > 0 && t < 1) all.push_back(t);
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
+    const MemberData& md = members_[static_cast<size_t>(member)];
+    const long double* all = breaks_.data() + md.firstBreak;
+    const size_t count = static_cast<size_t>(md.breakCount);
 
-    Extreme hi, lo;
+    // The best candidates so far: their parameters and moments only.
+    long double hiT = 0, hiM = 0, loT = 0, loM = 0;
     bool first = true;
     auto consider = [&](long double t, long double m) {
-        if (first || m > hi.m) hi = {member, t, point(member, t), m};
-        if (first || m < lo.m) lo = {member, t, point(member, t), m};
+        if (first || m > hiM) hiT = t, hiM = m;
+        if (first || m < loM) loT = t, loM = m;
         first = false;
     };
-    const bool curved = geo_[static_cast<size_t>(member)].parabolic;
-    for (size_t i = 0; i + 1 < all.size(); ++i) {
+    const bool curved = md.geo.parabolic;
+    for (size_t i = 0; i + 1 < count; ++i) {
         const long double u = all[i], v = all[i + 1], h = v - u;
-        const Forces fu = at(member, u, true), fv = at(member, v);
+        const Passed& pu = passedAt(member, static_cast<int>(i));
+        const Forces fu{pu.m, pu.q, pu.n}, fv = i + 2 < count && !pointLoadAt(md, v) ? passedForces(member, static_cast<int>(i) + 1)
+                                                                                   : at(member, v);
         if (i == 0) consider(u, fu.m);
         consider(v, fv.m);
         if (!curved) {
             // Q passes zero inside: there M is stationary.
             if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
                 const long double t = u + h * (fu.q / (fu.q - fv.q));
-                if (t > u && t < v) consider(t, at(member, t).m);
+                if (t > u && t < v) consider(t, momentAt(member, t));
             }
             continue;
         }
         const long double m0 = fu.m, m3 = fv.m;
-        const long double m1 = at(member, u + h / 3).m, m2 = at(member, u + 2 * h / 3).m;
+        const long double m1 = momentAt(member, u + h / 3), m2 = momentAt(member, u + 2 * h / 3);
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
         const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
         const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
@@ -327,10 +435,20 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
             }
         }
         for (int k = 0; k < nr; ++k)
-            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, at(member, u + roots[k] * h).m);
+            if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, momentAt(member, u + roots[k] * h));
     }
-    if (hi.t == lo.t) return {hi};
-    return {hi, lo};
+    auto extreme = [&](long double t, long double m) {
+        if (t == 0 || t == 1) {
+            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+            return Extreme{member, t, {e.x, e.y}, m};
+        }
+        return Extreme{member, t, point(member, t), m};
+    };
+    std::vector<Extreme> out;
+    out.reserve(2);
+    out.push_back(extreme(hiT, hiM));
+    if (hiT != loT) out.push_back(extreme(loT, loM));
+    return out;
 }
 
 long double Statics::largestMoment() const {
@@ -357,9 +475,10 @@ long double Statics::momentScale() const {
     if (scale_ >= 0) return scale_;
     long double force = std::max({std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v),
                                   std::fabs(case_.last.h)});
-    for (const Load& l : case_.loads) {
+    for (const Prepared& p : prepared_) {
+        const Load& l = *p.load;
         long double f = std::max(std::fabs(l.fx), std::fabs(l.fy));
-        if (!l.point()) f *= measure(model_, memberOf(model_, l.member), l.per) * (l.t1 - l.t0);
+        if (!l.point()) f *= p.share * (l.t1 - l.t0);
         force = std::max(force, f);
     }
     scale_ = std::max(largestMoment(), 1e-3L * force * extent());
@@ -374,7 +493,7 @@ long double Statics::closure() const {
             m = nodeMoment(nm.node);
         } else {
             const Mark& mk = model_.marks[static_cast<size_t>(nm.mark)];
-            m = at(mk.member, mk.t).m;
+            m = momentAt(mk.member, mk.t);
         }
         diff = std::max(diff, std::fabs(m - nm.value));
         big = std::max(big, std::fabs(nm.value));
@@ -390,29 +509,166 @@ long double Statics::closure() const {
     return diff / big;
 }
 
+namespace {
+
+// The sample parameters k / (count − 1) of the two sample counts, computed
+// once: the ends are 0 and 1 exactly.
+template <int N>
+struct Grid {
+    long double t[N];
+    Grid() {
+        for (int k = 0; k < N; ++k) t[k] = static_cast<long double>(k) / (N - 1);
+    }
+};
+
+const long double* gridOf(int count) {
+    static const Grid<21> straight;
+    static const Grid<41> curved;
+    if (count == 21) return straight.t;
+    if (count == 41) return curved.t;
+    return nullptr;
+}
+
+}  // namespace
+
+void Statics::sampleMember(int member, int count, std::vector<Sample>& out) const {
+    const MemberData& md = members_[static_cast<size_t>(member)];
+    const Geometry& g = md.geo;
+    out.resize(static_cast<size_t>(count));
+    // The ends by statics itself: the node values stay those of at().
+    auto exact = [&](int k, long double t) {
+        Point p;
+        Forces f;
+        if (t == 0 || t == 1) {
+            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
+            p = {e.x, e.y};
+            f = {e.m, e.q, e.n};
+        } else {
+            sample(member, t, p, f);
+        }
+        Sample& s = out[static_cast<size_t>(k)];
+        s.t = static_cast<double>(t);
+        s.at.x = static_cast<double>(p.x);
+        s.at.y = static_cast<double>(p.y);
+        s.f.m = static_cast<double>(f.m);
+        s.f.q = static_cast<double>(f.q);
+        s.f.n = static_cast<double>(f.n);
+    };
+    const long double* grid = gridOf(count);
+    if (count < 3 || !grid) {
+        for (int k = 0; k < count; ++k) exact(k, static_cast<long double>(k) / (count - 1));
+        return;
+    }
+    exact(0, 0);
+    exact(count - 1, 1);
+
+    const long double* cut = breaks_.data() + md.firstBreak;
+    const size_t cuts = static_cast<size_t>(md.breakCount);
+
+    const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+    int k = 1;
+    for (size_t i = 0; i + 1 < cuts && k < count - 1; ++i) {
+        const long double ta = cut[i], tb = cut[i + 1];
+        if (!(grid[k] <= tb)) continue;  // no sample in (ta, tb]
+        // The state just past ta, and the distributed loads over the piece
+        // per unit of t.
+        const Passed& pa = passedAt(member, static_cast<int>(i));
+        const State& sa = pa.s;
+        long double fx = 0, fy = 0;
+        for (int j = 0; j < md.count; ++j) {
+            const Prepared& p = prepared_[static_cast<size_t>(md.first + j)];
+            const Load& l = *p.load;
+            if (l.point() || !(l.t0 <= ta && l.t1 >= tb)) continue;
+            fx += l.fx * p.share;
+            fy += l.fy * p.share;
+        }
+        const long double ma = pa.m;
+        // The samples of the piece: (ta, tb], the last interior one at most.
+        const int k0 = k;
+        int e = std::clamp(static_cast<int>(tb * (count - 1)), k0 - 1, count - 2);
+        while (e + 1 <= count - 2 && grid[e + 1] <= tb) ++e;
+        while (e >= k0 && !(grid[e] <= tb)) --e;
+        k = e + 1;
+        Sample* const o = out.data();
+        // One quantity at a time, its few extended coefficients in registers
+        // and t = j·h from the point's number j (an extended value read from
+        // memory costs more than the arithmetic). M, Q and N are polynomials
+        // in u = t − ta: dM/dt is L·Q on a straight member, x'·ry − y'·rx on
+        // the parabola.
+        const long double h = 1.0L / (count - 1);
+        for (int j = k0; j < k; ++j) o[j].t = static_cast<double>(j) / (count - 1);
+        {
+            const long double ax = g.ax, cx = g.dx * h;
+            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(ax + cx * j);
+        }
+        if (!g.parabolic) {
+            {
+                const long double ay = g.ay, cy = g.dy * h;
+                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(ay + cy * j);
+            }
+            const long double qa = pa.q, na = pa.n;
+            const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
+            const long double m1 = len * qa, m2 = len * dq / 2;
+            for (int j = k0; j < k; ++j) {
+                const long double u = h * j - ta;
+                o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
+            }
+            // With no distributed load Q and N are the same all along.
+            if (dq == 0) {
+                const double q = static_cast<double>(qa);
+                for (int j = k0; j < k; ++j) o[j].f.q = q;
+            } else {
+                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
+            }
+            if (dn == 0) {
+                const double n = static_cast<double>(na);
+                for (int j = k0; j < k; ++j) o[j].f.n = n;
+            } else {
+                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
+            }
+        } else {
+            const long double ay = g.ay, rise4 = 4 * g.rise;
+            for (int j = k0; j < k; ++j) {
+                const long double t = h * j;
+                o[j].at.y = static_cast<double>(ay + rise4 * t * (1 - t));
+            }
+            const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
+            const long double m1 = g.dx * sa.ry - ypa * sa.rx;
+            const long double m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
+            const long double m3 = -ypp * fx / 3;
+            for (int j = k0; j < k; ++j) {
+                const long double u = h * j - ta;
+                o[j].f.m = static_cast<double>(ma + u * (m1 + u * (m2 + u * m3)));
+            }
+            const long double dx = g.dx, dx2 = g.dx * g.dx, rx0 = sa.rx, ry0 = sa.ry;
+            for (int j = k0; j < k; ++j) {
+                const long double t = h * j, u = t - ta;
+                const long double dy = rise4 * (1 - 2 * t);
+                const long double l = std::sqrt(dx2 + dy * dy);
+                const long double tx = l > 0 ? dx / l : 0, ty = l > 0 ? dy / l : 0;
+                const long double rx = rx0 + u * fx, ry = ry0 + u * fy;
+                o[j].f.q = static_cast<double>(ry * tx - rx * ty);
+                o[j].f.n = static_cast<double>(-(rx * tx + ry * ty));
+            }
+        }
+    }
+}
+
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
     const Statics st(model, loadCase);
     CaseDiagram d;
     d.number = loadCase.number;
+    if (!model.members.empty()) st.extremes(0);  // every member's, moved into the diagram below
     d.closure = st.closure();
     d.consistent = d.closure <= kInconsistentClosure;
-    d.members.reserve(model.members.size());
+    d.members.resize(model.members.size());
     for (size_t i = 0; i < model.members.size(); ++i) {
         const int mi = static_cast<int>(i);
-        MemberDiagram md;
+        MemberDiagram& md = d.members[i];
         md.member = mi;
-        const int n = sampleCount(model.members[i]);
-        md.samples.reserve(static_cast<size_t>(n));
-        md.samples.reserve(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) {
-            const long double t = static_cast<long double>(k) / (n - 1);  // the ends: t 0 and 1 exactly
-            Sample& s = md.samples.emplace_back();
-            s.t = t;
-            st.sample(mi, t, s.at, s.f);
-        }
-        md.extremes = st.extremes(mi);
+        st.sampleMember(mi, sampleCount(model.members[i]), md.samples);
+        md.extremes = std::move(st.extremes_[i]);  // this statics is not asked again
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
-        d.members.push_back(std::move(md));
     }
     return d;
 }

@@ -37,6 +37,26 @@ struct Extreme {
     long double m = 0;
 };
 
+// A sample holds output values: the statics runs in extended precision and
+// each value is rounded once when it is stored. Plain records, so that the
+// arrays of samples are cleared as plain memory: value-initialise one
+// (Sample{}) for zeros.
+struct SamplePoint {
+    double x, y;
+    operator Point() const { return {x, y}; }
+};
+struct SampleForces {
+    double m, q, n;
+    operator Forces() const { return {m, q, n}; }
+};
+struct Sample {
+    double t;
+    SamplePoint at;
+    SampleForces f;
+};
+
+struct CaseDiagram;
+
 // A case's residual above this is reported as inconsistent.
 constexpr long double kInconsistentClosure = 1e-3L;
 
@@ -87,31 +107,69 @@ public:
     const LoadCase& loadCase() const { return case_; }
 
 private:
+    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+
+    // The private records below have no member initializers, so that their
+    // arrays are cleared as plain memory: extended values are costly to
+    // store one by one.
+    //
     // The resultant of the forces met so far and their moment about node a:
     // M at (x, y) is ma + x·ry − y·rx − c (coordinates from node a).
     struct State {
-        long double rx = 0, ry = 0, c = 0;
+        long double rx, ry, c;
     };
     void addLoad(State& s, const Load& load, long double upTo) const;
     State stateAt(int member, long double t, bool passed) const;
     std::vector<Extreme> findExtremes(int member) const;
     // Each member's start and chord (its unit vector for a straight one).
     struct Geometry {
-        long double ax = 0, ay = 0, dx = 0, dy = 0, ux = 0, uy = 0, rise = 0;
-        bool parabolic = false;
+        long double ax, ay, dx, dy, ux, uy, rise;
+        bool parabolic;
     };
     Point point(int member, long double t) const;
     Point tangent(int member, long double t) const;
-    std::vector<Geometry> geo_;
-    // The loads of each member, with the intensity share of a distributed
-    // load per unit of the parameter and the full contribution of a point load.
+    // The loads of a member, with the intensity share of a distributed load
+    // per unit of the parameter; `whole` is the full contribution of a point
+    // load, and of a distributed load up to its end (computed as the partial
+    // one would be there, so that both give the same bits).
     struct Prepared {
         const Load* load;
         long double share;
         State whole;
     };
-    std::vector<std::vector<Prepared>> loadsOf_;
+    // The state, forces and place just past a break point of a member (its
+    // loads there passed; at t = 1 not passed), found on first use: the
+    // extremes and the samples start their pieces there.
+    struct Passed {
+        State s;
+        long double m, q, n, x, y;
+        bool known;
+    };
+    // One entry per member: geometry, the state at its start (loads at t = 0
+    // not yet passed), its loads, prepared_[first, first + count), and its
+    // break points in order, breaks_[firstBreak, firstBreak + breakCount)
+    // (the ends, point loads and the ends of distributed loads), with
+    // passed_ beside them.
+    struct MemberData {
+        Geometry geo;
+        State start;
+        int first, count;
+        int firstBreak, breakCount;
+    };
+    std::vector<long double> breaks_;
+    mutable std::vector<Passed> passed_;
+    // The break point b of a member (0 its start, breakCount − 1 its end).
+    const Passed& passedAt(int member, int b) const;
+    Forces forcesAt(int member, long double t, bool passed) const;
+    Forces passedForces(int member, int b) const;
+    long double momentAt(int member, long double t) const;  // M of at(member, t)
+    bool pointLoadAt(const MemberData& md, long double t) const;
+    void forcesFrom(int member, long double t, const State& s, Passed& out) const;
+    std::vector<MemberData> members_;
+    std::vector<Prepared> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
+    // Every sample of a member (count of them, equally spaced in t) into out.
+    void sampleMember(int member, int count, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
     mutable long double scale_ = -1;
@@ -119,8 +177,7 @@ private:
     const FrameModel& model_;
     const LoadCase& case_;
     Point origin_;
-    std::vector<State> start_;  // state at each member's start, loads at t = 0 not yet passed
-    State end_;                 // after every load
+    State end_;  // after every load
 };
 
 // The samples that the diagrams and the JSON output use: 21 points equally
@@ -128,11 +185,6 @@ private:
 // in x), ends included.
 int sampleCount(const Member& member);
 
-struct Sample {
-    long double t = 0;
-    Point at;
-    Forces f;
-};
 
 struct MemberDiagram {
     int member = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "check_slots.h"
 #include "member_path.h"
@@ -31,7 +32,15 @@ int memberEndingAt(const FrameModel& m, int node) {
 // of 16 samples, then inside the member the root of Q = dM/ds beside it
 // (false position, exact in one step where Q is linear), else a
 // golden-section search (an extreme at a load point or an end).
-std::pair<long double, long double> extremeOf(const CaseSolution& s, int member, long double sign) {
+std::pair<long double, long double> extremeOf(const MemberStatics& st, long double sign) {
+    // The search below reads the member through s as it reads a solution;
+    // the member's statics knows its member, so the number is not used.
+    const int member = 0;
+    struct {
+        const MemberStatics& st;
+        long double moment(int, long double t) const { return st.moment(t); }
+        MemberPoint forcesAt(int, long double t) const { return st.forces(t); }
+    } s{st};
     const int samples = 16;
     long double bestT = 0, best = sign * s.moment(member, 0);
     for (int k = 1; k <= samples; ++k) {
@@ -96,7 +105,43 @@ struct Evaluated {
     bool position = false;
 };
 
-Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact) {
+// What one case's slots read: each member's statics, set up once, and the
+// extremes found, by member and sign (a value and its place are two slots
+// of one search).
+struct CaseCache {
+    explicit CaseCache(const CaseSolution& s) : solution(s) {}
+    const CaseSolution& solution;
+    std::optional<MemberStatics> statics[8];
+    const MemberStatics* of(int member) {
+        if (member < 0 || member >= static_cast<int>(std::size(statics))) return nullptr;
+        std::optional<MemberStatics>& st = statics[static_cast<size_t>(member)];
+        if (!st) st.emplace(solution, member);
+        return &*st;
+    }
+    // M as CaseSolution::moment gives it.
+    long double moment(int member, long double t) {
+        const MemberStatics* st = of(member);
+        return st ? st->moment(t) : solution.moment(member, t);
+    }
+    struct Entry {
+        int member;
+        long double sign;
+        std::pair<long double, long double> found;
+    };
+    std::vector<Entry> entries;
+    std::pair<long double, long double> extreme(int member, long double sign) {
+        for (const Entry& e : entries)
+            if (e.member == member && e.sign == sign) return e.found;
+        const MemberStatics* st = of(member);
+        const std::pair<long double, long double> found =
+            st ? extremeOf(*st, sign) : extremeOf(MemberStatics(solution, member), sign);
+        entries.push_back({member, sign, found});
+        return found;
+    }
+};
+
+Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact,
+                   CaseCache& cache) {
     auto reaction = [&](char name) -> const SupportForce* {
         const int node = nodeIndex(model, name);
         for (const SupportForce& r : s.reactions)
@@ -115,13 +160,13 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
     }
     case Quantity::MSupport: {
         const int node = nodeIndex(model, c.node);
-        if (node == model.members.front().from) return {s.moment(0, 0)};
+        if (node == model.members.front().from) return {cache.moment(0, 0)};
         const int m = memberEndingAt(model, node);
-        return {m >= 0 ? s.moment(m, 1) : 0};
+        return {m >= 0 ? cache.moment(m, 1) : 0};
     }
     case Quantity::MNode: {
         const int m = memberEndingAt(model, nodeIndex(model, c.node));
-        return {m >= 0 ? s.moment(m, 1) : 0};
+        return {m >= 0 ? cache.moment(m, 1) : 0};
     }
     case Quantity::MPoint: {
         int member = c.member;
@@ -141,15 +186,15 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
             }
             break;
         }
-        return {s.moment(member, t)};
+        return {cache.moment(member, t)};
     }
     case Quantity::Extreme: {
         const long double sign = exact[c.slot] < 0 ? -1 : 1;
-        return {extremeOf(s, c.member, sign).first};
+        return {cache.extreme(c.member, sign).first};
     }
     case Quantity::ExtremeAt: {
         const long double sign = exact[c.lengthSlot] < 0 ? -1 : 1;
-        const long double t = extremeOf(s, c.member, sign).second;
+        const long double t = cache.extreme(c.member, sign).second;
         const MemberPath path(model, c.member);
         const Vec2 p = path.point(t);
         if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
@@ -253,13 +298,14 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
         if (outside[static_cast<size_t>(cc.number - 1)]) {
             cc.outsideFormulas = true;
             cc.formulaError = outsideError[static_cast<size_t>(cc.number - 1)];
-            out.cases.push_back(cc);
+            out.cases.push_back(std::move(cc));
             continue;
         }
         cc.results.reserve(slotChecks(kind, setting, cc.number).size());
+        CaseCache cache(s);
         for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
             const SlotCheck& c = *entry;
-            const Evaluated e = evaluate(c, s, out.model, exact);
+            const Evaluated e = evaluate(c, s, out.model, exact, cache);
             SlotComparison sc;
             sc.slot = c.slot;
             sc.symbol = c.symbol;
@@ -268,7 +314,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.formula = exact[c.slot];
             sc.panel = panels[c.slot];
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
-            cc.results.push_back(sc);
+            cc.results.push_back(std::move(sc));
         }
         for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;
@@ -281,7 +327,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             cc.panelDifference = std::max(cc.panelDifference, sc.panelDifference);
             cc.ok = cc.ok && !sc.flagged;
         }
-        out.cases.push_back(cc);
+        out.cases.push_back(std::move(cc));
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "member_path.h"
+#include "small_lu.h"
 
 namespace honegumi::mech {
 
@@ -129,7 +130,7 @@ Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
 
 // The loads of one case that a segment hands to its end points (global
 // components, dofs as elementStiffness): fixed-end forces reversed.
-Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberPath& path, const Load& load) {
+Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& load) {
     Eigen::Matrix<long double, 6, 1> f = Eigen::Matrix<long double, 6, 1>::Zero();
     const long double L = s.length;
     // A force (global gx, gy) at the distance a from i along the chord.
@@ -160,7 +161,6 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const MemberP
     long double per = 1;
     if (load.per == Per::Horizontal) per = std::fabs(s.c);
     if (load.per == Per::Vertical) per = std::fabs(s.s);
-    (void)path;
     const long double a0 = (t0 - s.ta) / span * L, a1 = (t1 - s.ta) / span * L;
     // The fixed-end forces of a point load are cubic in its position: two
     // Gauss points integrate them exactly.
@@ -222,6 +222,26 @@ public:
         std::vector<int> slot(static_cast<size_t>(m), -1);
         for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
         const int size = n + static_cast<int>(kept_.size());
+        if (size <= kSmallLimit) {
+            // The entries summed in the order of the triplets, as below.
+            small_.reset(size);
+            for (const auto& t : k) small_.at(t.row(), t.col()) += t.value();
+            for (const auto& t : c) {
+                const int r = slot[static_cast<size_t>(t.row())];
+                if (r < 0) continue;
+                small_.at(n + r, t.col()) += scale_ * t.value();
+                small_.at(t.col(), n + r) += scale_ * t.value();
+            }
+            small_.factor();
+            isSmall_ = true;
+            long double big = 0, least = std::numeric_limits<long double>::infinity();
+            for (int i = 0; i < size; ++i) {
+                big = std::max(big, std::fabs(small_.at(i, i)));
+                least = std::min(least, std::fabs(small_.at(i, i)));
+            }
+            if (size > 0 && !(least > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+            return;
+        }
         Triplets all = k;
         for (const auto& t : c) {
             const int r = slot[static_cast<size_t>(t.row())];
@@ -255,6 +275,21 @@ public:
     // Motions U (n × cases) and axial forces (m × cases) for the loads F.
     void solve(const Mat& F, Mat& U, Mat& mu) {
         const int mk = static_cast<int>(kept_.size());
+        if (isSmall_) {
+            const int cols = static_cast<int>(F.cols()), size = n_ + mk;
+            std::vector<long double> b(static_cast<size_t>(size) * static_cast<size_t>(cols), 0.0L);
+            for (int i = 0; i < n_; ++i)
+                for (int c = 0; c < cols; ++c) b[static_cast<size_t>(i * cols + c)] = F(i, c);
+            small_.solve(b.data(), cols);
+            U.resize(n_, cols);
+            for (int i = 0; i < n_; ++i)
+                for (int c = 0; c < cols; ++c) U(i, c) = b[static_cast<size_t>(i * cols + c)];
+            mu = Mat::Zero(m_, cols);
+            for (int r = 0; r < mk; ++r)
+                for (int c = 0; c < cols; ++c)
+                    mu(kept_[static_cast<size_t>(r)], c) = scale_ * b[static_cast<size_t>((n_ + r) * cols + c)];
+            return;
+        }
         Mat rhs = Mat::Zero(n_ + mk, F.cols());
         rhs.topRows(n_) = F;
         Mat x;
@@ -286,9 +321,12 @@ public:
 
 private:
     static constexpr int kDenseLimit = 60;
+    // Up to this size the factorisation is unblocked (as Eigen's own is).
+    static constexpr int kSmallLimit = 16;
     int n_, m_;
     long double scale_ = 1;
-    bool isSparse_ = false;
+    bool isSparse_ = false, isSmall_ = false;
+    SmallLu small_;
     std::vector<int> kept_;
     Eigen::PartialPivLU<Mat> dense_;
     Eigen::SparseLU<Eigen::SparseMatrix<long double>, Eigen::COLAMDOrdering<int>> sparse_;
@@ -299,12 +337,10 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     const size_t points = mesh.points.size();
     // Free degrees of freedom: every point's ux uy rz but those a support holds.
     std::vector<int> dof(points * 3, 0);
-    std::vector<int> supportOf(points, -1);
     for (size_t k = 0; k < model.nodes.size(); ++k) {
         const Support sup = model.nodes[k].support;
         const int p = mesh.pointOfNode[k];
         if (sup == Support::Free || p < 0) continue;
-        supportOf[static_cast<size_t>(p)] = static_cast<int>(k);
         dof[3 * static_cast<size_t>(p)] = dof[3 * static_cast<size_t>(p) + 1] = -1;
         if (sup == Support::Fixed) dof[3 * static_cast<size_t>(p) + 2] = -1;
     }
@@ -316,6 +352,8 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         for (int r = 0; r < 6; ++r) d[r] = dof[static_cast<size_t>(g[r])];
     };
     SaddleSolver::Triplets kt, ct;
+    kt.reserve(36 * mesh.segments.size());
+    ct.reserve(4 * mesh.segments.size());
     std::vector<Eigen::Matrix<long double, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
@@ -335,8 +373,6 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     SaddleSolver solver(n, m, kt, ct, out.error);
     if (out.error) return out;
 
-    std::vector<MemberPath> paths;
-    for (size_t k = 0; k < model.members.size(); ++k) paths.emplace_back(model, static_cast<int>(k));
     // The loads of every case on the segments, as forces on the segment ends.
     const int cases = static_cast<int>(model.cases.size());
     // Rows 6k..6k+5: the loads segment k hands to its ends, one column per case.
@@ -348,7 +384,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
-                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, paths[static_cast<size_t>(load.member)], load);
+                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
@@ -369,22 +405,42 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         return Motion{1000 * v[0], 1000 * v[1], v[2]};
     };
     // The forces on a segment at its ends (global): stiffness, loads, axial force.
-    auto endForces = [&](size_t k, int c) {
+    // Only one end of a segment is read at a time: the rows of that end.
+    auto endForces = [&](size_t k, int c, int end) {
         const Segment& s = mesh.segments[k];
         Eigen::Matrix<long double, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
-        Eigen::Matrix<long double, 6, 1> f = ke[k] * ue - fe.block<6, 1>(6 * static_cast<int>(k), c);
+        Eigen::Matrix<long double, 3, 1> f =
+            ke[k].block<3, 6>(3 * end, 0) * ue - fe.block<3, 1>(6 * static_cast<int>(k) + 3 * end, c);
         const long double axial = mu(static_cast<int>(k), c);  // tension
-        f(0) -= axial * s.c;
-        f(1) -= axial * s.s;
-        f(3) += axial * s.c;
-        f(4) += axial * s.s;
+        if (end == 0) {
+            f(0) -= axial * s.c;
+            f(1) -= axial * s.s;
+        } else {
+            f(0) += axial * s.c;
+            f(1) += axial * s.s;
+        }
         return f;
     };
+    // A segment's end forces serve both its support's reaction and its
+    // member's start: each is computed once per case.
+    std::vector<Eigen::Matrix<long double, 3, 1>> ends(2 * mesh.segments.size());
+    std::vector<char> known(2 * mesh.segments.size());
+    auto endForcesOnce = [&](size_t k, int c, int end) -> const Eigen::Matrix<long double, 3, 1>& {
+        const size_t at = 2 * k + static_cast<size_t>(end);
+        if (!known[at]) {
+            ends[at] = endForces(k, c, end);
+            known[at] = 1;
+        }
+        return ends[at];
+    };
+    out.cases.reserve(static_cast<size_t>(cases));
     for (int c = 0; c < cases; ++c) {
+        std::fill(known.begin(), known.end(), 0);
         RawCase rc;
         rc.nodes.resize(model.nodes.size());
+        rc.starts.reserve(model.members.size());
         for (size_t k = 0; k < model.nodes.size(); ++k)
             if (mesh.pointOfNode[k] >= 0) rc.nodes[k] = motionOf(mesh.pointOfNode[k], c);
         // A support's reaction balances the forces its node exerts on the
@@ -396,18 +452,17 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
                 const Segment& s = mesh.segments[sg];
                 if (s.i != p && s.j != p) continue;
-                const Eigen::Matrix<long double, 6, 1> f = endForces(sg, c);
-                const int o = s.i == p ? 0 : 3;
-                r.fx += f(o);
-                r.fy += f(o + 1);
-                r.mz += f(o + 2);
+                const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(sg, c, s.i == p ? 0 : 1);
+                r.fx += f(0);
+                r.fy += f(1);
+                r.mz += f(2);
             }
             if (model.nodes[k].support == Support::Pinned) r.mz = 0;
             rc.reactions.push_back(r);
         }
         for (size_t mem = 0; mem < model.members.size(); ++mem) {
             const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
-            const Eigen::Matrix<long double, 6, 1> f = endForces(k, c);
+            const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(k, c, 0);
             CaseSolution::MemberStart st;
             st.fx = f(0);
             st.fy = f(1);
@@ -517,17 +572,18 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
             result.error = raw.error;
             return result;
         }
-        std::vector<std::vector<RawCase>> row{raw.cases};
+        std::vector<std::vector<RawCase>> row;
+        row.push_back(std::move(raw.cases));
         if (options.extrapolate)
             for (size_t j = 1; j <= table.size(); ++j) {
                 const long double factor = std::pow(4.0L, static_cast<long double>(j));
                 std::vector<RawCase> next;
-                for (size_t c = 0; c < raw.cases.size(); ++c)
+                for (size_t c = 0; c < row[0].size(); ++c)
                     next.push_back(combine(row[j - 1][c], table[j - 1][c],
                                            [factor](long double f, long double g) { return (factor * f - g) / (factor - 1); }));
                 row.push_back(std::move(next));
             }
-        if (!options.extrapolate) row = {raw.cases};
+        if (!options.extrapolate) row.resize(1);
         if (level + 1 == levels && level > 0) {
             const std::vector<RawCase>& best = row.back();
             const std::vector<RawCase>& before = table.back();
@@ -539,14 +595,15 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
         }
         table = std::move(row);
     }
-    std::vector<RawCase> cases = table.back();
+    std::vector<RawCase> cases = std::move(table.back());
     const auto shared = std::make_shared<const FrameModel>(model);
+    result.cases.reserve(cases.size());
     for (size_t c = 0; c < cases.size(); ++c) {
         CaseSolution s;
         s.number = model.cases[c].number;
-        s.nodes = cases[c].nodes;
-        s.reactions = cases[c].reactions;
-        s.starts = cases[c].starts;
+        s.nodes = std::move(cases[c].nodes);
+        s.reactions = std::move(cases[c].reactions);
+        s.starts = std::move(cases[c].starts);
         s.model = shared;
         s.young = options.young;
         s.loadCase = static_cast<int>(c);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "frame_model.h"
+#include "member_path.h"
 
 namespace honegumi::mech {
 
@@ -101,6 +102,35 @@ public:
     std::shared_ptr<const FrameModel> model;  // a copy of the model solved, shared by the cases
     long double young = kSteelYoung;
     int loadCase = 0;  // index into model->cases
+};
+
+// M, Q and N along one member of a solved case, set up once for many
+// points (the same values as CaseSolution::moment and forcesAt, which use
+// it): the member's path and loads are read once, and what does not vary
+// along a straight member (a load's measure, a point load's place, the
+// tangent) is computed once.
+class MemberStatics {
+public:
+    MemberStatics(const CaseSolution& solution, int member);
+    MemberStatics(const MemberStatics&) = delete;
+    MemberStatics& operator=(const MemberStatics&) = delete;
+
+    long double moment(long double t) const;  // t clamped to [0, 1]
+    MemberPoint forces(long double t) const;  // M, Q, N and the place, no motion
+
+private:
+    struct MemberLoad {
+        const Load* load;
+        long double x, y;     // a point load's place
+        long double measure;  // a distributed load's measure per unit of t (straight member)
+    };
+    long double momentAndForce(long double t, Vec2* force) const;
+    MemberPath path_;
+    CaseSolution::MemberStart start_;
+    MemberLoad local_[6];
+    std::vector<MemberLoad> more_;
+    const MemberLoad* loads_ = local_;
+    int count_ = 0;
 };
 
 struct StiffnessResult {

@@ -118,43 +118,80 @@ MemberPoint CaseSolution::at(int member, long double t) const {
     return p;
 }
 
-// M and the resultant of the forces before t, without the walker's set-up
-// (the check evaluates many points).
-namespace {
-long double momentAndForce(const CaseSolution& s, int member, long double t, Vec2* force) {
-    const MemberPath path(*s.model, member);
-    const CaseSolution::MemberStart& st = s.starts[static_cast<size_t>(member)];
-    const Vec2 q = path.point(t);
-    Vec2 r{st.fx, st.fy};
-    long double mo = st.m + cross(path.start() - q, r);
-    for (const Load& l : s.model->cases[static_cast<size_t>(s.loadCase)].loads) {
+MemberStatics::MemberStatics(const CaseSolution& s, int member)
+    : path_(*s.model, member), start_(s.starts[static_cast<size_t>(member)]) {
+    const std::vector<Load>& all = s.model->cases[static_cast<size_t>(s.loadCase)].loads;
+    int count = 0;
+    for (const Load& l : all) count += l.member == member;
+    MemberLoad* out = local_;
+    if (count > static_cast<int>(std::size(local_))) {
+        more_.resize(static_cast<size_t>(count));
+        out = more_.data();
+    }
+    for (const Load& l : all) {
         if (l.member != member) continue;
-        const Resultant part = loadPart(path, l, 0, t, q);
+        MemberLoad& m = out[count_++];
+        m.load = &l;
+        if (l.point()) {
+            const Vec2 at = path_.point(l.t0);
+            m.x = at.x;
+            m.y = at.y;
+        } else if (!path_.parabolic()) {
+            m.measure = path_.measure(l.per, 0);
+        }
+    }
+    loads_ = out;
+}
+
+// M and the resultant of the forces before t (loadPart's arithmetic, with
+// what does not depend on t taken from the set-up).
+long double MemberStatics::momentAndForce(long double t, Vec2* force) const {
+    const Vec2 q = path_.point(t);
+    Vec2 r{start_.fx, start_.fy};
+    long double mo = start_.m + cross(path_.start() - q, r);
+    const bool straight = !path_.parabolic();
+    for (int k = 0; k < count_; ++k) {
+        const MemberLoad& ml = loads_[k];
+        const Load& load = *ml.load;
+        Resultant part;
+        if (load.point()) {
+            if (!(load.t0 >= 0 && load.t0 < t)) continue;
+            part.force = {load.fx, load.fy};
+            part.moment = cross(Vec2{ml.x, ml.y} - q, part.force);
+        } else if (straight) {
+            const long double a = std::max(0.0L, load.t0), b = std::min(t, load.t1);
+            if (!(b > a)) continue;
+            const long double w = ml.measure * (b - a);
+            part.force = {load.fx * w, load.fy * w};
+            part.moment = cross(path_.point((a + b) / 2) - q, part.force);
+        } else {
+            part = loadPart(path_, load, 0, t, q);
+        }
         mo += part.moment;
         r = r + part.force;
     }
     if (force) *force = r;
     return -mo;
 }
-}  // namespace
 
-long double CaseSolution::moment(int member, long double t) const {
-    return momentAndForce(*this, member, std::clamp(t, 0.0L, 1.0L), nullptr);
-}
+long double MemberStatics::moment(long double t) const { return momentAndForce(std::clamp(t, 0.0L, 1.0L), nullptr); }
 
-MemberPoint CaseSolution::forcesAt(int member, long double t) const {
+MemberPoint MemberStatics::forces(long double t) const {
     MemberPoint p;
     p.t = std::clamp(t, 0.0L, 1.0L);
     Vec2 r;
-    p.M = momentAndForce(*this, member, p.t, &r);
-    const MemberPath path(*model, member);
-    const Vec2 q = path.point(p.t), tau = path.tangent(p.t);
+    p.M = momentAndForce(p.t, &r);
+    const Vec2 q = path_.point(p.t), tau = path_.tangent(p.t);
     p.x = q.x;
     p.y = q.y;
     p.Q = cross(tau, r);
     p.N = -dot(r, tau);
     return p;
 }
+
+long double CaseSolution::moment(int member, long double t) const { return MemberStatics(*this, member).moment(t); }
+
+MemberPoint CaseSolution::forcesAt(int member, long double t) const { return MemberStatics(*this, member).forces(t); }
 
 std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     const Walker w(*this, member);

@@ -73,3 +73,50 @@ TEST(Forces, AgainstStiffnessAnalysis) {
     std::printf("worst relative difference: straight members %.3g, arch %.3g\n", static_cast<double>(worstStraight),
                 static_cast<double>(worstArch));
 }
+
+// The diagram samples (evaluated piece by piece between break points) are
+// statics itself at their parameters: the same values up to the rounding of
+// double, measured against the case's largest value; the member ends are
+// statics' own values exactly.
+TEST(Forces, SamplesAreStaticsAtTheirPoints) {
+    for (const TabInput& tab : everyTab()) {
+        SCOPED_TRACE(tab.name);
+        const UnroundedRun run = calculateUnrounded(tab.kind, inputOf(tab), Rounding::DerivedOnly);
+        ASSERT_FALSE(run.error) << *run.error;
+        const FrameModel model = buildFrameModel(tab.kind, tab.setting, run.sheet, run.computed);
+        for (const LoadCase& lc : model.cases) {
+            SCOPED_TRACE(lc.number);
+            const Statics st(model, lc);
+            const CaseDiagram d = diagramOf(model, lc);
+            // The scales: the case's moment scale (the largest |M|, with its
+            // floor for a case carried by axial forces) and the largest |Q|, |N|.
+            const long double bigM = st.momentScale();
+            long double bigF = bigM / st.extent();
+            for (const MemberDiagram& md : d.members)
+                for (const Sample& s : md.samples) bigF = std::max<long double>({bigF, std::fabs(s.f.q), std::fabs(s.f.n)});
+            for (const MemberDiagram& md : d.members) {
+                const int n = static_cast<int>(md.samples.size());
+                ASSERT_EQ(n, sampleCount(model.members[static_cast<size_t>(md.member)]));
+                for (int k = 0; k < n; ++k) {
+                    const long double t = static_cast<long double>(k) / (n - 1);
+                    const Forces f = st.at(md.member, t);
+                    const Point p = pointOn(model, md.member, t);
+                    const Sample& s = md.samples[static_cast<size_t>(k)];
+                    if (k == 0 || k == n - 1) {
+                        EXPECT_EQ(s.f.m, static_cast<double>(f.m));
+                        EXPECT_EQ(s.f.q, static_cast<double>(f.q));
+                        EXPECT_EQ(s.f.n, static_cast<double>(f.n));
+                        EXPECT_EQ(s.at.x, static_cast<double>(p.x));
+                        EXPECT_EQ(s.at.y, static_cast<double>(p.y));
+                        continue;
+                    }
+                    EXPECT_NEAR(s.f.m, static_cast<double>(f.m), 4e-16 * static_cast<double>(bigM)) << k;
+                    EXPECT_NEAR(s.f.q, static_cast<double>(f.q), 4e-16 * static_cast<double>(bigF)) << k;
+                    EXPECT_NEAR(s.f.n, static_cast<double>(f.n), 4e-16 * static_cast<double>(bigF)) << k;
+                    EXPECT_NEAR(s.at.x, static_cast<double>(p.x), 4e-16 * static_cast<double>(extentOf(model))) << k;
+                    EXPECT_NEAR(s.at.y, static_cast<double>(p.y), 4e-16 * static_cast<double>(extentOf(model))) << k;
+                }
+            }
+        }
+    }
+}
