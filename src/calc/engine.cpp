@@ -1,38 +1,26 @@
 #include "engine.h"
 
-#include <cstring>
+#include "rounding.h"
 
 namespace honegumi {
 
 namespace {
 const std::string kEmpty;
-
-// n of a name "Edit<n>" (digits without a leading zero, n < limit), else -1.
-int editNumber(const char* name, size_t length, int limit) {
-    if (length < 5 || length > 7 || std::memcmp(name, "Edit", 4) != 0 || name[4] == '0') return -1;
-    int n = 0;
-    for (size_t i = 4; i < length; ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n < limit ? n : -1;
-}
 }  // namespace
 
 void Calc::indexFields() const {
     indexed_ = true;
     fieldIndex_.fill(nullptr);
     for (const auto& [name, text] : in_.fields) {
-        const int n = editNumber(name.data(), name.size(), kIndexedFields);
+        const int n = fieldNumber(name.data(), name.size());
         if (n >= 0) fieldIndex_[static_cast<size_t>(n)] = &text;
     }
 }
 
-const std::string& Calc::text(const char* field) const {
-    if (!indexed_) indexFields();
-    const int n = editNumber(field, std::strlen(field), kIndexedFields);
-    if (n >= 0) {
-        const std::string* t = fieldIndex_[static_cast<size_t>(n)];
+const std::string& Calc::fieldText(const char* field, int number) const {
+    if (number >= 0) {
+        if (!indexed_) indexFields();
+        const std::string* t = fieldIndex_[static_cast<size_t>(number)];
         return t ? *t : kEmpty;
     }
     auto it = in_.fields.find(field);
@@ -46,70 +34,100 @@ bool Calc::required(std::initializer_list<const char*> fields) const {
     return true;
 }
 
-void Calc::parse(int slot, const char* field) {
+void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    sheet_[slot] = parseNumber(text(field));
+    sheet_[slot] = parseNumber(fieldText(field, number));
 }
 
-void Calc::load(int slot, const char* field) {
+void Calc::loadField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    const std::string& t = text(field);
+    const std::string& t = fieldText(field, number);
     sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
 }
 
-void Calc::f(int slot, Formula formula) {
+void Calc::evaluateNow(int slot, Formula formula) {
     if (layout_) return;
-    if (checks_ == FaultChecks::PerFormula) {
-        if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
-            throw CommandError(err);
-        return;
-    }
-    if (queued_ == kMaxRun) evaluateQueue();
-    queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+    if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula))) throw CommandError(err);
 }
 
 void Calc::evaluateQueue() const {
     const int n = queued_;
     queued_ = 0;
     double* slots = sheet_.slot.data();
-    if (evalRun(slots, queue_.data(), n) == 0) return;
+    if (evalRun(slots, queue_.data(), n, !flagsClear_) == 0) {
+        flagsClear_ = true;
+        return;
+    }
+    // A fault (or a flag raised outside the formulas since the last test):
+    // every formula again with a clear and a test of its own. When none
+    // faults, the flags are clear afterwards.
+    flagsClear_ = false;
     for (int i = 0; i < n; ++i)
         if (const char* err = fpErrorText(evalChecked(slots, queue_[static_cast<size_t>(i)].slot,
                                                       queue_[static_cast<size_t>(i)].formula)))
             throw CommandError(err);
+    flagsClear_ = true;
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
     sync();
-    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
+    rounding::resultRun(&sheet_[first], &sheet_[last], posThreshold);
 }
 
 void Calc::deriveRun(int first, int last) {
     if (layout_ || rounding_ == Rounding::None) return;
     sync();
-    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i]);
+    rounding::resultRun(&sheet_[first], &sheet_[last], 0.5L);
 }
 
-void Calc::show(const char* panel, int slot) {
+namespace {
+// A string of `length` characters copied from text, which can be read up to
+// 15 characters from its start: the copy has a constant size and so needs
+// no call (the common case of a short text).
+inline std::string shortText(const char* text, size_t length) {
+    std::string s(text, 15);
+    s.erase(length);
+    return s;
+}
+
+// The panel name, a literal of `length` characters: the common lengths
+// copied with a constant size.
+std::string panelName(const char* panel, size_t length) {
+    switch (length) {
+        case 6: return std::string(panel, 6);
+        case 7: return std::string(panel, 7);
+        case 8: return std::string(panel, 8);
+        default: return std::string(panel, length);
+    }
+}
+
+// Makes a panel write from the two texts, converting to PanelWrite in the
+// vector's new element: both strings are built in place (short strings need
+// no allocation) and nothing is moved.
+struct PanelWriteOf {
+    const char* panel;
+    size_t panelLength;
+    std::string_view text;  // readable up to 15 characters from its start when shorter than 16
+    operator PanelWrite() const {
+        return PanelWrite{panelName(panel, panelLength),
+                          text.size() <= 15 ? shortText(text.data(), text.size()) : std::string(text)};
+    }
+};
+}  // namespace
+
+void Calc::showPanel(const char* panel, size_t length, int slot) {
     if (layout_) {
-        layout_->push_back({panel, slot});
+        layout_->push_back({std::string(panel, length), slot});
         return;
     }
     sync();
-    char text[kFormatBufferSize + 1];
-    text[formatNumberTo(sheet_[slot], text)] = '\0';
-#if defined(__cpp_aggregate_paren_init)
-    // Both strings made in place in the new element (short strings: no
-    // allocation, no copy).
-    out_.writes.emplace_back(panel, text);
-#else
-    PanelWrite& w = out_.writes.emplace_back();
-    w.panel.assign(panel);
-    w.text.assign(text);
-#endif
+    // The text lies in the last kFormatBufferSize characters; the 16 before
+    // them keep a copy of 15 characters from its start inside the buffer.
+    char buf[kFormatBufferSize + 16];
+    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(sheet_[slot], buf + 16)});
 }
 
 namespace {

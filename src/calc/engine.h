@@ -94,10 +94,16 @@ public:
 
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
-    void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
+    void setLayoutMode(std::vector<PanelSlot>* layout) {
+        layout_ = layout;
+        queueing_ = !layout_ && checks_ == FaultChecks::PerRun;
+    }
     // Which rounding runs take effect (Rounding::All unless set).
     void setRounding(Rounding mode) { rounding_ = mode; }
-    void setFaultChecks(FaultChecks checks) { checks_ = checks; }
+    void setFaultChecks(FaultChecks checks) {
+        checks_ = checks;
+        queueing_ = !layout_ && checks_ == FaultChecks::PerRun;
+    }
 
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const;
@@ -108,11 +114,15 @@ public:
         sheet_.slot.fill(0.0);
     }
     // Converts a field that must hold a number (an empty text fails).
-    void parse(int slot, const char* field);
+    void parse(int slot, const char* field) { parseField(slot, field, fieldNumber(field)); }
     // Optional field rule: empty counts as 0 and is not converted.
-    void load(int slot, const char* field);
+    void load(int slot, const char* field) { loadField(slot, field, fieldNumber(field)); }
     // Evaluates one formula in extended precision and stores it as a double.
-    void f(int slot, Formula formula);
+    void f(int slot, Formula formula) {
+        if (!queueing_) return evaluateNow(slot, formula);
+        if (queued_ == kMaxRun) evaluateQueue();
+        queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+    }
     void copy(int dst, int src) {
         if (layout_) return;
         sync();
@@ -140,7 +150,9 @@ public:
         sheet_[slot] = roundGeometry(sheet_[slot]);
     }
     void deriveRun(int first, int last);
-    void show(const char* panel, int slot);
+    // Writes the slot's text into the panel. The panel names are literals,
+    // so their length is known where show() is called.
+    void show(const char* panel, int slot) { showPanel(panel, std::char_traits<char>::length(panel), slot); }
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
         if (layout_) return;
@@ -165,7 +177,7 @@ public:
         sync();
         return sheet_[slot];
     }
-    const std::string& text(const char* field) const;
+    const std::string& text(const char* field) const { return fieldText(field, fieldNumber(field)); }
 
     // Evaluates the queued formulas; calculate() calls it at the end.
     void sync() const {
@@ -173,12 +185,33 @@ public:
     }
 
 private:
+    // The fields named "Edit<n>" (every field of the tabs) are looked up by
+    // their number in an index made on the first look-up. The names are
+    // literals, so the number is found where the step is called.
+    static constexpr int kIndexedFields = 100;
+    // n of a name "Edit<n>" (digits without a leading zero, n < kIndexedFields), else -1.
+    static constexpr int fieldNumber(const char* name) {
+        return fieldNumber(name, std::char_traits<char>::length(name));
+    }
+    static constexpr int fieldNumber(const char* name, size_t length) {
+        if (length < 5 || length > 7 || name[0] != 'E' || name[1] != 'd' || name[2] != 'i' || name[3] != 't' ||
+            name[4] == '0')
+            return -1;
+        int n = 0;
+        for (size_t i = 4; i < length; ++i) {
+            if (name[i] < '0' || name[i] > '9') return -1;
+            n = n * 10 + (name[i] - '0');
+        }
+        return n < kIndexedFields ? n : -1;
+    }
+    const std::string& fieldText(const char* field, int number) const;
+    void parseField(int slot, const char* field, int number);
+    void loadField(int slot, const char* field, int number);
+    void evaluateNow(int slot, Formula formula);
+    void showPanel(const char* panel, size_t length, int slot);
     void evaluateQueue() const;
     void indexFields() const;
 
-    // The fields named "Edit<n>" (every field of the tabs) by their number,
-    // made on the first look-up: a look-up by name is then an array access.
-    static constexpr int kIndexedFields = 100;
     mutable bool indexed_ = false;
     mutable std::array<const std::string*, kIndexedFields> fieldIndex_;
 
@@ -189,6 +222,9 @@ private:
     Rounding rounding_ = Rounding::All;
     mutable int started_ = 0;
     FaultChecks checks_ = FaultChecks::PerRun;
+    bool queueing_ = true;  // PerRun outside layout mode: f() queues
+    // No fault flag is raised since the last test: a run need not clear them.
+    mutable bool flagsClear_ = false;
     mutable int queued_ = 0;
     mutable std::array<PendingFormula, kMaxRun> queue_;
 };
