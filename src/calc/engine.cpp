@@ -74,13 +74,22 @@ void Calc::evaluateQueue() const {
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
     sync();
-    rounding::resultRun(&sheet_[first], &sheet_[last], posThreshold);
+    roundSlots(first, last, posThreshold);
 }
 
 void Calc::deriveRun(int first, int last) {
     if (layout_ || rounding_ == Rounding::None) return;
     sync();
-    rounding::resultRun(&sheet_[first], &sheet_[last], 0.5L);
+    roundSlots(first, last, 0.5L);
+}
+
+void Calc::roundSlots(int first, int last, long double posThreshold) {
+    if (queueing_) {
+        rounding::resultRun(&sheet_[first], &sheet_[last], posThreshold);
+        return;
+    }
+    // The plain way, slot by slot.
+    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
 }
 
 namespace {
@@ -119,15 +128,24 @@ struct PanelWriteOf {
 }  // namespace
 
 void Calc::showPanel(const char* panel, size_t length, int slot) {
-    if (layout_) {
-        layout_->push_back({std::string(panel, length), slot});
-        return;
-    }
+    if (!queueing_) return showPlain(panel, length, slot);
     sync();
     // The text lies in the last kFormatBufferSize characters; the 16 before
     // them keep a copy of 15 characters from its start inside the buffer.
     char buf[kFormatBufferSize + 16];
     out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(sheet_[slot], buf + 16)});
+}
+
+void Calc::showPlain(const char* panel, size_t length, int slot) {
+    if (layout_) {
+        layout_->push_back({std::string(panel, length), slot});
+        return;
+    }
+    sync();
+    // The plain way: the text made on its own, then both strings copied.
+    const std::string name(panel, length);
+    const std::string text = formatNumber(sheet_[slot]);
+    out_.writes.push_back({name, text});
 }
 
 namespace {

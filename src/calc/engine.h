@@ -38,7 +38,8 @@ struct CalcOutput {
 // How the fault flags are tested: once for each run of formulas (replaying a
 // run that faulted formula by formula), or around every formula on its own.
 // Both give the same results bit for bit; the second is the plain way, kept
-// for comparison.
+// for comparison, and it also rounds slot by slot and builds each panel
+// text on its own.
 enum class FaultChecks { PerRun, PerFormula };
 
 CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input,
@@ -209,6 +210,8 @@ private:
     void loadField(int slot, const char* field, int number);
     void evaluateNow(int slot, Formula formula);
     void showPanel(const char* panel, size_t length, int slot);
+    void showPlain(const char* panel, size_t length, int slot);
+    void roundSlots(int first, int last, long double posThreshold);
     void evaluateQueue() const;
     void indexFields() const;
 
