@@ -88,8 +88,8 @@ void Calc::roundSlots(int first, int last, long double posThreshold) {
         rounding::resultRun(&sheet_[first], &sheet_[last], posThreshold);
         return;
     }
-    // The plain way, slot by slot.
-    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
+    // The plain way, slot by slot in extended precision.
+    for (int i = first; i <= last; ++i) sheet_[i] = rounding::result(sheet_[i], posThreshold);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "fpguard.h"
 #include "numeric.h"
+#include "rounding.h"
 #include "sheet.h"
 
 namespace honegumi {
@@ -136,19 +137,19 @@ public:
     void roundRes(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
-        sheet_[slot] = roundResult(sheet_[slot]);
+        sheet_[slot] = queueing_ ? rounding::resultFast(sheet_[slot], 0.5L, true) : rounding::result(sheet_[slot], 0.5L);
     }
     void roundGeo(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
-        sheet_[slot] = roundGeometry(sheet_[slot]);
+        sheet_[slot] = geometryRule(sheet_[slot]);
     }
     // Rounding of derived values, which every later formula reads: the
     // geometry rule for one slot, or roundResult over a run.
     void deriveGeo(int slot) {
         if (layout_ || rounding_ == Rounding::None) return;
         sync();
-        sheet_[slot] = roundGeometry(sheet_[slot]);
+        sheet_[slot] = geometryRule(sheet_[slot]);
     }
     void deriveRun(int first, int last);
     // Writes the slot's text into the panel. The panel names are literals,
@@ -209,6 +210,8 @@ private:
     void parseField(int slot, const char* field, int number);
     void loadField(int slot, const char* field, int number);
     void evaluateNow(int slot, Formula formula);
+    // The geometry rule: in integers, or in the plain way (PerFormula).
+    double geometryRule(double x) const { return queueing_ ? rounding::geometryFast(x) : rounding::geometry(x); }
     void showPanel(const char* panel, size_t length, int slot);
     void showPlain(const char* panel, size_t length, int slot);
     void roundSlots(int first, int last, long double posThreshold);

@@ -194,8 +194,10 @@ double parseNumber(const std::string& text) {
     return d;
 }
 
-double roundResult(double x, long double posThreshold) { return rounding::result(x, posThreshold); }
+double roundResult(double x, long double posThreshold) {
+    return rounding::resultFast(x, posThreshold, posThreshold == 0.5L);
+}
 
-double roundGeometry(double x) { return rounding::geometry(x); }
+double roundGeometry(double x) { return rounding::geometryFast(x); }
 
 }  // namespace honegumi

@@ -55,36 +55,67 @@ inline constexpr std::array<long double, 64> kNegativePowersOfTwo = [] {
     return t;
 }();
 
-// result() over the slots first..last in place, in integers where it can:
-// for 2^-11 ≤ |x| < 2^52, x = m·2^-s with the 53-bit m and 1 ≤ s ≤ 63, so
-// 1000·|x| = P·2^-s with P = 1000·m < 2^63 exactly; its integer part is
-// P >> s and its fraction the low s bits of P. The rounded thousandfold n
-// is then divided by 1000 in extended precision and stored as a double, as
-// result() does (the sign is applied last: rounding is symmetric). Other
-// values take result() itself.
+// n/1000 as the rules store it: divided in extended precision, then rounded
+// to a double (the sign applied last: rounding to nearest is symmetric).
+// Below 2^53 one division in double precision gives the same double: the
+// first rounding could change the second only by landing on the midpoint M
+// between two doubles, but n/1000 is either a double itself (125 | n) or
+// differs from every such M by at least 2^-t/2000 when M = odd·2^-(t+1),
+// more than the 2^-(t+12) that the 64-bit rounding can move it.
+inline double thousandthOf(unsigned long long n, bool negative) {
+    if (n < (1ULL << 53)) {
+        const double q = static_cast<double>(static_cast<long long>(n)) / 1000.0;
+        return negative ? -q : q;
+    }
+    const long double q = static_cast<long double>(n) / 1000.0L;
+    return static_cast<double>(negative ? -q : q);
+}
+
+// The rules in integers where they can: for 2^-11 ≤ |x| < 2^52, x = m·2^-s
+// with the 53-bit m and 1 ≤ s ≤ 63, so 1000·|x| = P·2^-s with
+// P = 1000·m < 2^63 exactly; its integer part is P >> s and its fraction
+// the low s bits of P. Other values take the rules above.
+struct Thousandfold {
+    unsigned long long product;  // P
+    unsigned s;
+    bool negative;
+};
+inline bool thousandfold(double x, Thousandfold& t) {
+    unsigned long long bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    t.s = 1075u - static_cast<unsigned>((bits >> 52) & 0x7ff);
+    t.product = 1000 * ((bits & ((1ULL << 52) - 1)) | (1ULL << 52));
+    t.negative = (bits >> 63) != 0;
+    return t.s - 1u <= 62u;
+}
+
+// result(); `half` tells that posThreshold is 0.5.
+inline double resultFast(double x, long double posThreshold, bool half) {
+    Thousandfold t;
+    if (!thousandfold(x, t)) return result(x, posThreshold);
+    const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
+    // A negative value rounds away from zero from a fraction of one half
+    // on, a positive one from the threshold on.
+    const bool up =
+        t.negative || half
+            ? fraction >= (1ULL << (t.s - 1))
+            : static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
+    return thousandthOf((t.product >> t.s) + (up ? 1 : 0), t.negative);
+}
+
+// geometry(): the fraction of a negative value is never above one half.
+inline double geometryFast(double x) {
+    Thousandfold t;
+    if (!thousandfold(x, t)) return geometry(x);
+    const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
+    const bool up = !t.negative && fraction >= (1ULL << (t.s - 1));
+    return thousandthOf((t.product >> t.s) + (up ? 1 : 0), t.negative);
+}
+
+// resultFast() over the slots first..last in place.
 inline void resultRun(double* first, double* last, long double posThreshold) {
     const bool half = posThreshold == 0.5L;
-    for (double* p = first; p <= last; ++p) {
-        unsigned long long bits;
-        std::memcpy(&bits, p, sizeof bits);
-        const unsigned s = 1075u - static_cast<unsigned>((bits >> 52) & 0x7ff);
-        if (s - 1u > 62u) {
-            *p = result(*p, posThreshold);
-            continue;
-        }
-        const unsigned long long product = 1000 * ((bits & ((1ULL << 52) - 1)) | (1ULL << 52));
-        const unsigned long long fraction = product & ((1ULL << s) - 1);
-        const bool negative = (bits >> 63) != 0;
-        // A negative value rounds away from zero from a fraction of one half
-        // on, a positive one from the threshold on.
-        const bool up = negative || half
-                            ? fraction >= (1ULL << (s - 1))
-                            : static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[s] >=
-                                  posThreshold;
-        const unsigned long long n = (product >> s) + (up ? 1 : 0);
-        const long double q = static_cast<long double>(static_cast<long long>(n)) / 1000.0L;
-        *p = static_cast<double>(negative ? -q : q);
-    }
+    for (double* p = first; p <= last; ++p) *p = resultFast(*p, posThreshold, half);
 }
 
 }  // namespace honegumi::rounding

@@ -341,10 +341,16 @@ TEST(FastRounding, RunsMatchTruncl) {
         const int count = 1 + static_cast<int>(r.below(12));
         for (int k = 0; k < count; ++k) {
             double x = r.anyDouble();
-            switch (r.below(6)) {
+            switch (r.below(7)) {
                 case 0: x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0); break;
                 case 1: x = r.below(2) ? 0.0 : -0.0; break;
                 case 2: x = std::ldexp(r.below(2) ? 1.0 : -1.0, static_cast<int>(r.below(80)) - 20); break;
+                case 3: {
+                    // Thousandfolds around 2^53, where the division changes its form.
+                    const double t = std::ldexp(1.0, 53) + static_cast<double>(r.below(4000)) - 2000.0;
+                    x = (r.below(2) ? t : -t) / 1000.0 + (r.below(2) ? 0.0004 : 0.0);
+                    break;
+                }
                 default: break;
             }
             run[k] = x;
