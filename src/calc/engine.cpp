@@ -1,6 +1,10 @@
 #include "engine.h"
 
+#include <cstring>
+
+#include "plain_decimal.h"
 #include "rounding.h"
+#include "thousandths.h"
 
 namespace honegumi {
 
@@ -10,41 +14,39 @@ const std::string kEmpty;
 
 void Calc::indexFields() const {
     indexed_ = true;
-    fieldIndex_.fill(nullptr);
+    fieldSet_[0] = fieldSet_[1] = 0;
     for (const auto& [name, text] : in_.fields) {
         const int n = fieldNumber(name.data(), name.size());
-        if (n >= 0) fieldIndex_[static_cast<size_t>(n)] = &text;
+        if (n >= 0) {
+            fieldIndex_[static_cast<size_t>(n)] = &text;
+            fieldSet_[n >> 6] |= 1ULL << (n & 63);
+        }
     }
 }
 
 const std::string& Calc::fieldText(const char* field, int number) const {
     if (number >= 0) {
         if (!indexed_) indexFields();
-        const std::string* t = fieldIndex_[static_cast<size_t>(number)];
-        return t ? *t : kEmpty;
+        return (fieldSet_[number >> 6] >> (number & 63) & 1) != 0 ? *fieldIndex_[static_cast<size_t>(number)] : kEmpty;
     }
     auto it = in_.fields.find(field);
     return it == in_.fields.end() ? kEmpty : it->second;
 }
 
-bool Calc::required(std::initializer_list<const char*> fields) const {
-    if (layout_) return true;
-    for (const char* f : fields)
-        if (text(f).empty()) return false;
-    return true;
-}
-
 void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    sheet_[slot] = parseNumber(fieldText(field, number));
+    const std::string& t = fieldText(field, number);
+    double d;
+    sheet_[slot] = queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
 
 void Calc::loadField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
     const std::string& t = fieldText(field, number);
-    sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
+    double d;
+    sheet_[slot] = t.empty() ? 0.0 : queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
 
 void Calc::evaluateNow(int slot, Formula formula) {
@@ -84,12 +86,37 @@ void Calc::deriveRun(int first, int last) {
 }
 
 void Calc::roundSlots(int first, int last, long double posThreshold) {
-    if (queueing_) {
-        rounding::resultRun(&sheet_[first], &sheet_[last], posThreshold);
+    if (!queueing_) {
+        // The plain way, slot by slot in extended precision.
+        for (int i = first; i <= last; ++i) sheet_[i] = rounding::result(sheet_[i], posThreshold);
         return;
     }
-    // The plain way, slot by slot in extended precision.
-    for (int i = first; i <= last; ++i) sheet_[i] = rounding::result(sheet_[i], posThreshold);
+    if (posThreshold == 0.5L)
+        roundSlotsFast(first, last, 0.5L, true);
+    else
+        roundSlotsFast(first, last, posThreshold, false);
+}
+
+// The rounding in integers (rounding.h). Each result n/1000 with
+// 1 ≤ n < kShortLimit is remembered with n, so that showing it needs no
+// test: its text is that of n/1000 as long as the slot keeps those bits.
+inline void Calc::roundSlotsFast(int first, int last, long double posThreshold, bool half) {
+    for (int i = first; i <= last; ++i) {
+        double& x = sheet_[i];
+        rounding::Thousandfold t;
+        if (!rounding::thousandfold(x, t)) {
+            x = rounding::result(x, posThreshold);
+            continue;
+        }
+        const unsigned long long n = rounding::resultThousandfold(t, posThreshold, half);
+        x = rounding::thousandthOf(n, t.negative);
+        if (n - 1 < thousandths::kShortLimit - 1) {
+            Rounded& r = rounded_[static_cast<size_t>(i)];
+            std::memcpy(&r.bits, &x, sizeof r.bits);
+            r.n = n;
+            roundedSlots_ |= Bits{1} << i;
+        }
+    }
 }
 
 namespace {
@@ -130,10 +157,31 @@ struct PanelWriteOf {
 void Calc::showPanel(const char* panel, size_t length, int slot) {
     if (!queueing_) return showPlain(panel, length, slot);
     sync();
+    const double x = sheet_[slot];
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const Rounded& r = rounded_[static_cast<size_t>(slot)];
+    uint64_t n;
+    bool negative;
+    if ((roundedSlots_ >> slot & 1) != 0 && r.bits == bits) {
+        n = r.n;
+        negative = (bits >> 63) != 0;
+    } else if (!thousandths::wholeThousandths(x, n, negative) || n >= thousandths::kShortLimit) {
+        return showGeneral(panel, length, x);
+    }
+    // The digits written straight into the new element's text, which starts
+    // as 15 blanks copied from a constant.
+    static constexpr char kBlanks[] = "               ";
+    PanelWrite& w = out_.writes.emplace_back(PanelWriteOf{panel, length, {kBlanks, 15}});
+    w.text.erase(thousandths::writeShort(negative, n, w.text.data()));
+}
+
+// Every other number: formatNumber's text copied into the new element.
+void Calc::showGeneral(const char* panel, size_t length, double x) {
     // The text lies in the last kFormatBufferSize characters; the 16 before
     // them keep a copy of 15 characters from its start inside the buffer.
     char buf[kFormatBufferSize + 16];
-    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(sheet_[slot], buf + 16)});
+    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(x, buf + 16)});
 }
 
 void Calc::showPlain(const char* panel, size_t length, int slot) {

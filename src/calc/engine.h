@@ -108,7 +108,12 @@ public:
     }
 
     // True when none of the fields is empty.
-    bool required(std::initializer_list<const char*> fields) const;
+    bool required(std::initializer_list<const char*> fields) const {
+        if (layout_) return true;
+        for (const char* f : fields)
+            if (text(f).empty()) return false;
+        return true;
+    }
     void zeroSheet() {
         if (layout_) return;
         sync();
@@ -191,6 +196,7 @@ private:
     // their number in an index made on the first look-up. The names are
     // literals, so the number is found where the step is called.
     static constexpr int kIndexedFields = 100;
+    static_assert(kIndexedFields <= 128, "two words of bits");
     // n of a name "Edit<n>" (digits without a leading zero, n < kIndexedFields), else -1.
     static constexpr int fieldNumber(const char* name) {
         return fieldNumber(name, std::char_traits<char>::length(name));
@@ -214,11 +220,14 @@ private:
     double geometryRule(double x) const { return queueing_ ? rounding::geometryFast(x) : rounding::geometry(x); }
     void showPanel(const char* panel, size_t length, int slot);
     void showPlain(const char* panel, size_t length, int slot);
+    void showGeneral(const char* panel, size_t length, double x);
     void roundSlots(int first, int last, long double posThreshold);
+    void roundSlotsFast(int first, int last, long double posThreshold, bool half);
     void evaluateQueue() const;
     void indexFields() const;
 
     mutable bool indexed_ = false;
+    mutable unsigned long long fieldSet_[2];  // which entries of fieldIndex_ are set
     mutable std::array<const std::string*, kIndexedFields> fieldIndex_;
 
     FrameSheet& sheet_;
@@ -233,6 +242,17 @@ private:
     mutable bool flagsClear_ = false;
     mutable int queued_ = 0;
     mutable std::array<PendingFormula, kMaxRun> queue_;
+
+    // The slots that a rounding run stored as n/1000, with n and the bits
+    // stored (show() checks that the slot still holds them).
+    struct Rounded {
+        unsigned long long bits;
+        unsigned long long n;
+    };
+    using Bits = unsigned __int128;
+    static_assert(kSlotCount <= 128, "one bit a slot");
+    Bits roundedSlots_ = 0;
+    std::array<Rounded, kSlotCount> rounded_;
 };
 
 // The formula units of the five kinds.

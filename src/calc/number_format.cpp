@@ -8,8 +8,11 @@
 #include <string>
 
 #include "numeric.h"
+#include "thousandths.h"
 
 namespace honegumi {
+
+using namespace thousandths;
 
 namespace {
 
@@ -63,31 +66,6 @@ int splitScientific(const char* text, const char* end, char* out, int& exp10) {
     exp10 = e + 1;
     return nd;
 }
-
-// The two digits of 0..99.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> t{};
-    for (unsigned i = 0; i < 100; ++i) {
-        t[2 * i] = static_cast<char>('0' + i / 10);
-        t[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return t;
-}();
-
-// ".ddd" of every thousandth 0..999, and how much of it the text keeps: the
-// trailing zeros are dropped, and the point too when all three are zero.
-constexpr std::array<std::array<char, 4>, 1000> kFractions = [] {
-    std::array<std::array<char, 4>, 1000> t{};
-    for (unsigned f = 0; f < 1000; ++f)
-        t[f] = {'.', static_cast<char>('0' + f / 100), static_cast<char>('0' + f / 10 % 10),
-                static_cast<char>('0' + f % 10)};
-    return t;
-}();
-constexpr std::array<unsigned char, 1000> kFractionLengths = [] {
-    std::array<unsigned char, 1000> t{};
-    for (unsigned f = 0; f < 1000; ++f) t[f] = f == 0 ? 0 : f % 10 ? 4 : f % 100 ? 3 : 2;
-    return t;
-}();
 
 // Writes n/1000 (0 < n < 10^15) so that the text of its whole part and the
 // full ".ddd" end at `end`; returns the text with the trailing zeros of the
@@ -157,30 +135,12 @@ __attribute__((noinline)) size_t formatGeneral(double x, char* buf) {
 
 }  // namespace
 
-// Whole thousandths come first: 1000·|x| within n·2^-52 of an integer n with
-// 1 ≤ n < 10^15, which holds for the double nearest to every n/1000. The 15
-// significant digits of |x| are then those of n/1000: |x| is off by at most
-// 2^-52·|x|, less than a quarter unit of its 15th digit, and n/1000 itself
-// has at most 15 digits.
-//
-// The test is exact in 64-bit integers: |x| = m·2^-s with the 53-bit m, so
-// 1000·|x| = P·2^-s with P = 1000·m < 2^63, n is P/2^s rounded, and the
-// test is |P − n·2^s|·2^52 ≤ n·2^s, i.e. |P − n·2^s| ≤ ⌊n·2^s / 2^52⌋.
-// Only 12 ≤ s ≤ 63 can pass: for s ≥ 64 1000·|x| < 1/2 (n = 0), for s < 12
-// |x| ≥ 2^41 and n ≥ 10^15. Zero, subnormals, infinities and NaN lie outside
-// that range of s.
+// Whole thousandths come first (thousandths.h), the rest is the general
+// format.
 std::string_view formatNumberIn(double x, char* buf) {
-    uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const unsigned s = 1075u - static_cast<unsigned>((bits >> 52) & 0x7ff);
-    if (s - 12u <= 51u) {
-        const uint64_t product = 1000 * ((bits & ((1ULL << 52) - 1)) | (1ULL << 52));
-        const uint64_t n = (product + (1ULL << (s - 1))) >> s;
-        const uint64_t back = n << s;  // at most P + 2^(s-1) < 2^64
-        const uint64_t gap = back > product ? back - product : product - back;
-        if (gap <= (back >> 52) && n < 1000000000000000ULL)
-            return writeThousandths((bits >> 63) != 0, n, buf + kFormatBufferSize);
-    }
+    uint64_t n;
+    bool negative;
+    if (wholeThousandths(x, n, negative)) return writeThousandths(negative, n, buf + kFormatBufferSize);
     return {buf, formatGeneral(x, buf)};
 }
 

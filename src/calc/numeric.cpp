@@ -1,6 +1,7 @@
 #include "numeric.h"
 
 #include "message_text.h"
+#include "plain_decimal.h"
 #include "rounding.h"
 
 #include <cerrno>
@@ -80,25 +81,14 @@ constexpr long double kPow10[kMaxExactPow10 + 1] = {
     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
 
-// The usual field: an optional "-", digits with at most one ".", nothing
-// else, at most 18 characters. Its digits fit the integer exactly, and the
-// value is what the full scan below computes for it (the same integer and
-// the same power of ten).
+// The plain form (plain_decimal.h): its digits fit the integer exactly, and
+// the value is what the full scan below computes for it (the same integer
+// and the same power of ten).
 bool plainDecimal(const char* s, size_t n, long double& out) {
-    if (n - 1 >= 18) return false;  // also n = 0
-    const bool negative = s[0] == '-';
-    size_t i = negative ? 1 : 0;
-    unsigned long long mantissa = 0;
-    while (i < n && isDigit(s[i])) mantissa = mantissa * 10 + static_cast<unsigned>(s[i++] - '0');
-    size_t digits = i - (negative ? 1 : 0);
-    size_t fraction = 0;
-    if (i < n && s[i] == '.') {
-        const size_t first = ++i;
-        while (i < n && isDigit(s[i])) mantissa = mantissa * 10 + static_cast<unsigned>(s[i++] - '0');
-        fraction = i - first;
-        digits += fraction;
-    }
-    if (i != n || digits == 0) return false;
+    unsigned long long mantissa;
+    size_t fraction;
+    bool negative;
+    if (!plain::scan(s, n, mantissa, fraction, negative)) return false;
     // Below 10^18 < 2^63: the conversion is exact.
     const long double m = static_cast<long double>(static_cast<long long>(mantissa));
     const long double v = mantissa == 0 ? 0.0L : fraction == 0 ? m : m / kPow10[fraction];
@@ -183,6 +173,8 @@ Scan scanNumber(const std::string& text, long double& out) {
 bool parseExtended(const std::string& text, long double& out) { return scanNumber(text, out) != Scan::Rejected; }
 
 double parseNumber(const std::string& text) {
+    double quick;
+    if (plain::toDouble(text.data(), text.size(), quick)) return quick;
     long double v = 0;
     const Scan scan = scanNumber(text, v);
     if (scan == Scan::Rejected) throw CommandError(texts::notAFloat(text));

@@ -89,10 +89,9 @@ inline bool thousandfold(double x, Thousandfold& t) {
     return t.s - 1u <= 62u;
 }
 
-// result(); `half` tells that posThreshold is 0.5.
-inline double resultFast(double x, long double posThreshold, bool half) {
-    Thousandfold t;
-    if (!thousandfold(x, t)) return result(x, posThreshold);
+// The rounded thousandfold |n| of result() for a value in the integer range;
+// `half` tells that posThreshold is 0.5.
+inline unsigned long long resultThousandfold(const Thousandfold& t, long double posThreshold, bool half) {
     const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
     // A negative value rounds away from zero from a fraction of one half
     // on, a positive one from the threshold on.
@@ -100,7 +99,14 @@ inline double resultFast(double x, long double posThreshold, bool half) {
         t.negative || half
             ? fraction >= (1ULL << (t.s - 1))
             : static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
-    return thousandthOf((t.product >> t.s) + (up ? 1 : 0), t.negative);
+    return (t.product >> t.s) + (up ? 1 : 0);
+}
+
+// result(); `half` tells that posThreshold is 0.5.
+inline double resultFast(double x, long double posThreshold, bool half) {
+    Thousandfold t;
+    if (!thousandfold(x, t)) return result(x, posThreshold);
+    return thousandthOf(resultThousandfold(t, posThreshold, half), t.negative);
 }
 
 // geometry(): the fraction of a negative value is never above one half.

@@ -507,6 +507,37 @@ TEST(FastCalculation, SameResultsAsAFlagTestAroundEveryFormula) {
                 n, completed, divByZero, overflow, invalid, other);
 }
 
+// A slot that a rounding run stored and a later step changed shows its new
+// value: the steps of the engine driven by hand, with every kind of change.
+TEST(FastCalculation, ASlotChangedAfterItsRoundingShowsItsNewValue) {
+    CalcInput in;
+    in.fields["Edit1"] = "2.5";
+    in.fields["Edit2"] = "1.23456";
+    for (FaultChecks checks : {FaultChecks::PerRun, FaultChecks::PerFormula}) {
+        FrameSheet sheet;
+        CalcOutput out;
+        Calc c(sheet, in, out);
+        c.setFaultChecks(checks);
+        c.zeroSheet();
+        c.parse(0, "Edit1");
+        c.f(1, [](Slots v) -> long double { return v[0] / 3; });
+        c.f(2, [](Slots v) -> long double { return v[0] * 7; });
+        c.f(3, [](Slots v) -> long double { return -v[0] / 7; });
+        c.roundRun(1, 3);
+        c.show("Panel1", 1);
+        c.copy(1, 0);
+        c.show("Panel2", 1);
+        c.f(2, [](Slots v) -> long double { return v[2] + 1; });
+        c.show("Panel3", 2);
+        c.load(3, "Edit2");
+        c.show("Panel4", 3);
+        c.sync();
+        const std::vector<PanelWrite> want = {
+            {"Panel1", "0.833"}, {"Panel2", "2.5"}, {"Panel3", "18.5"}, {"Panel4", "1.23456"}};
+        EXPECT_EQ(out.writes, want) << static_cast<int>(checks);
+    }
+}
+
 // The runs of formulas under each rounding mode of the mechanics: the same
 // sheet, error and computed cases as with the flag test around every
 // formula; with every rounding in force, the tab's own sheet and error.
