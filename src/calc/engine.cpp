@@ -114,7 +114,7 @@ inline void Calc::roundSlotsFast(int first, int last, long double posThreshold, 
             Rounded& r = rounded_[static_cast<size_t>(i)];
             std::memcpy(&r.bits, &x, sizeof r.bits);
             r.n = n;
-            roundedSlots_ |= Bits{1} << i;
+            roundedSlots_[i >> 6] |= 1ULL << (i & 63);
         }
     }
 }
@@ -163,7 +163,7 @@ void Calc::showPanel(const char* panel, size_t length, int slot) {
     const Rounded& r = rounded_[static_cast<size_t>(slot)];
     uint64_t n;
     bool negative;
-    if ((roundedSlots_ >> slot & 1) != 0 && r.bits == bits) {
+    if ((roundedSlots_[slot >> 6] >> (slot & 63) & 1) != 0 && r.bits == bits) {
         n = r.n;
         negative = (bits >> 63) != 0;
     } else if (!thousandths::wholeThousandths(x, n, negative) || n >= thousandths::kShortLimit) {

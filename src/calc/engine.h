@@ -110,6 +110,8 @@ public:
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const {
         if (layout_) return true;
+        // Unrolled, so that each literal name is looked up by its number.
+#pragma GCC unroll 8
         for (const char* f : fields)
             if (text(f).empty()) return false;
         return true;
@@ -249,9 +251,8 @@ private:
         unsigned long long bits;
         unsigned long long n;
     };
-    using Bits = unsigned __int128;
     static_assert(kSlotCount <= 128, "one bit a slot");
-    Bits roundedSlots_ = 0;
+    unsigned long long roundedSlots_[2] = {0, 0};
     std::array<Rounded, kSlotCount> rounded_;
 };
 
