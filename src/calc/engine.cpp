@@ -155,8 +155,13 @@ struct PanelWriteOf {
 }  // namespace
 
 void Calc::showPanel(const char* panel, size_t length, int slot) {
-    if (!queueing_) return showPlain(panel, length, slot);
-    sync();
+    // The common case without a call (and so without a stack frame): no
+    // formula queued, room in the vector, a panel name of 6 to 8 characters
+    // and a whole thousandth of a short text. Everything else goes on in
+    // showSlow().
+    std::vector<PanelWrite>& writes = out_.writes;
+    if (!queueing_ || queued_ != 0 || writes.size() == writes.capacity() || length - 6 > 2)
+        return showSlow(panel, length, slot);
     const double x = sheet_[slot];
     uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
@@ -167,13 +172,28 @@ void Calc::showPanel(const char* panel, size_t length, int slot) {
         n = r.n;
         negative = (bits >> 63) != 0;
     } else if (!thousandths::wholeThousandths(x, n, negative) || n >= thousandths::kShortLimit) {
-        return showGeneral(panel, length, x);
+        return showSlow(panel, length, slot);
     }
-    // The digits written straight into the new element's text, which starts
-    // as 15 blanks copied from a constant.
+    writeShort(panel, length, negative, n);
+}
+
+// The new element with the digits written straight into its text, which
+// starts as 15 blanks copied from a constant.
+inline void Calc::writeShort(const char* panel, size_t length, bool negative, uint64_t n) {
     static constexpr char kBlanks[] = "               ";
     PanelWrite& w = out_.writes.emplace_back(PanelWriteOf{panel, length, {kBlanks, 15}});
     w.text.erase(thousandths::writeShort(negative, n, w.text.data()));
+}
+
+__attribute__((noinline)) void Calc::showSlow(const char* panel, size_t length, int slot) {
+    if (!queueing_) return showPlain(panel, length, slot);
+    sync();
+    const double x = sheet_[slot];
+    uint64_t n;
+    bool negative;
+    if (thousandths::wholeThousandths(x, n, negative) && n < thousandths::kShortLimit)
+        return writeShort(panel, length, negative, n);
+    showGeneral(panel, length, x);
 }
 
 // Every other number: formatNumber's text copied into the new element.

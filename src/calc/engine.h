@@ -222,6 +222,8 @@ private:
     double geometryRule(double x) const { return queueing_ ? rounding::geometryFast(x) : rounding::geometry(x); }
     void showPanel(const char* panel, size_t length, int slot);
     void showPlain(const char* panel, size_t length, int slot);
+    void showSlow(const char* panel, size_t length, int slot);
+    void writeShort(const char* panel, size_t length, bool negative, uint64_t n);
     void showGeneral(const char* panel, size_t length, double x);
     void roundSlots(int first, int last, long double posThreshold);
     void roundSlotsFast(int first, int last, long double posThreshold, bool half);
