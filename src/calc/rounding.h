@@ -92,13 +92,13 @@ inline bool thousandfold(double x, Thousandfold& t) {
 // The rounded thousandfold |n| of result() for a value in the integer range;
 // `half` tells that posThreshold is 0.5.
 inline unsigned long long resultThousandfold(const Thousandfold& t, long double posThreshold, bool half) {
-    const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
     // A negative value rounds away from zero from a fraction of one half
-    // on, a positive one from the threshold on.
+    // on, a positive one from the threshold on. From one half on: the bit
+    // below the integer part added to it, i.e. ((P >> (s-1)) + 1) >> 1.
+    if (t.negative || half) return ((t.product >> (t.s - 1)) + 1) >> 1;
+    const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
     const bool up =
-        t.negative || half
-            ? fraction >= (1ULL << (t.s - 1))
-            : static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
+        static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
     return (t.product >> t.s) + (up ? 1 : 0);
 }
 
@@ -113,9 +113,8 @@ inline double resultFast(double x, long double posThreshold, bool half) {
 inline double geometryFast(double x) {
     Thousandfold t;
     if (!thousandfold(x, t)) return geometry(x);
-    const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
-    const bool up = !t.negative && fraction >= (1ULL << (t.s - 1));
-    return thousandthOf((t.product >> t.s) + (up ? 1 : 0), t.negative);
+    const unsigned long long n = t.negative ? t.product >> t.s : ((t.product >> (t.s - 1)) + 1) >> 1;
+    return thousandthOf(n, t.negative);
 }
 
 // resultFast() over the slots first..last in place.
