@@ -2,114 +2,218 @@
 
 #include <cstring>
 
+#include "plain_decimal.h"
+#include "rounding.h"
+#include "thousandths.h"
+
 namespace honegumi {
 
 namespace {
 const std::string kEmpty;
-
-// n of a name "Edit<n>" (digits without a leading zero, n < limit), else -1.
-int editNumber(const char* name, size_t length, int limit) {
-    if (length < 5 || length > 7 || std::memcmp(name, "Edit", 4) != 0 || name[4] == '0') return -1;
-    int n = 0;
-    for (size_t i = 4; i < length; ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n < limit ? n : -1;
-}
 }  // namespace
 
 void Calc::indexFields() const {
     indexed_ = true;
-    fieldIndex_.fill(nullptr);
+    fieldSet_[0] = fieldSet_[1] = 0;
     for (const auto& [name, text] : in_.fields) {
-        const int n = editNumber(name.data(), name.size(), kIndexedFields);
-        if (n >= 0) fieldIndex_[static_cast<size_t>(n)] = &text;
+        const int n = fieldNumber(name.data(), name.size());
+        if (n >= 0) {
+            fieldIndex_[static_cast<size_t>(n)] = &text;
+            fieldSet_[n >> 6] |= 1ULL << (n & 63);
+        }
     }
 }
 
-const std::string& Calc::text(const char* field) const {
-    if (!indexed_) indexFields();
-    const int n = editNumber(field, std::strlen(field), kIndexedFields);
-    if (n >= 0) {
-        const std::string* t = fieldIndex_[static_cast<size_t>(n)];
-        return t ? *t : kEmpty;
+const std::string& Calc::fieldText(const char* field, int number) const {
+    if (number >= 0) {
+        if (!indexed_) indexFields();
+        return (fieldSet_[number >> 6] >> (number & 63) & 1) != 0 ? *fieldIndex_[static_cast<size_t>(number)] : kEmpty;
     }
     auto it = in_.fields.find(field);
     return it == in_.fields.end() ? kEmpty : it->second;
 }
 
-bool Calc::required(std::initializer_list<const char*> fields) const {
-    if (layout_) return true;
-    for (const char* f : fields)
-        if (text(f).empty()) return false;
-    return true;
-}
-
-void Calc::parse(int slot, const char* field) {
+void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    sheet_[slot] = parseNumber(text(field));
+    const std::string& t = fieldText(field, number);
+    double d;
+    sheet_[slot] = queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
 
-void Calc::load(int slot, const char* field) {
+void Calc::loadField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    const std::string& t = text(field);
-    sheet_[slot] = t.empty() ? 0.0 : parseNumber(t);
+    const std::string& t = fieldText(field, number);
+    double d;
+    sheet_[slot] = t.empty() ? 0.0 : queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
 
-void Calc::f(int slot, Formula formula) {
+void Calc::evaluateNow(int slot, Formula formula) {
     if (layout_) return;
-    if (checks_ == FaultChecks::PerFormula) {
-        if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula)))
-            throw CommandError(err);
-        return;
-    }
-    if (queued_ == kMaxRun) evaluateQueue();
-    queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+    if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula))) throw CommandError(err);
 }
 
 void Calc::evaluateQueue() const {
     const int n = queued_;
     queued_ = 0;
     double* slots = sheet_.slot.data();
-    if (evalRun(slots, queue_.data(), n) == 0) return;
+    if (evalRun(slots, queue_.data(), n, !flagsClear_) == 0) {
+        flagsClear_ = true;
+        return;
+    }
+    // A fault (or a flag raised outside the formulas since the last test):
+    // every formula again with a clear and a test of its own. When none
+    // faults, the flags are clear afterwards.
+    flagsClear_ = false;
     for (int i = 0; i < n; ++i)
         if (const char* err = fpErrorText(evalChecked(slots, queue_[static_cast<size_t>(i)].slot,
                                                       queue_[static_cast<size_t>(i)].formula)))
             throw CommandError(err);
+    flagsClear_ = true;
 }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
     sync();
-    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i], posThreshold);
+    roundSlots(first, last, posThreshold);
 }
 
 void Calc::deriveRun(int first, int last) {
     if (layout_ || rounding_ == Rounding::None) return;
     sync();
-    for (int i = first; i <= last; ++i) sheet_[i] = roundResult(sheet_[i]);
+    roundSlots(first, last, 0.5L);
 }
 
-void Calc::show(const char* panel, int slot) {
+void Calc::roundSlots(int first, int last, long double posThreshold) {
+    if (!queueing_) {
+        // The plain way, slot by slot in extended precision.
+        for (int i = first; i <= last; ++i) sheet_[i] = rounding::result(sheet_[i], posThreshold);
+        return;
+    }
+    if (posThreshold == 0.5L)
+        roundSlotsFast(first, last, 0.5L, true);
+    else
+        roundSlotsFast(first, last, posThreshold, false);
+}
+
+// The rounding in integers (rounding.h). Each result n/1000 with
+// 1 ≤ n < kShortLimit is remembered with n, so that showing it needs no
+// test: its text is that of n/1000 as long as the slot keeps those bits.
+inline void Calc::roundSlotsFast(int first, int last, long double posThreshold, bool half) {
+    for (int i = first; i <= last; ++i) {
+        double& x = sheet_[i];
+        rounding::Thousandfold t;
+        if (!rounding::thousandfold(x, t)) {
+            x = rounding::result(x, posThreshold);
+            continue;
+        }
+        const unsigned long long n = rounding::resultThousandfold(t, posThreshold, half);
+        x = rounding::thousandthOf(n, t.negative);
+        if (n - 1 < thousandths::kShortLimit - 1) {
+            Rounded& r = rounded_[static_cast<size_t>(i)];
+            std::memcpy(&r.bits, &x, sizeof r.bits);
+            r.n = n;
+            roundedSlots_[i >> 6] |= 1ULL << (i & 63);
+        }
+    }
+}
+
+namespace {
+// A string of `length` characters copied from text, which can be read up to
+// 15 characters from its start: the copy has a constant size and so needs
+// no call (the common case of a short text).
+inline std::string shortText(const char* text, size_t length) {
+    std::string s(text, 15);
+    s.erase(length);
+    return s;
+}
+
+// The panel name, a literal of `length` characters: the common lengths
+// copied with a constant size.
+std::string panelName(const char* panel, size_t length) {
+    switch (length) {
+        case 6: return std::string(panel, 6);
+        case 7: return std::string(panel, 7);
+        case 8: return std::string(panel, 8);
+        default: return std::string(panel, length);
+    }
+}
+
+// Makes a panel write from the two texts, converting to PanelWrite in the
+// vector's new element: both strings are built in place (short strings need
+// no allocation) and nothing is moved.
+struct PanelWriteOf {
+    const char* panel;
+    size_t panelLength;
+    std::string_view text;  // readable up to 15 characters from its start when shorter than 16
+    operator PanelWrite() const {
+        return PanelWrite{panelName(panel, panelLength),
+                          text.size() <= 15 ? shortText(text.data(), text.size()) : std::string(text)};
+    }
+};
+}  // namespace
+
+void Calc::showPanel(const char* panel, size_t length, int slot) {
+    // The common case without a call (and so without a stack frame): no
+    // formula queued, room in the vector, a panel name of 6 to 8 characters
+    // and a whole thousandth of a short text. Everything else goes on in
+    // showSlow().
+    std::vector<PanelWrite>& writes = out_.writes;
+    if (!queueing_ || queued_ != 0 || writes.size() == writes.capacity() || length - 6 > 2)
+        return showSlow(panel, length, slot);
+    const double x = sheet_[slot];
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const Rounded& r = rounded_[static_cast<size_t>(slot)];
+    uint64_t n;
+    bool negative;
+    if ((roundedSlots_[slot >> 6] >> (slot & 63) & 1) != 0 && r.bits == bits) {
+        n = r.n;
+        negative = (bits >> 63) != 0;
+    } else if (!thousandths::wholeThousandths(x, n, negative) || n >= thousandths::kShortLimit) {
+        return showSlow(panel, length, slot);
+    }
+    writeShort(panel, length, negative, n);
+}
+
+// The new element with the digits written straight into its text, which
+// starts as 15 blanks copied from a constant.
+inline void Calc::writeShort(const char* panel, size_t length, bool negative, uint64_t n) {
+    static constexpr char kBlanks[] = "               ";
+    PanelWrite& w = out_.writes.emplace_back(PanelWriteOf{panel, length, {kBlanks, 15}});
+    w.text.erase(thousandths::writeShort(negative, n, w.text.data()));
+}
+
+__attribute__((noinline)) void Calc::showSlow(const char* panel, size_t length, int slot) {
+    if (!queueing_) return showPlain(panel, length, slot);
+    sync();
+    const double x = sheet_[slot];
+    uint64_t n;
+    bool negative;
+    if (thousandths::wholeThousandths(x, n, negative) && n < thousandths::kShortLimit)
+        return writeShort(panel, length, negative, n);
+    showGeneral(panel, length, x);
+}
+
+// Every other number: formatNumber's text copied into the new element.
+void Calc::showGeneral(const char* panel, size_t length, double x) {
+    // The text lies in the last kFormatBufferSize characters; the 16 before
+    // them keep a copy of 15 characters from its start inside the buffer.
+    char buf[kFormatBufferSize + 16];
+    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(x, buf + 16)});
+}
+
+void Calc::showPlain(const char* panel, size_t length, int slot) {
     if (layout_) {
-        layout_->push_back({panel, slot});
+        layout_->push_back({std::string(panel, length), slot});
         return;
     }
     sync();
-    char text[kFormatBufferSize + 1];
-    text[formatNumberTo(sheet_[slot], text)] = '\0';
-#if defined(__cpp_aggregate_paren_init)
-    // Both strings made in place in the new element (short strings: no
-    // allocation, no copy).
-    out_.writes.emplace_back(panel, text);
-#else
-    PanelWrite& w = out_.writes.emplace_back();
-    w.panel.assign(panel);
-    w.text.assign(text);
-#endif
+    // The plain way: the text made on its own, then both strings copied.
+    const std::string name(panel, length);
+    const std::string text = formatNumber(sheet_[slot]);
+    out_.writes.push_back({name, text});
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "fpguard.h"
 #include "numeric.h"
+#include "rounding.h"
 #include "sheet.h"
 
 namespace honegumi {
@@ -38,7 +39,8 @@ struct CalcOutput {
 // How the fault flags are tested: once for each run of formulas (replaying a
 // run that faulted formula by formula), or around every formula on its own.
 // Both give the same results bit for bit; the second is the plain way, kept
-// for comparison.
+// for comparison, and it also rounds slot by slot and builds each panel
+// text on its own.
 enum class FaultChecks { PerRun, PerFormula };
 
 CalcOutput calculate(FrameKind kind, FrameSheet& sheet, const CalcInput& input,
@@ -94,13 +96,26 @@ public:
 
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
-    void setLayoutMode(std::vector<PanelSlot>* layout) { layout_ = layout; }
+    void setLayoutMode(std::vector<PanelSlot>* layout) {
+        layout_ = layout;
+        queueing_ = !layout_ && checks_ == FaultChecks::PerRun;
+    }
     // Which rounding runs take effect (Rounding::All unless set).
     void setRounding(Rounding mode) { rounding_ = mode; }
-    void setFaultChecks(FaultChecks checks) { checks_ = checks; }
+    void setFaultChecks(FaultChecks checks) {
+        checks_ = checks;
+        queueing_ = !layout_ && checks_ == FaultChecks::PerRun;
+    }
 
     // True when none of the fields is empty.
-    bool required(std::initializer_list<const char*> fields) const;
+    bool required(std::initializer_list<const char*> fields) const {
+        if (layout_) return true;
+        // Unrolled, so that each literal name is looked up by its number.
+#pragma GCC unroll 8
+        for (const char* f : fields)
+            if (text(f).empty()) return false;
+        return true;
+    }
     void zeroSheet() {
         if (layout_) return;
         sync();
@@ -108,11 +123,15 @@ public:
         sheet_.slot.fill(0.0);
     }
     // Converts a field that must hold a number (an empty text fails).
-    void parse(int slot, const char* field);
+    void parse(int slot, const char* field) { parseField(slot, field, fieldNumber(field)); }
     // Optional field rule: empty counts as 0 and is not converted.
-    void load(int slot, const char* field);
+    void load(int slot, const char* field) { loadField(slot, field, fieldNumber(field)); }
     // Evaluates one formula in extended precision and stores it as a double.
-    void f(int slot, Formula formula);
+    void f(int slot, Formula formula) {
+        if (!queueing_) return evaluateNow(slot, formula);
+        if (queued_ == kMaxRun) evaluateQueue();
+        queue_[static_cast<size_t>(queued_++)] = {slot, formula};
+    }
     void copy(int dst, int src) {
         if (layout_) return;
         sync();
@@ -125,22 +144,24 @@ public:
     void roundRes(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
-        sheet_[slot] = roundResult(sheet_[slot]);
+        sheet_[slot] = queueing_ ? rounding::resultFast(sheet_[slot], 0.5L, true) : rounding::result(sheet_[slot], 0.5L);
     }
     void roundGeo(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
-        sheet_[slot] = roundGeometry(sheet_[slot]);
+        sheet_[slot] = geometryRule(sheet_[slot]);
     }
     // Rounding of derived values, which every later formula reads: the
     // geometry rule for one slot, or roundResult over a run.
     void deriveGeo(int slot) {
         if (layout_ || rounding_ == Rounding::None) return;
         sync();
-        sheet_[slot] = roundGeometry(sheet_[slot]);
+        sheet_[slot] = geometryRule(sheet_[slot]);
     }
     void deriveRun(int first, int last);
-    void show(const char* panel, int slot);
+    // Writes the slot's text into the panel. The panel names are literals,
+    // so their length is known where show() is called.
+    void show(const char* panel, int slot) { showPanel(panel, std::char_traits<char>::length(panel), slot); }
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
         if (layout_) return;
@@ -165,7 +186,7 @@ public:
         sync();
         return sheet_[slot];
     }
-    const std::string& text(const char* field) const;
+    const std::string& text(const char* field) const { return fieldText(field, fieldNumber(field)); }
 
     // Evaluates the queued formulas; calculate() calls it at the end.
     void sync() const {
@@ -173,13 +194,44 @@ public:
     }
 
 private:
+    // The fields named "Edit<n>" (every field of the tabs) are looked up by
+    // their number in an index made on the first look-up. The names are
+    // literals, so the number is found where the step is called.
+    static constexpr int kIndexedFields = 100;
+    static_assert(kIndexedFields <= 128, "two words of bits");
+    // n of a name "Edit<n>" (digits without a leading zero, n < kIndexedFields), else -1.
+    static constexpr int fieldNumber(const char* name) {
+        return fieldNumber(name, std::char_traits<char>::length(name));
+    }
+    static constexpr int fieldNumber(const char* name, size_t length) {
+        if (length < 5 || length > 7 || name[0] != 'E' || name[1] != 'd' || name[2] != 'i' || name[3] != 't' ||
+            name[4] == '0')
+            return -1;
+        int n = 0;
+        for (size_t i = 4; i < length; ++i) {
+            if (name[i] < '0' || name[i] > '9') return -1;
+            n = n * 10 + (name[i] - '0');
+        }
+        return n < kIndexedFields ? n : -1;
+    }
+    const std::string& fieldText(const char* field, int number) const;
+    void parseField(int slot, const char* field, int number);
+    void loadField(int slot, const char* field, int number);
+    void evaluateNow(int slot, Formula formula);
+    // The geometry rule: in integers, or in the plain way (PerFormula).
+    double geometryRule(double x) const { return queueing_ ? rounding::geometryFast(x) : rounding::geometry(x); }
+    void showPanel(const char* panel, size_t length, int slot);
+    void showPlain(const char* panel, size_t length, int slot);
+    void showSlow(const char* panel, size_t length, int slot);
+    void writeShort(const char* panel, size_t length, bool negative, uint64_t n);
+    void showGeneral(const char* panel, size_t length, double x);
+    void roundSlots(int first, int last, long double posThreshold);
+    void roundSlotsFast(int first, int last, long double posThreshold, bool half);
     void evaluateQueue() const;
     void indexFields() const;
 
-    // The fields named "Edit<n>" (every field of the tabs) by their number,
-    // made on the first look-up: a look-up by name is then an array access.
-    static constexpr int kIndexedFields = 100;
     mutable bool indexed_ = false;
+    mutable unsigned long long fieldSet_[2];  // which entries of fieldIndex_ are set
     mutable std::array<const std::string*, kIndexedFields> fieldIndex_;
 
     FrameSheet& sheet_;
@@ -189,8 +241,21 @@ private:
     Rounding rounding_ = Rounding::All;
     mutable int started_ = 0;
     FaultChecks checks_ = FaultChecks::PerRun;
+    bool queueing_ = true;  // PerRun outside layout mode: f() queues
+    // No fault flag is raised since the last test: a run need not clear them.
+    mutable bool flagsClear_ = false;
     mutable int queued_ = 0;
     mutable std::array<PendingFormula, kMaxRun> queue_;
+
+    // The slots that a rounding run stored as n/1000, with n and the bits
+    // stored (show() checks that the slot still holds them).
+    struct Rounded {
+        unsigned long long bits;
+        unsigned long long n;
+    };
+    static_assert(kSlotCount <= 128, "one bit a slot");
+    unsigned long long roundedSlots_[2] = {0, 0};
+    std::array<Rounded, kSlotCount> rounded_;
 };
 
 // The formula units of the five kinds.

@@ -65,9 +65,9 @@ HONEGUMI_FP_BARRIER int evalChecked(double* slots, int slot, Formula f) {
     return flags;
 }
 
-HONEGUMI_FP_BARRIER int evalRun(double* slots, const PendingFormula* run, int count) {
+HONEGUMI_FP_BARRIER int evalRun(double* slots, const PendingFormula* run, int count, bool clearFirst) {
     double old[kMaxRun];
-    clearFaultFlags();
+    if (clearFirst) clearFaultFlags();
     for (int i = 0; i < count; ++i) {
         double* dst = slots + run[i].slot;
         old[i] = *dst;

@@ -33,11 +33,12 @@ struct PendingFormula {
 // The most formulas evalRun takes at once.
 constexpr int kMaxRun = 32;
 
-// Evaluates the formulas of a run in order with one clear and one test of the
-// fault flags for all of them. Returns 0 when none faulted; otherwise every
-// slot the run stored is given back its old value and the raised flags are
-// returned, so that the caller can replay the run formula by formula with
-// evalChecked to find the first fault.
-int evalRun(double* slots, const PendingFormula* run, int count);
+// Evaluates the formulas of a run in order with one test of the fault flags
+// for all of them, after clearing the flags when clearFirst is set (the
+// caller leaves them as they are when it knows that none is raised). Returns
+// 0 when none is raised; otherwise every slot the run stored is given back
+// its old value and the raised flags are returned, so that the caller can
+// replay the run formula by formula with evalChecked to find the first fault.
+int evalRun(double* slots, const PendingFormula* run, int count, bool clearFirst);
 
 }  // namespace honegumi

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace honegumi {
 
@@ -50,6 +51,10 @@ std::string formatNumber(double x);
 // the length (no terminating zero is written).
 constexpr size_t kFormatBufferSize = 32;
 size_t formatNumberTo(double x, char* buf);
+
+// formatNumber into buf (kFormatBufferSize characters), at the place within
+// buf that suits the digits best: returns the text, which lies inside buf.
+std::string_view formatNumberIn(double x, char* buf);
 
 // Maps a set of <cfenv> flags to the error text, or nullptr when none of
 // divide-by-zero, invalid and overflow is set.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "rounding.h"
 
 using namespace honegumi;
 
@@ -327,6 +328,45 @@ TEST(FastRounding, MatchesTruncl) {
             << x;
 }
 
+// The run form of the result rule (integer arithmetic where it can) against
+// the plain rule slot by slot, on runs of random values with the thresholds
+// of the tabs and a few others.
+TEST(FastRounding, RunsMatchTruncl) {
+    Numbers r(6);
+    const long n = scaled(40000);
+    long failures = 0;
+    const long double thresholds[] = {0.5L, 0.499999L, 0.5L, 0.75L, 1e-30L, 0.0L, -0.25L};
+    for (long i = 0; i < n && failures < 20; ++i) {
+        double run[12];
+        const int count = 1 + static_cast<int>(r.below(12));
+        for (int k = 0; k < count; ++k) {
+            double x = r.anyDouble();
+            switch (r.below(7)) {
+                case 0: x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0); break;
+                case 1: x = r.below(2) ? 0.0 : -0.0; break;
+                case 2: x = std::ldexp(r.below(2) ? 1.0 : -1.0, static_cast<int>(r.below(80)) - 20); break;
+                case 3: {
+                    // Thousandfolds around 2^53, where the division changes its form.
+                    const double t = std::ldexp(1.0, 53) + static_cast<double>(r.below(4000)) - 2000.0;
+                    x = (r.below(2) ? t : -t) / 1000.0 + (r.below(2) ? 0.0004 : 0.0);
+                    break;
+                }
+                default: break;
+            }
+            run[k] = x;
+        }
+        const long double threshold = thresholds[r.below(7)];
+        double fast[12];
+        std::memcpy(fast, run, sizeof run);
+        rounding::resultRun(fast, fast + count - 1, threshold);
+        for (int k = 0; k < count; ++k)
+            if (!sameBits(fast[k], referenceRoundResult(run[k], threshold))) {
+                ++failures;
+                ADD_FAILURE() << std::hexfloat << run[k] << " threshold " << static_cast<double>(threshold);
+            }
+    }
+}
+
 TEST(FastParse, MatchesTheCLibrary) {
     Numbers r(2);
     const long n = scaled(400000);
@@ -341,6 +381,33 @@ TEST(FastParse, MatchesTheCLibrary) {
         if (wantOk != gotOk || (wantOk && !sameBits(want, got)) || wantNumber != gotNumber) {
             ++failures;
             ADD_FAILURE() << "'" << t << "': " << gotNumber << " != " << wantNumber;
+        }
+    }
+}
+
+// Texts of the plain form (an optional "-", digits and at most one ".")
+// around its limit of 18 characters, leading and trailing zeros included.
+TEST(FastParse, PlainDecimals) {
+    Numbers r(7);
+    const long n = scaled(200000);
+    long failures = 0;
+    for (long i = 0; i < n && failures < 20; ++i) {
+        std::string t = r.below(3) == 0 ? "-" : "";
+        const unsigned digits = r.below(22);
+        const unsigned point = r.below(3) == 0 ? digits + 1 : r.below(digits + 1);
+        for (unsigned k = 0; k < digits; ++k) {
+            if (k == point) t += '.';
+            const unsigned kind = r.below(4);
+            t += static_cast<char>(kind == 0 ? '0' : kind == 1 ? '9' : '0' + r.below(10));
+        }
+        if (point == digits) t += '.';
+        long double want = 0, got = 0;
+        const bool wantOk = referenceParseExtended(t, want);
+        const bool gotOk = parseExtended(t, got);
+        if (wantOk != gotOk || (wantOk && !sameBits(want, got)) ||
+            outcome(parseNumber, t) != outcome(referenceParseNumber, t)) {
+            ++failures;
+            ADD_FAILURE() << "'" << t << "'";
         }
     }
 }
@@ -438,6 +505,37 @@ TEST(FastCalculation, SameResultsAsAFlagTestAroundEveryFormula) {
     EXPECT_GT(other, n / 1000);
     std::printf("%ld calculations: %ld completed, %ld division by zero, %ld overflow, %ld invalid, %ld other errors\n",
                 n, completed, divByZero, overflow, invalid, other);
+}
+
+// A slot that a rounding run stored and a later step changed shows its new
+// value: the steps of the engine driven by hand, with every kind of change.
+TEST(FastCalculation, ASlotChangedAfterItsRoundingShowsItsNewValue) {
+    CalcInput in;
+    in.fields["Edit1"] = "2.5";
+    in.fields["Edit2"] = "1.23456";
+    for (FaultChecks checks : {FaultChecks::PerRun, FaultChecks::PerFormula}) {
+        FrameSheet sheet;
+        CalcOutput out;
+        Calc c(sheet, in, out);
+        c.setFaultChecks(checks);
+        c.zeroSheet();
+        c.parse(0, "Edit1");
+        c.f(1, [](Slots v) -> long double { return v[0] / 3; });
+        c.f(2, [](Slots v) -> long double { return v[0] * 7; });
+        c.f(3, [](Slots v) -> long double { return -v[0] / 7; });
+        c.roundRun(1, 3);
+        c.show("Panel1", 1);
+        c.copy(1, 0);
+        c.show("Panel2", 1);
+        c.f(2, [](Slots v) -> long double { return v[2] + 1; });
+        c.show("Panel3", 2);
+        c.load(3, "Edit2");
+        c.show("Panel4", 3);
+        c.sync();
+        const std::vector<PanelWrite> want = {
+            {"Panel1", "0.833"}, {"Panel2", "2.5"}, {"Panel3", "18.5"}, {"Panel4", "1.23456"}};
+        EXPECT_EQ(out.writes, want) << static_cast<int>(checks);
+    }
 }
 
 // The runs of formulas under each rounding mode of the mechanics: the same
