@@ -75,19 +75,7 @@ std::string_view writeThousandths(bool negative, uint64_t n, char* end) {
     const unsigned frac = static_cast<unsigned>(n - whole * 1000);
     char* const point = end - 4;
     std::memcpy(point, kFractions[frac].data(), 4);
-    char* p = point;
-    while (whole >= 100) {
-        const uint64_t q = whole / 100;
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * (whole - q * 100)], 2);
-        whole = q;
-    }
-    if (whole >= 10) {
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * whole], 2);
-    } else {
-        *--p = static_cast<char>('0' + whole);
-    }
+    char* p = writeDigitsBefore(whole, point);
     if (negative) *--p = '-';
     return {p, static_cast<size_t>(point - p) + kFractionLengths[frac]};
 }

@@ -35,6 +35,26 @@ inline constexpr std::array<unsigned char, 1000> kFractionLengths = [] {
     return t;
 }();
 
+// Writes the decimal digits of `whole` so that they end just before `end`;
+// returns where they start.
+template <class Unsigned>
+inline char* writeDigitsBefore(Unsigned whole, char* end) {
+    char* q = end;
+    while (whole >= 100) {
+        const Unsigned next = whole / 100;
+        q -= 2;
+        std::memcpy(q, &kDigitPairs[2 * (whole - next * 100)], 2);
+        whole = next;
+    }
+    if (whole >= 10) {
+        q -= 2;
+        std::memcpy(q, &kDigitPairs[2 * whole], 2);
+    } else {
+        *--q = static_cast<char>('0' + whole);
+    }
+    return q;
+}
+
 // Whole thousandths: 1000·|x| within n·2^-52 of an integer n with
 // 1 ≤ n < 10^15, which holds for the double nearest to every n/1000. The 15
 // significant digits of |x| are then those of n/1000: |x| is off by at most
@@ -75,18 +95,7 @@ inline size_t writeShort(bool negative, uint64_t n, char* d) {
     if (negative) *p++ = '-';
     p += whole < 10 ? 1 : whole < 100 ? 2 : whole < 1000 ? 3 : whole < 10000 ? 4 : whole < 100000 ? 5 :
          whole < 1000000 ? 6 : whole < 10000000 ? 7 : 8;
-    char* q = p;
-    while (whole >= 100) {
-        const uint32_t next = whole / 100;
-        q -= 2;
-        std::memcpy(q, &kDigitPairs[2 * (whole - next * 100)], 2);
-        whole = next;
-    }
-    if (whole >= 10) {
-        std::memcpy(q - 2, &kDigitPairs[2 * whole], 2);
-    } else {
-        q[-1] = static_cast<char>('0' + whole);
-    }
+    writeDigitsBefore(whole, p);
     std::memcpy(p, kFractions[frac].data(), 4);
     return static_cast<size_t>(p - d) + kFractionLengths[frac];
 }
