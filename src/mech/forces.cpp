@@ -1,5 +1,7 @@
 #include "forces.h"
 
+#include "sample_grid.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -531,36 +533,34 @@ const long double* gridOf(int count) {
 
 }  // namespace
 
-void Statics::sampleMember(int member, int count, std::vector<Sample>& out) const {
+void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>& out) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     const Geometry& g = md.geo;
-    out.resize(static_cast<size_t>(count));
+    const int count = static_cast<int>(mg.samples.size());
+    out = mg.samples;  // t and the points, the same in every case
     // The ends by statics itself: the node values stay those of at().
-    auto exact = [&](int k, long double t) {
-        Point p;
-        Forces f;
-        if (t == 0 || t == 1) {
-            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
-            p = {e.x, e.y};
-            f = {e.m, e.q, e.n};
-        } else {
-            sample(member, t, p, f);
-        }
-        Sample& s = out[static_cast<size_t>(k)];
-        s.t = static_cast<double>(t);
-        s.at.x = static_cast<double>(p.x);
-        s.at.y = static_cast<double>(p.y);
-        s.f.m = static_cast<double>(f.m);
-        s.f.q = static_cast<double>(f.q);
-        s.f.n = static_cast<double>(f.n);
+    auto ends = [&](int k, int b) {
+        const Passed& e = passedAt(member, b);
+        SampleForces& f = out[static_cast<size_t>(k)].f;
+        f.m = static_cast<double>(e.m);
+        f.q = static_cast<double>(e.q);
+        f.n = static_cast<double>(e.n);
     };
+    ends(0, 0);
+    ends(count - 1, md.breakCount - 1);
     const long double* grid = gridOf(count);
-    if (count < 3 || !grid) {
-        for (int k = 0; k < count; ++k) exact(k, static_cast<long double>(k) / (count - 1));
+    if (!grid) {
+        for (int k = 1; k + 1 < count; ++k) {
+            Point p;
+            Forces f;
+            sample(member, static_cast<long double>(k) / (count - 1), p, f);
+            SampleForces& o = out[static_cast<size_t>(k)].f;
+            o.m = static_cast<double>(f.m);
+            o.q = static_cast<double>(f.q);
+            o.n = static_cast<double>(f.n);
+        }
         return;
     }
-    exact(0, 0);
-    exact(count - 1, 1);
 
     const long double* cut = breaks_.data() + md.firstBreak;
     const size_t cuts = static_cast<size_t>(md.breakCount);
@@ -596,16 +596,7 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
         // in u = t − ta: dM/dt is L·Q on a straight member, x'·ry − y'·rx on
         // the parabola.
         const long double h = 1.0L / (count - 1);
-        for (int j = k0; j < k; ++j) o[j].t = static_cast<double>(j) / (count - 1);
-        {
-            const long double ax = g.ax, cx = g.dx * h;
-            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(ax + cx * j);
-        }
         if (!g.parabolic) {
-            {
-                const long double ay = g.ay, cy = g.dy * h;
-                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(ay + cy * j);
-            }
             const long double qa = pa.q, na = pa.n;
             const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
             const long double m1 = len * qa, m2 = len * dq / 2;
@@ -627,11 +618,6 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
                 for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
             }
         } else {
-            const long double ay = g.ay, rise4 = 4 * g.rise;
-            for (int j = k0; j < k; ++j) {
-                const long double t = h * j;
-                o[j].at.y = static_cast<double>(ay + rise4 * t * (1 - t));
-            }
             const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
             const long double m1 = g.dx * sa.ry - ypa * sa.rx;
             const long double m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
@@ -640,21 +626,24 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
                 const long double u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * (m2 + u * m3)));
             }
-            const long double dx = g.dx, dx2 = g.dx * g.dx, rx0 = sa.rx, ry0 = sa.ry;
+            const long double rx0 = sa.rx, ry0 = sa.ry;
+            const long double* const tx = mg.tx.data();
+            const long double* const ty = mg.ty.data();
             for (int j = k0; j < k; ++j) {
-                const long double t = h * j, u = t - ta;
-                const long double dy = rise4 * (1 - 2 * t);
-                const long double l = std::sqrt(dx2 + dy * dy);
-                const long double tx = l > 0 ? dx / l : 0, ty = l > 0 ? dy / l : 0;
+                const long double u = h * j - ta;
                 const long double rx = rx0 + u * fx, ry = ry0 + u * fy;
-                o[j].f.q = static_cast<double>(ry * tx - rx * ty);
-                o[j].f.n = static_cast<double>(-(rx * tx + ry * ty));
+                o[j].f.q = static_cast<double>(ry * tx[j] - rx * ty[j]);
+                o[j].f.n = static_cast<double>(-(rx * tx[j] + ry * ty[j]));
             }
         }
     }
 }
 
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
+    return diagramOf(model, loadCase, SampleGrid(model));
+}
+
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid) {
     const Statics st(model, loadCase);
     CaseDiagram d;
     d.number = loadCase.number;
@@ -666,11 +655,19 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
         const int mi = static_cast<int>(i);
         MemberDiagram& md = d.members[i];
         md.member = mi;
-        st.sampleMember(mi, sampleCount(model.members[i]), md.samples);
+        st.sampleMember(mi, grid.member(mi), md.samples);
         md.extremes = std::move(st.extremes_[i]);  // this statics is not asked again
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
     }
     return d;
+}
+
+std::vector<CaseDiagram> diagramsOf(const FrameModel& model) {
+    const SampleGrid grid(model);
+    std::vector<CaseDiagram> out;
+    out.reserve(model.cases.size());
+    for (const LoadCase& c : model.cases) out.push_back(diagramOf(model, c, grid));
+    return out;
 }
 
 TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input) {
@@ -679,7 +676,7 @@ TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input) {
     out.error = run.error;
     if (!run.ran) return out;
     out.model = buildFrameModel(kind, input.setting, run.sheet, run.computed);
-    for (const LoadCase& c : out.model.cases) out.cases.push_back(diagramOf(out.model, c));
+    out.cases = diagramsOf(out.model);
     return out;
 }
 

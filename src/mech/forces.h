@@ -56,6 +56,8 @@ struct Sample {
 };
 
 struct CaseDiagram;
+class SampleGrid;
+struct MemberGrid;
 
 // A case's residual above this is reported as inconsistent.
 constexpr long double kInconsistentClosure = 1e-3L;
@@ -107,7 +109,7 @@ public:
     const LoadCase& loadCase() const { return case_; }
 
 private:
-    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid);
 
     // The private records below have no member initializers, so that their
     // arrays are cleared as plain memory: extended values are costly to
@@ -168,8 +170,8 @@ private:
     std::vector<MemberData> members_;
     std::vector<Prepared> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
-    // Every sample of a member (count of them, equally spaced in t) into out.
-    void sampleMember(int member, int count, std::vector<Sample>& out) const;
+    // Every sample of a member (the grid's places) into out.
+    void sampleMember(int member, const MemberGrid& grid, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
     mutable long double scale_ = -1;
@@ -202,6 +204,10 @@ struct CaseDiagram {
 
 // One case of a model, sampled for drawing and output.
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+// The same at the places of a grid of this model (see sample_grid.h).
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid);
+// Every case of a model in its order, the sample places found once.
+std::vector<CaseDiagram> diagramsOf(const FrameModel& model);
 
 // Every computed case of a tab: the formulas run with the results unrounded
 // (derived values rounded as the tab rounds them), the frame built from that
