@@ -108,14 +108,13 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
     }
     // Each member's break points in order: its ends, point loads and the
     // ends of distributed loads.
-    breaks_.reserve(2 * count + 2 * prepared_.size());
     for (MemberData& md : members_) {
         md.firstBreak = static_cast<int>(breaks_.size());
         auto add = [&](long double t) {
             size_t at = breaks_.size();
             while (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] > t) --at;
             if (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] == t) return;
-            breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(at), t);
+            breaks_.insert(at, t);
         };
         add(0);
         add(1);
@@ -140,7 +139,9 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
 // Adds a prepared load, a distributed one up to the parameter upTo.
 void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
     const Load& load = *p.load;
-    if (load.point()) {
+    // A point load, or a distributed one passed as a whole: its prepared
+    // contribution, computed by the same operations as below.
+    if (load.point() || (load.t1 <= upTo && load.t1 > load.t0)) {
         s.rx += p.whole.rx;
         s.ry += p.whole.ry;
         s.c += p.whole.c;
@@ -647,18 +648,20 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const S
     const Statics st(model, loadCase);
     CaseDiagram d;
     d.number = loadCase.number;
-    if (!model.members.empty()) st.extremes(0);  // every member's, moved into the diagram below
-    d.closure = st.closure();
-    d.consistent = d.closure <= kInconsistentClosure;
     d.members.resize(model.members.size());
+    // Every member's extremes straight into the diagram, and the largest
+    // moment from them as largestMoment() finds it, before the closure that
+    // is measured against it.
     for (size_t i = 0; i < model.members.size(); ++i) {
-        const int mi = static_cast<int>(i);
         MemberDiagram& md = d.members[i];
-        md.member = mi;
-        st.sampleMember(mi, grid.member(mi), md.samples);
-        md.extremes = std::move(st.extremes_[i]);  // this statics is not asked again
+        md.member = static_cast<int>(i);
+        md.extremes = st.findExtremes(md.member);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
     }
+    st.largest_ = d.largestMoment;
+    d.closure = st.closure();
+    d.consistent = d.closure <= kInconsistentClosure;
+    for (MemberDiagram& md : d.members) st.sampleMember(md.member, grid.member(md.member), md.samples);
     return d;
 }
 

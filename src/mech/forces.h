@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame_model.h"
+#include "inline_array.h"
 
 namespace honegumi::mech {
 
@@ -158,8 +159,8 @@ private:
         int first, count;
         int firstBreak, breakCount;
     };
-    std::vector<long double> breaks_;
-    mutable std::vector<Passed> passed_;
+    InlineArray<long double, 48> breaks_;
+    mutable InlineArray<Passed, 48> passed_;
     // The break point b of a member (0 its start, breakCount − 1 its end).
     const Passed& passedAt(int member, int b) const;
     Forces forcesAt(int member, long double t, bool passed) const;
@@ -167,8 +168,8 @@ private:
     long double momentAt(int member, long double t) const;  // M of at(member, t)
     bool pointLoadAt(const MemberData& md, long double t) const;
     void forcesFrom(int member, long double t, const State& s, Passed& out) const;
-    std::vector<MemberData> members_;
-    std::vector<Prepared> prepared_;
+    InlineArray<MemberData, 8> members_;
+    InlineArray<Prepared, 24> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
     // Every sample of a member (the grid's places) into out.
     void sampleMember(int member, const MemberGrid& grid, std::vector<Sample>& out) const;
