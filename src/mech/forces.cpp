@@ -7,6 +7,14 @@
 
 namespace honegumi::mech {
 
+// The small steps of the statics inside their callers: their extended values
+// stay in registers instead of passing through memory.
+#if defined(__GNUC__)
+#define HONEGUMI_INLINE [[gnu::always_inline]] inline
+#else
+#define HONEGUMI_INLINE inline
+#endif
+
 namespace {
 
 Point nodePoint(const FrameModel& model, int i) {
@@ -137,7 +145,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
 }
 
 // Adds a prepared load, a distributed one up to the parameter upTo.
-void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
+HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
     const Load& load = *p.load;
     // A point load, or a distributed one passed as a whole: its prepared
     // contribution, computed by the same operations as below.
@@ -220,13 +228,13 @@ Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     return s;
 }
 
-Point Statics::point(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::point(int member, long double t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
     return {g.ax + g.dx * t, g.ay + g.dy * t};
 }
 
-Point Statics::tangent(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::tangent(int member, long double t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (!g.parabolic) return {g.ux, g.uy};
     const long double dy = 4 * g.rise * (1 - 2 * t);
@@ -295,7 +303,7 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     f.n = -(rx * tx + ry * ty);
 }
 
-void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
+HONEGUMI_INLINE void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
     const Point p = point(member, t);
     const long double x = p.x - origin_.x, y = p.y - origin_.y;
     const Point tg = tangent(member, t);

@@ -3,6 +3,7 @@
 // and a heap block costs more to set up and free than filling them does.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -14,10 +15,26 @@ class InlineArray {
     static_assert(std::is_trivially_copyable_v<T>, "plain records only");
 
 public:
+    InlineArray() = default;
+    InlineArray(const InlineArray& o) { *this = o; }
+    InlineArray& operator=(const InlineArray& o) {
+        if (this == &o) return *this;
+        size_ = o.size_;
+        if (o.data_ == o.inline_) {
+            std::copy(o.inline_, o.inline_ + size_, inline_);
+            heap_.clear();
+            data_ = inline_;
+        } else {
+            heap_ = o.heap_;
+            data_ = heap_.data();
+        }
+        return *this;
+    }
+
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return heap_.empty() ? inline_ : heap_.data(); }
-    const T* data() const { return heap_.empty() ? inline_ : heap_.data(); }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
     T& operator[](std::size_t i) { return data()[i]; }
     const T& operator[](std::size_t i) const { return data()[i]; }
     T* begin() { return data(); }
@@ -27,9 +44,10 @@ public:
 
     // New entries are value-initialised (zeros).
     void resize(std::size_t n) {
-        if (n > N || !heap_.empty()) {
-            if (heap_.empty()) heap_.assign(inline_, inline_ + size_);
+        if (n > N || data_ != inline_) {
+            if (data_ == inline_) heap_.assign(inline_, inline_ + size_);
             heap_.resize(n);
+            data_ = heap_.data();
         } else {
             for (std::size_t i = size_; i < n; ++i) inline_[i] = T{};
         }
@@ -47,6 +65,7 @@ private:
     T inline_[N];
     std::vector<T> heap_;
     std::size_t size_ = 0;
+    T* data_ = inline_;  // inline_ or the heap block
 };
 
 }  // namespace honegumi::mech
