@@ -213,7 +213,7 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
     s.c += mx * fy - my * fx;
 }
 
-Statics::State Statics::stateAt(int member, long double t, bool passed) const {
+HONEGUMI_INLINE Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     State s = md.start;
     for (int k = 0; k < md.count; ++k) {
@@ -315,7 +315,7 @@ HONEGUMI_INLINE void Statics::forcesFrom(int member, long double t, const State&
     out.y = p.y;
 }
 
-const Statics::Passed& Statics::passedAt(int member, int b) const {
+HONEGUMI_INLINE const Statics::Passed& Statics::passedAt(int member, int b) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     Passed& e = passed_[static_cast<size_t>(md.firstBreak + b)];
     if (!e.known) {
@@ -338,12 +338,12 @@ Forces Statics::at(int member, long double t, bool passed) const {
     return forcesAt(member, t, passed);
 }
 
-Forces Statics::passedForces(int member, int b) const {
+HONEGUMI_INLINE Forces Statics::passedForces(int member, int b) const {
     const Passed& e = passedAt(member, b);
     return {e.m, e.q, e.n};
 }
 
-bool Statics::pointLoadAt(const MemberData& md, long double t) const {
+HONEGUMI_INLINE bool Statics::pointLoadAt(const MemberData& md, long double t) const {
     for (int k = 0; k < md.count; ++k) {
         const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
         if (l.point() && l.t0 == t) return true;
@@ -614,17 +614,18 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
             }
             // With no distributed load Q and N are the same all along.
-            if (dq == 0) {
-                const double q = static_cast<double>(qa);
-                for (int j = k0; j < k; ++j) o[j].f.q = q;
+            const double q = static_cast<double>(qa), n = static_cast<double>(na);
+            if (dq == 0 && dn == 0) {
+                for (int j = k0; j < k; ++j) o[j].f.q = q, o[j].f.n = n;
             } else {
-                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
-            }
-            if (dn == 0) {
-                const double n = static_cast<double>(na);
-                for (int j = k0; j < k; ++j) o[j].f.n = n;
-            } else {
-                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
+                if (dq == 0)
+                    for (int j = k0; j < k; ++j) o[j].f.q = q;
+                else
+                    for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
+                if (dn == 0)
+                    for (int j = k0; j < k; ++j) o[j].f.n = n;
+                else
+                    for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
             }
         } else {
             const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
