@@ -57,7 +57,10 @@ Point tangentOn(const FrameModel& model, int member, long double t) {
 
 int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
-Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(model), case_(loadCase) {
+Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : Statics(model, loadCase, nullptr) {}
+
+Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid)
+    : model_(model), case_(loadCase) {
     origin_ = nodePoint(model, 0);
     const size_t count = model.members.size();
     members_.resize(count);
@@ -69,8 +72,15 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
         g.ay = a.y;
         g.dx = b.x - a.x;
         g.dy = b.y - a.y;
-        const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
-        if (len > 0) g.ux = g.dx / len, g.uy = g.dy / len;
+        if (grid) {
+            const MemberGrid& mg = grid->member(static_cast<int>(i));
+            g.len = mg.len;
+            g.ux = mg.ux;
+            g.uy = mg.uy;
+        } else {
+            g.len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+            if (g.len > 0) g.ux = g.dx / g.len, g.uy = g.dy / g.len;
+        }
         g.parabolic = m.parabolic;
         g.rise = m.rise;
     }
@@ -574,7 +584,7 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
     const long double* cut = breaks_.data() + md.firstBreak;
     const size_t cuts = static_cast<size_t>(md.breakCount);
 
-    const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+    const long double len = g.len;
     int k = 1;
     for (size_t i = 0; i + 1 < cuts && k < count - 1; ++i) {
         const long double ta = cut[i], tb = cut[i + 1];
@@ -654,7 +664,7 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
 }
 
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid) {
-    const Statics st(model, loadCase);
+    const Statics st(model, loadCase, &grid);
     CaseDiagram d;
     d.number = loadCase.number;
     d.members.resize(model.members.size());

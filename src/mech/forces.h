@@ -124,9 +124,11 @@ private:
     void addLoad(State& s, const Load& load, long double upTo) const;
     State stateAt(int member, long double t, bool passed) const;
     std::vector<Extreme> findExtremes(int member) const;
-    // Each member's start and chord (its unit vector for a straight one).
+    // With a grid of the model: the members' lengths and directions from it.
+    Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid);
+    // Each member's start and chord, its length and unit vector.
     struct Geometry {
-        long double ax, ay, dx, dy, ux, uy, rise;
+        long double ax, ay, dx, dy, len, ux, uy, rise;
         bool parabolic;
     };
     Point point(int member, long double t) const;

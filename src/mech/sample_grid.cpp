@@ -13,6 +13,10 @@ SampleGrid::SampleGrid(const FrameModel& model) {
         const long double ax = na.x, ay = na.y, dx = nb.x - ax, dy = nb.y - ay, rise4 = 4 * m.rise;
         const int count = sampleCount(m);
         MemberGrid& g = members_[i];
+        // As the statics finds them.
+        g.len = std::sqrt(dx * dx + dy * dy);
+        g.ux = g.len > 0 ? dx / g.len : 0;
+        g.uy = g.len > 0 ? dy / g.len : 0;
         g.samples.assign(static_cast<size_t>(count), Sample{});
         // The ends as statics places them (t = 0 and 1 exactly), the points
         // between them at t = j·h.

@@ -1,7 +1,8 @@
 // The places of a frame's diagram samples. They depend on the members alone,
 // not on the loads, so a frame's cases share them: every sample's parameter
 // and point, and on a parabolic member the unit tangent at each sample, which
-// costs a square root and two divisions per point.
+// costs a square root and two divisions per point; likewise each member's
+// length and direction.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,8 @@ namespace honegumi::mech {
 struct MemberGrid {
     // sampleCount() samples with t and the point filled in, the forces zero.
     std::vector<Sample> samples;
+    // The chord's length and unit vector (zeros for a chord of no length).
+    long double len, ux, uy;
     // The unit tangent at each sample, parabolic members only (else empty).
     std::vector<long double> tx, ty;
 };
