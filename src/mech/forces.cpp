@@ -57,11 +57,25 @@ Point tangentOn(const FrameModel& model, int member, long double t) {
 
 int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
+long double frameExtent(const FrameModel& model) {
+    if (model.nodes.empty()) return 0;
+    const Point origin = nodePoint(model, 0);
+    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Node& n : model.nodes) {
+        minX = std::min(minX, n.x - origin.x);
+        maxX = std::max(maxX, n.x - origin.x);
+        minY = std::min(minY, n.y - origin.y);
+        maxY = std::max(maxY, n.y - origin.y);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : Statics(model, loadCase, nullptr) {}
 
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid)
     : model_(model), case_(loadCase) {
     origin_ = nodePoint(model, 0);
+    if (grid) extent_ = grid->extent();
     const size_t count = model.members.size();
     members_.resize(count);
     for (size_t i = 0; i < count; ++i) {
@@ -482,14 +496,8 @@ long double Statics::largestMoment() const {
 }
 
 long double Statics::extent() const {
-    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const Node& n : model_.nodes) {
-        minX = std::min(minX, n.x - origin_.x);
-        maxX = std::max(maxX, n.x - origin_.x);
-        minY = std::min(minY, n.y - origin_.y);
-        maxY = std::max(maxY, n.y - origin_.y);
-    }
-    return std::max(maxX - minX, maxY - minY);
+    if (extent_ < 0) extent_ = frameExtent(model_);
+    return extent_;
 }
 
 long double Statics::momentScale() const {

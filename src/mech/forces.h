@@ -178,6 +178,7 @@ private:
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
     mutable long double scale_ = -1;
+    mutable long double extent_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;
@@ -189,6 +190,9 @@ private:
 // spaced along a straight member, 41 along a parabolic one (equally spaced
 // in x), ends included.
 int sampleCount(const Member& member);
+
+// The larger of a frame's width and height (see Statics::extent()).
+long double frameExtent(const FrameModel& model);
 
 
 struct MemberDiagram {

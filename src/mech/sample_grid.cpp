@@ -4,7 +4,7 @@
 
 namespace honegumi::mech {
 
-SampleGrid::SampleGrid(const FrameModel& model) {
+SampleGrid::SampleGrid(const FrameModel& model) : extent_(frameExtent(model)) {
     members_.resize(model.members.size());
     for (size_t i = 0; i < model.members.size(); ++i) {
         const Member& m = model.members[i];

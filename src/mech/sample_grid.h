@@ -25,9 +25,11 @@ public:
     explicit SampleGrid(const FrameModel& model);
     const MemberGrid& member(int i) const { return members_[static_cast<size_t>(i)]; }
     size_t size() const { return members_.size(); }
+    long double extent() const { return extent_; }  // frameExtent() of the model
 
 private:
     std::vector<MemberGrid> members_;
+    long double extent_;
 };
 
 }  // namespace honegumi::mech
