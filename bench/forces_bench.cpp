@@ -21,12 +21,11 @@ void forces(benchmark::State& state, FrameKind kind, int setting, Fields fields)
     size_t points = 0;
     for (auto _ : state) {
         const mech::FrameModel model = mech::buildFrameModel(kind, setting, run.sheet, run.computed);
+        const std::vector<mech::CaseDiagram> cases = mech::diagramsOf(model);
         points = 0;
-        for (const mech::LoadCase& c : model.cases) {
-            const mech::CaseDiagram d = mech::diagramOf(model, c);
+        for (const mech::CaseDiagram& d : cases)
             for (const auto& m : d.members) points += m.samples.size();
-            benchmark::DoNotOptimize(d);
-        }
+        benchmark::DoNotOptimize(cases);
     }
     state.counters["points"] = static_cast<double>(points);
 }

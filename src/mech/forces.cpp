@@ -1,9 +1,19 @@
 #include "forces.h"
 
+#include "sample_grid.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace honegumi::mech {
+
+// The small steps of the statics inside their callers: their extended values
+// stay in registers instead of passing through memory.
+#if defined(__GNUC__)
+#define HONEGUMI_INLINE [[gnu::always_inline]] inline
+#else
+#define HONEGUMI_INLINE inline
+#endif
 
 namespace {
 
@@ -47,8 +57,25 @@ Point tangentOn(const FrameModel& model, int member, long double t) {
 
 int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
-Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(model), case_(loadCase) {
+long double frameExtent(const FrameModel& model) {
+    if (model.nodes.empty()) return 0;
+    const Point origin = nodePoint(model, 0);
+    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Node& n : model.nodes) {
+        minX = std::min(minX, n.x - origin.x);
+        maxX = std::max(maxX, n.x - origin.x);
+        minY = std::min(minY, n.y - origin.y);
+        maxY = std::max(maxY, n.y - origin.y);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
+Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : Statics(model, loadCase, nullptr) {}
+
+Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid)
+    : model_(model), case_(loadCase) {
     origin_ = nodePoint(model, 0);
+    if (grid) extent_ = grid->extent();
     const size_t count = model.members.size();
     members_.resize(count);
     for (size_t i = 0; i < count; ++i) {
@@ -59,8 +86,15 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
         g.ay = a.y;
         g.dx = b.x - a.x;
         g.dy = b.y - a.y;
-        const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
-        if (len > 0) g.ux = g.dx / len, g.uy = g.dy / len;
+        if (grid) {
+            const MemberGrid& mg = grid->member(static_cast<int>(i));
+            g.len = mg.len;
+            g.ux = mg.ux;
+            g.uy = mg.uy;
+        } else {
+            g.len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+            if (g.len > 0) g.ux = g.dx / g.len, g.uy = g.dy / g.len;
+        }
         g.parabolic = m.parabolic;
         g.rise = m.rise;
     }
@@ -106,14 +140,13 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
     }
     // Each member's break points in order: its ends, point loads and the
     // ends of distributed loads.
-    breaks_.reserve(2 * count + 2 * prepared_.size());
     for (MemberData& md : members_) {
         md.firstBreak = static_cast<int>(breaks_.size());
         auto add = [&](long double t) {
             size_t at = breaks_.size();
             while (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] > t) --at;
             if (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] == t) return;
-            breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(at), t);
+            breaks_.insert(at, t);
         };
         add(0);
         add(1);
@@ -136,9 +169,11 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : model_(mod
 }
 
 // Adds a prepared load, a distributed one up to the parameter upTo.
-void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
+HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
     const Load& load = *p.load;
-    if (load.point()) {
+    // A point load, or a distributed one passed as a whole: its prepared
+    // contribution, computed by the same operations as below.
+    if (load.point() || (load.t1 <= upTo && load.t1 > load.t0)) {
         s.rx += p.whole.rx;
         s.ry += p.whole.ry;
         s.c += p.whole.c;
@@ -202,7 +237,7 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
     s.c += mx * fy - my * fx;
 }
 
-Statics::State Statics::stateAt(int member, long double t, bool passed) const {
+HONEGUMI_INLINE Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     State s = md.start;
     for (int k = 0; k < md.count; ++k) {
@@ -217,13 +252,13 @@ Statics::State Statics::stateAt(int member, long double t, bool passed) const {
     return s;
 }
 
-Point Statics::point(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::point(int member, long double t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
     return {g.ax + g.dx * t, g.ay + g.dy * t};
 }
 
-Point Statics::tangent(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::tangent(int member, long double t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (!g.parabolic) return {g.ux, g.uy};
     const long double dy = 4 * g.rise * (1 - 2 * t);
@@ -292,7 +327,7 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     f.n = -(rx * tx + ry * ty);
 }
 
-void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
+HONEGUMI_INLINE void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
     const Point p = point(member, t);
     const long double x = p.x - origin_.x, y = p.y - origin_.y;
     const Point tg = tangent(member, t);
@@ -304,7 +339,7 @@ void Statics::forcesFrom(int member, long double t, const State& s, Passed& out)
     out.y = p.y;
 }
 
-const Statics::Passed& Statics::passedAt(int member, int b) const {
+HONEGUMI_INLINE const Statics::Passed& Statics::passedAt(int member, int b) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     Passed& e = passed_[static_cast<size_t>(md.firstBreak + b)];
     if (!e.known) {
@@ -327,12 +362,12 @@ Forces Statics::at(int member, long double t, bool passed) const {
     return forcesAt(member, t, passed);
 }
 
-Forces Statics::passedForces(int member, int b) const {
+HONEGUMI_INLINE Forces Statics::passedForces(int member, int b) const {
     const Passed& e = passedAt(member, b);
     return {e.m, e.q, e.n};
 }
 
-bool Statics::pointLoadAt(const MemberData& md, long double t) const {
+HONEGUMI_INLINE bool Statics::pointLoadAt(const MemberData& md, long double t) const {
     for (int k = 0; k < md.count; ++k) {
         const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
         if (l.point() && l.t0 == t) return true;
@@ -461,14 +496,8 @@ long double Statics::largestMoment() const {
 }
 
 long double Statics::extent() const {
-    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const Node& n : model_.nodes) {
-        minX = std::min(minX, n.x - origin_.x);
-        maxX = std::max(maxX, n.x - origin_.x);
-        minY = std::min(minY, n.y - origin_.y);
-        maxY = std::max(maxY, n.y - origin_.y);
-    }
-    return std::max(maxX - minX, maxY - minY);
+    if (extent_ < 0) extent_ = frameExtent(model_);
+    return extent_;
 }
 
 long double Statics::momentScale() const {
@@ -531,41 +560,39 @@ const long double* gridOf(int count) {
 
 }  // namespace
 
-void Statics::sampleMember(int member, int count, std::vector<Sample>& out) const {
+void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>& out) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     const Geometry& g = md.geo;
-    out.resize(static_cast<size_t>(count));
+    const int count = static_cast<int>(mg.samples.size());
+    out = mg.samples;  // t and the points, the same in every case
     // The ends by statics itself: the node values stay those of at().
-    auto exact = [&](int k, long double t) {
-        Point p;
-        Forces f;
-        if (t == 0 || t == 1) {
-            const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
-            p = {e.x, e.y};
-            f = {e.m, e.q, e.n};
-        } else {
-            sample(member, t, p, f);
-        }
-        Sample& s = out[static_cast<size_t>(k)];
-        s.t = static_cast<double>(t);
-        s.at.x = static_cast<double>(p.x);
-        s.at.y = static_cast<double>(p.y);
-        s.f.m = static_cast<double>(f.m);
-        s.f.q = static_cast<double>(f.q);
-        s.f.n = static_cast<double>(f.n);
+    auto ends = [&](int k, int b) {
+        const Passed& e = passedAt(member, b);
+        SampleForces& f = out[static_cast<size_t>(k)].f;
+        f.m = static_cast<double>(e.m);
+        f.q = static_cast<double>(e.q);
+        f.n = static_cast<double>(e.n);
     };
+    ends(0, 0);
+    ends(count - 1, md.breakCount - 1);
     const long double* grid = gridOf(count);
-    if (count < 3 || !grid) {
-        for (int k = 0; k < count; ++k) exact(k, static_cast<long double>(k) / (count - 1));
+    if (!grid) {
+        for (int k = 1; k + 1 < count; ++k) {
+            Point p;
+            Forces f;
+            sample(member, static_cast<long double>(k) / (count - 1), p, f);
+            SampleForces& o = out[static_cast<size_t>(k)].f;
+            o.m = static_cast<double>(f.m);
+            o.q = static_cast<double>(f.q);
+            o.n = static_cast<double>(f.n);
+        }
         return;
     }
-    exact(0, 0);
-    exact(count - 1, 1);
 
     const long double* cut = breaks_.data() + md.firstBreak;
     const size_t cuts = static_cast<size_t>(md.breakCount);
 
-    const long double len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+    const long double len = g.len;
     int k = 1;
     for (size_t i = 0; i + 1 < cuts && k < count - 1; ++i) {
         const long double ta = cut[i], tb = cut[i + 1];
@@ -596,16 +623,7 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
         // in u = t − ta: dM/dt is L·Q on a straight member, x'·ry − y'·rx on
         // the parabola.
         const long double h = 1.0L / (count - 1);
-        for (int j = k0; j < k; ++j) o[j].t = static_cast<double>(j) / (count - 1);
-        {
-            const long double ax = g.ax, cx = g.dx * h;
-            for (int j = k0; j < k; ++j) o[j].at.x = static_cast<double>(ax + cx * j);
-        }
         if (!g.parabolic) {
-            {
-                const long double ay = g.ay, cy = g.dy * h;
-                for (int j = k0; j < k; ++j) o[j].at.y = static_cast<double>(ay + cy * j);
-            }
             const long double qa = pa.q, na = pa.n;
             const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
             const long double m1 = len * qa, m2 = len * dq / 2;
@@ -614,24 +632,20 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
             }
             // With no distributed load Q and N are the same all along.
-            if (dq == 0) {
-                const double q = static_cast<double>(qa);
-                for (int j = k0; j < k; ++j) o[j].f.q = q;
+            const double q = static_cast<double>(qa), n = static_cast<double>(na);
+            if (dq == 0 && dn == 0) {
+                for (int j = k0; j < k; ++j) o[j].f.q = q, o[j].f.n = n;
             } else {
-                for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
-            }
-            if (dn == 0) {
-                const double n = static_cast<double>(na);
-                for (int j = k0; j < k; ++j) o[j].f.n = n;
-            } else {
-                for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
+                if (dq == 0)
+                    for (int j = k0; j < k; ++j) o[j].f.q = q;
+                else
+                    for (int j = k0; j < k; ++j) o[j].f.q = static_cast<double>(qa + (h * j - ta) * dq);
+                if (dn == 0)
+                    for (int j = k0; j < k; ++j) o[j].f.n = n;
+                else
+                    for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
             }
         } else {
-            const long double ay = g.ay, rise4 = 4 * g.rise;
-            for (int j = k0; j < k; ++j) {
-                const long double t = h * j;
-                o[j].at.y = static_cast<double>(ay + rise4 * t * (1 - t));
-            }
             const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
             const long double m1 = g.dx * sa.ry - ypa * sa.rx;
             const long double m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
@@ -640,37 +654,50 @@ void Statics::sampleMember(int member, int count, std::vector<Sample>& out) cons
                 const long double u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * (m2 + u * m3)));
             }
-            const long double dx = g.dx, dx2 = g.dx * g.dx, rx0 = sa.rx, ry0 = sa.ry;
+            const long double rx0 = sa.rx, ry0 = sa.ry;
+            const long double* const tx = mg.tx.data();
+            const long double* const ty = mg.ty.data();
             for (int j = k0; j < k; ++j) {
-                const long double t = h * j, u = t - ta;
-                const long double dy = rise4 * (1 - 2 * t);
-                const long double l = std::sqrt(dx2 + dy * dy);
-                const long double tx = l > 0 ? dx / l : 0, ty = l > 0 ? dy / l : 0;
+                const long double u = h * j - ta;
                 const long double rx = rx0 + u * fx, ry = ry0 + u * fy;
-                o[j].f.q = static_cast<double>(ry * tx - rx * ty);
-                o[j].f.n = static_cast<double>(-(rx * tx + ry * ty));
+                o[j].f.q = static_cast<double>(ry * tx[j] - rx * ty[j]);
+                o[j].f.n = static_cast<double>(-(rx * tx[j] + ry * ty[j]));
             }
         }
     }
 }
 
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase) {
-    const Statics st(model, loadCase);
+    return diagramOf(model, loadCase, SampleGrid(model));
+}
+
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid) {
+    const Statics st(model, loadCase, &grid);
     CaseDiagram d;
     d.number = loadCase.number;
-    if (!model.members.empty()) st.extremes(0);  // every member's, moved into the diagram below
-    d.closure = st.closure();
-    d.consistent = d.closure <= kInconsistentClosure;
     d.members.resize(model.members.size());
+    // Every member's extremes straight into the diagram, and the largest
+    // moment from them as largestMoment() finds it, before the closure that
+    // is measured against it.
     for (size_t i = 0; i < model.members.size(); ++i) {
-        const int mi = static_cast<int>(i);
         MemberDiagram& md = d.members[i];
-        md.member = mi;
-        st.sampleMember(mi, sampleCount(model.members[i]), md.samples);
-        md.extremes = std::move(st.extremes_[i]);  // this statics is not asked again
+        md.member = static_cast<int>(i);
+        md.extremes = st.findExtremes(md.member);
         for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
     }
+    st.largest_ = d.largestMoment;
+    d.closure = st.closure();
+    d.consistent = d.closure <= kInconsistentClosure;
+    for (MemberDiagram& md : d.members) st.sampleMember(md.member, grid.member(md.member), md.samples);
     return d;
+}
+
+std::vector<CaseDiagram> diagramsOf(const FrameModel& model) {
+    const SampleGrid grid(model);
+    std::vector<CaseDiagram> out;
+    out.reserve(model.cases.size());
+    for (const LoadCase& c : model.cases) out.push_back(diagramOf(model, c, grid));
+    return out;
 }
 
 TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input) {
@@ -679,7 +706,7 @@ TabDiagrams tabDiagrams(FrameKind kind, const CalcInput& input) {
     out.error = run.error;
     if (!run.ran) return out;
     out.model = buildFrameModel(kind, input.setting, run.sheet, run.computed);
-    for (const LoadCase& c : out.model.cases) out.cases.push_back(diagramOf(out.model, c));
+    out.cases = diagramsOf(out.model);
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame_model.h"
+#include "inline_array.h"
 
 namespace honegumi::mech {
 
@@ -56,6 +57,8 @@ struct Sample {
 };
 
 struct CaseDiagram;
+class SampleGrid;
+struct MemberGrid;
 
 // A case's residual above this is reported as inconsistent.
 constexpr long double kInconsistentClosure = 1e-3L;
@@ -107,7 +110,7 @@ public:
     const LoadCase& loadCase() const { return case_; }
 
 private:
-    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+    friend CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid);
 
     // The private records below have no member initializers, so that their
     // arrays are cleared as plain memory: extended values are costly to
@@ -121,9 +124,11 @@ private:
     void addLoad(State& s, const Load& load, long double upTo) const;
     State stateAt(int member, long double t, bool passed) const;
     std::vector<Extreme> findExtremes(int member) const;
-    // Each member's start and chord (its unit vector for a straight one).
+    // With a grid of the model: the members' lengths and directions from it.
+    Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid);
+    // Each member's start and chord, its length and unit vector.
     struct Geometry {
-        long double ax, ay, dx, dy, ux, uy, rise;
+        long double ax, ay, dx, dy, len, ux, uy, rise;
         bool parabolic;
     };
     Point point(int member, long double t) const;
@@ -156,8 +161,8 @@ private:
         int first, count;
         int firstBreak, breakCount;
     };
-    std::vector<long double> breaks_;
-    mutable std::vector<Passed> passed_;
+    InlineArray<long double, 48> breaks_;
+    mutable InlineArray<Passed, 48> passed_;
     // The break point b of a member (0 its start, breakCount − 1 its end).
     const Passed& passedAt(int member, int b) const;
     Forces forcesAt(int member, long double t, bool passed) const;
@@ -165,14 +170,15 @@ private:
     long double momentAt(int member, long double t) const;  // M of at(member, t)
     bool pointLoadAt(const MemberData& md, long double t) const;
     void forcesFrom(int member, long double t, const State& s, Passed& out) const;
-    std::vector<MemberData> members_;
-    std::vector<Prepared> prepared_;
+    InlineArray<MemberData, 8> members_;
+    InlineArray<Prepared, 24> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
-    // Every sample of a member (count of them, equally spaced in t) into out.
-    void sampleMember(int member, int count, std::vector<Sample>& out) const;
+    // Every sample of a member (the grid's places) into out.
+    void sampleMember(int member, const MemberGrid& grid, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
     mutable long double largest_ = -1;
     mutable long double scale_ = -1;
+    mutable long double extent_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;
@@ -184,6 +190,9 @@ private:
 // spaced along a straight member, 41 along a parabolic one (equally spaced
 // in x), ends included.
 int sampleCount(const Member& member);
+
+// The larger of a frame's width and height (see Statics::extent()).
+long double frameExtent(const FrameModel& model);
 
 
 struct MemberDiagram {
@@ -202,6 +211,10 @@ struct CaseDiagram {
 
 // One case of a model, sampled for drawing and output.
 CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase);
+// The same at the places of a grid of this model (see sample_grid.h).
+CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const SampleGrid& grid);
+// Every case of a model in its order, the sample places found once.
+std::vector<CaseDiagram> diagramsOf(const FrameModel& model);
 
 // Every computed case of a tab: the formulas run with the results unrounded
 // (derived values rounded as the tab rounds them), the frame built from that

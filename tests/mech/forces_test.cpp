@@ -120,3 +120,52 @@ TEST(Forces, SamplesAreStaticsAtTheirPoints) {
         }
     }
 }
+
+// The diagrams of a whole frame share one set of sample places: each case
+// comes out as it does on its own, with statics' own extremes, largest moment
+// and closure.
+TEST(Forces, FrameDiagramsAreEachCaseOnItsOwn) {
+    for (const TabInput& tab : everyTab()) {
+        SCOPED_TRACE(tab.name);
+        const UnroundedRun run = calculateUnrounded(tab.kind, inputOf(tab), Rounding::DerivedOnly);
+        ASSERT_FALSE(run.error) << *run.error;
+        const FrameModel model = buildFrameModel(tab.kind, tab.setting, run.sheet, run.computed);
+        const std::vector<CaseDiagram> all = diagramsOf(model);
+        ASSERT_EQ(all.size(), model.cases.size());
+        for (size_t c = 0; c < all.size(); ++c) {
+            const LoadCase& lc = model.cases[c];
+            SCOPED_TRACE(lc.number);
+            const CaseDiagram one = diagramOf(model, lc);
+            const Statics st(model, lc);
+            const CaseDiagram& d = all[c];
+            EXPECT_EQ(d.number, lc.number);
+            EXPECT_EQ(d.closure, st.closure());
+            EXPECT_EQ(d.closure, one.closure);
+            EXPECT_EQ(d.largestMoment, st.largestMoment());
+            ASSERT_EQ(d.members.size(), model.members.size());
+            for (size_t m = 0; m < d.members.size(); ++m) {
+                const MemberDiagram& a = d.members[m];
+                const MemberDiagram& b = one.members[m];
+                EXPECT_EQ(a.member, static_cast<int>(m));
+                const std::vector<Extreme>& ex = st.extremes(static_cast<int>(m));
+                ASSERT_EQ(a.extremes.size(), ex.size());
+                for (size_t k = 0; k < ex.size(); ++k) {
+                    EXPECT_EQ(a.extremes[k].t, ex[k].t);
+                    EXPECT_EQ(a.extremes[k].m, ex[k].m);
+                    EXPECT_EQ(a.extremes[k].at.x, ex[k].at.x);
+                    EXPECT_EQ(a.extremes[k].at.y, ex[k].at.y);
+                }
+                ASSERT_EQ(a.samples.size(), b.samples.size());
+                for (size_t k = 0; k < a.samples.size(); ++k) {
+                    const Sample &p = a.samples[k], &q = b.samples[k];
+                    EXPECT_EQ(p.t, q.t);
+                    EXPECT_EQ(p.at.x, q.at.x);
+                    EXPECT_EQ(p.at.y, q.at.y);
+                    EXPECT_EQ(p.f.m, q.f.m);
+                    EXPECT_EQ(p.f.q, q.f.q);
+                    EXPECT_EQ(p.f.n, q.f.n);
+                }
+            }
+        }
+    }
+}
