@@ -70,6 +70,27 @@ long double frameExtent(const FrameModel& model) {
     return std::max(maxX - minX, maxY - minY);
 }
 
+// The force of a distributed load over the parameters u0..u1 of a member and
+// its moment about the origin, x·fy − y·fx at the piece's centroid.
+HONEGUMI_INLINE Statics::State Statics::piece(const Geometry& g, const Load& load, long double share,
+                                              long double u0, long double u1) const {
+    const long double d = u1 - u0;
+    const long double fx = load.fx * share * d, fy = load.fy * share * d;
+    long double mx, my;  // the centroid, from node a
+    if (g.parabolic) {
+        // Uniform in the parameter (per horizontal metre): the mean of x and y.
+        mx = g.ax + g.dx * (u0 + u1) / 2;
+        my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
+    } else {
+        const long double tc = (u0 + u1) / 2;
+        mx = g.ax + g.dx * tc;
+        my = g.ay + g.dy * tc;
+    }
+    mx -= origin_.x;
+    my -= origin_.y;
+    return {fx, fy, mx * fy - my * fx};
+}
+
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase) : Statics(model, loadCase, nullptr) {}
 
 Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid)
@@ -118,24 +139,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const Sample
             addLoad(p.whole, l, 1);
         } else if (l.t1 > l.t0) {
             // The same operations as a sample beyond the load's end.
-            const Geometry& g = md.geo;
-            const long double u0 = l.t0, u1 = l.t1;
-            const long double d = u1 - u0;
-            const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
-            long double mx, my;
-            if (g.parabolic) {
-                mx = g.ax + g.dx * (u0 + u1) / 2;
-                my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
-            } else {
-                const long double tc = (u0 + u1) / 2;
-                mx = g.ax + g.dx * tc;
-                my = g.ay + g.dy * tc;
-            }
-            mx -= origin_.x;
-            my -= origin_.y;
-            p.whole.rx = fx;
-            p.whole.ry = fy;
-            p.whole.c = mx * fy - my * fx;
+            p.whole = piece(md.geo, l, p.share, l.t0, l.t1);
         }
     }
     // Each member's break points in order: its ends, point loads and the
@@ -181,24 +185,10 @@ HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double u
     }
     const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
     if (!(u1 > u0)) return;
-    const long double d = u1 - u0;
-    const long double fx = load.fx * p.share * d, fy = load.fy * p.share * d;
-    const Geometry& g = members_[static_cast<size_t>(load.member)].geo;
-    long double mx, my;  // the load's centroid, from node a
-    if (g.parabolic) {
-        // Uniform in the parameter (per horizontal metre): the mean of x and y.
-        mx = g.ax + g.dx * (u0 + u1) / 2;
-        my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
-    } else {
-        const long double tc = (u0 + u1) / 2;
-        mx = g.ax + g.dx * tc;
-        my = g.ay + g.dy * tc;
-    }
-    mx -= origin_.x;
-    my -= origin_.y;
-    s.rx += fx;
-    s.ry += fy;
-    s.c += mx * fy - my * fx;
+    const State part = piece(members_[static_cast<size_t>(load.member)].geo, load, p.share, u0, u1);
+    s.rx += part.rx;
+    s.ry += part.ry;
+    s.c += part.c;
 }
 
 // Adds the part of a load that lies before the parameter upTo (a point load
@@ -287,22 +277,10 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
         }
         const long double u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
         if (!(u1 > u0)) continue;
-        const long double d = u1 - u0;
-        const long double fx = l.fx * p.share * d, fy = l.fy * p.share * d;
-        long double mx, my;
-        if (g.parabolic) {
-            mx = g.ax + g.dx * (u0 + u1) / 2;
-            my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
-        } else {
-            const long double tc = (u0 + u1) / 2;
-            mx = g.ax + g.dx * tc;
-            my = g.ay + g.dy * tc;
-        }
-        mx -= origin_.x;
-        my -= origin_.y;
-        rx += fx;
-        ry += fy;
-        c += mx * fy - my * fx;
+        const State part = piece(g, l, p.share, u0, u1);
+        rx += part.rx;
+        ry += part.ry;
+        c += part.c;
     }
     long double x, y, tx, ty;
     if (g.parabolic) {

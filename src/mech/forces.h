@@ -173,6 +173,7 @@ private:
     InlineArray<MemberData, 8> members_;
     InlineArray<Prepared, 24> prepared_;
     void addPart(State& s, const Prepared& p, long double upTo) const;
+    State piece(const Geometry& g, const Load& load, long double share, long double u0, long double u1) const;
     // Every sample of a member (the grid's places) into out.
     void sampleMember(int member, const MemberGrid& grid, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
