@@ -39,6 +39,15 @@ Mat matrixOf(const Case& c) {
     return a;
 }
 
+// Copies a into lu and factorises it.
+void factorInto(SmallLu& lu, const Mat& a) {
+    const int n = static_cast<int>(a.rows());
+    lu.reset(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) lu.at(i, j) = a(i, j);
+    lu.factor();
+}
+
 const Case kCases[] = {
     {"one", 1, 0, false, 1},         {"dense 5", 5, 0, false, 2},    {"dense 16", 16, 0, false, 3},
     {"sparse 12", 12, 0.6, false, 4}, {"saddle 9", 9, 0.4, true, 5},  {"saddle 15", 15, 0.5, true, 6},
@@ -49,10 +58,8 @@ TEST(SmallLu, SameFactorsAsEigen) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const Mat a = matrixOf(c);
-        SmallLu lu(c.size);
-        for (int i = 0; i < c.size; ++i)
-            for (int j = 0; j < c.size; ++j) lu.at(i, j) = a(i, j);
-        lu.factor();
+        SmallLu lu;
+        factorInto(lu, a);
         const Eigen::PartialPivLU<Mat> ref(a);
         const Mat& f = ref.matrixLU();
         for (int i = 0; i < c.size; ++i)
@@ -64,10 +71,8 @@ TEST(SmallLu, SolvesEveryColumn) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const Mat a = matrixOf(c);
-        SmallLu lu(c.size);
-        for (int i = 0; i < c.size; ++i)
-            for (int j = 0; j < c.size; ++j) lu.at(i, j) = a(i, j);
-        lu.factor();
+        SmallLu lu;
+        factorInto(lu, a);
         const int columns = 3;
         Mat x(c.size, columns);
         for (int i = 0; i < c.size; ++i)
