@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -23,6 +25,18 @@
 #include "widgets.h"
 
 namespace honegumi::ui::testing {
+
+#ifdef Q_OS_WIN
+// On Windows every test program running at the same time shares the user's
+// AppData folder (elsewhere ctest gives each its own XDG_CONFIG_HOME), so one
+// program's saved settings could reach another: each keeps them in a folder
+// of its own.
+inline const bool kOwnSettingsFolder = [] {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    return true;
+}();
+#endif
 
 struct WindowUnderTest {
     std::unique_ptr<MainWindow> w;
