@@ -198,10 +198,11 @@ __attribute__((noinline)) void Calc::showSlow(const char* panel, size_t length, 
 
 // Every other number: formatNumber's text copied into the new element.
 void Calc::showGeneral(const char* panel, size_t length, double x) {
-    // The text lies in the last kFormatBufferSize characters; the 16 before
-    // them keep a copy of 15 characters from its start inside the buffer.
+    // The text lies in the first kFormatBufferSize characters, anywhere up
+    // to their end; the 16 after them keep a copy of 15 characters from its
+    // start inside the buffer.
     char buf[kFormatBufferSize + 16];
-    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(x, buf + 16)});
+    out_.writes.emplace_back(PanelWriteOf{panel, length, formatNumberIn(x, buf)});
 }
 
 void Calc::showPlain(const char* panel, size_t length, int slot) {

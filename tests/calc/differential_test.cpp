@@ -538,6 +538,34 @@ TEST(FastCalculation, ASlotChangedAfterItsRoundingShowsItsNewValue) {
     }
 }
 
+// The panel texts at the edges of the short path (whole parts of up to eight
+// digits), of the whole thousandths written at the end of the format buffer
+// and of the general formats: each as formatNumber writes it. A text taken
+// from the buffer reads 15 characters from its start, which must stay inside
+// the buffer (a sanitizer build checks that).
+TEST(FastCalculation, PanelTextsAtTheEdgesOfEveryPath) {
+    const double values[] = {0.0, -0.0, 0.001, -0.001, 99999999.999, -99999999.999, 100000000.0, -100000000.0,
+                             123456789.5, 100000000000.0, 999999999999.999, -999999999999.999, 1e12, 1e15,
+                             -1e15, 1.5e-7, 1.0 / 3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
+    for (FaultChecks checks : {FaultChecks::PerRun, FaultChecks::PerFormula}) {
+        FrameSheet sheet;
+        CalcInput in;
+        CalcOutput out;
+        Calc c(sheet, in, out);
+        c.setFaultChecks(checks);
+        std::vector<PanelWrite> want;
+        int slot = 0;
+        for (double v : values) {
+            sheet.slot[static_cast<size_t>(slot)] = v;
+            c.show("Panel1", slot);
+            want.push_back({"Panel1", referenceFormat(v)});
+            ++slot;
+        }
+        c.sync();
+        EXPECT_EQ(out.writes, want) << static_cast<int>(checks);
+    }
+}
+
 // The runs of formulas under each rounding mode of the mechanics: the same
 // sheet, error and computed cases as with the flag test around every
 // formula; with every rounding in force, the tab's own sheet and error.
