@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "displacements.h"
+#include "file_argument.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
@@ -88,12 +89,9 @@ int runCheckCommand(int argc, char** argv) {
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if ((arg.size() > 1 && arg[0] == '-') || haveFile) {
+        } else if (!takeFileArgument(arg, file, haveFile)) {
             std::fputs(kUsage, stderr);
             return 2;
-        } else {
-            file = arg;
-            haveFile = true;
         }
     }
     if (!haveFile) {

@@ -8,6 +8,7 @@
 #include "combo_file.h"
 #include "combo_table.h"
 #include "commands.h"
+#include "file_argument.h"
 #include "frame_cases.h"
 #include "json_out.h"
 #include "numeric.h"
@@ -39,13 +40,7 @@ int runCombosCommand(int argc, char** argv) {
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kUsage, stderr);
-            return 2;
-        } else if (!haveFile) {
-            file = arg;
-            haveFile = true;
-        } else {
+        } else if (!takeFileArgument(arg, file, haveFile)) {
             std::fputs(kUsage, stderr);
             return 2;
         }

@@ -448,17 +448,24 @@ const KindFields kKinds[] = {
       "Edit65", "Edit66", "Edit67"}},
 };
 
+// A random input of kind k: nearly every field a random text, a random
+// setting where the kind has one, and random ticks.
+CalcInput randomInput(Numbers& r, const KindFields& k) {
+    CalcInput in;
+    for (const char* f : k.fields)
+        if (r.below(40) != 0) in.fields[f] = r.fieldText();
+    in.setting = k.hasSetting ? static_cast<int>(r.below(2)) : -1;
+    for (bool& t : in.ticked) t = r.below(4) != 0;
+    return in;
+}
+
 TEST(FastCalculation, SameResultsAsAFlagTestAroundEveryFormula) {
     Numbers r(3);
     const long n = scaled(100000);
     long failures = 0, completed = 0, divByZero = 0, overflow = 0, invalid = 0, other = 0;
     for (long i = 0; i < n && failures < 20; ++i) {
         const KindFields& k = kKinds[r.below(5)];
-        CalcInput in;
-        for (const char* f : k.fields)
-            if (r.below(40) != 0) in.fields[f] = r.fieldText();
-        in.setting = k.hasSetting ? static_cast<int>(r.below(2)) : -1;
-        for (bool& t : in.ticked) t = r.below(4) != 0;
+        const CalcInput in = randomInput(r, k);
         FrameSheet start;
         if (r.below(4) == 0)
             for (double& s : start.slot) s = r.anyDouble();
@@ -575,11 +582,7 @@ TEST(FastCalculation, EveryRoundingModeAsAFlagTestAroundEveryFormula) {
     long failures = 0, stopped = 0;
     for (long i = 0; i < n && failures < 20; ++i) {
         const KindFields& k = kKinds[r.below(5)];
-        CalcInput in;
-        for (const char* f : k.fields)
-            if (r.below(40) != 0) in.fields[f] = r.fieldText();
-        in.setting = k.hasSetting ? static_cast<int>(r.below(2)) : -1;
-        for (bool& t : in.ticked) t = r.below(4) != 0;
+        const CalcInput in = randomInput(r, k);
         for (Rounding mode : {Rounding::All, Rounding::DerivedOnly, Rounding::None}) {
             const UnroundedRun a = calculateUnrounded(k.kind, in, mode, FaultChecks::PerRun);
             const UnroundedRun b = calculateUnrounded(k.kind, in, mode, FaultChecks::PerFormula);

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "diagram_render.h"
+#include "../file_argument.h"
 #include "gui_entry.h"
 #include "numeric.h"
 #include "project.h"
@@ -55,13 +56,7 @@ int runDiagramCommand(int argc, char** argv) {
             loadCase = n[0] - '0';
         } else if (arg == "--quantity" && i + 1 < argc) {
             quantity = argv[++i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kUsage, stderr);
-            return 2;
-        } else if (!haveFile) {
-            file = arg;
-            haveFile = true;
-        } else {
+        } else if (!takeFileArgument(arg, file, haveFile)) {
             std::fputs(kUsage, stderr);
             return 2;
         }

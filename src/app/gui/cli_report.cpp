@@ -13,6 +13,7 @@
 #include "combo_page.h"
 #include "deflection_render.h"
 #include "diagram_render.h"
+#include "../file_argument.h"
 #include "form_tables.h"
 #include "frame_cases.h"
 #include "gui_entry.h"
@@ -71,13 +72,7 @@ int runReportCommand(int argc, char** argv) {
             }
             out = argv[++i];
             haveOut = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kUsage, stderr);
-            return 2;
-        } else if (!haveFile) {
-            file = arg;
-            haveFile = true;
-        } else {
+        } else if (!takeFileArgument(arg, file, haveFile)) {
             std::fputs(kUsage, stderr);
             return 2;
         }
