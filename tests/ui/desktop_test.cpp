@@ -29,12 +29,6 @@ namespace {
 constexpr FrameKind P = FrameKind::Portal;
 constexpr FrameKind G = FrameKind::Gable;
 
-QStringList lines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-}
-
 // Saves the portal tab with h = 6 under `path` through Save As.
 void savePortal(WindowUnderTest& t, const QString& path) {
     t.edit(P, "Edit1")->setText(QStringLiteral("6"));

@@ -13,12 +13,6 @@ namespace {
 constexpr FrameKind P = FrameKind::Portal;
 constexpr FrameKind G = FrameKind::Gable;
 
-QStringList lines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-}
-
 QByteArray bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

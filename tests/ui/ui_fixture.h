@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,14 @@ inline const bool kOwnSettingsFolder = [] {
     return true;
 }();
 #endif
+
+// The lines of a project file as written (CR LF between them); none when
+// it cannot be read.
+inline QStringList lines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+}
 
 struct WindowUnderTest {
     std::unique_ptr<MainWindow> w;
