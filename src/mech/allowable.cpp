@@ -126,4 +126,19 @@ PlaceCheck checkPlace(const SectionProperties& p, long double N, long double M, 
     return c;
 }
 
+std::string_view groupName(MemberGroup g) { return g == MemberGroup::Column ? "柱" : "梁"; }
+
+WidthThickness widthThickness(const Section& s, MemberGroup group, long double F) {
+    WidthThickness w;
+    const long double root = std::sqrt(kSteelE / F);
+    const SectionDims& d = s.dims;
+    if (s.shape == Shape::H) {
+        w.flange = {true, d.B / (2.0L * d.t2), 0.53L * root};
+        w.web = {true, (d.H - 2.0L * d.t2) / d.t1, (group == MemberGroup::Girder ? 2.4L : 1.6L) * root};
+    } else if (s.shape == Shape::Box) {
+        w.web = {true, static_cast<long double>(d.H) / d.t1, 1.6L * root};
+    }
+    return w;
+}
+
 }  // namespace honegumi::mech

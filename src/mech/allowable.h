@@ -84,4 +84,20 @@ struct PlaceCheck {
 PlaceCheck checkPlace(const SectionProperties& p, long double N, long double M, long double Q, long double fc,
                       long double fb, long double ft, long double fs);
 
+// The width–thickness ratios of an H-section's plates against their limits:
+// the flange B/2t2 ≤ 0.53√(E/F), the web (H − 2t2)/t1 ≤ 2.4√(E/F) in a
+// girder and 1.6√(E/F) in a column. A square tube's wall D/t is checked as
+// a web of a column (flange entry empty). A typed-in section has none.
+enum class MemberGroup { Column, Girder };
+std::string_view groupName(MemberGroup g);  // "柱", "梁"
+struct PlateRatio {
+    bool present = false;
+    long double value = 0, limit = 0;
+    bool ok() const { return !present || value <= limit; }
+};
+struct WidthThickness {
+    PlateRatio flange, web;
+};
+WidthThickness widthThickness(const Section& s, MemberGroup group, long double F);
+
 }  // namespace honegumi::mech

@@ -333,3 +333,28 @@ TEST(Allowable, PlaceCheck) {
     EXPECT_NEAR(static_cast<double>(t.combined), (23.989444644356483 + 85.47008547008547) / 156.7, 1e-12);
     EXPECT_NEAR(static_cast<double>(t.reverse), (85.47008547008547 - 23.989444644356483) / 144.6, 1e-12);
 }
+
+// Width–thickness ratios (hand): √(E/F) = √(205000/235) = 29.535410.
+TEST(Allowable, WidthThicknessRatios) {
+    const double root = std::sqrt(205000.0 / 235);
+    const auto h = sectionByName("H-400×200×8×13");
+    ASSERT_TRUE(h);
+    const WidthThickness girder = widthThickness(*h, MemberGroup::Girder, 235);
+    EXPECT_NEAR(static_cast<double>(girder.flange.value), 200 / 26.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(girder.flange.limit), 0.53 * root, 1e-12);
+    EXPECT_NEAR(static_cast<double>(girder.web.value), 374 / 8.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(girder.web.limit), 2.4 * root, 1e-12);
+    EXPECT_TRUE(girder.flange.ok() && girder.web.ok());
+    // 46.75 against 1.6 × 29.535 = 47.257 as a column: still within.
+    EXPECT_TRUE(widthThickness(*h, MemberGroup::Column, 235).web.ok());
+    // H-600×200×11×17: 566/11 = 51.45 fails as a column, passes as a girder.
+    const auto deep = sectionByName("H-600×200×11×17");
+    EXPECT_FALSE(widthThickness(*deep, MemberGroup::Column, 235).web.ok());
+    EXPECT_TRUE(widthThickness(*deep, MemberGroup::Girder, 235).web.ok());
+    // A square tube: D/t as a column's plate; no flange entry.
+    const WidthThickness tube = widthThickness(*sectionByName("□-450×450×9"), MemberGroup::Column, 295);
+    EXPECT_FALSE(tube.flange.present);
+    EXPECT_NEAR(static_cast<double>(tube.web.value), 50, 1e-12);
+    EXPECT_FALSE(tube.web.ok());  // 1.6 √(205000/295) = 42.18
+    EXPECT_EQ(groupName(MemberGroup::Girder), "梁");
+}
