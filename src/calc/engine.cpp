@@ -14,10 +14,10 @@ namespace {
 const std::string kEmpty;
 }  // namespace
 
-void FieldIndex::build() const {
+inline void FieldIndex::build(const std::map<std::string, std::string>& fields) const {
     indexed_ = true;
     set_[0] = set_[1] = 0;
-    for (const auto& [name, text] : fields_) {
+    for (const auto& [name, text] : fields) {
         const int n = number(name.data(), name.size());
         if (n >= 0) {
             index_[static_cast<size_t>(n)] = &text;
@@ -26,19 +26,22 @@ void FieldIndex::build() const {
     }
 }
 
-const std::string& FieldIndex::text(const char* field, int number) const {
+inline const std::string& FieldIndex::text(const std::map<std::string, std::string>& fields, const char* field,
+                                           int number) const {
     if (number >= 0) {
-        if (!indexed_) build();
+        if (!indexed_) build(fields);
         return (set_[number >> 6] >> (number & 63) & 1) != 0 ? *index_[static_cast<size_t>(number)] : kEmpty;
     }
-    auto it = fields_.find(field);
-    return it == fields_.end() ? kEmpty : it->second;
+    auto it = fields.find(field);
+    return it == fields.end() ? kEmpty : it->second;
 }
+
+const std::string& Calc::fieldText(const char* field, int number) const { return fields_.text(in_.fields, field, number); }
 
 void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    const std::string& t = fields_.text(field, number);
+    const std::string& t = fieldText(field, number);
     double d;
     sheet_[slot] = queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
@@ -46,7 +49,7 @@ void Calc::parseField(int slot, const char* field, int number) {
 void Calc::loadField(int slot, const char* field, int number) {
     if (layout_) return;
     sync();
-    const std::string& t = fields_.text(field, number);
+    const std::string& t = fieldText(field, number);
     double d;
     sheet_[slot] = t.empty() ? 0.0 : queueing_ && plain::toDouble(t.data(), t.size(), d) ? d : parseNumber(t);
 }
@@ -56,7 +59,7 @@ void Calc::evaluateNow(int slot, Formula formula) {
     if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula))) throw CommandError(err);
 }
 
-void RunQueue::evaluate(double* slots) {
+inline void RunQueue::evaluate(double* slots) {
     const int n = queued_;
     queued_ = 0;
     if (evalRun(slots, queue_.data(), n, !flagsClear_) == 0) {
@@ -73,6 +76,8 @@ void RunQueue::evaluate(double* slots) {
             throw CommandError(err);
     flagsClear_ = true;
 }
+
+void Calc::evaluateQueue() const { run_.evaluate(sheet_.slot.data()); }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;

@@ -17,8 +17,6 @@ public:
     static constexpr int kIndexed = 100;
     static_assert(kIndexed <= 128, "two words of bits");
 
-    explicit FieldIndex(const std::map<std::string, std::string>& fields) : fields_(fields) {}
-
     // n of a name "Edit<n>" (digits without a leading zero, n < kIndexed), else -1.
     static constexpr int number(const char* name) { return number(name, std::char_traits<char>::length(name)); }
     static constexpr int number(const char* name, size_t length) {
@@ -33,14 +31,13 @@ public:
         return n < kIndexed ? n : -1;
     }
 
-    // The field's text, empty when the field is missing; `number` is
-    // number(field).
-    const std::string& text(const char* field, int number) const;
+    // The text of the field among `fields` (always the same map), empty when
+    // the field is missing; `number` is number(field).
+    const std::string& text(const std::map<std::string, std::string>& fields, const char* field, int number) const;
 
 private:
-    void build() const;
+    void build(const std::map<std::string, std::string>& fields) const;
 
-    const std::map<std::string, std::string>& fields_;
     mutable bool indexed_ = false;
     mutable unsigned long long set_[2];  // which entries of index_ are set
     mutable std::array<const std::string*, kIndexed> index_;

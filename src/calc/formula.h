@@ -31,7 +31,7 @@ namespace honegumi {
 class Calc {
 public:
     Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
-        : fields_(input.fields), sheet_(sheet), in_(input), out_(output) {}
+        : sheet_(sheet), in_(input), out_(output) {}
 
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
@@ -68,7 +68,8 @@ public:
     // Evaluates one formula in extended precision and stores it as a double.
     void f(int slot, Formula formula) {
         if (!queueing_) return evaluateNow(slot, formula);
-        run_.push(sheet_.slot.data(), slot, formula);
+        if (run_.full()) evaluateQueue();
+        run_.add(slot, formula);
     }
     void copy(int dst, int src) {
         if (layout_) return;
@@ -124,14 +125,15 @@ public:
         sync();
         return sheet_[slot];
     }
-    const std::string& text(const char* field) const { return fields_.text(field, FieldIndex::number(field)); }
+    const std::string& text(const char* field) const { return fieldText(field, FieldIndex::number(field)); }
 
     // Evaluates the queued formulas; calculate() calls it at the end.
     void sync() const {
-        if (!run_.empty()) run_.evaluate(sheet_.slot.data());
+        if (!run_.empty()) evaluateQueue();
     }
 
 private:
+    const std::string& fieldText(const char* field, int number) const;
     void parseField(int slot, const char* field, int number);
     void loadField(int slot, const char* field, int number);
     void evaluateNow(int slot, Formula formula);
@@ -144,8 +146,9 @@ private:
     void showGeneral(const char* panel, size_t length, double x);
     void roundSlots(int first, int last, long double posThreshold);
     void roundSlotsFast(int first, int last, long double posThreshold, bool half);
+    void evaluateQueue() const;
 
-    FieldIndex fields_;
+    FieldIndex fields_;  // of in_.fields
     FrameSheet& sheet_;
     const CalcInput& in_;
     CalcOutput& out_;

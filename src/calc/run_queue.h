@@ -17,11 +17,9 @@ namespace honegumi {
 class RunQueue {
 public:
     bool empty() const { return queued_ == 0; }
-    // Queues the formula of one slot, evaluating the queue first when full.
-    void push(double* slots, int slot, Formula formula) {
-        if (queued_ == kMaxRun) evaluate(slots);
-        queue_[static_cast<size_t>(queued_++)] = {slot, formula};
-    }
+    bool full() const { return queued_ == kMaxRun; }
+    // Queues the formula of one slot (not full()).
+    void add(int slot, Formula formula) { queue_[static_cast<size_t>(queued_++)] = {slot, formula}; }
     // Evaluates the queued formulas and empties the queue; the first fault
     // throws CommandError with its message.
     void evaluate(double* slots);
