@@ -225,7 +225,7 @@ void pinCases(Calc& c) {
         c.f(HA2, HQ_F((3 * v[H] + 2 * v[F]) / v[AN] * v[P2] * v[L] / 8));
         c.f(MB2, HQ_F(-v[HA2] * v[H]));
         c.f(ME2, HQ_F(v[P2] * v[L] / 4 - (3 * v[H] + 2 * v[F]) * (v[H] + v[F]) / (8 * v[AN]) * v[P2] * v[L]));
-        // The run covers slot 17 too, so x is stored rounded from here on.
+        // The run covers S17 too, so x is stored rounded from here on.
         c.roundRun(VA2, ME2);
         c.show("Panel47", VA2);
         c.show("Panel48", HA2);
