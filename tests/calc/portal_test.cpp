@@ -63,16 +63,18 @@ TEST(Portal, PanelOrderOfAPinUniformCase) {
 }
 
 TEST(Portal, PinTwoPointLoadsMustStandOnTheirHalves) {
-    for (const char* a : {"-0.1", "5.01", ""}) {
-        if (std::string(a).empty()) continue;
+    for (const char* a : {"-0.1", "5.01"}) {
         CalcRun r = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
         ASSERT_TRUE(r.out.error) << a;
         EXPECT_EQ(*r.out.error, "a は 0 以上 l/2 以下で入力してください.");
         EXPECT_EQ(r.sheet[po::P4], 10.0);  // the case's fields were read
         EXPECT_EQ(r.sheet[po::HA4], 0.0);   // nothing of the case computed
     }
-    CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", "5"}}), 0, only(4));
-    EXPECT_FALSE(ok.out.error);
+    // Both ends of the half are allowed; an empty a reads as 0.
+    for (const char* a : {"5", "0", ""}) {
+        CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
+        EXPECT_FALSE(ok.out.error) << a;
+    }
 }
 
 TEST(Portal, EmptyGeometryChangesNothing) {

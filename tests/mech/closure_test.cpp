@@ -98,7 +98,9 @@ TEST(Closure, IrregularPortalDiffersByItsResidual) {
             worst = std::max(worst, st.closure());
         }
         // n = 1.5 is exact for the worked example; the uneven frame's n is not.
-        if (std::string(t.name) == "irregular uneven") EXPECT_GT(worst, 1e-5L);
+        if (std::string(t.name) == "irregular uneven") {
+            EXPECT_GT(worst, 1e-5L);
+        }
         EXPECT_LT(worst, kInconsistentClosure);
     }
 }
