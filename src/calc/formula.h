@@ -21,7 +21,9 @@
 
 #include "engine.h"
 #include "field_index.h"
+#include "fpguard.h"
 #include "rounded_cache.h"
+#include "rounding.h"
 #include "run_queue.h"
 
 #define HQ_F(expr) [](Slots v) -> long double { return (expr); }
