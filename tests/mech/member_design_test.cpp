@@ -126,3 +126,38 @@ TEST(MemberDesign, TermsAndGroups) {
     // A rafter's length is its slope: √(5² + 2²).
     EXPECT_NEAR(static_cast<double>(designMembers(gable)[1].length), std::sqrt(29.0), 1e-15);
 }
+
+// The girder's deflection under 長期 and the column tops' drift under 短期,
+// by hand: δ = 5wl⁴/(384EI) − |Mb|l²/(8EI) = 27.0282 − 16.5028 = 10.5253 mm
+// (EI = 205000 N/mm² × 23,500 cm⁴; the stiffness solution knows no rounded
+// k, so Mb = −4H with H from the exact k = 2350/5050: 15.90050 kN), and for P = 10 kN at b (case 6) the
+// virtual-work drift of a pinned portal δ = Ph²(2h/Ic + l/Ig)/(12E) =
+// 5.3436 mm; the symmetric roof load adds no sway.
+TEST(MemberDesign, DeflectionAndDrift) {
+    CalcInput in;
+    in.fields = {{"Edit1", "4"},  {"Edit2", "10"}, {"Edit3", "23500"}, {"Edit4", "20200"},
+                 {"Edit5", "10"}, {"Edit12", "10"}};
+    in.setting = 0;
+    in.ticked = {true, false, false, false, false, true};
+    const FrameModel model = computeFrameCases(FrameKind::Portal, in).model;
+    DesignSettings s = settings();
+    const MemberDesign d =
+        checkMembers(model, {{"長期", {1, 0, 0, 0, 0, 0}}, {"短期 地震→", {1, 0, 0, 0, 0, 1}}}, {}, s);
+    ASSERT_EQ(d.deflection.size(), 1u);
+    EXPECT_EQ(d.deflection[0].combination, "長期");
+    EXPECT_EQ(d.deflection[0].member, "bc");
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].delta), -10.525337714923857, 1e-9);
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].ratio), 0.0010525337714923858, 1e-12);
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].limit), 1 / 300.0, 1e-15);
+    EXPECT_TRUE(d.deflection[0].ok);
+    ASSERT_EQ(d.drift.size(), 2u);
+    for (const DriftCheck& c : d.drift) {
+        EXPECT_EQ(c.combination, "短期 地震→");
+        EXPECT_NEAR(static_cast<double>(c.delta), 5.343554594172443, 1e-9) << c.node;
+        EXPECT_NEAR(static_cast<double>(c.ratio), 0.0013358886485431106, 1e-12);
+        EXPECT_TRUE(c.ok);
+    }
+    // A stricter drift limit, 1/1000, fails the frame.
+    s.driftLimit = 1000;
+    EXPECT_FALSE(checkMembers(model, {{"短期 地震→", {1, 0, 0, 0, 0, 1}}}, {}, s).pass);
+}
