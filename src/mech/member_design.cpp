@@ -4,7 +4,6 @@
 #include <cmath>
 #include <deque>
 
-#include "displacements.h"
 #include "forces.h"
 #include "frame_cases.h"
 #include "member_path.h"
@@ -104,53 +103,67 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
     }
     const long double deflectionLimit = settings.deflectionLimit > 0 ? 1 / static_cast<long double>(settings.deflectionLimit) : 0;
     const long double driftLimit = settings.driftLimit > 0 ? 1 / static_cast<long double>(settings.driftLimit) : 0;
+    // Mid-span: the middle of the girder's horizontal extent, on the girder
+    // member that spans it (the parameter of a parabola is the span's
+    // fraction too).
+    int midMember = -1;
+    long double midT = 0;
+    if (left >= 0 && right != left) {
+        const long double mid = (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
+        for (const DesignMember& dm : members) {
+            const Member& m = model.members[static_cast<size_t>(dm.member)];
+            const long double xa = model.nodes[static_cast<size_t>(m.from)].x, xb = model.nodes[static_cast<size_t>(m.to)].x;
+            if (dm.group != MemberGroup::Girder || xa == xb || mid < std::min(xa, xb) || mid > std::max(xa, xb)) continue;
+            midMember = dm.member;
+            midT = (mid - xa) / (xb - xa);
+            break;
+        }
+    }
     for (size_t n = 0; n < complete.size(); ++n) {
         const CaseSolution& sol = solved.cases[n];
-        const CaseDisplacements d = displacementsOf(combined, sol);
         const std::string& name = list[complete[n].index].name;
-        if (complete[n].term == Term::Long && left >= 0 && right != left) {
-            for (const GirderPoint& g : d.girder) {
-                if (!g.midSpan) continue;
-                const Node& a = model.nodes[static_cast<size_t>(left)];
-                const Node& b = model.nodes[static_cast<size_t>(right)];
-                const long double span = b.x - a.x;
-                const long double u = (g.x - a.x) / span;
-                const long double ends = (1 - u) * sol.nodes[static_cast<size_t>(left)].uy + u * sol.nodes[static_cast<size_t>(right)].uy;
-                DeflectionCheck c;
-                c.combination = name;
-                const Member& m = model.members[static_cast<size_t>(g.member)];
-                c.member = std::string(1, model.nodes[static_cast<size_t>(m.from)].name) + model.nodes[static_cast<size_t>(m.to)].name;
-                c.delta = g.uy - ends;
-                c.span = span;
-                c.ratio = std::fabs(c.delta) / 1000 / span;
-                c.limit = deflectionLimit;
-                c.ok = deflectionLimit <= 0 || c.ratio <= deflectionLimit;
-                if (!c.ok) out.pass = false;
-                out.deflection.push_back(c);
-            }
+        if (complete[n].term == Term::Long && midMember >= 0) {
+            const Node& a = model.nodes[static_cast<size_t>(left)];
+            const Node& b = model.nodes[static_cast<size_t>(right)];
+            const long double span = b.x - a.x;
+            const MemberPoint p = sol.at(midMember, midT);
+            const long double u = (p.x - a.x) / span;
+            const long double ends =
+                (1 - u) * sol.nodes[static_cast<size_t>(left)].uy + u * sol.nodes[static_cast<size_t>(right)].uy;
+            DeflectionCheck c;
+            c.combination = name;
+            const Member& m = model.members[static_cast<size_t>(midMember)];
+            c.member = std::string(1, model.nodes[static_cast<size_t>(m.from)].name) + model.nodes[static_cast<size_t>(m.to)].name;
+            c.delta = p.motion.uy - ends;
+            c.span = span;
+            c.ratio = std::fabs(c.delta) / 1000 / span;
+            c.limit = deflectionLimit;
+            c.ok = deflectionLimit <= 0 || c.ratio <= deflectionLimit;
+            if (!c.ok) out.pass = false;
+            out.deflection.push_back(c);
         }
-        if (complete[n].term == Term::Short) {
-            for (const Drift& dr : d.drift) {
-                // Column tops only: a node where a column ends.
-                bool top = false;
-                for (const DesignMember& dm : members) {
-                    const Member& m = model.members[static_cast<size_t>(dm.member)];
-                    if (dm.group == MemberGroup::Column && (model.nodes[static_cast<size_t>(m.from)].name == dr.node ||
-                                                             model.nodes[static_cast<size_t>(m.to)].name == dr.node))
-                        top = true;
-                }
-                if (!top || dr.height <= 0) continue;
-                DriftCheck c;
-                c.combination = name;
-                c.node = dr.node;
-                c.delta = dr.ux;
-                c.height = dr.height;
-                c.ratio = std::fabs(dr.angle);
-                c.limit = driftLimit;
-                c.ok = driftLimit <= 0 || c.ratio <= driftLimit;
-                if (!c.ok) out.pass = false;
-                out.drift.push_back(c);
-            }
+        if (complete[n].term != Term::Short) continue;
+        // Each column's top (its upper end), by the column's own height.
+        for (const DesignMember& dm : members) {
+            if (dm.group != MemberGroup::Column) continue;
+            const Member& m = model.members[static_cast<size_t>(dm.member)];
+            const bool fromTop = model.nodes[static_cast<size_t>(m.from)].y > model.nodes[static_cast<size_t>(m.to)].y;
+            const int top = fromTop ? m.from : m.to, foot = fromTop ? m.to : m.from;
+            const Node& t = model.nodes[static_cast<size_t>(top)];
+            if (t.support != Support::Free) continue;
+            DriftCheck c;
+            c.combination = name;
+            c.node = t.name;
+            // A motion below a nanometre is the solution's rounding.
+            const long double ux = sol.nodes[static_cast<size_t>(top)].ux;
+            c.delta = std::fabs(ux) < 1e-6L ? 0 : ux;
+            c.height = t.y - model.nodes[static_cast<size_t>(foot)].y;
+            if (c.height <= 0) continue;
+            c.ratio = std::fabs(c.delta) / 1000 / c.height;
+            c.limit = driftLimit;
+            c.ok = driftLimit <= 0 || c.ratio <= driftLimit;
+            if (!c.ok) out.pass = false;
+            out.drift.push_back(c);
         }
     }
 }
