@@ -127,7 +127,9 @@ private:
     void buildMenus(QWidget* bar);
     void addShortcuts();
     void refreshCombinations();
-    report::ExtraPages reportExtras(FrameKind kind, const FrameSheet& sheet, int setting);
+    // What the report of a kind's sheet takes from the window besides the
+    // sheet: the stored Young's modulus, the tab's caption, the combinations.
+    report::ReportPageOptions reportOptions(FrameKind kind) const;
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();
