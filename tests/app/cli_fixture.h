@@ -28,6 +28,11 @@ inline std::string slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// A command's message about its file: "honegumi: FILE: message", one line.
+inline std::string aboutFile(const std::string& file, const std::string& message) {
+    return "honegumi: " + file + ": " + message + "\n";
+}
+
 inline std::string quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);

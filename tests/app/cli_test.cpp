@@ -110,21 +110,22 @@ TEST_F(Cli, FailuresAndUsage) {
     // A file that cannot be read, or is not a project file.
     Result r = run("calc " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "I/O エラー (2).\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "I/O エラー (2)."));
     r = run("calc " + file("frame.txt", "0\r\n"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'" + (dir_ / "frame.txt").string() + "' は骨組早見ＱＸのファイルではありません.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "frame.txt").string(),
+                               "'" + (dir_ / "frame.txt").string() + "' は骨組早見ＱＸのファイルではありません."));
     // A bad line in the file.
     r = run("calc " + file("bad.arm", "x\r\n"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "''x'' は整数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "bad.arm").string(), "''x'' は整数ではありません."));
     EXPECT_EQ(r.out, "");
     // A file whose calculation fails: l = 0 divides by zero at k.
     std::string text = slurp(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm");
     text.replace(text.find("\r\n10\r\n20000\r\n"), 6, "\r\n0\r\n");
     r = run("calc " + file("zero.mrm", text));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "0 による浮動小数点数除算.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "zero.mrm").string(), "0 による浮動小数点数除算."));
     r = run("calc --json " + file("zero.mrm", text));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("\"panels\": []"), std::string::npos);
