@@ -50,16 +50,18 @@ void printHelp(FILE* to) {
 }
 
 // Qt's own options, which the window takes out of its arguments ("-style
-// fusion", "--platform offscreen"), with whether a value follows them.
+// fusion", "--platform offscreen"), with whether a value follows them and
+// whether Qt also reads it as "-style=fusion".
 struct QtOption {
     const char* name;
     bool value;
+    bool equals = false;
 };
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},   {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},  {"-qwindowtitle", true},  {"-session", true},
-    {"-display", true},    {"-geometry", true},          {"-style", true},         {"-stylesheet", true},
-    {"-reverse", false},   {"-widgetcount", false},      {"-nograb", false},       {"-dograb", false},
+    {"-platform", true},        {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},        {"-qwindowtitle", true},  {"-session", true},
+    {"-display", true},         {"-geometry", true},           {"-style", true, true},   {"-stylesheet", true, true},
+    {"-reverse", false},        {"-widgetcount", false},       {"-nograb", false},       {"-dograb", false},
     {"-sync", false},
 };
 
@@ -81,7 +83,7 @@ bool windowArguments(int argc, char** argv) {
         const QtOption* known = nullptr;
         for (const QtOption& o : kQtOptions)
             if (std::strlen(o.name) == length && std::strncmp(o.name, name, length) == 0) known = &o;
-        if (!known || (eq && !known->value)) return false;
+        if (!known || (eq && !known->equals)) return false;
         if (known->value && !eq && ++i >= argc) return false;
     }
     return true;

@@ -297,3 +297,38 @@ TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
         }
     }
 }
+
+// An argument that is neither a command, nor Qt's own option, nor a project
+// file is a usage error of the program itself: exit 2 and the usage on
+// stderr, found before the GUI library is loaded (so no window, and no
+// display needed).
+TEST_F(Cli, UnknownWordsAreUsageErrors) {
+    const Result help = run("--help");
+    ASSERT_EQ(help.code, 0);
+    for (const std::string& args :
+         {std::string("--bogus"), std::string("version"), std::string("-x"), std::string("--version extra"),
+          std::string("--help more"), std::string("notes.txt"), example("portal.mrm") + " " + example("gable.yrm"),
+          std::string("-style"), std::string("-reverse=1"), std::string("-platform=offscreen"), std::string("--bogus=1 ") + example("portal.mrm")}) {
+        SCOPED_TRACE(args);
+        Result r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, help.out);
+        r = run(args, "LD_DEBUG=libs");
+        EXPECT_NE(r.err.find("libstdc++"), std::string::npos) << "LD_DEBUG gave no record";
+        EXPECT_EQ(r.err.find("honegumi_gui"), std::string::npos);
+        EXPECT_EQ(r.err.find("libQt"), std::string::npos);
+    }
+}
+
+#if HONEGUMI_HAVE_GUI
+// Qt's own options still reach the window, before or after the file.
+TEST_F(Cli, QtOptionsGoToTheWindow) {
+    for (const std::string& args : {"-platform offscreen " + example("portal.mrm"),
+                                    "--platform offscreen -reverse " + example("gable.yrm") + " -style=Fusion"}) {
+        SCOPED_TRACE(args);
+        const Result r = run(args, "HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 XDG_RUNTIME_DIR=" + quote(dir_.string()));
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+#endif
