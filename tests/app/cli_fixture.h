@@ -47,7 +47,9 @@ protected:
     // No display and no platform plugin: the command must not need one.
     // env: assignments put before the command, e.g. "LD_DEBUG=libs".
     Result run(const std::string& args, const std::string& env = "") const {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env + " " + quote(HONEGUMI_BINARY) +
+        // The program's settings (which `report` reads) in the scratch folder.
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" +
+                                quote((dir_ / "config").string()) + " " + env + " " + quote(HONEGUMI_BINARY) +
                                 " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
                                 quote((dir_ / "err").string());
         const int status = std::system(cmd.c_str());
