@@ -14,9 +14,10 @@ namespace honegumi::report {
 
 // Fills the store from the project's sheet, then runs the output setup
 // dialog and the chosen output (preview, printer or file) of the pages that
-// reportPages puts together: the dialog's "応力図を印刷" and "荷重組合せを印刷"
-// and the output's format decide those options, the rest (Young's modulus,
-// the caption, the combinations) comes from `options`. A PDF names the frame
+// reportPages puts together: the dialog's "応力図を印刷" and the output's
+// format decide those options, "荷重組合せを印刷" the combination pages when
+// options.combinations offers them; Young's modulus, the caption and the
+// combination list come from `options`. A PDF names the frame
 // kind and the project file (the window's current name) in its document
 // information. Throws CommandError with the text for the error box when the
 // output fails.
