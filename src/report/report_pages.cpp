@@ -29,7 +29,7 @@ std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStor
         appendDriftList(pages.back(), deflectionSource(project.kind, in, options.young));
     }
     if (options.combinations) {
-        const auto more = combinationPages(options.caption, options.combinationList,
+        const auto more = combinationPages(kindInfo(project.kind).caption, options.combinationList,
                                            files::runCombinations(project.kind, in, options.combinationList).table,
                                            options.textGrid);
         pages.insert(pages.end(), more.begin(), more.end());

@@ -32,7 +32,6 @@ struct ReportPageOptions {
     bool combinations = false;  // "荷重組合せを印刷", --combinations: the combination pages
     bool textGrid = false;      // the pages go to the plain-text grid (a .txt file)
     long double young = mech::kSteelYoung;  // N/mm², for the drift list under the diagrams
-    std::string caption;                    // the kind's tab caption, over the combination pages
     mech::CombinationList combinationList;  // the combinations the pages show
 };
 

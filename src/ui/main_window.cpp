@@ -116,7 +116,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, {kind, setting, sheet, tab(kind)->ticked()}, reportOptions(kind),
+        report::runReportCommand(p, store, {kind, setting, sheet, tab(kind)->ticked()}, reportOptions(),
                                  currentName_.toStdString());
     };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
@@ -148,7 +148,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         const TabTable& table = tabTable(static_cast<FrameKind>(k));
         auto* t = new TabView(table);
         tabs_[static_cast<size_t>(k)] = t;
-        pages_->addTab(t, QString::fromUtf8(table.caption));
+        pages_->addTab(t, QString::fromUtf8(kindInfo(table.kind).caption));
     }
 
     auto* bottom = new QWidget(splitter);
@@ -452,10 +452,9 @@ void MainWindow::combinationsCommand() {
     comboWindow_->activateWindow();
 }
 
-report::ReportPageOptions MainWindow::reportOptions(FrameKind kind) const {
+report::ReportPageOptions MainWindow::reportOptions() const {
     report::ReportPageOptions options;
     options.young = report::storedYoung();
-    options.caption = pages_->tabText(static_cast<int>(kind)).toStdString();
     options.combinations = true;  // offered: the output dialog's "荷重組合せを印刷" decides
     options.combinationList = combos_;
     return options;

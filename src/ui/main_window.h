@@ -127,9 +127,9 @@ private:
     void buildMenus(QWidget* bar);
     void addShortcuts();
     void refreshCombinations();
-    // What the report of a kind's sheet takes from the window besides the
-    // sheet: the stored Young's modulus, the tab's caption, the combinations.
-    report::ReportPageOptions reportOptions(FrameKind kind) const;
+    // What the report takes from the window besides the sheet: the stored
+    // Young's modulus and the combinations.
+    report::ReportPageOptions reportOptions() const;
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();

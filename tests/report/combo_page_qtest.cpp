@@ -66,7 +66,6 @@ class ComboPageTest : public QObject {
             return std::optional<OutputChoice>(c);
         });
         ReportPageOptions options;
-        options.caption = "門　形";
         options.combinations = true;
         options.combinationList = mech::defaultCombinations();
         runReportCommand(nullptr, store, {FrameKind::Portal, 1, sheet, in.ticked}, options);

@@ -16,7 +16,6 @@
 #include "../command_line.h"
 #include "../young_option.h"
 #include "combo_file.h"
-#include "form_tables.h"
 #include "gui_entry.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -80,7 +79,6 @@ int runReportCommand(int argc, char** argv) {
         report::ReportPageOptions options;
         options.diagrams = diagrams;
         options.textGrid = format == OutFormat::Text;
-        options.caption = ui::tabTable(state.kind).caption;
         // "荷重組合せを印刷": the combinations beside the file (or the defaults).
         std::optional<std::string> comboError;
         if (combinations) {
