@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -147,12 +148,15 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     provisional_->setObjectName(QStringLiteral("DesignProvisional"));
     provisional_->setWordWrap(true);
     provisional_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    verdict_ = new QLabel;
+    verdict_->setObjectName(QStringLiteral("DesignVerdict"));
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("DesignStatus"));
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     // The sections: one row per group.
     auto* sections = new QGroupBox(QStringLiteral("断面と鋼材"));
+    sections->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* grid = new QGridLayout(sections);
     const QString heads[] = {QString(), QStringLiteral("系列"), QStringLiteral("断面"), QStringLiteral("鋼材")};
     for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(heads[c]), 0, c);
@@ -223,6 +227,8 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     lengths_->setToolTip(QStringLiteral("lk: 座屈長さ, lb: 圧縮フランジの横補剛間隔. 空欄は部材の長さ."));
     for (int c = 0; c < 5; ++c) lengths_->setColumnWidth(c, c < 2 ? 44 : 64);
     lengths_->setMinimumWidth(44 * 2 + 64 * 3 + 8);
+    // Room for the five members of the lean-to frame.
+    lengths_->setFixedHeight(lengths_->horizontalHeader()->sizeHint().height() + 5 * (fontMetrics().height() + 6) + 4);
     connect(lengths_, &QTableWidget::cellChanged, this, &DesignWindow::lengthEdited);
 
     auto* top = new QHBoxLayout;
@@ -237,7 +243,7 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     notes_ = new QPlainTextEdit;
     notes_->setObjectName(QStringLiteral("DesignNotes"));
     notes_->setReadOnly(true);
-    notes_->setMaximumHeight(fontMetrics().height() * 8);
+    notes_->setMinimumHeight(fontMetrics().height() * 4);
 
     select_ = new QPushButton(QStringLiteral("自動選定(&S)"));
     select_->setObjectName(QStringLiteral("SelectSections"));
@@ -282,9 +288,14 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(source_);
     layout->addWidget(provisional_);
+    layout->addWidget(verdict_);
     layout->addLayout(top);
-    layout->addWidget(results_, 1);
-    layout->addWidget(notes_);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(results_);
+    split->addWidget(notes_);
+    split->setChildrenCollapsible(false);
+    split->setSizes({200, fontMetrics().height() * 11});
+    layout->addWidget(split, 1);
     layout->addLayout(selection);
     layout->addWidget(status_);
 
@@ -328,6 +339,15 @@ void DesignWindow::recompute() {
     fillLengths();
     fillResults();
     fillCandidates();
+    const bool shown = ready && !run_.design.members.empty();
+    verdict_->setVisible(shown);
+    if (shown) {
+        const bool pass = run_.design.pass;
+        verdict_->setText(qs(report::verdictLine(run_.design)) + (provisional ? QStringLiteral("（仮の検定）") : QString()) +
+                          QStringLiteral("　最大の比 ") + QString::asprintf("%.3f", mech::largestRatio(run_.design)));
+        verdict_->setStyleSheet(pass ? QStringLiteral("color: #006000; font-weight: bold;")
+                                     : QStringLiteral("color: #b00000; font-weight: bold;"));
+    }
     const bool userSeries = design_ && (design_->girderSeries == mech::Series::User ||
                                         design_->columnSeries == mech::Series::User);
     select_->setEnabled(ready && !userSeries);

@@ -97,6 +97,7 @@ private:
 
     QLabel* source_;
     QLabel* provisional_;
+    QLabel* verdict_;
     QLabel* status_;
     GroupControls groups_[2];
     QComboBox* method_;
