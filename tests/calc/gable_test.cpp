@@ -19,6 +19,13 @@ std::map<std::string, std::string> frame(std::map<std::string, std::string> more
 
 }  // namespace
 
+// Reference values: the gable tab's worked example (h 4, l 12, Ig 30000,
+// Ic 20000, f 1.5: s = √(f² + (l/2)²) = 6.185, k = Ig/Ic·h/s = 0.97), worked by
+// hand with the tab's textbook closed forms. When this comment was written every
+// reaction and moment of the twelve mechanical cases was checked against a
+// separate plane-frame stiffness analysis (Python, axial strain neglected): they
+// agree within 0.001, the formulas' rounded k accounting for the last digit. The
+// last two cases check display rules (an empty x, −0 shown as 0).
 TEST(Gable, WorkedExamples) {
     struct Case {
         const char* name;
@@ -150,6 +157,8 @@ TEST(Gable, PinXIsUsedUnroundedThenRoundedByTheCentralCase) {
     auto fields = frame({{"Edit13", "2"}, {"Edit30", "2.3456"}, {"Edit14", "10"}});
     CalcRun both = calc(FrameKind::Gable, fields, kPin, {true, true, false, false, false, false});
     ASSERT_FALSE(both.out.error);
+    // Hand calculation: Mx = Va·x − (2fx/l + h)·Ha − wx²/2 with Va 12 and
+    // Ha 4.2438 gives 3.1818 for x 2.3456 and 3.1843 for x 2.346.
     EXPECT_EQ(both["Panel45"], "3.182");  // with x 2.346 it would be 3.184
     EXPECT_EQ(both.sheet[ga::S17], 2.346);
     CalcRun alone = calc(FrameKind::Gable, fields, kPin, only(1));
@@ -186,6 +195,7 @@ TEST(Gable, DerivedValuesRoundWithoutASignTest) {
     EXPECT_EQ(calc(FrameKind::Gable, frame(), kPin, {}).sheet[ga::S], 6.185);
 }
 
+// The worked example's values (see WorkedExamples); the test is about the order.
 TEST(Gable, PanelOrder) {
     CalcRun pin = calc(FrameKind::Gable, frame({{"Edit13", "2"}, {"Edit30", "2.5"}}), kPin, only(1));
     std::vector<PanelWrite> wantPin = {{"Panel117", "6.185"}, {"Panel115", "0.97"}, {"Panel116", "83.77"},

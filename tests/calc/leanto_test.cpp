@@ -23,6 +23,13 @@ Fields frame(Fields extra, const char* f = "0") {
 
 // With no rise the mono-pitch girder is level, so boxes 1 to 3 and 5 give the
 // flat frame's results.
+// Reference values: hand calculations with the lean-to tab's textbook closed
+// forms (column pinned at a, girder pinned at the main building at c). When
+// this comment was written the reactions and the knee moment of boxes 1, 2, 3
+// and 5, with f 0 here and f 2 in MonoPitchWithRise, were checked against a
+// separate plane-frame stiffness analysis (Python, axial strain neglected):
+// they agree within 0.002, the formulas' k rounded to 1.333 (1.265) accounting
+// for the last digit.
 TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
     struct Case {
         const char* name;
@@ -55,6 +62,10 @@ TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
     }
 }
 
+// Reference values: the lean-to tab's worked examples, hand calculations with
+// the tab's closed forms (the zero cases are statics: a level girder takes no
+// load on the rise, and a load at the knee goes straight down the column). The
+// flat frame's boxes 4 and 6 were not re-derived independently.
 TEST(LeanTo, WorkedExamples) {
     struct Case {
         const char* name;
@@ -90,6 +101,9 @@ TEST(LeanTo, WorkedExamples) {
 }
 
 // A rise of 2 exercises every f term: s = 6.325, k = 1.265, m = 2.265.
+// Reference values: hand calculations with the tab's closed forms; boxes 1, 2,
+// 3 and 5 agree with the separate stiffness analysis named above, box 4 (the
+// load on the rise) is checked here by statics only.
 TEST(LeanTo, MonoPitchWithRise) {
     Fields loads = {{"Edit59", "10"}, {"Edit61", "10"}, {"Edit62", "10"}, {"Edit63", "2"},
                     {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}};
