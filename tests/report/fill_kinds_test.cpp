@@ -106,8 +106,7 @@ TEST(FillKinds, ReportFollowsKindAndSetting) {
 // list a result, it is their hand-calculated value, checked there against a
 // separate frame analysis; every line also carries its own arithmetic, which
 // can be redone by hand (spot-checked with Python when this comment was
-// written: ry8, ry14,
-// ry18).
+// written: ry8, ry14, ry18).
 struct FullReport {
     const char* report;
     FrameKind kind;
