@@ -22,10 +22,11 @@ constexpr std::array<bool, 6> kNone = {};
 // Reference values: the arch tab's worked example (h 4, l 10, Ig 20000,
 // Ic 10000, f 2: k 0.8, β 560), hand calculations with the tab's textbook
 // closed forms for a parabolic arch on pinned columns (β and the case
-// formulas as quoted beside the cases). Unlike the other kinds these were not
-// re-derived by a separate frame analysis; the formula check of the mechanics
-// (tests/mech/formula_check_test.cpp) compares the arch's formulas with the
-// stiffness model over many frames.
+// formulas as quoted beside the cases). When this comment was written the
+// reactions and the moments at b and at the crown of all six cases were
+// checked against a separate plane-frame stiffness analysis (Python: the arch
+// as 40 and 80 straight pieces with I = Ig/cos φ, the textbook assumption,
+// extrapolated; axial strain neglected): they agree to the last digit.
 TEST(Arch, WorkedExamples) {
     struct Case {
         const char* name;
