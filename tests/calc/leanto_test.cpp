@@ -64,8 +64,10 @@ TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
 
 // Reference values: the lean-to tab's worked examples, hand calculations with
 // the tab's closed forms (the zero cases are statics: a level girder takes no
-// load on the rise, and a load at the knee goes straight down the column). The
-// flat frame's boxes 4 and 6 were not re-derived independently.
+// load on the rise, and a load at the knee goes straight down the column).
+// The flat frame's box 4 (P at l/3 and 2l/3), box 6 (P on the column at a
+// from the base) and Mx of box 1 (x measured from c) were checked against the
+// separate stiffness analysis named above: they agree within 0.002.
 TEST(LeanTo, WorkedExamples) {
     struct Case {
         const char* name;
@@ -101,9 +103,11 @@ TEST(LeanTo, WorkedExamples) {
 }
 
 // A rise of 2 exercises every f term: s = 6.325, k = 1.265, m = 2.265.
-// Reference values: hand calculations with the tab's closed forms; boxes 1, 2,
-// 3 and 5 agree with the separate stiffness analysis named above, box 4 (the
-// load on the rise) is checked here by statics only.
+// Reference values: hand calculations with the tab's closed forms; the
+// reactions and knee moments of every box agree with the separate stiffness
+// analysis named above (box 4, the load on the rise, as a load per vertical
+// length on the girder) within 0.002; box 4's Panel189 and Panel190 were not
+// re-derived.
 TEST(LeanTo, MonoPitchWithRise) {
     Fields loads = {{"Edit59", "10"}, {"Edit61", "10"}, {"Edit62", "10"}, {"Edit63", "2"},
                     {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}};
