@@ -99,6 +99,9 @@ TEST(Portal, EmptyGeometryChangesNothing) {
     EXPECT_EQ(r.sheet[po::HA1], 42.0);
 }
 
+// The error texts are the program's given messages for a text that is no
+// number and for the floating-point faults (numeric.cpp), written out here
+// in full so that a change of wording shows.
 TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     struct Case {
         const char* name;
