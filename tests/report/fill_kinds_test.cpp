@@ -104,9 +104,11 @@ TEST(FillKinds, ReportFollowsKindAndSetting) {
 // (formula, the formula with the inputs put in, result and unit) for the
 // worked example's inputs. Where the formula tests (tests/calc/*_test.cpp)
 // list a result, it is their hand-calculated value, checked there against a
-// separate frame analysis; every line also carries its own arithmetic, which
-// can be redone by hand (spot-checked with Python when this comment was
-// written: ry8, ry14, ry18).
+// separate frame analysis; every line also carries its own arithmetic. When
+// this comment was written the arithmetic of all 208 lines below that have
+// some was evaluated again with Python: each gives its result, two (ry30 and
+// ry43 of the gable) within 0.005, as they multiply shown values rounded to
+// three decimals where the result comes from the unrounded ones.
 struct FullReport {
     const char* report;
     FrameKind kind;
