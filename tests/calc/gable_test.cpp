@@ -182,7 +182,8 @@ TEST(Gable, BIsShownWithAllItsDigits) {
 
 TEST(Gable, DerivedValuesRoundWithoutASignTest) {
     // s = √(3² + 4²) = 5; k = −1.173/5 = −0.2346 truncates to −0.234, and α
-    // and N use the rounded k.
+    // and N use the rounded k. Hand calculation: α = h²(k + 3) + f(3h + f) =
+    // 2.766 + 28 = 30.766; N = (kh + f)² + 4k(h² + hf + f²) = 14.183 − 19.656 = −5.473.
     auto fields = frame({{"Edit33", "1"}, {"Edit34", "6"}, {"Edit35", "-1.173"}, {"Edit36", "1"}, {"Edit37", "4"}});
     CalcRun pin = calc(FrameKind::Gable, fields, kPin, {});
     ASSERT_FALSE(pin.out.error);
