@@ -21,8 +21,9 @@ std::map<std::string, std::string> frame(std::map<std::string, std::string> more
 
 // Reference values: the gable tab's worked example (h 4, l 12, Ig 30000,
 // Ic 20000, f 1.5: s = √(f² + (l/2)²) = 6.185, k = Ig/Ic·h/s = 0.97), worked by
-// hand with the tab's textbook closed forms. When this comment was written every
-// reaction and moment of the twelve mechanical cases was checked against a
+// hand with the tab's textbook closed forms. When this comment was written the
+// reactions and the moments at the bases, knees and ridge of the twelve
+// mechanical cases (and Mp of the five point loads) were checked against a
 // separate plane-frame stiffness analysis (Python, axial strain neglected): they
 // agree within 0.001, the formulas' rounded k accounting for the last digit. The
 // last two cases check display rules (an empty x, −0 shown as 0).
