@@ -1,5 +1,6 @@
 #include "frame_cases.h"
 
+#include <cmath>
 #include <memory>
 
 #include "forces.h"
@@ -19,6 +20,25 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
         if (l.member != member) continue;
         for (long double t : {l.t0, l.t1})
             if (t > 0 && t < 1) c.breaks.push_back(t);
+    }
+    // The shear of a chord is the resultant of the forces before the point
+    // across the chord: its rounding is a few units in the last place of the
+    // largest resultant, at most the first support's reaction and every load
+    // of the case together (a distributed load over its member's length, an
+    // arc no longer than its span plus twice its rise twice over).
+    const FrameModel& model = st->model();
+    if (!model.members[static_cast<size_t>(member)].parabolic) {
+        const LoadCase& lc = st->loadCase();
+        long double forces = std::fabs(lc.first.v) + std::fabs(lc.first.h);
+        for (const Load& l : lc.loads) {
+            const Member& mb = model.members[static_cast<size_t>(l.member)];
+            const Node& a = model.nodes[static_cast<size_t>(mb.from)];
+            const Node& b = model.nodes[static_cast<size_t>(mb.to)];
+            const long double length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y) + 4 * std::fabs(mb.rise);
+            forces += (std::fabs(l.fx) + std::fabs(l.fy)) * (l.point() ? 1 : length * std::fabs(l.t1 - l.t0));
+        }
+        c.linearShear = true;
+        c.shearNoise = 1e-16L * forces;
     }
     return c;
 }

@@ -102,6 +102,25 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             if (factors[i] != 0) q += factors[i] * curves[i]->shear(t);
         return q;
     };
+    // The summed shear and the sum of its terms' sizes (for its rounding).
+    auto shearAndSize = [&](long double t, long double& size) {
+        long double q = 0;
+        size = 0;
+        for (size_t i = 0; i < curves.size(); ++i)
+            if (factors[i] != 0) {
+                const long double term = factors[i] * curves[i]->shear(t);
+                q += term;
+                size += std::fabs(term);
+            }
+        return q;
+    };
+    bool linear = true;
+    long double noise = 0;  // of every term's rounding
+    for (size_t i = 0; i < curves.size(); ++i)
+        if (factors[i] != 0) {
+            linear = linear && curves[i]->linearShear;
+            noise += std::fabs(factors[i]) * curves[i]->shearNoise;
+        }
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
@@ -131,11 +150,37 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         // Sampled just inside the piece, so that a jump of the shear at a
         // point load does not count as a zero.
         const long double inset = (t1 - t0) * 1e-12L;
-        long double a = t0 + inset, qa = shear(a);
+        long double at[kSamples + 1], q[kSamples + 1];
+        bool known[kSamples + 1];
+        for (int k = 0; k <= kSamples; ++k) {
+            at[k] = k == 0 ? t0 + inset : k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
+            known[k] = false;
+        }
+        auto value = [&](int k) {
+            if (!known[k]) q[k] = shear(at[k]), known[k] = true;
+            return q[k];
+        };
+        // The sign of the shear at each sample: where the shear is linear,
+        // from the line through the piece's ends wherever the line stands
+        // clear of the rounding, else evaluated.
+        int sign[kSamples + 1];
+        auto signOf = [](long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        if (linear) {
+            long double size0 = 0, size1 = 0;
+            q[0] = shearAndSize(at[0], size0), known[0] = true;
+            q[kSamples] = shearAndSize(at[kSamples], size1), known[kSamples] = true;
+            const long double doubt = 8 * noise + 1e-15L * (size0 + size1);
+            for (int k = 0; k <= kSamples; ++k) {
+                const long double line = q[0] + (q[kSamples] - q[0]) * ((at[k] - at[0]) / (at[kSamples] - at[0]));
+                sign[k] = known[k] || !(std::fabs(line) > doubt) ? signOf(value(k)) : signOf(line);
+            }
+        } else {
+            for (int k = 0; k <= kSamples; ++k) sign[k] = signOf(value(k));
+        }
         for (int k = 1; k <= kSamples; ++k) {
-            const long double b = k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
-            const long double qb = shear(b);
-            if ((qa < 0 && qb > 0) || (qa > 0 && qb < 0)) {
+            const long double a = at[k - 1], b = at[k];
+            if ((sign[k - 1] < 0 && sign[k] > 0) || (sign[k - 1] > 0 && sign[k] < 0)) {
+                const long double qa = value(k - 1), qb = value(k);
                 // Regula falsi with the Illinois step (the kept end's value
                 // halved), falling back to halving when it stalls: the zero
                 // to the last bits in a few evaluations.
@@ -162,11 +207,9 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                     if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
                 }
                 consider(lo + (hi - lo) / 2);
-            } else if (qb == 0) {
+            } else if (sign[k] == 0) {
                 consider(b);
             }
-            a = b;
-            qa = qb;
         }
     }
     return e;

@@ -30,6 +30,12 @@ struct MemberCurve {
     // Parameters strictly inside (0, 1) where the curve has a kink or the
     // load changes: point loads, the ends of distributed loads.
     std::vector<long double> breaks;
+    // On a straight member under uniform loads the shear is linear between
+    // the breaks; shearNoise then bounds the rounding of its values (kN).
+    // The search evaluates such curves only where the sign of their sum is
+    // in doubt, with the same results as where it evaluates everywhere.
+    bool linearShear = false;
+    long double shearNoise = 0;
 };
 
 // What superposition needs of one computed case.
