@@ -101,3 +101,28 @@ BENCHMARK_CAPTURE(manyFiles, jsonl_1job, Format::JsonLines, 1u)->Unit(benchmark:
 BENCHMARK_CAPTURE(manyFiles, jsonl, Format::JsonLines, 0u)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+namespace {
+
+// `calc --json` of one sample file in process, all the mechanics included:
+// loading, the calculation, the diagrams, the check, the displacements, the
+// combinations and the JSON text.
+void calcJson(benchmark::State& state, const char* sample) {
+    const std::string file = (fs::path(HONEGUMI_EXAMPLES) / sample).string();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const honegumi::FileResult r = honegumi::calcFile(file, true);
+        const std::string j = honegumi::jsonText(r.run, r.kind, r.error, nullptr, true);
+        bytes = j.size();
+        benchmark::DoNotOptimize(j);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(calcJson, portal, "portal.mrm");
+BENCHMARK_CAPTURE(calcJson, gable, "gable.yrm");
+BENCHMARK_CAPTURE(calcJson, arch, "arch.arm");
+BENCHMARK_CAPTURE(calcJson, irregular_portal, "irregular.irm");
+BENCHMARK_CAPTURE(calcJson, lean_to, "leanto.grm");
