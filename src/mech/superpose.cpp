@@ -114,13 +114,23 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             }
         return q;
     };
-    bool linear = true;
+    // The degree of the summed dM/dt, when every curve taking part knows it
+    // (the curves are those of one member).
+    int degree = 0;
     long double noise = 0;  // of every term's rounding
+    const MemberCurve* geometry = nullptr;
     for (size_t i = 0; i < curves.size(); ++i)
         if (factors[i] != 0) {
-            linear = linear && curves[i]->linearShear;
+            const int d = curves[i]->slopeDegree;
+            degree = d < 0 || degree < 0 ? -1 : std::max(degree, d);
             noise += std::fabs(factors[i]) * curves[i]->shearNoise;
+            geometry = curves[i];
         }
+    if (!geometry || degree > 3) degree = -1;
+    // ds/dt at t, and its largest value.
+    auto speed = [&](long double t) {
+        return std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+    };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
@@ -160,19 +170,42 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             if (!known[k]) q[k] = shear(at[k]), known[k] = true;
             return q[k];
         };
-        // The sign of the shear at each sample: where the shear is linear,
-        // from the line through the piece's ends wherever the line stands
-        // clear of the rounding, else evaluated.
+        // The sign of the shear at each sample. Where dM/dt = Q · ds/dt is a
+        // polynomial of degree d, from the one through d + 1 samples spread
+        // over the piece wherever it stands clear of the rounding (of Q, and
+        // that rounding carried through the interpolation), else evaluated.
         int sign[kSamples + 1];
         auto signOf = [](long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-        if (linear) {
-            long double size0 = 0, size1 = 0;
-            q[0] = shearAndSize(at[0], size0), known[0] = true;
-            q[kSamples] = shearAndSize(at[kSamples], size1), known[kSamples] = true;
-            const long double doubt = 8 * noise + 1e-15L * (size0 + size1);
+        if (degree >= 0) {
+            static constexpr int kNodes[4][4] = {{0}, {0, kSamples}, {0, 8, kSamples}, {0, 5, 11, kSamples}};
+            const int n = std::max(degree, 1);
+            const int* nodes = kNodes[n];
+            long double u[4], d[4], size = 0, fastest = 0;
+            for (int i = 0; i <= n; ++i) {
+                const int k = nodes[i];
+                long double terms = 0;
+                q[k] = shearAndSize(at[k], terms), known[k] = true;
+                const long double v = speed(at[k]);
+                size += terms;
+                fastest = std::max(fastest, v);
+                u[i] = (at[k] - at[0]) / (at[kSamples] - at[0]);
+                d[i] = q[k] * v;
+            }
+            // Divided differences: the Newton form through the nodes.
+            for (int j = 1; j <= n; ++j)
+                for (int i = n; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
+            fastest = std::max({fastest, speed(t0), speed(t1)});
+            // Lagrange's basis on these nodes stays below 3 in size on the piece.
+            const long double doubt = 3 * (n + 1) * (8 * noise + 1e-15L * size) * fastest;
             for (int k = 0; k <= kSamples; ++k) {
-                const long double line = q[0] + (q[kSamples] - q[0]) * ((at[k] - at[0]) / (at[kSamples] - at[0]));
-                sign[k] = known[k] || !(std::fabs(line) > doubt) ? signOf(value(k)) : signOf(line);
+                if (known[k]) {
+                    sign[k] = signOf(q[k]);
+                    continue;
+                }
+                const long double x = (at[k] - at[0]) / (at[kSamples] - at[0]);
+                long double line = d[n];
+                for (int i = n - 1; i >= 0; --i) line = line * (x - u[i]) + d[i];
+                sign[k] = std::fabs(line) > doubt ? signOf(line) : signOf(value(k));
             }
         } else {
             for (int k = 0; k <= kSamples; ++k) sign[k] = signOf(value(k));
