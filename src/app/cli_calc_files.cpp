@@ -11,7 +11,7 @@
 // is 1 when any file failed. The JSON objects are those of `calc --json`,
 // the diagrams, the check and the displacements included; --no-mechanics
 // leaves those three out, for studies where the formulas' results are all
-// that is wanted (they cost about a hundred times the calculation).
+// that is wanted (they cost about seventy times the calculation).
 //
 // Several threads compute the files (--jobs N, by default one a processor
 // up to eight): the reading thread hands the names out in order through a
