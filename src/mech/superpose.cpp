@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forces.h"
+#include "inline_array.h"
 
 namespace honegumi::mech {
 
@@ -37,6 +38,16 @@ End endAt(const FrameModel& m, int node) {
     for (size_t i = 0; i < m.members.size(); ++i)
         if (m.members[i].from == node) return {static_cast<int>(i), 0};
     return {};
+}
+
+// A curve's value at t, from those already asked for or computed and kept.
+long double recall(std::vector<std::pair<long double, long double>>& known,
+                   const std::function<long double(long double)>& f, long double t) {
+    for (const auto& [at, v] : known)
+        if (at == t) return v;
+    const long double v = f(t);
+    known.emplace_back(t, v);
+    return v;
 }
 
 }  // namespace
@@ -127,20 +138,27 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             geometry = curves[i];
         }
     if (!geometry || degree > 3) degree = -1;
-    // ds/dt at t, and its largest value.
+    // ds/dt at t: on a chord the same all along.
+    const long double chordSpeed = geometry ? std::hypot(geometry->dx, geometry->dy) : 0;
     auto speed = [&](long double t) {
-        return std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+        return geometry->rise == 0 ? chordSpeed : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
     };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
-    std::vector<long double> cuts{0.0L, 1.0L};
+    InlineArray<long double, 32> cuts;
+    auto cut = [&cuts](long double t) {
+        cuts.resize(cuts.size() + 1);
+        cuts[cuts.size() - 1] = t;
+    };
+    cut(0.0L);
+    cut(1.0L);
     for (size_t i = 0; i < curves.size(); ++i)
         if (factors[i] != 0)
             for (long double b : curves[i]->breaks)
-                if (b > 0 && b < 1) cuts.push_back(b);
+                if (b > 0 && b < 1) cut(b);
     std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.resize(static_cast<size_t>(std::unique(cuts.begin(), cuts.end()) - cuts.begin()));
 
     CurveExtremes e;
     bool first = true;
@@ -181,6 +199,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             const int n = std::max(degree, 1);
             const int* nodes = kNodes[n];
             long double u[4], d[4], size = 0, fastest = 0;
+            const long double span = 1 / (at[kSamples] - at[0]);
             for (int i = 0; i <= n; ++i) {
                 const int k = nodes[i];
                 long double terms = 0;
@@ -188,13 +207,13 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                 const long double v = speed(at[k]);
                 size += terms;
                 fastest = std::max(fastest, v);
-                u[i] = (at[k] - at[0]) / (at[kSamples] - at[0]);
+                u[i] = (at[k] - at[0]) * span;
                 d[i] = q[k] * v;
             }
             // Divided differences: the Newton form through the nodes.
             for (int j = 1; j <= n; ++j)
                 for (int i = n; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
-            fastest = std::max({fastest, speed(t0), speed(t1)});
+            if (geometry->rise != 0) fastest = std::max({fastest, speed(t0), speed(t1)});
             // Lagrange's basis on these nodes stays below 3 in size on the piece.
             const long double doubt = 3 * (n + 1) * (8 * noise + 1e-15L * size) * fastest;
             for (int k = 0; k <= kSamples; ++k) {
@@ -202,7 +221,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                     sign[k] = signOf(q[k]);
                     continue;
                 }
-                const long double x = (at[k] - at[0]) / (at[kSamples] - at[0]);
+                const long double x = (at[k] - at[0]) * span;
                 long double line = d[n];
                 for (int i = n - 1; i >= 0; --i) line = line * (x - u[i]) + d[i];
                 sign[k] = std::fabs(line) > doubt ? signOf(line) : signOf(value(k));
@@ -259,6 +278,40 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
             computed[static_cast<size_t>(c.number - 1)] = true;
             byNumber[static_cast<size_t>(c.number - 1)] = &c;
         }
+    // The cases' curves with the values asked of them remembered: the
+    // combinations ask the same cases at the same places (the members' ends,
+    // the load points, the ends of the pieces' samples), and each value is
+    // the curve's own.
+    struct Remembered {
+        std::vector<std::pair<long double, long double>> moments, shears;
+    };
+    const size_t memberCount = model.members.size();
+    std::vector<Remembered> remembered(kCaseCount * memberCount);
+    std::vector<MemberCurve> kept(kCaseCount * memberCount);
+    for (int k = 0; k < kCaseCount; ++k) {
+        const CaseForces* c = byNumber[static_cast<size_t>(k)];
+        if (!c) continue;
+        for (size_t m = 0; m < memberCount; ++m) {
+            const MemberCurve* own = &c->members[m];
+            const size_t i = static_cast<size_t>(k) * memberCount + m;
+            MemberCurve& mc = kept[i];
+            Remembered* r = &remembered[i];
+            r->moments.reserve(16);
+            r->shears.reserve(16);
+            // Two pointers: the functions stay inside std::function.
+            mc.moment = [r, own](long double t) { return recall(r->moments, own->moment, t); };
+            mc.shear = [r, own](long double t) { return recall(r->shears, own->shear, t); };
+            mc.breaks = own->breaks;
+            mc.slopeDegree = own->slopeDegree;
+            mc.dx = own->dx;
+            mc.dy = own->dy;
+            mc.rise = own->rise;
+            mc.shearNoise = own->shearNoise;
+        }
+    }
+    auto curveOf = [&](const CaseForces* c, int member) -> const MemberCurve& {
+        return kept[static_cast<size_t>(c->number - 1) * memberCount + static_cast<size_t>(member)];
+    };
     // Support order, for the reaction pairs.
     std::vector<int> supportIndex(model.nodes.size(), -1);
     int supports = 0;
@@ -273,6 +326,10 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
         if (col.complete()) {
             std::vector<const CaseForces*> used;
             std::vector<long double> f;
+            used.reserve(kCaseCount);
+            f.reserve(kCaseCount);
+            std::vector<const MemberCurve*> curves;
+            curves.reserve(kCaseCount);
             for (int k = 0; k < kCaseCount; ++k)
                 if (comb.factors[static_cast<size_t>(k)] != 0) {
                     used.push_back(byNumber[static_cast<size_t>(k)]);
@@ -303,13 +360,13 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     long double v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)
-                            v += f[i] * used[i]->members[static_cast<size_t>(end.member)].moment(end.t);
+                            v += f[i] * curveOf(used[i], end.member).moment(end.t);
                     cell.value = slot(v);
                 } else {
                     // One search gives both rows of the member.
                     if (extremesOf.member != row.member) {
-                        std::vector<const MemberCurve*> curves;
-                        for (const CaseForces* c : used) curves.push_back(&c->members[static_cast<size_t>(row.member)]);
+                        curves.clear();
+                        for (const CaseForces* c : used) curves.push_back(&curveOf(c, row.member));
                         extremesOf = {row.member, summedExtremes(curves, f)};
                     }
                     const CurveExtremes& e = extremesOf.e;
