@@ -40,13 +40,17 @@ End endAt(const FrameModel& m, int node) {
     return {};
 }
 
-// A curve's value at t, from those already asked for or computed and kept.
+// A curve's value at t, from those already computed and kept. The first
+// few places asked are kept (the members' ends and load points for the
+// moment, the ends of the first pieces' samples for the shear, where every
+// combination asks), not every point a search passes through.
+constexpr size_t kKeptMoments = 16, kKeptShears = 8;
 long double recall(std::vector<std::pair<long double, long double>>& known,
-                   const std::function<long double(long double)>& f, long double t) {
+                   const std::function<long double(long double)>& f, long double t, size_t keep) {
     for (const auto& [at, v] : known)
         if (at == t) return v;
     const long double v = f(t);
-    known.emplace_back(t, v);
+    if (known.size() < keep) known.emplace_back(t, v);
     return v;
 }
 
@@ -279,8 +283,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
             byNumber[static_cast<size_t>(c.number - 1)] = &c;
         }
     // The cases' curves with the values asked of them remembered: the
-    // combinations ask the same cases at the same places (the members' ends,
-    // the load points, the ends of the pieces' samples), and each value is
+    // combinations ask the same cases at the same places, and each value is
     // the curve's own.
     struct Remembered {
         std::vector<std::pair<long double, long double>> moments, shears;
@@ -296,11 +299,11 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
             const size_t i = static_cast<size_t>(k) * memberCount + m;
             MemberCurve& mc = kept[i];
             Remembered* r = &remembered[i];
-            r->moments.reserve(16);
-            r->shears.reserve(16);
+            r->moments.reserve(kKeptMoments);
+            r->shears.reserve(kKeptShears);
             // Two pointers: the functions stay inside std::function.
-            mc.moment = [r, own](long double t) { return recall(r->moments, own->moment, t); };
-            mc.shear = [r, own](long double t) { return recall(r->shears, own->shear, t); };
+            mc.moment = [r, own](long double t) { return recall(r->moments, own->moment, t, kKeptMoments); };
+            mc.shear = [r, own](long double t) { return recall(r->shears, own->shear, t, kKeptShears); };
             mc.breaks = own->breaks;
             mc.slopeDegree = own->slopeDegree;
             mc.dx = own->dx;
