@@ -164,15 +164,24 @@ TEST_F(Cli, CheckEverySample) {
 }
 
 // The reactions of the check table are in the frame's axes, not in the
-// panels' signs: the line says so. The fixed gable's uniform load: Ma = 11.958
-// on the panel (inside in tension) is a clockwise moment on the support.
+// panels' signs: the line says so, and on a fixed base, where the table's Ma
+// stands beside the reaction's M, it names both signs. The fixed gable's
+// uniform load: Ma = 11.958 on the panel (inside in tension) is a clockwise
+// moment on the support. A column top that does not move reads 0, not "(0)".
 TEST_F(Cli, CheckReactionsStateTheirSigns) {
     const Result r = run("check " + example("gable.yrm"));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=7.109 V=12.000 M=-11.958  "
-                         "d H=-7.109 V=12.000 M=11.958\n"),
+    EXPECT_NE(r.out.find("  Ma     "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):  "
+                         "a H=7.109 V=12.000 M=-11.958  d H=-7.109 V=12.000 M=11.958\n"),
               std::string::npos)
         << r.out;
+    const Result pinned = run("check " + example("portal.mrm"));
+    EXPECT_NE(pinned.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=13.587"), std::string::npos)
+        << pinned.out;
+    EXPECT_NE(pinned.out.find("  変位:  δb = 0 mm  δc = 0 mm\n"), std::string::npos) << pinned.out;
+    EXPECT_NE(pinned.out.find("  変位:  δb = 8.455 mm (1/473)  δc = 8.455 mm (1/473)\n"), std::string::npos) << pinned.out;
+    EXPECT_EQ(pinned.out.find("(0)"), std::string::npos) << pinned.out;
 }
 
 TEST_F(Cli, CheckAndDisplacementsInJson) {
