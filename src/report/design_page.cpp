@@ -149,7 +149,7 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
         if (r.insideExceeds || r.m1 == 0)
             l.add("C = 1（区間内の曲げモーメントが M1 を超える）", 2);
         else
-            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（単曲率を正）  C = 1.75 − 1.05(M2/M1) + 0.3(M2/M1)² ≤ 2.3 = " +
+            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（単曲率を正）  C = min(1.75 − 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " +
                       f("%.3f", b.C),
                   2);
         const mech::SectionProperties& p = m.section.props;
@@ -164,7 +164,7 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
         if (r.insideExceeds || r.m1 == 0)
             l.add("C = 1, pλb = 0.3（区間内の曲げモーメントが M1 を超える）", 2);
         else
-            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（複曲率を正）  C = 1.75 + 1.05(M2/M1) + 0.3(M2/M1)² ≤ 2.3 = " +
+            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（複曲率を正）  C = min(1.75 + 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " +
                       f("%.3f", b.C) + "  pλb = 0.6 + 0.3(M2/M1) = " + f("%.3f", b.pLambdaB),
                   2);
         l.add("My = F·Zx = " + f("%.2f", b.My / 1e6L) + " kNm  Me = C√(π⁴EIy·EIw/lb⁴ + π²EIy·GJ/lb²) = " +

@@ -32,11 +32,12 @@ private slots:
         QCOMPARE(t.w->findChild<QToolButton*>("ViewButton")->text(), QStringLiteral("表示(&V)"));
         auto* menu = t.w->findChild<QMenu*>("ViewMenu");
         QVERIFY(menu);
-        // The diagram window first, then the combination window.
-        QCOMPARE(menu->actions().size(), 2);
+        // The diagram window first, then the combination and the member design windows.
+        QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("応力図(&D)"));
         QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         QCOMPARE(menu->actions()[1]->text(), QStringLiteral("荷重組合せ(&K)..."));
+        QCOMPARE(menu->actions()[2]->text(), QStringLiteral("断面検定(&E)..."));
         QVERIFY(!t.w->diagramWindow());
         menu->actions()[0]->trigger();
         DiagramWindow* d = t.w->diagramWindow();
