@@ -131,7 +131,6 @@ void compressionLines(Lines& l, const mech::MemberCheck& m) {
 }
 
 void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult& r, mech::FbMethod method) {
-    const long double k = mech::termFactor(r.term);
     const std::string scaled = r.term == mech::Term::Short ? "  ×1.5 → " + f("%.1f", r.fb) + " N/mm²（短期）" : "";
     if (m.section.shape != mech::Shape::H) {
         l.add("fb = ft = " + f("%.1f", r.fb) + " N/mm²（" + term(r.term) + "; H 形鋼でない断面は横座屈を考えない）", 2);
@@ -182,7 +181,6 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
             formula = "λb > eλb: fb = F/(2.17λb²)";
         l.add(formula + " = " + f("%.1f", b.fb) + " N/mm²（長期, λb式）" + scaled, 2);
     }
-    (void)k;
 }
 
 void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult& r, mech::FbMethod method) {

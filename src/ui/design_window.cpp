@@ -227,8 +227,8 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     lengths_->setToolTip(QStringLiteral("lk: 座屈長さ, lb: 圧縮フランジの横補剛間隔. 空欄は部材の長さ."));
     for (int c = 0; c < 5; ++c) lengths_->setColumnWidth(c, c < 2 ? 44 : 64);
     lengths_->setMinimumWidth(44 * 2 + 64 * 3 + 8);
-    // Room for the five members of the lean-to frame.
-    lengths_->setFixedHeight(lengths_->horizontalHeader()->sizeHint().height() + 5 * (fontMetrics().height() + 6) + 4);
+    // Room for the four members of the gable frame.
+    lengths_->setFixedHeight(lengths_->horizontalHeader()->sizeHint().height() + 4 * (fontMetrics().height() + 6) + 4);
     connect(lengths_, &QTableWidget::cellChanged, this, &DesignWindow::lengthEdited);
 
     auto* top = new QHBoxLayout;
@@ -345,8 +345,10 @@ void DesignWindow::recompute() {
         const bool pass = run_.design.pass;
         verdict_->setText(qs(report::verdictLine(run_.design)) + (provisional ? QStringLiteral("（仮の検定）") : QString()) +
                           QStringLiteral("　最大の比 ") + QString::asprintf("%.3f", mech::largestRatio(run_.design)));
-        verdict_->setStyleSheet(pass ? QStringLiteral("color: #006000; font-weight: bold;")
-                                     : QStringLiteral("color: #b00000; font-weight: bold;"));
+        // A pass of a provisional check is not yet the sections' pass.
+        verdict_->setStyleSheet(!pass         ? QStringLiteral("color: #b00000; font-weight: bold;")
+                                : provisional ? QStringLiteral("color: #8a6000; font-weight: bold;")
+                                              : QStringLiteral("color: #006000; font-weight: bold;"));
     }
     const bool userSeries = design_ && (design_->girderSeries == mech::Series::User ||
                                         design_->columnSeries == mech::Series::User);

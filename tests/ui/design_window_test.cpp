@@ -283,6 +283,25 @@ private slots:
         }
     }
 
+    // Every example frame opens into the window: one row per member of its
+    // kind, the check computed without an error.
+    void everyKindsExampleIsChecked() {
+        const std::pair<const char*, int> examples[] = {
+            {"portal.mrm", 3}, {"gable.yrm", 4}, {"arch.arm", 3}, {"irregular.irm", 3}, {"leanto.grm", 2}};
+        WindowUnderTest t;
+        DesignWindow* d = openDesign(t);
+        for (const auto& [name, members] : examples) {
+            QVERIFY(t.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/") + QLatin1String(name)));
+            QVERIFY2(!d->run().error && !d->run().design.error, name);
+            QCOMPARE(d->resultTable()->rowCount(), members);
+            QCOMPARE(d->lengthTable()->rowCount(), members);
+            QVERIFY(d->resultTable()->columnCount() > 0);
+            d->resize(1000, 780);
+            grab(d, (std::string("design_window_") + name).c_str());
+        }
+        QVERIFY(t.errors.isEmpty());
+    }
+
     void newGivesTheDefaultsAgain() {
         WindowUnderTest t;
         DesignWindow* d = openDesign(t);
