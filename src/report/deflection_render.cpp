@@ -14,6 +14,7 @@
 #include "displacements.h"
 #include "labels.h"
 #include "page_render.h"
+#include "painter_backend.h"
 
 namespace honegumi::report {
 
@@ -99,7 +100,7 @@ void paintOutsideNotes(QPainter& p, const DiagramLayout& diagrams, const Deflect
     p.save();
     for (const mech::CaseCheck& c : source.check.cases) {
         if (!c.outsideFormulas) continue;
-        const QRectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
+        const QRectF cell = toQt(diagrams.cells[static_cast<size_t>(c.number - 1)]);
         const qreal px = std::clamp(cell.height() / 15, 9.0, 14.0);
         p.setFont(font(px));
         const QFontMetricsF fm(p.font());
@@ -131,7 +132,7 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         const mech::CaseSolution& s = check.solution.cases[c];
         const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
         const QRectF cell(rect.left() + col * cw, rect.top() + row * ch, cw, ch);
-        layout.cells.push_back(cell);
+        layout.cells.push_back(fromQt(cell));
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(cell.adjusted(1, 1, -1, -1));
@@ -220,22 +221,22 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
                 const qreal tw = fm.horizontalAdvance(t) + 2;
                 const QRectF box(left ? at.x() - tw - 6 : at.x() + 6, at.y() + (line - 1) * fm.height() + fm.height() * 0.5, tw, fm.height());
                 p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, t);
-                layout.labels.push_back(box);
-                layout.texts.push_back(t);
+                layout.labels.push_back(fromQt(box));
+                layout.texts.push_back(t.toStdString());
             }
         }
         // The foot lines.
         QRectF footBox(cell.left() + 6, cell.bottom() - footH, cell.width() - 12, fm.height());
         p.setPen(kMuted);
         p.drawText(footBox, Qt::AlignLeft | Qt::AlignVCenter, foot.join(QString()));
-        layout.labels.push_back(footBox);
-        layout.texts.push_back(foot.join(QString()));
+        layout.labels.push_back(fromQt(footBox));
+        layout.texts.push_back(foot.join(QString()).toStdString());
         if (!note.isEmpty()) {
             footBox.translate(0, fm.height());
             p.setPen(kWarn);
             p.drawText(footBox, Qt::AlignLeft | Qt::AlignVCenter, note);
-            layout.labels.push_back(footBox);
-            layout.texts.push_back(note);
+            layout.labels.push_back(fromQt(footBox));
+            layout.texts.push_back(note.toStdString());
         }
     }
     p.restore();

@@ -2,7 +2,7 @@
 
 #include "deflection_render.h"
 
-#include "diagram_render.h"
+#include "diagram_paint.h"
 #include "numeric.h"
 #include "project.h"
 #include "output_dialog.h"

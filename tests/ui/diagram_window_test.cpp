@@ -203,7 +203,7 @@ private slots:
                 QVERIFY(!l.labels.empty());
                 if (!out.isEmpty())
                     img.save(QStringLiteral("%1/window_%2_%3.png")
-                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), report::quantityLetter(q)));
+                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), QString::fromStdString(report::quantityLetter(q))));
             }
         }
     }

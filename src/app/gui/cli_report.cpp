@@ -12,7 +12,7 @@
 #include "combo_file.h"
 #include "combo_page.h"
 #include "deflection_render.h"
-#include "diagram_render.h"
+#include "diagram_paint.h"
 #include "../file_argument.h"
 #include "form_tables.h"
 #include "frame_cases.h"

@@ -1,0 +1,127 @@
+#include "diagram_paint.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <optional>
+
+#include "page_render.h"
+#include "painter_backend.h"
+#include "pdf_finish.h"
+#include "text_metrics.h"
+
+namespace honegumi::report {
+
+namespace {
+// QImage's PNG quality 80 is zlib's level 1.
+constexpr int kPngQuality = 80;
+}  // namespace
+
+DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
+                            const DiagramOptions& options) {
+    draw::Canvas canvas(draw::reportFontMetrics());
+    const DiagramLayout layout = drawDiagrams(canvas, fromQt(rect), source, q, options);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    paintPicture(painter, canvas.picture());
+    painter.restore();
+    return layout;
+}
+
+namespace {
+CommandError fileError(const std::string& path, const QString& reason) {
+    return CommandError("ファイル '" + path + "' に書き込めません: " + reason.toStdString() + ".");
+}
+}  // namespace
+
+void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase) {
+    const QString name = QString::fromStdString(path);
+    const QString ext = QFileInfo(name).suffix().toLower();
+    if (ext == QLatin1String("png")) {
+        const DiagramFilePicture f = diagramFilePicture(source, q, onlyCase);
+        QImage image(QSize(static_cast<int>(f.width), static_cast<int>(f.height)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        paintPicture(p, f.picture);
+        p.end();
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
+        // The pixels are the same at every compression level; zlib's
+        // fastest level writes them in a fraction of the default's time.
+        if (!image.save(&file, "PNG", kPngQuality)) {
+            file.cancelWriting();
+            throw fileError(path, QStringLiteral("PNG を作成できません"));
+        }
+        if (!file.commit()) throw fileError(path, file.errorString());
+    } else if (ext == QLatin1String("svg")) {
+        writeDiagramSvg(path, source, q, onlyCase);
+    } else if (ext == QLatin1String("pdf")) {
+        // Made in memory and finished as the report's PDF is: the exact A4
+        // page, blanks that copy as blanks, and the document information.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kRenderDpi);
+            setUpA4(writer);
+            writer.setCreator(QStringLiteral("骨組早見ＱＸ"));
+            QPainter p;
+            if (!p.begin(&writer)) throw fileError(path, QStringLiteral("PDF を作成できません"));
+            const qreal dpm = writer.logicalDpiX() / 25.4;
+            DiagramOptions opt;
+            opt.onlyCase = onlyCase;
+            opt.heading = true;
+            opt.fontPixels = 2.6 * dpm;  // 2.6 mm text
+            paintDiagrams(p, QRectF(15 * dpm, 15 * dpm, 180 * dpm, 267 * dpm), source, q, opt);
+            p.end();
+        }
+        std::string bytes = buffer.data().toStdString();
+        PdfDocumentInfo info;
+        info.title = "応力図　" + quantityTitle(q);
+        info.author = "骨組早見ＱＸ";
+        if (std::optional<std::string> finished = finishPdf(bytes, info)) bytes = std::move(*finished);
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+            file.cancelWriting();
+            throw fileError(path, file.errorString());
+        }
+        if (!file.commit()) throw fileError(path, file.errorString());
+    } else {
+        throw CommandError("'" + path + "': .png、.svg、.pdf のいずれかで指定してください.");
+    }
+}
+
+namespace {
+class DiagramDrawing : public PaintedDrawing {
+public:
+    explicit DiagramDrawing(DiagramSource s) : source_(std::move(s)) {}
+    void paint(QPainter& painter, const QRectF& box, qreal dotsPerMm) const override {
+        DiagramOptions opt;
+        opt.heading = true;
+        opt.fontPixels = 2.6 * dotsPerMm;
+        paintDiagrams(painter, box, source_, Quantity::Moment, opt);
+    }
+
+private:
+    DiagramSource source_;
+};
+}  // namespace
+
+PlacedPage diagramPage(const DiagramSource& source) {
+    PlacedLine item;
+    item.param = "diagrams";
+    item.left = 15;
+    item.top = 15;
+    item.width = 180;
+    item.height = 267;
+    item.drawing = std::make_shared<DiagramDrawing>(source);
+    return {item};
+}
+
+}  // namespace honegumi::report

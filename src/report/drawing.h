@@ -1,0 +1,231 @@
+// The program's drawings as a list of primitives, without Qt: lines,
+// polylines, filled polygons, ellipses, rectangles and texts, each with the
+// pen, brush, font and clip it is drawn with. A drawing routine writes to a
+// Canvas (an interface shaped like the few QPainter calls it needs); the
+// recorded Picture is then rendered by the QPainter backend (the window, the
+// clipboard, PNG, PDF and printing) or written as SVG by the program's own
+// writer (svg_writer.h), so that every output shows the same drawing with
+// the same layout.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace honegumi::draw {
+
+struct PointF {
+    double px = 0, py = 0;
+    constexpr PointF() = default;
+    constexpr PointF(double x, double y) : px(x), py(y) {}
+    constexpr double x() const { return px; }
+    constexpr double y() const { return py; }
+    friend constexpr PointF operator+(PointF a, PointF b) { return {a.px + b.px, a.py + b.py}; }
+    friend constexpr PointF operator-(PointF a, PointF b) { return {a.px - b.px, a.py - b.py}; }
+    friend constexpr PointF operator-(PointF a) { return {-a.px, -a.py}; }
+    friend constexpr PointF operator*(PointF a, double k) { return {a.px * k, a.py * k}; }
+    friend constexpr PointF operator*(double k, PointF a) { return {a.px * k, a.py * k}; }
+    friend constexpr PointF operator/(PointF a, double k) { return {a.px / k, a.py / k}; }
+    friend constexpr bool operator==(PointF a, PointF b) { return a.px == b.px && a.py == b.py; }
+};
+
+struct SizeF {
+    double w = 0, h = 0;
+    constexpr double width() const { return w; }
+    constexpr double height() const { return h; }
+};
+
+// A rectangle as Qt's QRectF keeps it: the top-left corner and the size,
+// with the same arithmetic, so that a drawing ported from QPainter computes
+// the same coordinates to the last bit.
+struct RectF {
+    double xp = 0, yp = 0, w = 0, h = 0;
+    constexpr RectF() = default;
+    constexpr RectF(double x, double y, double width, double height) : xp(x), yp(y), w(width), h(height) {}
+    constexpr RectF(PointF topLeft, SizeF size) : xp(topLeft.px), yp(topLeft.py), w(size.w), h(size.h) {}
+    constexpr double left() const { return xp; }
+    constexpr double top() const { return yp; }
+    constexpr double right() const { return xp + w; }
+    constexpr double bottom() const { return yp + h; }
+    constexpr double width() const { return w; }
+    constexpr double height() const { return h; }
+    constexpr PointF topLeft() const { return {xp, yp}; }
+    constexpr PointF topRight() const { return {xp + w, yp}; }
+    constexpr PointF bottomLeft() const { return {xp, yp + h}; }
+    constexpr PointF bottomRight() const { return {xp + w, yp + h}; }
+    constexpr PointF center() const { return {xp + w / 2, yp + h / 2}; }
+    constexpr bool isNull() const { return w == 0 && h == 0; }
+    constexpr RectF adjusted(double x1, double y1, double x2, double y2) const {
+        return {xp + x1, yp + y1, w + x2 - x1, h + y2 - y1};
+    }
+    void setTop(double t) {
+        const double diff = t - yp;
+        yp += diff;
+        h -= diff;
+    }
+    void translate(double dx, double dy) { xp += dx, yp += dy; }
+    RectF normalized() const;
+    bool contains(PointF p) const;
+    bool contains(const RectF& r) const;
+    bool intersects(const RectF& r) const;
+    friend bool operator==(const RectF& a, const RectF& b) {
+        return a.xp == b.xp && a.yp == b.yp && a.w == b.w && a.h == b.h;
+    }
+};
+
+struct LineF {
+    PointF a, b;
+    constexpr LineF() = default;
+    constexpr LineF(PointF p1, PointF p2) : a(p1), b(p2) {}
+    constexpr PointF p1() const { return a; }
+    constexpr PointF p2() const { return b; }
+    double length() const;
+    // True where the two segments meet (QLineF's BoundedIntersection).
+    bool crosses(const LineF& other) const;
+};
+
+struct Polygon : std::vector<PointF> {
+    Polygon& operator<<(PointF p) {
+        push_back(p);
+        return *this;
+    }
+};
+
+struct Color {
+    int r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+inline constexpr Color kBlack{0, 0, 0, 255};
+inline constexpr Color kWhite{255, 255, 255, 255};
+
+enum class Cap { Square, Round };
+enum class Join { Bevel, Round };
+
+// A solid pen (QPen's defaults: width 1, square caps, bevel joins) or none.
+struct Pen {
+    bool none = false;
+    Color color = kBlack;
+    double width = 1;
+    Cap cap = Cap::Square;
+    Join join = Join::Bevel;
+    static Pen noPen() {
+        Pen p;
+        p.none = true;
+        return p;
+    }
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// A solid fill or none.
+struct Brush {
+    bool none = true;
+    Color color = kWhite;
+    static Brush solid(Color c) { return {false, c}; }
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+// The report font (Arial or Liberation Sans, then the Japanese faces) at a
+// size in whole pixels.
+struct Font {
+    int pixels = 12;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+// Where a text sits in its box, as Qt's alignment flags say it.
+enum Align : unsigned {
+    AlignLeft = 0x1,
+    AlignRight = 0x2,
+    AlignHCenter = 0x4,
+    AlignTop = 0x20,
+    AlignBottom = 0x40,
+    AlignVCenter = 0x80,
+    AlignCenter = AlignHCenter | AlignVCenter,
+    WordWrap = 0x1000,
+};
+
+// The state every primitive is drawn with. Antialiasing unset keeps what
+// the target painter had before the drawing.
+struct State {
+    Pen pen;
+    Brush brush;
+    Font font;
+    std::optional<bool> antialias;
+    std::optional<RectF> clip;
+    friend bool operator==(const State&, const State&) = default;
+};
+
+enum class Shape { Line, Polyline, Polygon, Rect, Ellipse, Text };
+
+struct Primitive {
+    Shape shape = Shape::Line;
+    State state;
+    Polygon points;        // Line: 2, Polyline, Polygon
+    RectF rect;            // Rect, Text's box; Ellipse's bounding box
+    unsigned align = 0;    // Text
+    std::string text;      // Text, UTF-8
+    double rotation = 0;   // Text: degrees clockwise about the box's centre
+    friend bool operator==(const Primitive&, const Primitive&) = default;
+};
+
+struct Picture {
+    std::vector<Primitive> items;
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// The metrics of the report font at a pixel size, as the layout of a drawing
+// uses them (text widths and line heights).
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    virtual double ascent(int pixels) const = 0;
+    virtual double descent(int pixels) const = 0;
+    double height(int pixels) const { return ascent(pixels) + descent(pixels); }
+    // The advance of a UTF-8 text, unkerned.
+    virtual double advance(int pixels, const std::string& text) const = 0;
+};
+
+// A Canvas records the primitives of a drawing with the calls of QPainter
+// that the drawing routines use; save and restore keep a stack of states.
+class Canvas {
+public:
+    explicit Canvas(const FontMetrics& metrics) : metrics_(metrics) {}
+
+    const FontMetrics& metrics() const { return metrics_; }
+    const Picture& picture() const { return picture_; }
+    Picture take() { return std::move(picture_); }
+
+    void save() { stack_.push_back(state_); }
+    void restore() {
+        if (stack_.empty()) return;
+        state_ = stack_.back();
+        stack_.pop_back();
+    }
+    void setPen(const Pen& p) { state_.pen = p; }
+    void setPen(Color c) { state_.pen = Pen{false, c}; }
+    void setBrush(const Brush& b) { state_.brush = b; }
+    void setBrush(Color c) { state_.brush = Brush::solid(c); }
+    void setFont(const Font& f) { state_.font = f; }
+    const Font& font() const { return state_.font; }
+    void setAntialiasing(bool on) { state_.antialias = on; }
+    void setClipRect(const RectF& r) { state_.clip = r; }
+
+    void drawLine(PointF a, PointF b);
+    void drawLine(const LineF& l) { drawLine(l.p1(), l.p2()); }
+    void drawPolyline(const Polygon& points);
+    void drawPolygon(const Polygon& points);
+    void drawRect(const RectF& r);
+    void drawEllipse(PointF centre, double rx, double ry);
+    void drawText(const RectF& box, unsigned align, const std::string& text, double rotation = 0);
+    void fillRect(const RectF& r, Color c);
+
+private:
+    Primitive& add(Shape s);
+    const FontMetrics& metrics_;
+    Picture picture_;
+    State state_;
+    std::vector<State> stack_;
+};
+
+}  // namespace honegumi::draw

@@ -1,0 +1,90 @@
+#include "painter_backend.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+
+#include <map>
+
+#include "page_render.h"
+
+namespace honegumi::report {
+
+namespace {
+
+QColor colorOf(const draw::Color& c) { return QColor(c.r, c.g, c.b, c.a); }
+
+QPen penOf(const draw::Pen& p) {
+    if (p.none) return QPen(Qt::NoPen);
+    return QPen(colorOf(p.color), p.width, Qt::SolidLine, p.cap == draw::Cap::Round ? Qt::RoundCap : Qt::SquareCap,
+                p.join == draw::Join::Round ? Qt::RoundJoin : Qt::BevelJoin);
+}
+
+QPolygonF polygonOf(const draw::Polygon& pts) {
+    QPolygonF out;
+    out.reserve(static_cast<qsizetype>(pts.size()));
+    for (const draw::PointF& p : pts) out << QPointF(p.x(), p.y());
+    return out;
+}
+
+}  // namespace
+
+void paintPicture(QPainter& painter, const draw::Picture& picture) {
+    painter.save();
+    const bool antialias = painter.testRenderHint(QPainter::Antialiasing);
+    std::map<int, QFont> fonts;
+    std::optional<draw::RectF> clip;
+    for (const draw::Primitive& p : picture.items) {
+        const draw::State& st = p.state;
+        if (st.clip != clip) {
+            if (!st.clip) {
+                painter.restore();
+                painter.save();
+            } else {
+                painter.setClipRect(toQt(*st.clip));
+            }
+            clip = st.clip;
+        }
+        painter.setRenderHint(QPainter::Antialiasing, st.antialias.value_or(antialias));
+        painter.setPen(penOf(st.pen));
+        if (st.brush.none) painter.setBrush(Qt::NoBrush);
+        else painter.setBrush(colorOf(st.brush.color));
+        switch (p.shape) {
+            case draw::Shape::Line:
+                painter.drawLine(QPointF(p.points[0].x(), p.points[0].y()), QPointF(p.points[1].x(), p.points[1].y()));
+                break;
+            case draw::Shape::Polyline: painter.drawPolyline(polygonOf(p.points)); break;
+            case draw::Shape::Polygon: painter.drawPolygon(polygonOf(p.points)); break;
+            case draw::Shape::Rect: painter.drawRect(toQt(p.rect)); break;
+            case draw::Shape::Ellipse: painter.drawEllipse(toQt(p.rect)); break;
+            case draw::Shape::Text: {
+                auto it = fonts.find(st.font.pixels);
+                if (it == fonts.end()) {
+                    QFont f = reportFont();
+                    f.setPixelSize(st.font.pixels);
+                    it = fonts.emplace(st.font.pixels, f).first;
+                }
+                painter.setFont(it->second);
+                int flags = static_cast<int>(p.align & 0xFF);
+                if (p.align & draw::WordWrap) flags |= Qt::TextWordWrap;
+                const QString text = QString::fromStdString(p.text);
+                if (p.rotation != 0) {
+                    const QPointF c = toQt(p.rect).center();
+                    painter.save();
+                    painter.translate(c);
+                    painter.rotate(p.rotation);
+                    painter.drawText(toQt(p.rect).translated(-c), flags, text);
+                    painter.restore();
+                } else {
+                    painter.drawText(toQt(p.rect), flags, text);
+                }
+                break;
+            }
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace honegumi::report
