@@ -25,10 +25,7 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
                             const DiagramOptions& options) {
     draw::Canvas canvas(draw::reportFontMetrics());
     const DiagramLayout layout = drawDiagrams(canvas, fromQt(rect), source, q, options);
-    painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    paintPicture(painter, canvas.picture());
-    painter.restore();
+    paintPicture(painter, canvas.take());
     return layout;
 }
 
@@ -46,7 +43,6 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         QImage image(QSize(static_cast<int>(f.width), static_cast<int>(f.height)), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
         paintPicture(p, f.picture);
         p.end();
         QSaveFile file(name);

@@ -476,6 +476,7 @@ DiagramLayout drawDiagrams(Canvas& painter, const RectF& rect, const DiagramSour
                             const DiagramOptions& options) {
     DiagramLayout layout;
     painter.save();
+    painter.setTextAntialiasing(true);
     RectF body = rect;
     double fontPx = options.fontPixels;
     if (options.heading) {

@@ -69,11 +69,65 @@ bool LineF::crosses(const LineF& l) const {
     return !(nb < 0 || nb > 1);
 }
 
+void Canvas::call(Step s, bool on) {
+    Picture::Call c;
+    c.step = s;
+    c.state = state_;
+    c.on = on;
+    c.item = s == Step::Draw ? picture_.items.size() - 1 : 0;
+    picture_.calls.push_back(c);
+}
+
 Primitive& Canvas::add(Shape s) {
     Primitive& p = picture_.items.emplace_back();
     p.shape = s;
     p.state = state_;
+    call(Step::Draw);
     return p;
+}
+
+Picture Canvas::take() {
+    while (!stack_.empty()) restore();
+    return std::move(picture_);
+}
+
+void Canvas::save() {
+    stack_.push_back(state_);
+    call(Step::Save);
+}
+
+void Canvas::restore() {
+    if (stack_.empty()) return;
+    state_ = stack_.back();
+    stack_.pop_back();
+    call(Step::Restore);
+}
+
+void Canvas::setPen(const Pen& p) {
+    state_.pen = p;
+    call(Step::Pen);
+}
+
+void Canvas::setBrush(const Brush& b) {
+    state_.brush = b;
+    call(Step::Brush);
+}
+
+void Canvas::setFont(const Font& f) {
+    state_.font = f;
+    call(Step::Font);
+}
+
+void Canvas::setAntialiasing(bool on) {
+    state_.antialias = on;
+    call(Step::Antialias);
+}
+
+void Canvas::setTextAntialiasing(bool on) { call(Step::TextAntialias, on); }
+
+void Canvas::setClipRect(const RectF& r) {
+    state_.clip = r;
+    call(Step::Clip);
 }
 
 void Canvas::drawLine(PointF a, PointF b) {

@@ -169,8 +169,22 @@ struct Primitive {
     friend bool operator==(const Primitive&, const Primitive&) = default;
 };
 
+// The calls that made the picture, in their order, for a backend that
+// keeps a state of its own (QPainter): replayed one for one, they give the
+// same output as the drawing made directly on the painter, byte for byte
+// in a PDF.
+enum class Step { Save, Restore, Pen, Brush, Font, Antialias, TextAntialias, Clip, Draw };
+
 struct Picture {
-    std::vector<Primitive> items;
+    std::vector<Primitive> items;  // each with the state it is drawn with
+    struct Call {
+        Step step = Step::Draw;
+        size_t item = 0;  // Draw: the index in items; otherwise the state's source
+        State state;      // the state after the call
+        bool on = false;  // TextAntialias
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+    std::vector<Call> calls;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
@@ -194,22 +208,22 @@ public:
 
     const FontMetrics& metrics() const { return metrics_; }
     const Picture& picture() const { return picture_; }
-    Picture take() { return std::move(picture_); }
 
-    void save() { stack_.push_back(state_); }
-    void restore() {
-        if (stack_.empty()) return;
-        state_ = stack_.back();
-        stack_.pop_back();
-    }
-    void setPen(const Pen& p) { state_.pen = p; }
-    void setPen(Color c) { state_.pen = Pen{false, c}; }
-    void setBrush(const Brush& b) { state_.brush = b; }
-    void setBrush(Color c) { state_.brush = Brush::solid(c); }
-    void setFont(const Font& f) { state_.font = f; }
+    // The picture with a restore for every save left open.
+    Picture take();
+
+    void save();
+    void restore();
+    void setPen(const Pen& p);
+    void setPen(Color c) { setPen(Pen{false, c}); }
+    void setBrush(const Brush& b);
+    void setBrush(Color c) { setBrush(Brush::solid(c)); }
+    void setFont(const Font& f);
     const Font& font() const { return state_.font; }
-    void setAntialiasing(bool on) { state_.antialias = on; }
-    void setClipRect(const RectF& r) { state_.clip = r; }
+    void setAntialiasing(bool on);
+    // Only the QPainter backend draws text aliased; SVG viewers never do.
+    void setTextAntialiasing(bool on);
+    void setClipRect(const RectF& r);
 
     void drawLine(PointF a, PointF b);
     void drawLine(const LineF& l) { drawLine(l.p1(), l.p2()); }
@@ -222,6 +236,7 @@ public:
 
 private:
     Primitive& add(Shape s);
+    void call(Step s, bool on = false);
     const FontMetrics& metrics_;
     Picture picture_;
     State state_;

@@ -29,37 +29,49 @@ QPolygonF polygonOf(const draw::Polygon& pts) {
     return out;
 }
 
+void draw(QPainter& painter, const draw::Primitive& p) {
+    switch (p.shape) {
+        case draw::Shape::Line:
+            painter.drawLine(QPointF(p.points[0].x(), p.points[0].y()), QPointF(p.points[1].x(), p.points[1].y()));
+            break;
+        case draw::Shape::Polyline: painter.drawPolyline(polygonOf(p.points)); break;
+        case draw::Shape::Polygon: painter.drawPolygon(polygonOf(p.points)); break;
+        case draw::Shape::Rect: painter.drawRect(toQt(p.rect)); break;
+        case draw::Shape::Ellipse: painter.drawEllipse(toQt(p.rect)); break;
+        case draw::Shape::Text: {
+            int flags = static_cast<int>(p.align & 0xFF);
+            if (p.align & draw::WordWrap) flags |= Qt::TextWordWrap;
+            const QString text = QString::fromStdString(p.text);
+            if (p.rotation != 0) {
+                const QPointF c = toQt(p.rect).center();
+                painter.save();
+                painter.translate(c);
+                painter.rotate(p.rotation);
+                painter.drawText(toQt(p.rect).translated(-c), flags, text);
+                painter.restore();
+            } else {
+                painter.drawText(toQt(p.rect), flags, text);
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void paintPicture(QPainter& painter, const draw::Picture& picture) {
-    painter.save();
-    const bool antialias = painter.testRenderHint(QPainter::Antialiasing);
     std::map<int, QFont> fonts;
-    std::optional<draw::RectF> clip;
-    for (const draw::Primitive& p : picture.items) {
-        const draw::State& st = p.state;
-        if (st.clip != clip) {
-            if (!st.clip) {
-                painter.restore();
-                painter.save();
-            } else {
-                painter.setClipRect(toQt(*st.clip));
-            }
-            clip = st.clip;
-        }
-        painter.setRenderHint(QPainter::Antialiasing, st.antialias.value_or(antialias));
-        painter.setPen(penOf(st.pen));
-        if (st.brush.none) painter.setBrush(Qt::NoBrush);
-        else painter.setBrush(colorOf(st.brush.color));
-        switch (p.shape) {
-            case draw::Shape::Line:
-                painter.drawLine(QPointF(p.points[0].x(), p.points[0].y()), QPointF(p.points[1].x(), p.points[1].y()));
+    for (const draw::Picture::Call& c : picture.calls) {
+        const draw::State& st = c.state;
+        switch (c.step) {
+            case draw::Step::Save: painter.save(); break;
+            case draw::Step::Restore: painter.restore(); break;
+            case draw::Step::Pen: painter.setPen(penOf(st.pen)); break;
+            case draw::Step::Brush:
+                if (st.brush.none) painter.setBrush(Qt::NoBrush);
+                else painter.setBrush(colorOf(st.brush.color));
                 break;
-            case draw::Shape::Polyline: painter.drawPolyline(polygonOf(p.points)); break;
-            case draw::Shape::Polygon: painter.drawPolygon(polygonOf(p.points)); break;
-            case draw::Shape::Rect: painter.drawRect(toQt(p.rect)); break;
-            case draw::Shape::Ellipse: painter.drawEllipse(toQt(p.rect)); break;
-            case draw::Shape::Text: {
+            case draw::Step::Font: {
                 auto it = fonts.find(st.font.pixels);
                 if (it == fonts.end()) {
                     QFont f = reportFont();
@@ -67,24 +79,16 @@ void paintPicture(QPainter& painter, const draw::Picture& picture) {
                     it = fonts.emplace(st.font.pixels, f).first;
                 }
                 painter.setFont(it->second);
-                int flags = static_cast<int>(p.align & 0xFF);
-                if (p.align & draw::WordWrap) flags |= Qt::TextWordWrap;
-                const QString text = QString::fromStdString(p.text);
-                if (p.rotation != 0) {
-                    const QPointF c = toQt(p.rect).center();
-                    painter.save();
-                    painter.translate(c);
-                    painter.rotate(p.rotation);
-                    painter.drawText(toQt(p.rect).translated(-c), flags, text);
-                    painter.restore();
-                } else {
-                    painter.drawText(toQt(p.rect), flags, text);
-                }
                 break;
             }
+            case draw::Step::Antialias: painter.setRenderHint(QPainter::Antialiasing, st.antialias.value_or(false)); break;
+            case draw::Step::TextAntialias: painter.setRenderHint(QPainter::TextAntialiasing, c.on); break;
+            case draw::Step::Clip:
+                if (st.clip) painter.setClipRect(toQt(*st.clip));
+                break;
+            case draw::Step::Draw: draw(painter, picture.items[c.item]); break;
         }
     }
-    painter.restore();
 }
 
 }  // namespace honegumi::report

@@ -14,8 +14,8 @@ namespace honegumi::report {
 inline QRectF toQt(const draw::RectF& r) { return QRectF(r.left(), r.top(), r.width(), r.height()); }
 inline draw::RectF fromQt(const QRectF& r) { return draw::RectF(r.left(), r.top(), r.width(), r.height()); }
 
-// Draws the picture; the painter's state is as before afterwards. What the
-// picture leaves its antialiasing unset for keeps the painter's.
+// Draws the picture by replaying its calls one for one; a picture taken
+// from its canvas leaves the painter's state as it was.
 void paintPicture(QPainter& painter, const draw::Picture& picture);
 
 }  // namespace honegumi::report
