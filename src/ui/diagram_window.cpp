@@ -318,12 +318,8 @@ void DiagramWindow::saveCommand() {
         if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
-#if !HONEGUMI_HAVE_SVG
-    const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf)"));
-#else
     const std::optional<QString> name =
         saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
-#endif
     if (!name) return;
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
