@@ -11,15 +11,11 @@
 
 #include "page_render.h"
 #include "painter_backend.h"
+#include "png_writer.h"
 #include "pdf_finish.h"
 #include "text_metrics.h"
 
 namespace honegumi::report {
-
-namespace {
-// QImage's PNG quality 80 is zlib's level 1.
-constexpr int kPngQuality = 80;
-}  // namespace
 
 DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
                             const DiagramOptions& options) {
@@ -45,13 +41,12 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         QPainter p(&image);
         paintPicture(p, f.picture);
         p.end();
+        const QByteArray bytes = pngBytes(image);
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
-        // The pixels are the same at every compression level; zlib's
-        // fastest level writes them in a fraction of the default's time.
-        if (!image.save(&file, "PNG", kPngQuality)) {
+        if (file.write(bytes) != bytes.size()) {
             file.cancelWriting();
-            throw fileError(path, QStringLiteral("PNG を作成できません"));
+            throw fileError(path, file.errorString());
         }
         if (!file.commit()) throw fileError(path, file.errorString());
     } else if (ext == QLatin1String("svg")) {
