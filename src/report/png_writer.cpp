@@ -74,17 +74,22 @@ QByteArray pngBytes(const QImage& image) {
     const int w = argb.width(), h = argb.height();
     const qsizetype row = static_cast<qsizetype>(w) * 4 + 1;
     QByteArray raw(static_cast<qsizetype>(h) * row, Qt::Uninitialized);
-    // The rows of piece k, unfiltered, in RGBA: unpremultiplied as Qt does,
-    // except where a pixel is opaque (as a drawing on white is), which
-    // unpremultiplying leaves as it is.
+    // The rows of piece k, unfiltered, in RGBA: unpremultiplied by Qt's own
+    // conversion where a row has a pixel that is not opaque (a drawing on
+    // white has none, and unpremultiplying leaves opaque pixels as they are).
     auto fill = [&](int k) {
         for (int y = k * h / kPieces; y < (k + 1) * h / kPieces; ++y) {
             auto* o = reinterpret_cast<unsigned char*>(raw.data() + y * row);
             *o++ = 0;  // filter: none
             const auto* px = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            QImage converted;
+            if (premultiplied && std::any_of(px, px + w, [](QRgb c) { return qAlpha(c) != 255; })) {
+                converted = QImage(argb.constScanLine(y), w, 1, argb.bytesPerLine(), argb.format())
+                                .convertToFormat(QImage::Format_ARGB32);
+                px = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
+            }
             for (int x = 0; x < w; ++x) {
-                QRgb c = px[x];
-                if (premultiplied && qAlpha(c) != 255) c = qUnpremultiply(c);
+                const QRgb c = px[x];
                 *o++ = static_cast<unsigned char>(qRed(c));
                 *o++ = static_cast<unsigned char>(qGreen(c));
                 *o++ = static_cast<unsigned char>(qBlue(c));

@@ -19,6 +19,7 @@
 #include "diagram_paint.h"
 #include "mech_fixture.h"
 #include "page_render.h"
+#include "png_writer.h"
 #include "project.h"
 #include "text_metrics.h"
 
@@ -138,6 +139,40 @@ private slots:
                     }
         }
         QVERIFY(compared >= 5 * 3 * 7 * 3);
+    }
+
+    // The program's PNG writer stores the pixels Qt's writer stores: read
+    // back, a diagram on white and an image of every alpha (premultiplied
+    // and not, one row of each kind of pixel) are what Qt's own file gives,
+    // pixel for pixel; the file is a valid PNG with the image's resolution.
+    void pngWriterKeepsThePixels() {
+        const DiagramSource s = diagramSource(FrameKind::Gable, inputOf(everyTab()[2]));
+        QImage diagram(QSize(900, 640), QImage::Format_ARGB32_Premultiplied);
+        diagram.fill(Qt::white);
+        {
+            QPainter p(&diagram);
+            paintDiagrams(p, QRectF(10, 10, 880, 620), s, Quantity::Moment);
+        }
+        QImage alpha(257, 33, QImage::Format_ARGB32);
+        for (int y = 0; y < alpha.height(); ++y)
+            for (int x = 0; x < alpha.width(); ++x)
+                alpha.setPixel(x, y, qRgba((x * 7 + y) & 255, (x * 13) & 255, (y * 31) & 255, (x + y * 8) & 255));
+        const QImage premultiplied = alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (const QImage& image : {diagram, alpha, premultiplied}) {
+            const QByteArray own = pngBytes(image);
+            QByteArray qt;
+            {
+                QBuffer b(&qt);
+                b.open(QIODevice::WriteOnly);
+                QVERIFY(image.save(&b, "PNG"));
+            }
+            const QImage a = QImage::fromData(own, "PNG"), b = QImage::fromData(qt, "PNG");
+            QVERIFY(!a.isNull());
+            QCOMPARE(a.size(), image.size());
+            QCOMPARE(a.dotsPerMeterX(), image.dotsPerMeterX());
+            const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(x == y);
+        }
     }
 
     // The five examples, every quantity, all cases and one: rsvg-convert's
