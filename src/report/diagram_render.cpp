@@ -339,7 +339,7 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         const int n = model.members[m].parabolic ? 60 : 1;
         for (int k = 0; k <= n; ++k) line << map(mech::pointOn(model, static_cast<int>(m), static_cast<long double>(k) / n));
         p.drawPolyline(line);
-        for (int k = 0; k < line.size() - 1; ++k) frameLines.push_back(LineF(line[k], line[k + 1]));
+        for (size_t k = 0; k + 1 < line.size(); ++k) frameLines.push_back(LineF(line[k], line[k + 1]));
     }
     for (const mech::Node& n : model.nodes) drawSupport(p, map({n.x, n.y}), n.support, fontPx * 0.7);
     p.restore();
