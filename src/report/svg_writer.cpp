@@ -78,7 +78,7 @@ std::string svgDocument(const Picture& picture, double width, double height, con
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(width) + "\" height=\"" +
-           num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\" xml:space=\"preserve\">\n";
+           num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
     if (!title.empty()) out += "<title>" + escape(title) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#ffffff\"/>\n";
     out += std::string("<g font-family=\"") + escape(kSvgFontFamilies) + "\">\n";
@@ -138,7 +138,9 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                 double y = p.rect.top() + asc;
                 if (p.align & AlignBottom) y = p.rect.bottom() - desc;
                 else if (p.align & AlignVCenter) y = p.rect.top() + (p.rect.height() - asc - desc) / 2 + asc;
-                out += "<text x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" + std::to_string(px) +
+                // Blanks inside a text stay as they are (a caption's "1  等分布荷重"):
+                // browsers heed xml:space on the text element only.
+                out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" + std::to_string(px) +
                        "\" text-anchor=\"" + anchor + "\"" + paint("fill", p.state.pen.color);
                 if (p.rotation != 0) {
                     const PointF c = p.rect.center();

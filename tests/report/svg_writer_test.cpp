@@ -106,12 +106,13 @@ TEST(SvgWriter, TextsShapesAndClips) {
     const double base = (20 - reportFontMetrics().height(10)) / 2 + reportFontMetrics().ascent(10);
     char expect[200];
     std::snprintf(expect, sizeof expect,
-                  "<text x=\"50\" y=\"%.3f\" font-size=\"10\" text-anchor=\"middle\" fill=\"#c80000\">"
+                  "<text xml:space=\"preserve\" x=\"50\" y=\"%.3f\" font-size=\"10\" text-anchor=\"middle\" fill=\"#c80000\">"
                   "a &lt; b &amp; &quot;c&quot;</text>",
                   base);
     EXPECT_NE(svg.find(expect), std::string::npos) << svg;
+    // The two blanks stay (xml:space on the element, which browsers heed).
     EXPECT_NE(svg.find("text-anchor=\"end\" fill=\"#c80000\">1  等分布荷重</text>"), std::string::npos);
-    EXPECT_NE(svg.find("xml:space=\"preserve\""), std::string::npos);  // the two blanks stay
+    EXPECT_EQ(count(svg, "<text xml:space=\"preserve\" "), 2u);
     EXPECT_NE(svg.find(std::string("font-family=\"") + "Arial, 'Liberation Sans', IPAPGothic, IPAGothic"),
               std::string::npos);
     EXPECT_NE(svg.find("sans-serif\""), std::string::npos);
