@@ -88,31 +88,4 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
     }
 }
 
-namespace {
-class DiagramDrawing : public PaintedDrawing {
-public:
-    explicit DiagramDrawing(DiagramSource s) : source_(std::move(s)) {}
-    void paint(QPainter& painter, const QRectF& box, qreal dotsPerMm) const override {
-        DiagramOptions opt;
-        opt.heading = true;
-        opt.fontPixels = 2.6 * dotsPerMm;
-        paintDiagrams(painter, box, source_, Quantity::Moment, opt);
-    }
-
-private:
-    DiagramSource source_;
-};
-}  // namespace
-
-PlacedPage diagramPage(const DiagramSource& source) {
-    PlacedLine item;
-    item.param = "diagrams";
-    item.left = 15;
-    item.top = 15;
-    item.width = 180;
-    item.height = 267;
-    item.drawing = std::make_shared<DiagramDrawing>(source);
-    return {item};
-}
-
 }  // namespace honegumi::report

@@ -21,7 +21,4 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
 // CommandError with the text for the error box.
 void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
 
-// The report's diagram page: the M diagrams in the grid over the page.
-PlacedPage diagramPage(const DiagramSource& source);
-
 }  // namespace honegumi::report

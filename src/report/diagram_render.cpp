@@ -8,6 +8,7 @@
 #include "file_io.h"
 #include "labels.h"
 #include "numeric.h"
+#include "page_drawing.h"
 #include "svg_writer.h"
 #include "text_metrics.h"
 #include "text_grid.h"
@@ -555,6 +556,33 @@ bool isSvgName(const std::string& path) {
     for (char& c : ext)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return ext == "svg";
+}
+
+namespace {
+class DiagramDrawing : public CanvasDrawing {
+public:
+    explicit DiagramDrawing(DiagramSource s) : source_(std::move(s)) {}
+    void draw(Canvas& canvas, const RectF& box, double dotsPerMm) const override {
+        DiagramOptions opt;
+        opt.heading = true;
+        opt.fontPixels = 2.6 * dotsPerMm;
+        drawDiagrams(canvas, box, source_, Quantity::Moment, opt);
+    }
+
+private:
+    DiagramSource source_;
+};
+}  // namespace
+
+PlacedPage diagramPage(const DiagramSource& source) {
+    PlacedLine item;
+    item.param = "diagrams";
+    item.left = 15;
+    item.top = 15;
+    item.width = 180;
+    item.height = 267;
+    item.drawing = std::make_shared<DiagramDrawing>(source);
+    return {item};
 }
 
 PlacedPage diagramTablePage(const DiagramSource& source) {

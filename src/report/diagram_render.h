@@ -88,8 +88,9 @@ std::string valueText(long double v);
 // report's text output of the diagram page).
 std::vector<std::string> diagramTable(const DiagramSource& source);
 
-// The report's diagram page as text: the table of the node and extreme
-// values (diagram_paint.h has the drawn page).
+// The report's diagram page: the M diagrams in the grid over the page, or,
+// for the text output, the table of the node and extreme values.
+PlacedPage diagramPage(const DiagramSource& source);
 PlacedPage diagramTablePage(const DiagramSource& source);
 
 }  // namespace honegumi::report

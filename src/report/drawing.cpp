@@ -69,11 +69,13 @@ bool LineF::crosses(const LineF& l) const {
     return !(nb < 0 || nb > 1);
 }
 
-void Canvas::call(Step s, bool on) {
+void Canvas::call(Step s, bool on, double x, double y) {
     Picture::Call c;
     c.step = s;
     c.state = state_;
     c.on = on;
+    c.x = x;
+    c.y = y;
     c.item = s == Step::Draw ? picture_.items.size() - 1 : 0;
     picture_.calls.push_back(c);
 }
@@ -128,6 +130,26 @@ void Canvas::setTextAntialiasing(bool on) { call(Step::TextAntialias, on); }
 void Canvas::setClipRect(const RectF& r) {
     state_.clip = r;
     call(Step::Clip);
+}
+
+void Canvas::translate(double dx, double dy) {
+    Transform& t = state_.transform;
+    t.dx += t.sx * dx;
+    t.dy += t.sy * dy;
+    call(Step::Translate, false, dx, dy);
+}
+
+void Canvas::scale(double sx, double sy) {
+    state_.transform.sx *= sx;
+    state_.transform.sy *= sy;
+    call(Step::Scale, false, sx, sy);
+}
+
+void Canvas::drawText(PointF baseline, const std::string& text) {
+    Primitive& p = add(Shape::Text);
+    p.rect = RectF(baseline.x(), baseline.y(), 0, 0);
+    p.align = AtBaseline;
+    p.text = text;
 }
 
 void Canvas::drawLine(PointF a, PointF b) {

@@ -127,9 +127,11 @@ struct Brush {
 };
 
 // The report font (Arial or Liberation Sans, then the Japanese faces) at a
-// size in whole pixels.
+// size in whole pixels, or, where points is set, at that size in points on
+// the device (the report pages' 10 pt).
 struct Font {
     int pixels = 12;
+    double points = 0;
     friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -143,6 +145,17 @@ enum Align : unsigned {
     AlignVCenter = 0x80,
     AlignCenter = AlignHCenter | AlignVCenter,
     WordWrap = 0x1000,
+    // The box's top-left corner is the start of the text's baseline (a
+    // report line, drawn as QPainter::drawText(point, text) draws it).
+    AtBaseline = 0x10000,
+};
+
+// The coordinates' scale and shift (a report line condensed to its box):
+// a point p is drawn at (sx · x + dx, sy · y + dy).
+struct Transform {
+    double sx = 1, sy = 1, dx = 0, dy = 0;
+    bool identity() const { return sx == 1 && sy == 1 && dx == 0 && dy == 0; }
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 // The state every primitive is drawn with. Antialiasing unset keeps what
@@ -153,6 +166,7 @@ struct State {
     Font font;
     std::optional<bool> antialias;
     std::optional<RectF> clip;
+    Transform transform;
     friend bool operator==(const State&, const State&) = default;
 };
 
@@ -173,7 +187,7 @@ struct Primitive {
 // keeps a state of its own (QPainter): replayed one for one, they give the
 // same output as the drawing made directly on the painter, byte for byte
 // in a PDF.
-enum class Step { Save, Restore, Pen, Brush, Font, Antialias, TextAntialias, Clip, Draw };
+enum class Step { Save, Restore, Pen, Brush, Font, Antialias, TextAntialias, Clip, Translate, Scale, Draw };
 
 struct Picture {
     std::vector<Primitive> items;  // each with the state it is drawn with
@@ -182,6 +196,7 @@ struct Picture {
         size_t item = 0;  // Draw: the index in items; otherwise the state's source
         State state;      // the state after the call
         bool on = false;  // TextAntialias
+        double x = 0, y = 0;  // Translate, Scale
         friend bool operator==(const Call&, const Call&) = default;
     };
     std::vector<Call> calls;
@@ -193,11 +208,16 @@ struct Picture {
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
-    virtual double ascent(int pixels) const = 0;
-    virtual double descent(int pixels) const = 0;
-    double height(int pixels) const { return ascent(pixels) + descent(pixels); }
+    virtual double ascent(const Font& font) const = 0;
+    virtual double descent(const Font& font) const = 0;
     // The advance of a UTF-8 text, unkerned.
-    virtual double advance(int pixels, const std::string& text) const = 0;
+    virtual double advance(const Font& font, const std::string& text) const = 0;
+    double height(const Font& font) const { return ascent(font) + descent(font); }
+    // The same for the font at a size in pixels.
+    double ascent(int pixels) const { return ascent(Font{pixels}); }
+    double descent(int pixels) const { return descent(Font{pixels}); }
+    double height(int pixels) const { return height(Font{pixels}); }
+    double advance(int pixels, const std::string& text) const { return advance(Font{pixels}, text); }
 };
 
 // A Canvas records the primitives of a drawing with the calls of QPainter
@@ -224,6 +244,8 @@ public:
     // Only the QPainter backend draws text aliased; SVG viewers never do.
     void setTextAntialiasing(bool on);
     void setClipRect(const RectF& r);
+    void translate(double dx, double dy);
+    void scale(double sx, double sy);
 
     void drawLine(PointF a, PointF b);
     void drawLine(const LineF& l) { drawLine(l.p1(), l.p2()); }
@@ -232,11 +254,13 @@ public:
     void drawRect(const RectF& r);
     void drawEllipse(PointF centre, double rx, double ry);
     void drawText(const RectF& box, unsigned align, const std::string& text, double rotation = 0);
+    // The text with its baseline starting at the point.
+    void drawText(PointF baseline, const std::string& text);
     void fillRect(const RectF& r, Color c);
 
 private:
     Primitive& add(Shape s);
-    void call(Step s, bool on = false);
+    void call(Step s, bool on = false, double x = 0, double y = 0);
     const FontMetrics& metrics_;
     Picture picture_;
     State state_;

@@ -1,6 +1,7 @@
 #include "painter_backend.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -42,7 +43,9 @@ void draw(QPainter& painter, const draw::Primitive& p) {
             int flags = static_cast<int>(p.align & 0xFF);
             if (p.align & draw::WordWrap) flags |= Qt::TextWordWrap;
             const QString text = QString::fromStdString(p.text);
-            if (p.rotation != 0) {
+            if (p.align & draw::AtBaseline) {
+                painter.drawText(QPointF(p.rect.left(), p.rect.top()), text);
+            } else if (p.rotation != 0) {
                 const QPointF c = toQt(p.rect).center();
                 painter.save();
                 painter.translate(c);
@@ -59,8 +62,30 @@ void draw(QPainter& painter, const draw::Primitive& p) {
 
 }  // namespace
 
+QFont deviceFont(const draw::Font& font, QPaintDevice* device) {
+    if (font.points > 0) {
+        QFont f(reportFont(), device);
+        if (f.pointSizeF() != font.points) f.setPointSizeF(font.points);
+        return f;
+    }
+    QFont f = reportFont();
+    f.setPixelSize(font.pixels);
+    return f;
+}
+
+double QtFontMetrics::ascent(const draw::Font& font) const { return QFontMetricsF(deviceFont(font, device_), device_).ascent(); }
+
+double QtFontMetrics::descent(const draw::Font& font) const {
+    return QFontMetricsF(deviceFont(font, device_), device_).descent();
+}
+
+double QtFontMetrics::advance(const draw::Font& font, const std::string& text) const {
+    return QFontMetricsF(deviceFont(font, device_), device_).horizontalAdvance(QString::fromStdString(text));
+}
+
 void paintPicture(QPainter& painter, const draw::Picture& picture) {
     std::map<int, QFont> fonts;
+    std::map<double, QFont> pointFonts;
     for (const draw::Picture::Call& c : picture.calls) {
         const draw::State& st = c.state;
         switch (c.step) {
@@ -72,6 +97,12 @@ void paintPicture(QPainter& painter, const draw::Picture& picture) {
                 else painter.setBrush(colorOf(st.brush.color));
                 break;
             case draw::Step::Font: {
+                if (st.font.points > 0) {
+                    auto it = pointFonts.find(st.font.points);
+                    if (it == pointFonts.end()) it = pointFonts.emplace(st.font.points, deviceFont(st.font, painter.device())).first;
+                    painter.setFont(it->second);
+                    break;
+                }
                 auto it = fonts.find(st.font.pixels);
                 if (it == fonts.end()) {
                     QFont f = reportFont();
@@ -86,6 +117,8 @@ void paintPicture(QPainter& painter, const draw::Picture& picture) {
             case draw::Step::Clip:
                 if (st.clip) painter.setClipRect(toQt(*st.clip));
                 break;
+            case draw::Step::Translate: painter.translate(c.x, c.y); break;
+            case draw::Step::Scale: painter.scale(c.x, c.y); break;
             case draw::Step::Draw: draw(painter, picture.items[c.item]); break;
         }
     }

@@ -95,7 +95,12 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                 out += "<g clip-path=\"url(#" + id + ")\">\n";
             }
         }
-        const std::string crisp = p.state.antialias.value_or(false) ? "" : " shape-rendering=\"crispEdges\"";
+        const Transform& tf = p.state.transform;
+        const std::string matrix = tf.identity() ? std::string()
+                                                 : "matrix(" + num(tf.sx) + " 0 0 " + num(tf.sy) + " " + num(tf.dx) +
+                                                       " " + num(tf.dy) + ")";
+        std::string crisp = p.state.antialias.value_or(false) ? "" : " shape-rendering=\"crispEdges\"";
+        if (!matrix.empty()) crisp += " transform=\"" + matrix + "\"";
         switch (p.shape) {
             case Shape::Line:
                 if (p.state.pen.none || p.points.size() < 2) break;
@@ -129,23 +134,32 @@ std::string svgDocument(const Picture& picture, double width, double height, con
             }
             case Shape::Text: {
                 if (p.state.pen.none || p.text.empty()) break;
-                const int px = p.state.font.pixels;
-                const double asc = metrics.ascent(px), desc = metrics.descent(px);
-                double x = p.rect.left();
+                // A font in points is written at a point a unit, as the
+                // metrics count it.
+                const Font& font = p.state.font;
+                const double asc = metrics.ascent(font), desc = metrics.descent(font);
+                double x = p.rect.left(), y = p.rect.top() + asc;
                 const char* anchor = "start";
-                if (p.align & AlignRight) x = p.rect.right(), anchor = "end";
-                else if (p.align & AlignHCenter) x = p.rect.center().x(), anchor = "middle";
-                double y = p.rect.top() + asc;
-                if (p.align & AlignBottom) y = p.rect.bottom() - desc;
-                else if (p.align & AlignVCenter) y = p.rect.top() + (p.rect.height() - asc - desc) / 2 + asc;
-                // Blanks inside a text stay as they are (a caption's "1  等分布荷重"):
-                // browsers heed xml:space on the text element only.
-                out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" + std::to_string(px) +
-                       "\" text-anchor=\"" + anchor + "\"" + paint("fill", p.state.pen.color);
+                if (p.align & AtBaseline) {
+                    y = p.rect.top();
+                } else {
+                    if (p.align & AlignRight) x = p.rect.right(), anchor = "end";
+                    else if (p.align & AlignHCenter) x = p.rect.center().x(), anchor = "middle";
+                    if (p.align & AlignBottom) y = p.rect.bottom() - desc;
+                    else if (p.align & AlignVCenter) y = p.rect.top() + (p.rect.height() - asc - desc) / 2 + asc;
+                }
+                std::string transform = matrix;
                 if (p.rotation != 0) {
                     const PointF c = p.rect.center();
-                    out += " transform=\"rotate(" + num(p.rotation) + " " + num(c.x()) + " " + num(c.y()) + ")\"";
+                    if (!transform.empty()) transform += ' ';
+                    transform += "rotate(" + num(p.rotation) + " " + num(c.x()) + " " + num(c.y()) + ")";
                 }
+                // Blanks inside a text stay as they are (a caption's "1  等分布荷重"):
+                // browsers heed xml:space on the text element only.
+                out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" +
+                       (font.points > 0 ? num(font.points) : std::to_string(font.pixels)) + "\" text-anchor=\"" +
+                       anchor + "\"" + paint("fill", p.state.pen.color);
+                if (!transform.empty()) out += " transform=\"" + transform + "\"";
                 out += ">" + escape(p.text) + "</text>\n";
                 break;
             }

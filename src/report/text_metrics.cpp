@@ -1,6 +1,7 @@
 #include "text_metrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace honegumi::draw {
@@ -49,15 +50,22 @@ char32_t nextCodePoint(const std::string& s, size_t& i) {
     return code;
 }
 
-double ReportFontMetrics::ascent(int pixels) const {
+namespace {
+int pixelsOf(const Font& f) { return f.points > 0 ? static_cast<int>(std::lround(f.points)) : f.pixels; }
+}  // namespace
+
+double ReportFontMetrics::ascent(const Font& font) const {
+    const int pixels = pixelsOf(font);
     return static_cast<double>(mulFix(kAscender, scale(pixels))) / 64;
 }
 
-double ReportFontMetrics::descent(int pixels) const {
+double ReportFontMetrics::descent(const Font& font) const {
+    const int pixels = pixelsOf(font);
     return static_cast<double>(mulFix(-kDescender, scale(pixels))) / 64;
 }
 
-double ReportFontMetrics::advance(int pixels, const std::string& text) const {
+double ReportFontMetrics::advance(const Font& font, const std::string& text) const {
+    const int pixels = pixelsOf(font);
     const int64_t s = scale(pixels);
     int64_t sum = 0;  // 26.6 pixels
     for (size_t i = 0; i < text.size();) {

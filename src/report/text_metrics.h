@@ -25,11 +25,15 @@
 
 namespace honegumi::draw {
 
+// A font in points counts at 72 dots per inch (a point a pixel).
 class ReportFontMetrics : public FontMetrics {
 public:
-    double ascent(int pixels) const override;
-    double descent(int pixels) const override;
-    double advance(int pixels, const std::string& text) const override;
+    using FontMetrics::advance;
+    using FontMetrics::ascent;
+    using FontMetrics::descent;
+    double ascent(const Font& font) const override;
+    double descent(const Font& font) const override;
+    double advance(const Font& font, const std::string& text) const override;
 };
 
 // The one instance the drawings use.

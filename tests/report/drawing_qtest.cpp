@@ -19,6 +19,7 @@
 #include "diagram_paint.h"
 #include "mech_fixture.h"
 #include "page_render.h"
+#include "painter_backend.h"
 #include "png_writer.h"
 #include "project.h"
 #include "text_metrics.h"
@@ -29,25 +30,6 @@ using honegumi::testing::everyTab;
 using honegumi::testing::inputOf;
 
 namespace {
-
-// The report font's metrics as Qt gives them on a paint device.
-class QtMetrics : public draw::FontMetrics {
-public:
-    explicit QtMetrics(QPaintDevice* device) : device_(device) {}
-    double ascent(int px) const override { return metrics(px).ascent(); }
-    double descent(int px) const override { return metrics(px).descent(); }
-    double advance(int px, const std::string& text) const override {
-        return metrics(px).horizontalAdvance(QString::fromStdString(text));
-    }
-
-private:
-    QFontMetricsF metrics(int px) const {
-        QFont f = reportFont();
-        f.setPixelSize(px);
-        return QFontMetricsF(f, device_);
-    }
-    QPaintDevice* device_;
-};
 
 // The texts whose widths decide a layout: every character of the table
 // alone, the labels' kinds of numbers, the node letters and the drift texts.
@@ -98,7 +80,7 @@ private slots:
         const draw::ReportFontMetrics& own = draw::reportFontMetrics();
         const std::vector<std::string> texts = measuredTexts();
         for (QPaintDevice* device : {static_cast<QPaintDevice*>(&image), static_cast<QPaintDevice*>(&pdf)}) {
-            const QtMetrics qt(device);
+            const QtFontMetrics qt(device);
             for (int px = 1; px <= 100; ++px) {
                 QCOMPARE(own.ascent(px), qt.ascent(px));
                 QCOMPARE(own.descent(px), qt.descent(px));
@@ -118,7 +100,7 @@ private slots:
     // the drawing laid out with Qt's metrics, call for call.
     void layoutIsTheSameWithQtMetrics() {
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
-        const QtMetrics qt(&image);
+        const QtFontMetrics qt(&image);
         const draw::RectF page(15 * 720 / 25.4, 15 * 720 / 25.4, 180 * 720 / 25.4, 267 * 720 / 25.4);
         int compared = 0;
         for (const auto& tab : everyTab()) {
