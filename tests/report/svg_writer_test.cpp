@@ -7,6 +7,7 @@
 #include "diagram_render.h"
 #include "drawing.h"
 #include "mech_fixture.h"
+#include "page_drawing.h"
 #include "svg_writer.h"
 #include "text_metrics.h"
 
@@ -153,4 +154,34 @@ TEST(SvgWriter, DiagramFiles) {
             for (const std::string& t : layout.texts) EXPECT_NE(svg.find(">" + t + "</text>"), std::string::npos) << t;
         }
     }
+}
+
+// A report page: each line's baseline one ascent below its top; a line wider
+// than its box condensed to it by a scale about its start; the page's
+// drawing in its box between a save and a restore.
+TEST(PageDrawing, LinesAndCondensing) {
+    using honegumi::report::PlacedLine;
+    const ReportFontMetrics& m = reportFontMetrics();
+    const Font font{0, 10.0};
+    const std::string longText(80, 'W');
+    const honegumi::report::PlacedPage page = {
+        PlacedLine{"a", "Va = 12.5 kN", 15, 20, 60},
+        PlacedLine{"b", longText, 15, 30, 40},
+    };
+    Canvas c(m);
+    honegumi::report::drawPage(c, page, 2.0);
+    const Picture p = c.take();
+    ASSERT_EQ(p.items.size(), 2u);
+    EXPECT_EQ(p.items[0].align, static_cast<unsigned>(AtBaseline));
+    EXPECT_EQ(p.items[0].rect.topLeft(), PointF(30, 40 + m.ascent(font)));
+    EXPECT_EQ(p.items[0].state.font, font);
+    EXPECT_TRUE(p.items[0].state.transform.identity());
+    const Transform& t = p.items[1].state.transform;
+    EXPECT_EQ(t.dx, 30);
+    EXPECT_EQ(t.dy, 60 + m.ascent(font));
+    EXPECT_DOUBLE_EQ(t.sx * m.advance(font, longText), 40 * 2.0);  // exactly the box's width
+    EXPECT_EQ(p.items[1].rect.topLeft(), PointF(0, 0));
+    const std::string svg = svgDocument(p, 420, 594, "", m);
+    EXPECT_NE(svg.find("transform=\"matrix("), std::string::npos);
+    EXPECT_EQ(count(svg, "<text "), 2u);
 }
