@@ -31,14 +31,13 @@ using mech::FrameModel;
 using mech::LoadCase;
 using mech::Statics;
 
-const Color kFrame(40, 40, 40);
-const Color kPositiveFill(226, 96, 80, 120);
-const Color kNegativeFill(70, 120, 210, 120);
-const Color kCurve(90, 20, 20);
-const Color kCurveNeg(20, 40, 110);
-const Color kGrid(170, 170, 170);
-const Color kMuted(120, 120, 120);
-const Color kWarn(200, 0, 0);
+const Color kFrame{40, 40, 40};
+const Color kPositiveFill{226, 96, 80, 120};
+const Color kNegativeFill{70, 120, 210, 120};
+const Color kCurve{90, 20, 20};
+const Color kGrid{170, 170, 170};
+const Color kMuted{120, 120, 120};
+const Color kWarn{200, 0, 0};
 
 long double pick(const Forces& f, Quantity q) {
     switch (q) {

@@ -33,6 +33,8 @@ struct PointF {
 
 struct SizeF {
     double w = 0, h = 0;
+    constexpr SizeF() = default;
+    constexpr SizeF(double width, double height) : w(width), h(height) {}
     constexpr double width() const { return w; }
     constexpr double height() const { return h; }
 };
