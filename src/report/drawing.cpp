@@ -84,6 +84,7 @@ Primitive& Canvas::add(Shape s) {
     Primitive& p = picture_.items.emplace_back();
     p.shape = s;
     p.state = state_;
+    p.whole = whole_;
     call(Step::Draw);
     return p;
 }
@@ -165,6 +166,8 @@ void Canvas::drawRect(const RectF& r) { add(Shape::Rect).rect = r; }
 
 void Canvas::drawEllipse(PointF c, double rx, double ry) { add(Shape::Ellipse).rect = RectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry); }
 
+void Canvas::drawEllipse(const RectF& box) { add(Shape::Ellipse).rect = box; }
+
 void Canvas::drawText(const RectF& box, unsigned align, const std::string& text, double rotation) {
     Primitive& p = add(Shape::Text);
     p.rect = box;
@@ -174,11 +177,9 @@ void Canvas::drawText(const RectF& box, unsigned align, const std::string& text,
 }
 
 void Canvas::fillRect(const RectF& r, Color c) {
-    save();
-    setPen(Pen::noPen());
-    setBrush(c);
-    drawRect(r);
-    restore();
+    Primitive& p = add(Shape::FillRect);
+    p.rect = r;
+    p.fill = c;
 }
 
 }  // namespace honegumi::draw

@@ -130,10 +130,13 @@ struct Brush {
 
 // The report font (Arial or Liberation Sans, then the Japanese faces) at a
 // size in whole pixels, or, where points is set, at that size in points on
-// the device (the report pages' 10 pt).
+// the device (the report pages' 10 pt); or the window's form font (Tahoma
+// and its Japanese faces, the tabs' sketches), whose size the window sets.
+enum class Face : unsigned char { Report, Form };
 struct Font {
     int pixels = 12;
     double points = 0;
+    Face face = Face::Report;
     friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -146,6 +149,7 @@ enum Align : unsigned {
     AlignBottom = 0x40,
     AlignVCenter = 0x80,
     AlignCenter = AlignHCenter | AlignVCenter,
+    SingleLine = 0x100,
     WordWrap = 0x1000,
     // The box's top-left corner is the start of the text's baseline (a
     // report line, drawn as QPainter::drawText(point, text) draws it).
@@ -172,7 +176,8 @@ struct State {
     friend bool operator==(const State&, const State&) = default;
 };
 
-enum class Shape { Line, Polyline, Polygon, Rect, Ellipse, Text };
+// FillRect fills with the colour alone, as QPainter::fillRect does.
+enum class Shape { Line, Polyline, Polygon, Rect, FillRect, Ellipse, Text };
 
 struct Primitive {
     Shape shape = Shape::Line;
@@ -182,6 +187,10 @@ struct Primitive {
     unsigned align = 0;    // Text
     std::string text;      // Text, UTF-8
     double rotation = 0;   // Text: degrees clockwise about the box's centre
+    Color fill;            // FillRect
+    // Recorded with whole-pixel coordinates, to be drawn through QPainter's
+    // integer calls (QRect, QPolygon), which place pixels their own way.
+    bool whole = false;
     friend bool operator==(const Primitive&, const Primitive&) = default;
 };
 
@@ -255,10 +264,14 @@ public:
     void drawPolygon(const Polygon& points);
     void drawRect(const RectF& r);
     void drawEllipse(PointF centre, double rx, double ry);
+    void drawEllipse(const RectF& box);
     void drawText(const RectF& box, unsigned align, const std::string& text, double rotation = 0);
     // The text with its baseline starting at the point.
     void drawText(PointF baseline, const std::string& text);
     void fillRect(const RectF& r, Color c);
+    // Whole-pixel coordinates for what follows (setWholePixels(true)):
+    // the sketches' integer rectangles, polylines, ellipses and text boxes.
+    void setWholePixels(bool on) { whole_ = on; }
 
 private:
     Primitive& add(Shape s);
@@ -267,6 +280,7 @@ private:
     Picture picture_;
     State state_;
     std::vector<State> stack_;
+    bool whole_ = false;
 };
 
 }  // namespace honegumi::draw

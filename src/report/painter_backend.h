@@ -26,7 +26,8 @@ QFont deviceFont(const draw::Font& font, QPaintDevice* device);
 // resolution rounds the 10 pt font's pixel size its own way).
 class QtFontMetrics : public draw::FontMetrics {
 public:
-    explicit QtFontMetrics(QPaintDevice* device) : device_(device) {}
+    // form: the window's form font, for a sketch (Face::Form).
+    explicit QtFontMetrics(QPaintDevice* device, const QFont* form = nullptr) : device_(device), form_(form) {}
     using FontMetrics::advance;
     using FontMetrics::ascent;
     using FontMetrics::descent;
@@ -36,10 +37,12 @@ public:
 
 private:
     QPaintDevice* device_;
+    const QFont* form_;
 };
 
 // Draws the picture by replaying its calls one for one; a picture taken
 // from its canvas leaves the painter's state as it was.
-void paintPicture(QPainter& painter, const draw::Picture& picture);
+// formFont: the font of Face::Form (a sketch's widget font).
+void paintPicture(QPainter& painter, const draw::Picture& picture, const QFont* formFont = nullptr);
 
 }  // namespace honegumi::report

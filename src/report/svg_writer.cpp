@@ -9,6 +9,8 @@ namespace honegumi::draw {
 const char kSvgFontFamilies[] =
     "Arial, 'Liberation Sans', IPAPGothic, IPAGothic, 'MS PGothic', 'Yu Gothic', 'Noto Sans CJK JP', sans-serif";
 
+const char kSvgFormFamilies[] = "Tahoma, 'MS UI Gothic', 'Meiryo UI', 'Yu Gothic UI', IPAPGothic, sans-serif";
+
 namespace {
 
 // A coordinate with at most three decimals, independent of the locale.
@@ -54,7 +56,9 @@ std::string paint(const char* what, Color c) {
 
 std::string stroke(const Pen& p) {
     if (p.none) return " stroke=\"none\"";
-    std::string s = paint("stroke", p.color) + " stroke-width=\"" + num(p.width) + "\"";
+    // A pen of width 0 is one pixel wide at any scale, as Qt draws it.
+    std::string s = paint("stroke", p.color) + " stroke-width=\"" + num(p.width > 0 ? p.width : 1) + "\"";
+    if (p.width <= 0) s += " vector-effect=\"non-scaling-stroke\"";
     s += p.cap == Cap::Round ? " stroke-linecap=\"round\"" : " stroke-linecap=\"square\"";
     s += p.join == Join::Round ? " stroke-linejoin=\"round\"" : " stroke-linejoin=\"bevel\"";
     return s;
@@ -124,6 +128,11 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                        num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + fill(p.state.brush) +
                        stroke(p.state.pen) + crisp + "/>\n";
                 break;
+            case Shape::FillRect:
+                out += "<rect x=\"" + num(p.rect.left()) + "\" y=\"" + num(p.rect.top()) + "\" width=\"" +
+                       num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + paint("fill", p.fill) +
+                       crisp + "/>\n";
+                break;
             case Shape::Ellipse: {
                 if (p.state.pen.none && p.state.brush.none) break;
                 const PointF c = p.rect.center();
@@ -159,6 +168,7 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                 out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" +
                        (font.points > 0 ? num(font.points) : std::to_string(font.pixels)) + "\" text-anchor=\"" +
                        anchor + "\"" + paint("fill", p.state.pen.color);
+                if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
                 if (!transform.empty()) out += " transform=\"" + transform + "\"";
                 out += ">" + escape(p.text) + "</text>\n";
                 break;

@@ -17,6 +17,8 @@ namespace honegumi::draw {
 // Sans with its metrics), the Japanese faces the program uses, then any
 // sans-serif face.
 extern const char kSvgFontFamilies[];
+// The same for the window's form font (the tabs' sketches).
+extern const char kSvgFormFamilies[];
 
 // The document of width × height pixels (its viewBox the same) on white.
 std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
