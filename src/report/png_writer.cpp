@@ -73,66 +73,80 @@ QByteArray pngBytes(const QImage& image) {
     const bool premultiplied = argb.format() == QImage::Format_ARGB32_Premultiplied;
     const int w = argb.width(), h = argb.height();
     const qsizetype row = static_cast<qsizetype>(w) * 4 + 1;
-    QByteArray raw(static_cast<qsizetype>(h) * row, Qt::Uninitialized);
-    // The rows of piece k, unfiltered, in RGBA: unpremultiplied by Qt's own
-    // conversion where a row has a pixel that is not opaque (a drawing on
-    // white has none, and unpremultiplying leaves opaque pixels as they are).
-    auto fill = [&](int k) {
-        for (int y = k * h / kPieces; y < (k + 1) * h / kPieces; ++y) {
-            auto* o = reinterpret_cast<unsigned char*>(raw.data() + y * row);
-            *o++ = 0;  // filter: none
-            const auto* px = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            QImage converted;
-            if (premultiplied && std::any_of(px, px + w, [](QRgb c) { return qAlpha(c) != 255; })) {
-                converted = QImage(argb.constScanLine(y), w, 1, argb.bytesPerLine(), argb.format())
-                                .convertToFormat(QImage::Format_ARGB32);
-                px = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
-            }
-            for (int x = 0; x < w; ++x) {
-                const QRgb c = px[x];
-                *o++ = static_cast<unsigned char>(qRed(c));
-                *o++ = static_cast<unsigned char>(qGreen(c));
-                *o++ = static_cast<unsigned char>(qBlue(c));
-                *o++ = static_cast<unsigned char>(qAlpha(c));
-            }
+    // Row y, unfiltered, in RGBA: unpremultiplied by Qt's own conversion
+    // where the row has a pixel that is not opaque (a drawing on white has
+    // none, and unpremultiplying leaves opaque pixels as they are).
+    auto fill = [&](int y, unsigned char* o) {
+        *o++ = 0;  // filter: none
+        const auto* px = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        QImage converted;
+        if (premultiplied && std::any_of(px, px + w, [](QRgb c) { return qAlpha(c) != 255; })) {
+            converted = QImage(argb.constScanLine(y), w, 1, argb.bytesPerLine(), argb.format())
+                            .convertToFormat(QImage::Format_ARGB32);
+            px = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
+        }
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = px[x];
+            *o++ = static_cast<unsigned char>(qRed(c));
+            *o++ = static_cast<unsigned char>(qGreen(c));
+            *o++ = static_cast<unsigned char>(qBlue(c));
+            *o++ = static_cast<unsigned char>(qAlpha(c));
         }
     };
+    auto first = [&](int k) { return k * h / kPieces; };
 #if HONEGUMI_HAVE_ZLIB
-    // Each piece deflated at once, as pigz does: a raw deflate stream ended
-    // on a byte boundary (a sync flush), the last one final, all behind one
-    // zlib header and before the Adler-32 of the whole, combined from the
-    // pieces'. Always the same pieces, whatever the machine's processors, so
-    // that the bytes are the same everywhere.
+    // The pieces of rows deflated at once, as pigz does: each a raw deflate
+    // stream ended on a byte boundary (a sync flush), the last one final,
+    // all behind one zlib header and before the Adler-32 of the whole,
+    // combined from the pieces'. Each piece's rows go to zlib one by one
+    // from a row's buffer. Always the same pieces, whatever the machine's
+    // processors, so that the bytes are the same everywhere.
     std::vector<QByteArray> packed(kPieces);
     std::vector<uLong> sums(kPieces, 1);
-    auto span = [&](int k) { return std::pair<qsizetype, qsizetype>{k * h / kPieces * row, (k + 1) * h / kPieces * row}; };
     eachPiece([&](int k) {
-        fill(k);
-        const auto [from, to] = span(k);
+        std::vector<unsigned char> line(static_cast<size_t>(row));
         z_stream z{};
         deflateInit2(&z, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
         QByteArray& o = packed[static_cast<size_t>(k)];
-        o.resize(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(to - from))) + 16);
-        z.next_in = reinterpret_cast<Bytef*>(raw.data() + from);
-        z.avail_in = static_cast<uInt>(to - from);
+        o.resize(64 * 1024);
         z.next_out = reinterpret_cast<Bytef*>(o.data());
         z.avail_out = static_cast<uInt>(o.size());
-        deflate(&z, k == kPieces - 1 ? Z_FINISH : Z_SYNC_FLUSH);
+        uLong sum = 1;
+        auto pump = [&](int flush) {
+            do {
+                if (z.avail_out == 0) {
+                    const qsizetype done = o.size();
+                    o.resize(done * 2);
+                    z.next_out = reinterpret_cast<Bytef*>(o.data() + done);
+                    z.avail_out = static_cast<uInt>(o.size() - done);
+                }
+                deflate(&z, flush);
+            } while (z.avail_out == 0);
+        };
+        for (int y = first(k); y < first(k + 1); ++y) {
+            fill(y, line.data());
+            sum = adler32(sum, line.data(), static_cast<uInt>(row));
+            z.next_in = line.data();
+            z.avail_in = static_cast<uInt>(row);
+            pump(Z_NO_FLUSH);
+        }
+        pump(k == kPieces - 1 ? Z_FINISH : Z_SYNC_FLUSH);
         o.resize(static_cast<qsizetype>(z.total_out));
         deflateEnd(&z);
-        sums[static_cast<size_t>(k)] =
-            adler32(1, reinterpret_cast<const Bytef*>(raw.constData() + from), static_cast<uInt>(to - from));
+        sums[static_cast<size_t>(k)] = sum;
     });
     QByteArray stream("\x78\x5e", 2);  // deflate, 32 KiB window, a fast level
     uLong sum = 1;
     for (int k = 0; k < kPieces; ++k) {
         stream += packed[static_cast<size_t>(k)];
-        const auto [from, to] = span(k);
-        sum = adler32_combine(sum, sums[static_cast<size_t>(k)], static_cast<z_off_t>(to - from));
+        sum = adler32_combine(sum, sums[static_cast<size_t>(k)], static_cast<z_off_t>((first(k + 1) - first(k)) * row));
     }
     put32(stream, static_cast<uint32_t>(sum));
 #else
-    eachPiece(fill);
+    QByteArray raw(static_cast<qsizetype>(h) * row, Qt::Uninitialized);
+    eachPiece([&](int k) {
+        for (int y = first(k); y < first(k + 1); ++y) fill(y, reinterpret_cast<unsigned char*>(raw.data() + y * row));
+    });
     const QByteArray stream = qCompress(raw, 3).mid(4);  // qCompress puts the length before the zlib stream
 #endif
 
