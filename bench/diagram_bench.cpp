@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "diagram_args.h"
+#include "diagram_render.h"
+#include "project.h"
+#include "project_run.h"
 
 #ifdef HONEGUMI_BINARY
 extern char** environ;
@@ -58,7 +60,9 @@ void command(benchmark::State& state, const char* extension) {
 }
 
 void svgInProcess(benchmark::State& state) {
-    const honegumi::report::DiagramSource source = honegumi::diagramSourceOfFile(kExample);
+    const honegumi::files::ProjectState project = honegumi::files::loadProjectFile(kExample);
+    const honegumi::report::DiagramSource source =
+        honegumi::report::diagramSource(project.kind, honegumi::files::projectInput(project));
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string svg = honegumi::report::diagramSvg(source, honegumi::report::Quantity::Moment);

@@ -3,20 +3,29 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "diagram_args.h"
+#include "diagram_run.h"
+#include "numeric.h"
+#include "project.h"
+#include "project_run.h"
 
 namespace honegumi {
 
 int runDiagramCli(int argc, char** argv, int (*withQt)(int, char**)) {
-    DiagramArguments a;
-    if (const int status = readDiagramArguments(argc, argv, a); status >= 0) return status;
-    if (!report::isSvgName(a.out)) return withQt(argc, argv);
+    DiagramRequest r;
+    if (const int status = readDiagramRequest(argc, argv, r); status >= 0) return status;
+    if (!report::isSvgName(r.out)) return withQt(argc, argv);
     try {
-        const report::DiagramSource source = diagramSourceOfFile(a.file);
-        report::writeDiagramSvg(a.out, source, a.quantity, a.loadCase);
-        return diagramStatus(source);
+        const files::ProjectState state = files::loadProjectFile(r.file);
+        const report::DiagramSource source = report::diagramSource(state.kind, files::projectInput(state));
+        try {
+            report::writeDiagramSvg(r.out, source, r.quantity, r.loadCase);
+        } catch (const CommandError& e) {
+            std::fputs(cli::fileError(r.out, e.what()).c_str(), stderr);  // the output failed
+            return 1;
+        }
+        return diagramStatus(r.file, source);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fputs(cli::fileError(r.file, e.what()).c_str(), stderr);
         return 1;
     }
 }

@@ -1,7 +1,6 @@
 #include "deflection_render.h"
 
 #include <QPainter>
-#include <QSettings>
 
 #include <cmath>
 
@@ -34,16 +33,6 @@ DiagramLayout paintDeflections(QPainter& painter, const QRectF& rect, const Defl
     const DiagramLayout layout = drawDeflections(canvas, fromQt(rect), source, fontPixels);
     paintPicture(painter, canvas.take());
     return layout;
-}
-
-long double storedYoung() {
-    bool ok = false;
-    const double v = QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).value(QStringLiteral("diagram/young")).toDouble(&ok);
-    return ok && v > 0 && std::isfinite(v) ? v : static_cast<double>(mech::kSteelYoung);
-}
-
-void storeYoung(long double young) {
-    QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue(QStringLiteral("diagram/young"), static_cast<double>(young));
 }
 
 QStringList checkLines(const DeflectionSource& source) {

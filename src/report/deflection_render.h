@@ -1,6 +1,5 @@
-// The deflected shapes (deflection_drawing.h) on a QPainter, the texts of
-// the stiffness check and Young's modulus the diagram window keeps: the
-// window's "変形" view and 検算 lines.
+// The deflected shapes (deflection_drawing.h) on a QPainter and the texts of
+// the stiffness check: the diagram window's "変形" view and 検算 lines.
 #pragma once
 
 #include <QRectF>
@@ -24,10 +23,5 @@ DiagramLayout paintDeflections(QPainter& painter, const QRectF& rect, const Defl
 // or the flagged results with both values, or the note of a case no formula
 // covers.
 QStringList checkLines(const DeflectionSource& source);
-
-// Young's modulus the user entered in the diagram window (the program's
-// settings), or steel's.
-long double storedYoung();
-void storeYoung(long double young);
 
 }  // namespace honegumi::report

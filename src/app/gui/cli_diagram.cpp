@@ -9,9 +9,12 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#include "../diagram_args.h"
+#include "../diagram_run.h"
 #include "diagram_paint.h"
 #include "gui_entry.h"
+#include "numeric.h"
+#include "project.h"
+#include "project_run.h"
 
 namespace honegumi {
 
@@ -24,10 +27,11 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }  // namespace
 
 int runDiagramCommand(int argc, char** argv) {
-    DiagramArguments a;
-    if (const int status = readDiagramArguments(argc, argv, a); status >= 0) return status;
+    DiagramRequest r;
+    if (const int status = readDiagramRequest(argc, argv, r); status >= 0) return status;
     try {
-        const report::DiagramSource source = diagramSourceOfFile(a.file);
+        const files::ProjectState state = files::loadProjectFile(r.file);
+        const CalcInput in = files::projectInput(state);
         // No display needed. On Windows the system's own platform needs
         // none and finds the installed fonts, where offscreen would read
         // fonts from one folder only.
@@ -38,10 +42,16 @@ int runDiagramCommand(int argc, char** argv) {
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         QGuiApplication app(qtArgc, qtArgv);
-        report::writeDiagramFile(a.out, source, a.quantity, a.loadCase);
-        return diagramStatus(source);
+        const report::DiagramSource source = report::diagramSource(state.kind, in);
+        try {
+            report::writeDiagramFile(r.out, source, r.quantity, r.loadCase);
+        } catch (const CommandError& e) {
+            std::fputs(cli::fileError(r.out, e.what()).c_str(), stderr);  // the output failed
+            return 1;
+        }
+        return diagramStatus(r.file, source);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fputs(cli::fileError(r.file, e.what()).c_str(), stderr);
         return 1;
     }
 }
