@@ -207,10 +207,10 @@ private slots:
         QCOMPARE(choice->count(), 1 + 5);
         QCOMPARE(choice->itemText(0), QStringLiteral("荷重ごと"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→"));
-        QVERIFY(dw->shown()->combination.isEmpty());
+        QVERIFY(dw->shown()->combination.empty());
 
         dw->showCombination(2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→」"));
         QCOMPARE(dw->shown()->tab.cases.size(), size_t{1});
         // The summed girder moment at mid-span, as the combination window gives it.
         t.trigger("CombosAction");
@@ -224,7 +224,7 @@ private slots:
         typeInto(t.w->comboWindow()->combinationTable(), 1, 0, QStringLiteral("短期 風→ (強)"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→ (強)"));
         QCOMPARE(choice->currentIndex(), 2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→ (強)」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→ (強)」"));
 
         // Unticking case 5: the combination is incomplete and nothing is summed.
         t.box(P, "CheckBox5")->setChecked(false);
