@@ -291,7 +291,10 @@ std::vector<DesignLine> designLines(const std::string& caption, const files::Des
     if (md.deflection.empty() && md.drift.empty()) l.add("（該当する組合せがありません）", 1);
     if (md.error) l.add("エラー: " + *md.error);
     l.blank();
-    l.add(verdictLine(md) + (run.provisional ? "（仮の検定: " + std::string(files::kProvisionalText) + "）" : ""));
+    if (md.members.empty())
+        l.add("部材がないため断面検定できません（骨組を計算できません）");
+    else
+        l.add(verdictLine(md) + (run.provisional ? "（仮の検定: " + std::string(files::kProvisionalText) + "）" : ""));
     return l.out;
 }
 

@@ -221,6 +221,21 @@ private slots:
         QVERIFY(tubeText.contains(QStringLiteral("τ = |Q|/(A/2)")));
     }
 
+    // A frame that cannot be computed has no members to check: the pages say
+    // so instead of a pass.
+    void aFrameWithoutInputsIsNotPassed() {
+        CalcInput empty;
+        empty.ticked = {true, true, true, true, true, true};
+        const files::DesignFile d = files::defaultDesign();
+        const files::DesignRun run = files::runDesign(FrameKind::Portal, empty, mech::defaultCombinations(),
+                                                      files::combinationTerms(mech::defaultCombinations()), d,
+                                                      mech::kSteelE);
+        QVERIFY(run.design.members.empty());
+        const QString text = joined(designLines("門　形", d, run, mech::kSteelE));
+        QVERIFY(text.contains(QStringLiteral("断面検定できません")));
+        QVERIFY(!text.contains(QStringLiteral("断面検定 OK")));
+    }
+
     // honegumi report FILE -o OUT --design: the same pages, from the design
     // file beside FILE (or the defaults).
     void commandLineSwitch() {
