@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "combo_window.h"
+#include "output_dialog.h"
 #include "design_window.h"
 #include "section_selection.h"
 #include "ui_fixture.h"
@@ -299,6 +300,37 @@ private slots:
             d->resize(1000, 780);
             grab(d, (std::string("design_window_") + name).c_str());
         }
+        QVERIFY(t.errors.isEmpty());
+    }
+
+    // The window's report prints the tab's own design when "断面検定を印刷" is on.
+    void theReportPrintsTheTabsDesign() {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        portalExample(t);
+        t.press("Button1");
+        DesignWindow* d = openDesign(t);
+        auto* section = child<QComboBox>(d, "GirderSection");
+        section->setCurrentIndex(section->findText(QStringLiteral("H-500×200×10×16")));
+        auto report = [&](const QString& file, bool design) {
+            report::setOutputChooser([&](QWidget*) {
+                report::OutputChoice c;
+                c.destination = report::OutputChoice::Destination::File;
+                c.format = report::OutputChoice::FileFormat::Text;
+                c.fileName = file;
+                c.printDesign = design;
+                return std::optional<report::OutputChoice>(c);
+            });
+            t.trigger("RpAction");
+            report::setOutputChooser({});
+            return QString::fromUtf8(bytes(file));
+        };
+        const QString with = report(dir.filePath(QStringLiteral("with.txt")), true);
+        QVERIFY(with.contains(QStringLiteral("梁　H-500×200×10×16（細幅, SS400）")));
+        QVERIFY(with.contains(QStringLiteral("断面と Ig・Ic が一致しません")));
+        const QString without = report(dir.filePath(QStringLiteral("without.txt")), false);
+        QVERIFY(!without.contains(QStringLiteral("断面検定")));
+        QVERIFY(with.startsWith(without));
         QVERIFY(t.errors.isEmpty());
     }
 
