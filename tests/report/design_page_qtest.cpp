@@ -98,6 +98,8 @@ private slots:
         d.setChoice(c);
         QVERIFY(d.choice().printDesign);
         QVERIFY(!d.choice().printCombinations);
+        const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!out.isEmpty()) d.grab().save(out + QStringLiteral("/output_options.png"));
     }
 
     void offLeavesTheReportAsItIs() {
