@@ -175,9 +175,10 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         switch (c.along) {
         case Along::Fixed: break;
         case Along::Span: t = len / l; break;
-        case Along::HalfSpan: t = len / (l / 2); break;
         case Along::Height: t = len / h; break;
         case Along::FromEnd: t = 1 - len / l; break;
+        case Along::BelowEnd: break;  // only the place of an extreme
+        case Along::HalfSpan:  // on a rafter; beyond the ridge (a case no formula covers) on the next
         case Along::GableX:
             t = len / (l / 2);
             if (t > 1) {

@@ -18,13 +18,14 @@ namespace {
 using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
 using Vec = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
 
-// One straight beam element of the mesh.
+// One element of the mesh: a straight beam, or a parabolic member whole.
 struct Segment {
     int i = 0, j = 0;          // mesh points
     int member = 0;
     long double ta = 0, tb = 1;  // the member parameters of its ends
     long double ei = 0;        // kN·m²
     long double length = 0, c = 1, s = 0;
+    bool curved = false;       // a parabolic member: stiffness and loads from its flexibility
 };
 
 struct Mesh {
@@ -34,38 +35,10 @@ struct Mesh {
     std::vector<int> firstSegment;    // per member
 };
 
-// The parameters where a parabolic member's polygon has a corner: n equal
-// parts in t plus every point where a load starts, ends or acts, then every
-// part halved `refine` times.
-std::vector<long double> polygonBreaks(const FrameModel& model, int member, int n, int refine) {
-    std::vector<long double> t;
-    for (int k = 0; k <= n; ++k) t.push_back(static_cast<long double>(k) / n);
-    for (const LoadCase& lc : model.cases)
-        for (const Load& l : lc.loads)
-            if (l.member == member) {
-                t.push_back(l.t0);
-                t.push_back(l.t1);
-            }
-    std::sort(t.begin(), t.end());
-    std::vector<long double> u;
-    for (long double v : t) {
-        v = std::clamp(v, 0.0L, 1.0L);
-        if (u.empty() || v - u.back() > 1e-9L) u.push_back(v);
-    }
-    u.back() = 1.0L;
-    for (int level = 0; level < refine; ++level) {
-        std::vector<long double> r;
-        for (size_t k = 0; k + 1 < u.size(); ++k) {
-            r.push_back(u[k]);
-            r.push_back((u[k] + u[k + 1]) / 2);
-        }
-        r.push_back(1.0L);
-        u = std::move(r);
-    }
-    return u;
-}
-
-Mesh buildMesh(const FrameModel& model, long double young, int n, int refine) {
+// One element per member: a straight member is one beam element, exact for
+// its loads; a parabolic member is one curved element whose stiffness is the
+// inverse of its flexibility, integrated on the parabola itself.
+Mesh buildMesh(const FrameModel& model, long double young) {
     Mesh mesh;
     mesh.pointOfNode.assign(model.nodes.size(), -1);
     auto nodePoint = [&](int node) {
@@ -78,34 +51,20 @@ Mesh buildMesh(const FrameModel& model, long double young, int n, int refine) {
     };
     for (size_t m = 0; m < model.members.size(); ++m) {
         const Member& mem = model.members[m];
-        const MemberPath path(model, static_cast<int>(m));
         const int a = nodePoint(mem.from), b = nodePoint(mem.to);
         mesh.firstSegment.push_back(static_cast<int>(mesh.segments.size()));
-        std::vector<long double> t = mem.parabolic ? polygonBreaks(model, static_cast<int>(m), n, refine)
-                                                   : std::vector<long double>{0.0L, 1.0L};
-        int prev = a;
-        for (size_t k = 1; k < t.size(); ++k) {
-            int next = b;
-            if (k + 1 < t.size()) {
-                next = static_cast<int>(mesh.points.size());
-                mesh.points.push_back(path.point(t[k]));
-            }
-            Segment s;
-            s.i = prev;
-            s.j = next;
-            s.member = static_cast<int>(m);
-            s.ta = t[k - 1];
-            s.tb = t[k];
-            const Vec2 d = mesh.points[static_cast<size_t>(next)] - mesh.points[static_cast<size_t>(prev)];
-            s.length = std::hypot(d.x, d.y);
-            s.c = d.x / s.length;
-            s.s = d.y / s.length;
-            // On the arch I = Ig / cos φ with φ the chord's angle.
-            const long double inertia = mem.parabolic ? mem.inertia / std::fabs(s.c) : mem.inertia;
-            s.ei = flexuralRigidity(young, inertia);
-            mesh.segments.push_back(s);
-            prev = next;
-        }
+        Segment s;
+        s.i = a;
+        s.j = b;
+        s.member = static_cast<int>(m);
+        const Vec2 d = mesh.points[static_cast<size_t>(b)] - mesh.points[static_cast<size_t>(a)];
+        s.length = std::hypot(d.x, d.y);
+        s.c = d.x / s.length;
+        s.s = d.y / s.length;
+        // On the arch I = Ig / cos φ, so that ds / EI = dx / (E Ig).
+        s.ei = flexuralRigidity(young, mem.inertia);
+        s.curved = mem.parabolic;
+        mesh.segments.push_back(s);
     }
     return mesh;
 }
@@ -170,6 +129,104 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
     return f;
 }
 
+// A parabolic member as one element. With S = (fx, fy, m) the forces its
+// start node exerts on it, statics from the start gives the moment at a
+// point q of the member as M(q) = a(q) · S + M_L(q) (M_L of the loads
+// between the start and q, as MemberStatics computes it), and integrating
+// the curvature M / EI along the member moves its end, relative to the
+// start's rigid motion, by
+//   u_j − R u_i = G S + g,   G = ∫ b aᵀ dx / (E Ig),   g = ∫ b M_L dx / (E Ig),
+// b(q) the end's motion per unit of curvature at q (I = Ig / cos φ makes
+// ds / I = dx / Ig). The integrands are polynomials of low degree between
+// the points where loads start, end or act (and the crown for a load per
+// vertical projection), which four-point Gauss integrates exactly: the
+// element is exact, with no polygon. Inverting G gives S from the motions,
+// statics the forces at the end. Short loaded parts or loads next to an end
+// leave the system as well conditioned as the frame itself.
+class CurvedElement {
+public:
+    using Mat3 = Eigen::Matrix<long double, 3, 3>;
+    using Vec3 = Eigen::Matrix<long double, 3, 1>;
+
+    CurvedElement(const FrameModel& model, const Segment& s) : path_(model, s.member), ei_(s.ei) {
+        const Vec2 p0 = path_.start(), p1 = path_.end();
+        Mat3 g = Mat3::Zero();
+        // a · b is of degree 4 in t: one Gauss rule over each half is exact.
+        for (int half = 0; half < 2; ++half)
+            for (int k = 0; k < 4; ++k) {
+                const long double t = 0.25L + 0.5L * half + 0.25L * kGaussX[k];
+                const Vec3 a = along(t), b = endMotion(t);
+                g += (weight(t) * 0.25L * kGaussW[k]) * (b * a.transpose());
+            }
+        h_ = g.inverse();
+        // S_j = T S + (the loads' part): equilibrium of the whole member.
+        t_ << -1, 0, 0,
+              0, -1, 0,
+              p0.y - p1.y, p1.x - p0.x, -1;
+        Mat3 r = Mat3::Identity();
+        r(0, 2) = p0.y - p1.y;
+        r(1, 2) = p1.x - p0.x;
+        const Mat3 hr = h_ * r;
+        k_.block<3, 3>(0, 0) = -hr;
+        k_.block<3, 3>(0, 3) = h_;
+        k_.block<3, 3>(3, 0) = -t_ * hr;
+        k_.block<3, 3>(3, 3) = t_ * h_;
+    }
+
+    const Eigen::Matrix<long double, 6, 6>& stiffness() const { return k_; }
+
+    // The load's equivalent forces on the end nodes (the fixed-end forces
+    // reversed), global components.
+    Eigen::Matrix<long double, 6, 1> equivalentLoads(const Load& load) const {
+        std::vector<long double> cuts{0.0L, 1.0L, std::clamp(load.t0, 0.0L, 1.0L), std::clamp(load.t1, 0.0L, 1.0L)};
+        if (!load.point() && load.per == Per::Vertical) cuts.push_back(0.5L);
+        std::sort(cuts.begin(), cuts.end());
+        // A load along the member has a square root in its measure: finer pieces.
+        const int pieces = !load.point() && load.per == Per::Length ? 12 : 1;
+        Vec3 g = Vec3::Zero();
+        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+            // Before the load starts its moment is zero.
+            if (!(cuts[c + 1] > cuts[c]) || cuts[c + 1] <= load.t0) continue;
+            const long double h = (cuts[c + 1] - cuts[c]) / pieces;
+            for (int p = 0; p < pieces; ++p) {
+                const long double half = h / 2, mid = cuts[c] + h * p + half;
+                for (int k = 0; k < 4; ++k) {
+                    const long double t = mid + half * kGaussX[k];
+                    const Vec2 q = path_.point(t);
+                    const long double m = -loadPart(path_, load, 0, t, q).moment;
+                    g += (weight(t) * half * kGaussW[k] * m) * endMotion(t);
+                }
+            }
+        }
+        const Resultant all = loadPart(path_, load, 0, 2, path_.end());
+        const Vec3 tl(-all.force.x, -all.force.y, -all.moment);
+        const Vec3 si = h_ * g;
+        Eigen::Matrix<long double, 6, 1> f;
+        f.head<3>() = si;
+        f.tail<3>() = t_ * si - tl;
+        return f;
+    }
+
+private:
+    // ∂M/∂S at t: M = −(m + (p0 − q) × F) from the start.
+    Vec3 along(long double t) const {
+        const Vec2 p0 = path_.start(), q = path_.point(t);
+        return Vec3(p0.y - q.y, q.x - p0.x, -1);
+    }
+    // The end's motion (ux, uy, rz) per unit of curvature at t.
+    Vec3 endMotion(long double t) const {
+        const Vec2 p1 = path_.end(), q = path_.point(t);
+        return Vec3(q.y - p1.y, p1.x - q.x, 1);
+    }
+    // dx / EI per unit of t.
+    long double weight(long double t) const { return std::fabs(path_.derivative(t).x) / ei_; }
+
+    MemberPath path_;
+    long double ei_;
+    Mat3 h_, t_;
+    Eigen::Matrix<long double, 6, 6> k_;
+};
+
 // The raw solution of one mesh for every case.
 struct RawCase {
     std::vector<Motion> nodes;
@@ -186,11 +243,12 @@ struct RawSolution {
 // removed), with the chords' constant lengths as Lagrange multipliers:
 //   [ K   s·Cᵀ ] [ u  ]   [ f ]
 //   [ s·C  0   ] [ μ' ] = [ 0 ],   μ = s μ' the members' axial forces,
-// s a stiffness of the frame that brings both blocks to one scale. Small
-// systems (the straight-member kinds) go to a dense LU, the polygons of the
-// arch to a sparse LU. Constraints that the others already imply (a straight
-// member between two supports that hold it lengthwise) are dropped first,
-// so that the system is singular only for a mechanism.
+// s a stiffness of the frame that brings both blocks to one scale. The
+// frames of the tabs are small systems for a dense LU; a large model goes to
+// a sparse LU. Constraints that the others already imply (a straight member
+// between two supports that hold it lengthwise) and the rows of curved
+// members, which have no constraint, are dropped first, so that the system
+// is singular only for a mechanism.
 class SaddleSolver {
 public:
     using Triplets = std::vector<Eigen::Triplet<long double>>;
@@ -356,15 +414,19 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     ct.reserve(4 * mesh.segments.size());
     std::vector<Eigen::Matrix<long double, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
+    std::vector<std::optional<CurvedElement>> curved(mesh.segments.size());
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
         const Segment& s = mesh.segments[k];
-        ke.push_back(elementStiffness(s));
+        if (s.curved) curved[k].emplace(model, s);
+        ke.push_back(s.curved ? curved[k]->stiffness() : elementStiffness(s));
         int d[6];
         dofsOf(s, d);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
                 if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
-        // The chord keeps its length: e · (u_j − u_i) = 0.
+        // A curved member resists every relative motion of its ends by
+        // bending; a straight one keeps its chord's length: e · (u_j − u_i) = 0.
+        if (s.curved) continue;
         const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
         for (int r = 0; r < 6; ++r)
             if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
@@ -384,7 +446,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
-                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
+                const Eigen::Matrix<long double, 6, 1> e = s.curved ? curved[k]->equivalentLoads(load) : equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
@@ -477,41 +539,6 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
 
 bool finite(long double v) { return std::isfinite(v); }
 
-// Applies op(a, b) to every number of two raw cases of the same model.
-template <class Op>
-RawCase combine(const RawCase& a, const RawCase& b, Op op) {
-    RawCase r = a;
-    for (size_t k = 0; k < r.nodes.size(); ++k) {
-        r.nodes[k].ux = op(a.nodes[k].ux, b.nodes[k].ux);
-        r.nodes[k].uy = op(a.nodes[k].uy, b.nodes[k].uy);
-        r.nodes[k].rz = op(a.nodes[k].rz, b.nodes[k].rz);
-    }
-    for (size_t k = 0; k < r.reactions.size(); ++k) {
-        r.reactions[k].fx = op(a.reactions[k].fx, b.reactions[k].fx);
-        r.reactions[k].fy = op(a.reactions[k].fy, b.reactions[k].fy);
-        r.reactions[k].mz = op(a.reactions[k].mz, b.reactions[k].mz);
-    }
-    for (size_t k = 0; k < r.starts.size(); ++k) {
-        auto& s = r.starts[k];
-        const auto &x = a.starts[k], &y = b.starts[k];
-        s.fx = op(x.fx, y.fx);
-        s.fy = op(x.fy, y.fy);
-        s.m = op(x.m, y.m);
-        s.motion.ux = op(x.motion.ux, y.motion.ux);
-        s.motion.uy = op(x.motion.uy, y.motion.uy);
-        s.motion.rz = op(x.motion.rz, y.motion.rz);
-    }
-    return r;
-}
-
-// The largest force or moment of a raw case (for relative measures).
-long double largestForce(const RawCase& c) {
-    long double m = 0;
-    for (const SupportForce& r : c.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy), std::fabs(r.mz)});
-    for (const auto& s : c.starts) m = std::max({m, std::fabs(s.fx), std::fabs(s.fy), std::fabs(s.m)});
-    return m;
-}
-
 std::optional<std::string> validate(const FrameModel& model) {
     const int nn = static_cast<int>(model.nodes.size());
     if (model.members.empty()) return "骨組モデルに部材がありません";
@@ -556,46 +583,13 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
         result.error = "ヤング係数が正ではありません";
         return result;
     }
-    const bool arch = std::any_of(model.members.begin(), model.members.end(), [](const Member& m) { return m.parabolic; });
-    const int n = std::max(2, options.archSegments);
-    // Without an arch one solution is exact. With one, the polygons of n,
-    // 2n, 4n, ... segments and Romberg's table in 1/n², 1/n⁴, ...
-    const int levels = arch ? std::max(1, options.archLevels) : 1;
-    std::vector<std::vector<RawCase>> table;  // the current row of the table
-    std::vector<RawCase> previousBest;
-    for (int level = 0; level < levels; ++level) {
-        const Mesh mesh = buildMesh(model, options.young, n, level);
-        if (arch) result.archSegments = static_cast<int>(std::count_if(mesh.segments.begin(), mesh.segments.end(),
-                                                                       [&](const Segment& s) { return model.members[static_cast<size_t>(s.member)].parabolic; }));
-        RawSolution raw = solveMesh(model, mesh);
-        if (raw.error) {
-            result.error = raw.error;
-            return result;
-        }
-        std::vector<std::vector<RawCase>> row;
-        row.push_back(std::move(raw.cases));
-        if (options.extrapolate)
-            for (size_t j = 1; j <= table.size(); ++j) {
-                const long double factor = std::pow(4.0L, static_cast<long double>(j));
-                std::vector<RawCase> next;
-                for (size_t c = 0; c < row[0].size(); ++c)
-                    next.push_back(combine(row[j - 1][c], table[j - 1][c],
-                                           [factor](long double f, long double g) { return (factor * f - g) / (factor - 1); }));
-                row.push_back(std::move(next));
-            }
-        if (!options.extrapolate) row.resize(1);
-        if (level + 1 == levels && level > 0) {
-            const std::vector<RawCase>& best = row.back();
-            const std::vector<RawCase>& before = table.back();
-            for (size_t c = 0; c < best.size(); ++c) {
-                const RawCase diff = combine(best[c], before[c], [](long double f, long double e) { return f - e; });
-                const long double big = largestForce(best[c]);
-                if (big > 0) result.polygonChange = std::max(result.polygonChange, largestForce(diff) / big);
-            }
-        }
-        table = std::move(row);
+    // Every member is one exact element: one solution, no refinement.
+    RawSolution raw = solveMesh(model, buildMesh(model, options.young));
+    if (raw.error) {
+        result.error = raw.error;
+        return result;
     }
-    std::vector<RawCase> cases = std::move(table.back());
+    std::vector<RawCase>& cases = raw.cases;
     const auto shared = std::make_shared<const FrameModel>(model);
     result.cases.reserve(cases.size());
     for (size_t c = 0; c < cases.size(); ++c) {
