@@ -182,19 +182,10 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         run.diagrams = mech::tabDiagrams(kind, in);
         run.combos = files::loadCombinationFile(file);
         run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
-        // The check and the displacements of the cases this run computed (a
-        // case the core refused stays refused here).
+        // The check and the displacements of every ticked case: those this
+        // run computed, and a case the core refused with the cases after it,
+        // by stiffness alone and marked so (the panels keep the error).
         run.check = mech::checkTab(kind, in, young);
-        const std::array<bool, 6> computed = calculateUnrounded(kind, in, Rounding::None).computed;
-        std::vector<mech::CaseCheck> kept;
-        std::vector<mech::CaseSolution> solved;
-        for (size_t c = 0; c < run.check.cases.size(); ++c)
-            if (computed[static_cast<size_t>(run.check.cases[c].number - 1)] && !run.check.cases[c].outsideFormulas) {
-                kept.push_back(run.check.cases[c]);
-                solved.push_back(run.check.solution.cases[c]);
-            }
-        run.check.cases = kept;
-        run.check.solution.cases = solved;
     }
     r.kind = kind;
     r.error = run.out.error;

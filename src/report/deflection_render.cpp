@@ -75,7 +75,7 @@ void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source) 
     mech::FrameModel& model = diagrams.tab.model;
     if (model.nodes.size() != check.model.nodes.size()) return;
     for (size_t c = 0; c < check.cases.size(); ++c) {
-        if (!check.cases[c].outsideFormulas) continue;
+        if (!check.cases[c].byStiffness()) continue;
         const mech::CaseSolution& s = check.solution.cases[c];
         mech::LoadCase lc = check.model.cases[static_cast<size_t>(s.loadCase)];
         const mech::FrameModel& m = check.model;
@@ -98,14 +98,14 @@ void paintOutsideNotes(QPainter& p, const DiagramLayout& diagrams, const Deflect
     if (diagrams.cells.size() != 6) return;
     p.save();
     for (const mech::CaseCheck& c : source.check.cases) {
-        if (!c.outsideFormulas) continue;
+        if (!c.byStiffness()) continue;
         const QRectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
         const qreal px = std::clamp(cell.height() / 15, 9.0, 14.0);
         p.setFont(font(px));
         const QFontMetricsF fm(p.font());
         p.setPen(kWarn);
         p.drawText(QRectF(cell.left() + 6, cell.bottom() - fm.height() - 4, cell.width() - 12, fm.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(mech::kOutsideFormulasNote));
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.note()));
     }
     p.restore();
 }
@@ -160,7 +160,7 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         for (const mech::GirderPoint& g : d.girder)
             if (g.midSpan) foot.last() += QStringLiteral("　中央のたわみ %1 mm").arg(number(g.uy));
         QString note;
-        if (cc.outsideFormulas) note = QString::fromUtf8(mech::kOutsideFormulasNote);
+        if (cc.byStiffness()) note = QString::fromUtf8(cc.note());
         const qreal footH = fm.height() * (note.isEmpty() ? 1 : 2) + 4;
         // Room beside the frame for the drift labels.
         const qreal side = fm.horizontalAdvance(QStringLiteral("δ=-888.888mm")) + 10;
@@ -279,8 +279,8 @@ QStringList checkLines(const DeflectionSource& source) {
     if (check.error) out << QString::fromStdString(*check.error);
     for (const mech::CaseCheck& c : check.cases) {
         const QString head = title(source, c.number) + QStringLiteral(": ");
-        if (c.outsideFormulas) {
-            out << head + QString::fromUtf8(mech::kOutsideFormulasNote);
+        if (c.byStiffness()) {
+            out << head + QString::fromUtf8(c.note());
             continue;
         }
         if (c.ok) {
@@ -321,7 +321,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
                 std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
             line += buf;
         }
-        if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
+        if (check.cases[c].byStiffness()) line += std::string("（") + check.cases[c].note() + "）";
         out.push_back(line);
     }
     return out;
