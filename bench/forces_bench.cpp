@@ -40,7 +40,7 @@ void tabDiagrams(benchmark::State& state, FrameKind kind, int setting, Fields fi
 }
 
 HONEGUMI_BENCH_EVERY_TAB(forces);
-BENCHMARK_CAPTURE(tabDiagrams, portal_fixed, FrameKind::Portal, 1, kPortal);
-BENCHMARK_CAPTURE(tabDiagrams, arch, FrameKind::Arch, 0, kArch);
+// The internal forces of a tab as the program asks for them: goal ≤ 10 µs.
+HONEGUMI_BENCH_EVERY_TAB(tabDiagrams);
 
 }  // namespace
