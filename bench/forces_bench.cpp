@@ -28,6 +28,7 @@ void forces(benchmark::State& state, FrameKind kind, int setting, Fields fields)
         benchmark::DoNotOptimize(cases);
     }
     state.counters["points"] = static_cast<double>(points);
+    state.counters["goal_us"] = 10;  // the internal forces of a tab
 }
 
 // The same with the formulas' run before rounding included.
@@ -37,6 +38,7 @@ void tabDiagrams(benchmark::State& state, FrameKind kind, int setting, Fields fi
         mech::TabDiagrams d = mech::tabDiagrams(kind, in);
         benchmark::DoNotOptimize(d);
     }
+    state.counters["goal_us"] = 10;
 }
 
 HONEGUMI_BENCH_EVERY_TAB(forces);

@@ -1,6 +1,7 @@
 // The formulas as the mechanics read them: calculateUnrounded with nothing
 // rounded and as the tab rounds them, beside the tab's own calculation
-// (`calculation` in bench.cpp), which also writes the panel texts.
+// (`calculation` in bench.cpp), which also writes the panel texts. Goal: no
+// slower than that calculation of the same tab (it writes no panel texts).
 #include <benchmark/benchmark.h>
 
 #include "bench_tabs.h"
