@@ -14,7 +14,6 @@
 #include "deflection_render.h"
 #include "diagram_render.h"
 #include "../file_argument.h"
-#include "form_tables.h"
 #include "frame_cases.h"
 #include "gui_entry.h"
 #include "message_text.h"
@@ -127,7 +126,7 @@ int runReportCommand(int argc, char** argv) {
             in.setting = kindInfo(state.kind).settingGroup ? state.setting : -1;
             in.ticked = state.ticked;
             const auto more = report::combinationPages(
-                ui::tabTable(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
+                kindInfo(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
                 format == OutFormat::Text);
             pages.insert(pages.end(), more.begin(), more.end());
         };
