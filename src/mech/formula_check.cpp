@@ -186,7 +186,6 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         case Along::Span: t = len / l; break;
         case Along::Height: t = len / h; break;
         case Along::FromEnd: t = 1 - len / l; break;
-        case Along::BelowEnd: break;  // only the place of an extreme
         case Along::HalfSpan:  // on a rafter; beyond the ridge (a case no formula covers) on the next
         case Along::GableX:
             t = len / (l / 2);
