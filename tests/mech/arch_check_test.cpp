@@ -112,6 +112,48 @@ TEST(ArchCheck, TheReportedArchPassesAtEveryYoungsModulus) {
     }
 }
 
+// An arch on two columns, for the properties below.
+FrameModel archFrame(long double h, long double l, long double f, long double ig, long double ic) {
+    FrameModel m;
+    m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', 0, h, Support::Free}, {'c', l, h, Support::Free}, {'d', l, 0, Support::Pinned}};
+    m.members = {{0, 1, ic, false, 0}, {1, 2, ig, true, f}, {2, 3, ic, false, 0}};
+    return m;
+}
+
+// Maxwell's reciprocity: the deflection at B under a load at A is the
+// deflection at A under the same load at B, for points on the arch and on
+// a column, vertical and horizontal.
+TEST(ArchCheck, DeflectionsAreReciprocal) {
+    FrameModel m = archFrame(4.5, 18, 4, 8000, 20000);
+    const long double ta = 0.17L, tb = 0.62L, tc = 0.4L;
+    m.cases = {{1, {{1, ta, ta, 0, -10, Per::Horizontal}}}, {2, {{1, tb, tb, 0, -10, Per::Horizontal}}},
+               {3, {{0, tc, tc, 10, 0, Per::Horizontal}}}};
+    const StiffnessResult r = solveStiffness(m);
+    ASSERT_FALSE(r.error);
+    const long double ab = r.cases[0].at(1, tb).motion.uy, ba = r.cases[1].at(1, ta).motion.uy;
+    EXPECT_NEAR(ab, ba, 1e-12L * std::fabs(ab));
+    // A vertical load on the arch and a horizontal one on the column.
+    const long double ac = r.cases[0].at(0, tc).motion.ux, ca = r.cases[2].at(1, ta).motion.uy;
+    EXPECT_NEAR(-ac, ca, 1e-12L * std::fabs(ca));
+}
+
+// A load next to the arch's end gives the forces of the same load at the
+// node: a short loaded piece costs no accuracy (no polygon, no sliver).
+TEST(ArchCheck, ALoadNextToTheEndIsTheLoadAtTheNode) {
+    FrameModel m = archFrame(3, 24, 2.5, 3000, 40000);
+    for (long double eps : {1e-4L, 1e-7L, 1e-10L}) {
+        m.cases = {{1, {{1, eps, eps, 0, -50, Per::Horizontal}}}, {2, {{1, 0, 0, 0, -50, Per::Horizontal}}}};
+        const StiffnessResult r = solveStiffness(m);
+        ASSERT_FALSE(r.error);
+        // The load's own moment about b moves the thrust by its lever arm:
+        // the difference shrinks with eps.
+        const long double ha = r.cases[0].reactions[0].fx, hb = r.cases[1].reactions[0].fx;
+        const long double va = r.cases[0].reactions[0].fy;
+        EXPECT_NEAR(ha, hb, 50 * 30 * eps) << static_cast<double>(eps);
+        EXPECT_NEAR(va, 50 * (1 - eps), 1e-12L * 50) << static_cast<double>(eps);
+    }
+}
+
 // 2,000 random arches: the forces at two moduli agree to 1e-12 of the case's
 // largest value, and the check passes on every one.
 TEST(ArchCheck, RandomArchesAreIndependentOfYoungsModulusAndPassTheCheck) {
