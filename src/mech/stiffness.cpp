@@ -129,55 +129,51 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
     return f;
 }
 
-// A parabolic member as one element. With S = (fx, fy, m) the forces its
-// start node exerts on it, statics from the start gives the moment at a
-// point q of the member as M(q) = a(q) · S + M_L(q) (M_L of the loads
-// between the start and q, as MemberStatics computes it), and integrating
-// the curvature M / EI along the member moves its end, relative to the
-// start's rigid motion, by
-//   u_j − R u_i = G S + g,   G = ∫ b aᵀ dx / (E Ig),   g = ∫ b M_L dx / (E Ig),
-// b(q) the end's motion per unit of curvature at q (I = Ig / cos φ makes
-// ds / I = dx / Ig). The integrands are polynomials of low degree between
-// the points where loads start, end or act (and the crown for a load per
-// vertical projection), which four-point Gauss integrates exactly: the
-// element is exact, with no polygon. Inverting G gives S from the motions,
-// statics the forces at the end. Short loaded parts or loads next to an end
-// leave the system as well conditioned as the frame itself.
+// A parabolic member as one element in mixed form: its unknowns are the
+// forces Q = (fx, fy, m) that its end node exerts on it, beside the motions.
+// Statics from the end gives the moment at a point q of the member as
+// M(q) = b(q) · Q + L(q), L the moment about q of the loads between q and
+// the end, and b(q) = (q.y − y_j, x_j − q.x, 1) also the end's motion per
+// unit of curvature at q. Integrating the curvature M / EI along the member
+// moves its end, relative to the start's rigid motion R u_i, by
+//   u_j − R u_i = D Q + δ,   D = ∫ b bᵀ dx / (E Ig),   δ = ∫ b L dx / (E Ig)
+// (I = Ig / cos φ makes ds / I = dx / Ig). The integrands are polynomials of
+// low degree between the points where loads start, end or act (and the crown
+// for a load per vertical projection), which four-point Gauss integrates
+// exactly: the element is exact, with no polygon. By equilibrium the member
+// exerts −Q on its end node and R^T Q plus its loads on its start node. The
+// compatibility rows enter the system beside the equilibrium, with −D on
+// their diagonal: the flexibility is never inverted, so that a flat arch
+// (D nearly singular: the chord barely stretches) is as well conditioned as
+// a straight girder, and short loaded parts cost no accuracy.
 class CurvedElement {
 public:
     using Mat3 = Eigen::Matrix<long double, 3, 3>;
     using Vec3 = Eigen::Matrix<long double, 3, 1>;
 
     CurvedElement(const FrameModel& model, const Segment& s) : path_(model, s.member), ei_(s.ei) {
-        const Vec2 p0 = path_.start(), p1 = path_.end();
-        Mat3 g = Mat3::Zero();
-        // a · b is of degree 4 in t: one Gauss rule over each half is exact.
+        d_ = Mat3::Zero();
+        // b bᵀ is of degree 4 in t: one Gauss rule over each half is exact.
         for (int half = 0; half < 2; ++half)
             for (int k = 0; k < 4; ++k) {
                 const long double t = 0.25L + 0.5L * half + 0.25L * kGaussX[k];
-                const Vec3 a = along(t), b = endMotion(t);
-                g += (weight(t) * 0.25L * kGaussW[k]) * (b * a.transpose());
+                const Vec3 b = endMotion(t);
+                d_ += (weight(t) * 0.25L * kGaussW[k]) * (b * b.transpose());
             }
-        h_ = g.inverse();
-        // S_j = T S + (the loads' part): equilibrium of the whole member.
-        t_ << -1, 0, 0,
-              0, -1, 0,
-              p0.y - p1.y, p1.x - p0.x, -1;
-        Mat3 r = Mat3::Identity();
-        r(0, 2) = p0.y - p1.y;
-        r(1, 2) = p1.x - p0.x;
-        const Mat3 hr = h_ * r;
-        k_.block<3, 3>(0, 0) = -hr;
-        k_.block<3, 3>(0, 3) = h_;
-        k_.block<3, 3>(3, 0) = -t_ * hr;
-        k_.block<3, 3>(3, 3) = t_ * h_;
+        const Vec2 p0 = path_.start(), p1 = path_.end();
+        r_ = Mat3::Identity();
+        r_(0, 2) = p0.y - p1.y;
+        r_(1, 2) = p1.x - p0.x;
     }
 
-    const Eigen::Matrix<long double, 6, 6>& stiffness() const { return k_; }
+    // The flexibility D and the start's rigid motion R (u_j = R u_i for a
+    // rigid member).
+    const Mat3& flexibility() const { return d_; }
+    const Mat3& rigid() const { return r_; }
 
-    // The load's equivalent forces on the end nodes (the fixed-end forces
-    // reversed), global components.
-    Eigen::Matrix<long double, 6, 1> equivalentLoads(const Load& load) const {
+    // The end's motion under the load with Q = 0 (the member a cantilever
+    // from its start), δ.
+    Vec3 endMotionOf(const Load& load) const {
         std::vector<long double> cuts{0.0L, 1.0L, std::clamp(load.t0, 0.0L, 1.0L), std::clamp(load.t1, 0.0L, 1.0L)};
         if (!load.point() && load.per == Per::Vertical) cuts.push_back(0.5L);
         std::sort(cuts.begin(), cuts.end());
@@ -185,34 +181,29 @@ public:
         const int pieces = !load.point() && load.per == Per::Length ? 12 : 1;
         Vec3 g = Vec3::Zero();
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
-            // Before the load starts its moment is zero.
-            if (!(cuts[c + 1] > cuts[c]) || cuts[c + 1] <= load.t0) continue;
+            // Beyond the load's end no load lies between q and the end.
+            if (!(cuts[c + 1] > cuts[c]) || cuts[c] >= load.t1) continue;
             const long double h = (cuts[c + 1] - cuts[c]) / pieces;
             for (int p = 0; p < pieces; ++p) {
                 const long double half = h / 2, mid = cuts[c] + h * p + half;
                 for (int k = 0; k < 4; ++k) {
                     const long double t = mid + half * kGaussX[k];
-                    const Vec2 q = path_.point(t);
-                    const long double m = -loadPart(path_, load, 0, t, q).moment;
-                    g += (weight(t) * half * kGaussW[k] * m) * endMotion(t);
+                    const long double l = loadPart(path_, load, t, 2, path_.point(t)).moment;
+                    g += (weight(t) * half * kGaussW[k] * l) * endMotion(t);
                 }
             }
         }
-        const Resultant all = loadPart(path_, load, 0, 2, path_.end());
-        const Vec3 tl(-all.force.x, -all.force.y, -all.moment);
-        const Vec3 si = h_ * g;
-        Eigen::Matrix<long double, 6, 1> f;
-        f.head<3>() = si;
-        f.tail<3>() = t_ * si - tl;
-        return f;
+        return g;
+    }
+
+    // The load's resultant and its moment about the start: what the member
+    // hands to its start node beside R^T Q.
+    Vec3 startShare(const Load& load) const {
+        const Resultant all = loadPart(path_, load, 0, 2, path_.start());
+        return Vec3(all.force.x, all.force.y, all.moment);
     }
 
 private:
-    // ∂M/∂S at t: M = −(m + (p0 − q) × F) from the start.
-    Vec3 along(long double t) const {
-        const Vec2 p0 = path_.start(), q = path_.point(t);
-        return Vec3(p0.y - q.y, q.x - p0.x, -1);
-    }
     // The end's motion (ux, uy, rz) per unit of curvature at t.
     Vec3 endMotion(long double t) const {
         const Vec2 p1 = path_.end(), q = path_.point(t);
@@ -223,8 +214,7 @@ private:
 
     MemberPath path_;
     long double ei_;
-    Mat3 h_, t_;
-    Eigen::Matrix<long double, 6, 6> k_;
+    Mat3 d_, r_;
 };
 
 // The raw solution of one mesh for every case.
@@ -240,20 +230,25 @@ struct RawSolution {
 };
 
 // The equilibrium on the free degrees of freedom (the supports' are
-// removed), with the chords' constant lengths as Lagrange multipliers:
-//   [ K   s·Cᵀ ] [ u  ]   [ f ]
-//   [ s·C  0   ] [ μ' ] = [ 0 ],   μ = s μ' the members' axial forces,
-// s a stiffness of the frame that brings both blocks to one scale. The
+// removed), with the chords' constant lengths as Lagrange multipliers and
+// the curved members' compatibility beside them:
+//   [ K    s·Cᵀ  s·Bᵀ  ] [ u  ]   [ f   ]
+//   [ s·C  0     0     ] [ μ' ] = [ 0   ],   μ = s μ' the members' axial forces,
+//   [ s·B  0    −s²·D  ] [ Q' ]   [ s·δ ]    Q = s Q' the curved members' end forces,
+// s a stiffness of the frame that brings the blocks to one scale. The
 // frames of the tabs are small systems for a dense LU; a large model goes to
 // a sparse LU. Constraints that the others already imply (a straight member
-// between two supports that hold it lengthwise) and the rows of curved
-// members, which have no constraint, are dropped first, so that the system
-// is singular only for a mechanism.
+// between two supports that hold it lengthwise) are dropped first, so that
+// the system is singular only for a mechanism; a curved member's rows stay,
+// their flexibility makes them independent.
 class SaddleSolver {
 public:
     using Triplets = std::vector<Eigen::Triplet<long double>>;
 
-    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, std::optional<std::string>& error) : n_(n), m_(m) {
+    // k: K (n × n); c: C (m × n); b: B (mc × n); d: D (mc × mc).
+    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, int mc, const Triplets& b, const Triplets& d,
+                 std::optional<std::string>& error)
+        : n_(n), m_(m), mc_(mc) {
         long double scale = 0;
         for (const auto& t : k)
             if (t.row() == t.col()) scale = std::max(scale, std::fabs(t.value()));
@@ -267,7 +262,7 @@ public:
             for (int r = 0; r < m; ++r) {
                 v = rows.row(r).transpose();
                 const long double norm = v.norm();
-                for (int b = 0; b < found; ++b) v -= v.dot(basis.row(b).transpose()) * basis.row(b).transpose();
+                for (int q = 0; q < found; ++q) v -= v.dot(basis.row(q).transpose()) * basis.row(q).transpose();
                 const long double left = v.norm();
                 if (norm > 0 && left > 1e-9L * norm) {
                     basis.row(found++) = (v / left).transpose();
@@ -279,7 +274,8 @@ public:
         }
         std::vector<int> slot(static_cast<size_t>(m), -1);
         for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
-        const int size = n + static_cast<int>(kept_.size());
+        const int first = n + static_cast<int>(kept_.size());  // the first compatibility row
+        const int size = first + mc;
         if (size <= kSmallLimit) {
             // The entries summed in the order of the triplets, as below.
             small_.reset(size);
@@ -290,6 +286,11 @@ public:
                 small_.at(n + r, t.col()) += scale_ * t.value();
                 small_.at(t.col(), n + r) += scale_ * t.value();
             }
+            for (const auto& t : b) {
+                small_.at(first + t.row(), t.col()) += scale_ * t.value();
+                small_.at(t.col(), first + t.row()) += scale_ * t.value();
+            }
+            for (const auto& t : d) small_.at(first + t.row(), first + t.col()) -= scale_ * scale_ * t.value();
             small_.factor();
             isSmall_ = true;
             long double big = 0, least = std::numeric_limits<long double>::infinity();
@@ -307,6 +308,11 @@ public:
             all.emplace_back(n + r, t.col(), scale_ * t.value());
             all.emplace_back(t.col(), n + r, scale_ * t.value());
         }
+        for (const auto& t : b) {
+            all.emplace_back(first + t.row(), t.col(), scale_ * t.value());
+            all.emplace_back(t.col(), first + t.row(), scale_ * t.value());
+        }
+        for (const auto& t : d) all.emplace_back(first + t.row(), first + t.col(), -scale_ * scale_ * t.value());
         if (size <= kDenseLimit) {
             Mat A = Mat::Zero(size, size);
             for (const auto& t : all) A(t.row(), t.col()) += t.value();
@@ -330,14 +336,18 @@ public:
         }
     }
 
-    // Motions U (n × cases) and axial forces (m × cases) for the loads F.
-    void solve(const Mat& F, Mat& U, Mat& mu) {
-        const int mk = static_cast<int>(kept_.size());
+    // Motions U (n × cases), axial forces (m × cases) and curved members'
+    // end forces Q (mc × cases) for the loads F and the end motions δ
+    // (mc × cases).
+    void solve(const Mat& F, const Mat& delta, Mat& U, Mat& mu, Mat& Q) {
+        const int mk = static_cast<int>(kept_.size()), first = n_ + mk;
         if (isSmall_) {
-            const int cols = static_cast<int>(F.cols()), size = n_ + mk;
+            const int cols = static_cast<int>(F.cols()), size = first + mc_;
             std::vector<long double> b(static_cast<size_t>(size) * static_cast<size_t>(cols), 0.0L);
             for (int i = 0; i < n_; ++i)
                 for (int c = 0; c < cols; ++c) b[static_cast<size_t>(i * cols + c)] = F(i, c);
+            for (int i = 0; i < mc_; ++i)
+                for (int c = 0; c < cols; ++c) b[static_cast<size_t>((first + i) * cols + c)] = scale_ * delta(i, c);
             small_.solve(b.data(), cols);
             U.resize(n_, cols);
             for (int i = 0; i < n_; ++i)
@@ -346,10 +356,14 @@ public:
             for (int r = 0; r < mk; ++r)
                 for (int c = 0; c < cols; ++c)
                     mu(kept_[static_cast<size_t>(r)], c) = scale_ * b[static_cast<size_t>((n_ + r) * cols + c)];
+            Q.resize(mc_, cols);
+            for (int i = 0; i < mc_; ++i)
+                for (int c = 0; c < cols; ++c) Q(i, c) = scale_ * b[static_cast<size_t>((first + i) * cols + c)];
             return;
         }
-        Mat rhs = Mat::Zero(n_ + mk, F.cols());
+        Mat rhs = Mat::Zero(first + mc_, F.cols());
         rhs.topRows(n_) = F;
+        if (mc_ > 0) rhs.bottomRows(mc_) = scale_ * delta;
         Mat x;
         if (isSparse_) {
             x = sparse_.solve(rhs);
@@ -375,13 +389,14 @@ public:
         U = x.topRows(n_);
         mu = Mat::Zero(m_, F.cols());
         for (int r = 0; r < mk; ++r) mu.row(kept_[static_cast<size_t>(r)]) = scale_ * x.row(n_ + r);
+        Q = scale_ * x.bottomRows(mc_);
     }
 
 private:
     static constexpr int kDenseLimit = 60;
     // Up to this size the factorisation is unblocked (as Eigen's own is).
     static constexpr int kSmallLimit = 16;
-    int n_, m_;
+    int n_, m_, mc_;
     long double scale_ = 1;
     bool isSparse_ = false, isSmall_ = false;
     SmallLu small_;
@@ -414,25 +429,42 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     ct.reserve(4 * mesh.segments.size());
     std::vector<Eigen::Matrix<long double, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
+    // The curved members: their elements, and the first of their three
+    // compatibility rows (−1 for a straight member).
     std::vector<std::optional<CurvedElement>> curved(mesh.segments.size());
+    std::vector<int> curvedRow(mesh.segments.size(), -1);
+    SaddleSolver::Triplets bt, dt;
+    int mc = 0;
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
         const Segment& s = mesh.segments[k];
-        if (s.curved) curved[k].emplace(model, s);
-        ke.push_back(s.curved ? curved[k]->stiffness() : elementStiffness(s));
         int d[6];
         dofsOf(s, d);
+        if (s.curved) {
+            // Compatibility −R u_i + u_j − D Q = δ; no stiffness block.
+            const CurvedElement& ce = curved[k].emplace(model, s);
+            curvedRow[k] = mc;
+            for (int r = 0; r < 3; ++r) {
+                for (int q = 0; q < 3; ++q) {
+                    if (d[q] >= 0 && ce.rigid()(r, q) != 0) bt.emplace_back(mc + r, d[q], -ce.rigid()(r, q));
+                    if (d[3 + q] >= 0 && r == q) bt.emplace_back(mc + r, d[3 + q], 1.0L);
+                    if (ce.flexibility()(r, q) != 0) dt.emplace_back(mc + r, mc + q, ce.flexibility()(r, q));
+                }
+            }
+            mc += 3;
+            ke.push_back(Eigen::Matrix<long double, 6, 6>::Zero());
+            continue;
+        }
+        ke.push_back(elementStiffness(s));
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
                 if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
-        // A curved member resists every relative motion of its ends by
-        // bending; a straight one keeps its chord's length: e · (u_j − u_i) = 0.
-        if (s.curved) continue;
+        // A straight member keeps its chord's length: e · (u_j − u_i) = 0.
         const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
         for (int r = 0; r < 6; ++r)
             if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
     }
     const int m = static_cast<int>(mesh.segments.size());
-    SaddleSolver solver(n, m, kt, ct, out.error);
+    SaddleSolver solver(n, m, kt, ct, mc, bt, dt, out.error);
     if (out.error) return out;
 
     // The loads of every case on the segments, as forces on the segment ends.
@@ -440,13 +472,27 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     // Rows 6k..6k+5: the loads segment k hands to its ends, one column per case.
     Mat fe = Mat::Zero(6 * static_cast<int>(mesh.segments.size()), cases);
     Mat F = Mat::Zero(n, cases);
+    // A curved member's load: its end's motion δ, and what it hands to its
+    // start node.
+    Mat delta = Mat::Zero(mc, cases), share = Mat::Zero(mc, cases);
     for (int c = 0; c < cases; ++c)
         for (const Load& load : model.cases[static_cast<size_t>(c)].loads) {
             const size_t first = static_cast<size_t>(mesh.firstSegment[static_cast<size_t>(load.member)]);
             for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
-                const Eigen::Matrix<long double, 6, 1> e = s.curved ? curved[k]->equivalentLoads(load) : equivalentLoads(s, load);
+                if (s.curved) {
+                    const int row = curvedRow[k];
+                    delta.block<3, 1>(row, c) += curved[k]->endMotionOf(load);
+                    const Eigen::Matrix<long double, 3, 1> l = curved[k]->startShare(load);
+                    share.block<3, 1>(row, c) += l;
+                    int d[6];
+                    dofsOf(s, d);
+                    for (int r = 0; r < 3; ++r)
+                        if (d[r] >= 0) F(d[r], c) += l(r);
+                    break;
+                }
+                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
@@ -455,8 +501,8 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
                 if (load.point()) break;  // a point load at a corner belongs to the first segment
             }
         }
-    Mat U, mu;
-    solver.solve(F, U, mu);
+    Mat U, mu, Q;
+    solver.solve(F, delta, U, mu, Q);
 
     auto motionOf = [&](int point, int c) {
         long double v[3];
@@ -470,6 +516,13 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     // Only one end of a segment is read at a time: the rows of that end.
     auto endForces = [&](size_t k, int c, int end) {
         const Segment& s = mesh.segments[k];
+        if (s.curved) {
+            // −Rᵀ Q less the loads' share at the start, Q at the end.
+            const int row = curvedRow[k];
+            const Eigen::Matrix<long double, 3, 1> q = Q.block<3, 1>(row, c);
+            if (end == 1) return q;
+            return Eigen::Matrix<long double, 3, 1>(-curved[k]->rigid().transpose() * q - share.block<3, 1>(row, c));
+        }
         Eigen::Matrix<long double, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;

@@ -154,6 +154,19 @@ TEST(ArchCheck, ALoadNextToTheEndIsTheLoadAtTheNode) {
     }
 }
 
+// A flat arch (rise zero or nearly): its chord barely stretches, and the
+// solution stays as accurate as for a straight girder.
+TEST(ArchCheck, FlatArchesAreAsAccurate) {
+    CalcInput in = reportedArch();
+    for (const char* f : {"0", "0.0000001", "0.0003", "0.03"}) {
+        in.fields["Edit45"] = f;
+        const TabCheck check = checkTab(FrameKind::Arch, in);
+        ASSERT_FALSE(check.error) << f << ": " << *check.error;
+        EXPECT_TRUE(check.ok()) << f;
+        for (const CaseCheck& c : check.cases) EXPECT_LT(c.formulaDifference, 1e-12L) << f << " case " << c.number;
+    }
+}
+
 // 2,000 random arches: the forces at two moduli agree to 1e-12 of the case's
 // largest value, and the check passes on every one.
 TEST(ArchCheck, RandomArchesAreIndependentOfYoungsModulusAndPassTheCheck) {
