@@ -5,9 +5,10 @@
 // the supports pinned or fixed as the model says.
 //
 // A straight member is one beam element. A parabolic member (the arch) is
-// one curved element whose stiffness and fixed-end forces come from its
-// flexibility, integrated exactly on the parabola with I = Ig / cos φ: no
-// polygon, so that short loaded parts or loads next to an end cost no
+// one curved element in mixed form: its flexibility and its loads' motion of
+// its end, integrated exactly on the parabola with I = Ig / cos φ, enter as
+// compatibility equations with the end forces as unknowns. No polygon, so
+// that short loaded parts, loads next to an end or a flat arch cost no
 // accuracy and no answer depends on Young's modulus beyond rounding. The
 // moments, shears and axial forces along a member follow by statics from
 // the member's start forces with the loads on the true member (the
