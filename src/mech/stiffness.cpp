@@ -25,7 +25,7 @@ struct Segment {
     long double ta = 0, tb = 1;  // the member parameters of its ends
     long double ei = 0;        // kN·m²
     long double length = 0, c = 1, s = 0;
-    bool curved = false;       // a parabolic member: stiffness and loads from its flexibility
+    bool curved = false;       // a parabolic member: in mixed form, from its flexibility
 };
 
 struct Mesh {
@@ -36,8 +36,8 @@ struct Mesh {
 };
 
 // One element per member: a straight member is one beam element, exact for
-// its loads; a parabolic member is one curved element whose stiffness is the
-// inverse of its flexibility, integrated on the parabola itself.
+// its loads; a parabolic member is one curved element (CurvedElement), its
+// flexibility integrated on the parabola itself.
 Mesh buildMesh(const FrameModel& model, long double young) {
     Mesh mesh;
     mesh.pointOfNode.assign(model.nodes.size(), -1);
