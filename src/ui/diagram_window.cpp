@@ -21,6 +21,7 @@
 
 #include "frame_cases.h"
 #include "numeric.h"
+#include "program_settings.h"
 
 namespace honegumi::ui {
 
