@@ -180,7 +180,7 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     run.young = young;
     if (mechanics) {
         run.diagrams = mech::tabDiagrams(kind, in);
-        run.combos = files::loadCombinationFile(file);
+        run.combos = files::loadCombinationFile(file, kind, run.state.setting);
         run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
         // The check and the displacements of the cases this run computed (a
         // case the core refused stays refused here).

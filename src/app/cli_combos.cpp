@@ -56,7 +56,7 @@ int runCombosCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const files::ComboLoad load = files::loadCombinationFile(file);
+    const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
     const CalcInput in = inputOf(state);
     const mech::FrameCases fc = mech::computeFrameCases(state.kind, in);
     const mech::CombinationTable t = mech::combine(fc.model, fc.cases, load.list);

@@ -476,6 +476,21 @@ QString valueText(long double v) {
     return QString::fromStdString(formatNumber(roundResult(static_cast<double>(v))));
 }
 
+QRectF paintHeading(QPainter& painter, const QRectF& rect, const QString& text, qreal fontPixels) {
+    const qreal hp = fontPixels > 0 ? fontPixels * 1.3 : rect.height() / 60;
+    const QFont hf = labelFont(hp);
+    painter.save();
+    painter.setFont(hf);
+    painter.setPen(Qt::black);
+    const QFontMetricsF fm(hf, painter.device());
+    const QRectF head(rect.left(), rect.top(), rect.width(), fm.height() * 1.6);
+    painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+    QRectF body = rect;
+    body.setTop(head.bottom());
+    return body;
+}
+
 DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
                             const DiagramOptions& options) {
     DiagramLayout layout;
@@ -483,17 +498,7 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QRectF body = rect;
     qreal fontPx = options.fontPixels;
-    if (options.heading) {
-        const qreal hp = fontPx > 0 ? fontPx * 1.3 : rect.height() / 60;
-        const QFont hf = labelFont(hp);
-        painter.setFont(hf);
-        painter.setPen(Qt::black);
-        const QFontMetricsF fm(hf, painter.device());
-        const QRectF head(rect.left(), rect.top(), rect.width(), fm.height() * 1.6);
-        painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("応力図　%1").arg(quantityTitle(q)));
-        body.setTop(head.bottom());
-    }
+    if (options.heading) body = paintHeading(painter, rect, QStringLiteral("応力図　%1").arg(quantityTitle(q)), fontPx);
     std::vector<std::pair<int, QRectF>> cells;
     if (!source.combination.isEmpty()) {
         cells.push_back({1, body});

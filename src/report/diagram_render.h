@@ -63,6 +63,11 @@ struct DiagramOptions {
 DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
                             const DiagramOptions& options = {});
 
+// Writes a heading line at the top of the rectangle, as the saved files head
+// their drawings (fontPixels 0: from the rectangle's height); returns the
+// room left under it.
+QRectF paintHeading(QPainter& painter, const QRectF& rect, const QString& text, qreal fontPixels = 0);
+
 // The title of a case's cell: "1  等分布荷重".
 QString caseTitle(const DiagramSource& source, int loadCase);
 

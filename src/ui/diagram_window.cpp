@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "frame_cases.h"
+#include "message_text.h"
 #include "numeric.h"
 
 namespace honegumi::ui {
@@ -33,6 +34,8 @@ DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DiagramCanvas"));
     setAutoFillBackground(false);
     setMinimumSize(320, 300);
+    setAccessibleName(QStringLiteral("応力図"));
+    setAccessibleDescription(QStringLiteral("計算したケースの応力図または変形図"));
 }
 
 void DiagramCanvas::setSource(const report::DiagramSource* source, report::Quantity q) {
@@ -153,14 +156,8 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // E is the user's, not the project's: kept in the settings.
     young_ = report::storedYoung();
     youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
-    connect(youngEdit_, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const double v = youngEdit_->text().trimmed().toDouble(&ok);
-        if (ok && v > 0 && std::isfinite(v))
-            setYoung(v);
-        else
-            youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
-    });
+    youngEdit_->setAccessibleName(QStringLiteral("ヤング係数 E (N/mm²)"));
+    connect(youngEdit_, &QLineEdit::editingFinished, this, [this] { youngEdited(); });
     connect(combination_, &QComboBox::activated, this, [this](int i) { showCombination(i); });
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
@@ -230,6 +227,30 @@ void DiagramWindow::setDeformed(bool on) {
     refresh();
 }
 
+// A value that is no modulus is refused with a message, as the tab's
+// fields refuse theirs, and the old value comes back.
+void DiagramWindow::youngEdited() {
+    const QString text = youngEdit_->text().trimmed();
+    const QString old = QString::number(static_cast<double>(young_), 'g', 10);
+    if (text == old) return;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok && std::isfinite(v) && v >= kMinYoung && v <= kMaxYoung) {
+        setYoung(v);
+        return;
+    }
+    youngEdit_->setText(old);
+    // The old text is back before the box takes the focus, so that the
+    // editing that ends then finds nothing to refuse again.
+    const QString message =
+        text.isEmpty() ? QStringLiteral("ヤング係数 E を入力してください.")
+                       : QStringLiteral("'%1' はヤング係数 E として使えません. %2 から %3 N/mm² の数値を入力してください.")
+                             .arg(QString::fromStdString(texts::shownText(text.toStdString())))
+                             .arg(kMinYoung, 0, 'g', 10)
+                             .arg(kMaxYoung, 0, 'g', 10);
+    errorBox(this, message);
+}
+
 void DiagramWindow::setYoung(long double young) {
     if (!(young > 0) || !std::isfinite(young)) return;
     young_ = young;
@@ -265,13 +286,22 @@ void DiagramWindow::refresh() {
         if (!sum.isEmpty()) s.combination += QStringLiteral("　荷重 ") + sum;
         combined_ = std::move(s);
     }
+    // The displacements are the cases': while a combination is shown, 変形
+    // is off and cannot be pressed, and the buttons show the quantity drawn.
+    if (QAbstractButton* b = quantities_->button(kDeformedId)) {
+        b->setEnabled(!combined_);
+        b->setToolTip(combined_ ? QStringLiteral("変形は「荷重ごと」で表示します") : QString());
+        if (combined_ && deformed_) {
+            deformed_ = false;
+            if (auto* q = quantities_->button(static_cast<int>(quantity_))) q->setChecked(true);
+        }
+    }
     canvas_->setSource(shown(), quantity_);
     // The displacements belong to the cases, not to a combination.
     canvas_->setDeflections(!combined_ && deflections_ ? &*deflections_ : nullptr, deformed_ && !combined_);
     check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
-    if (combined_ && deformed_) notes << QStringLiteral("変形は「荷重ごと」で表示します。組合せでは応力図を表示しています。");
     if (source_) {
         if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
         for (const auto& c : source_->tab.cases)
@@ -293,12 +323,19 @@ QImage DiagramWindow::image() const {
     QImage img(canvas_->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
+    const QRectF area = QRectF(img.rect()).adjusted(4, 4, -4, -4);
+    // The picture carries its title, as the saved file does: the quantity
+    // with its unit, or the deflected shapes with their E.
+    report::DiagramOptions opt;
+    opt.heading = true;
     if (combined_) {
-        report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *combined_, quantity_);
+        report::paintDiagrams(p, area, *combined_, quantity_, opt);
     } else if (source_ && deformed_ && deflections_) {
-        report::paintDeflections(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *deflections_);
+        const QRectF rest = report::paintHeading(
+            p, area, QStringLiteral("変形　（剛性法, E = %1 N/mm²）").arg(QString::number(static_cast<double>(young_), 'g', 10)));
+        report::paintDeflections(p, rest, *deflections_);
     } else if (source_) {
-        const report::DiagramLayout l = report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+        const report::DiagramLayout l = report::paintDiagrams(p, area, *source_, quantity_, opt);
         if (deflections_) report::paintOutsideNotes(p, l, *deflections_);
     }
     return img;

@@ -61,8 +61,13 @@ public:
     void setDeformed(bool on);
 
     // Young's modulus of the displacements, N/mm², kept in the settings.
+    // The field takes 1 to 10⁷ N/mm² (timber, concrete and steel, in N/mm²);
+    // any other text gets a message and the old value back.
+    static constexpr double kMinYoung = 1;
+    static constexpr double kMaxYoung = 1e7;
     long double young() const { return young_; }
     void setYoung(long double young);
+    QLineEdit* youngEdit() const { return youngEdit_; }
 
     // The stiffness solution and check of the shown cases.
     const std::optional<report::DeflectionSource>& deflections() const { return deflections_; }
@@ -93,6 +98,7 @@ public:
 private:
     void refresh();
     void solve();
+    void youngEdited();
 
     std::optional<report::DiagramSource> source_;
     std::optional<report::DeflectionSource> deflections_;

@@ -194,8 +194,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     for (int k = 0; k < kFrameKindCount; ++k)
         tabs_[static_cast<size_t>(k)]->whenBuilt([this](TabView& t) {
             for (QLineEdit* e : t.findChildren<QLineEdit*>()) e->installEventFilter(this);
-            watchInputs(t, this, [this] { updateTitle(); });
-            markSaved(t.kind());
+            const FrameKind kind = t.kind();
+            watchInputs(t, this, [this, kind] {
+                followDefaults(kind);
+                updateTitle();
+            });
+            resetCombinations(kind);
+            markSaved(kind);
         });
     updateTitle();
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
@@ -311,6 +316,7 @@ void MainWindow::clearActiveTab() { activeTab()->clear(); }
 void MainWindow::newCommand() {
     if (!maySetAside({activeKind()})) return;
     clearActiveTab();
+    resetCombinations(activeKind());
     markSaved(activeKind());
     updateTitle();
 }
@@ -342,6 +348,10 @@ bool MainWindow::openFile(const QString& path) {
         return false;
     }
     const FrameKind kind = state.kind;
+    // The combinations beside the file; without one, the defaults of its
+    // kind and setting. A bad one is reported and gives the defaults: the
+    // project itself is open. Only this tab's list is replaced.
+    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full), kind, state.setting);
     setActiveKind(kind);
     TabView* t = tab(kind);
     RadioGroup* setting = t->settingGroup();
@@ -361,6 +371,10 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.list = combos.list;
+    tc.own = combos.found && !combos.error;
+    followDefaults(kind);
     markSaved(kind);
     recent_->add(full);
     updateTitle();
@@ -370,12 +384,6 @@ bool MainWindow::openFile(const QString& path) {
     opened.ticked = state.ticked;
     diagramInputs_[static_cast<size_t>(kind)] = opened;
     refreshDiagrams();
-    // The combinations beside the file; without one, the defaults. A bad
-    // one is reported and gives the defaults: the project itself is open.
-    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
-    combos_ = combos.list;
-    if (comboWindow_) comboWindow_->listReplaced();
-    if (diagrams_) diagrams_->combinationsChanged();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
     return true;
@@ -431,9 +439,12 @@ bool MainWindow::saveTo(const QString& path) {
     state.ticked = t->ticked();
     state.sheet = sheet(t->kind());
     try {
+        // The project and its combinations are saved together: both or
+        // the error.
+        const mech::CombinationList& list = combos_[static_cast<size_t>(state.kind)].list;
         files::saveProjectFile(encodeName(path), state);
-        if (files::combinationFileWanted(encodeName(path), combos_))
-            files::saveCombinationFile(encodeName(path), combos_);
+        if (files::combinationFileWanted(encodeName(path), list, state.kind, state.setting))
+            files::saveCombinationFile(encodeName(path), list);
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         updateTitle();
@@ -447,11 +458,10 @@ bool MainWindow::saveTo(const QString& path) {
 
 void MainWindow::combinationsCommand() {
     if (!comboWindow_) {
-        comboWindow_ = new ComboWindow(combos_, this);
+        comboWindow_ = new ComboWindow(&combinations(), this);
         comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
-        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
-            if (diagrams_) diagrams_->combinationsChanged();
-        });
+        comboWindow_->defaults = [this] { return mech::defaultCombinations(activeKind(), settingOf(activeKind())); };
+        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] { combinationsEdited(); });
         refreshCombinations();
     }
     comboWindow_->show();
@@ -467,7 +477,7 @@ report::ExtraPages MainWindow::reportExtras(FrameKind kind, const FrameSheet& sh
     in.setting = tab(kind)->settingGroup() ? setting : -1;
     in.ticked = tab(kind)->ticked();
     const QString caption = pages_->tabText(static_cast<int>(kind));
-    const mech::CombinationList list = combos_;
+    const mech::CombinationList list = combinations(kind);
     extra.combinations = [kind, in, caption, list](bool forTextGrid) {
         return report::combinationPages(caption.toStdString(), list, mech::combinationTable(kind, in, list),
                                         forTextGrid);
@@ -479,7 +489,40 @@ void MainWindow::refreshCombinations() {
     if (!comboWindow_) return;
     // Like the diagram window: the tab's last calculation or Open.
     const FrameKind kind = activeKind();
+    comboWindow_->setList(&combinations(kind));
     comboWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)]);
+}
+
+int MainWindow::settingOf(FrameKind kind) const {
+    const TabView* t = tab(kind);
+    return t->isBuilt() && t->settingGroup() ? std::max(0, t->setting()) : 0;
+}
+
+void MainWindow::followDefaults(FrameKind kind) {
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    if (tc.own) return;
+    mech::CombinationList d = mech::defaultCombinations(kind, settingOf(kind));
+    if (d == tc.list) return;
+    tc.list = std::move(d);
+    if (kind != activeKind()) return;
+    if (comboWindow_) comboWindow_->listReplaced();
+    if (diagrams_) diagrams_->combinationsChanged();
+}
+
+void MainWindow::resetCombinations(FrameKind kind) {
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.own = false;
+    tc.list.clear();
+    followDefaults(kind);
+}
+
+void MainWindow::combinationsEdited() {
+    // An edit that ends at the defaults lets the list follow the setting again.
+    const FrameKind kind = activeKind();
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.own = tc.list != mech::defaultCombinations(kind, settingOf(kind));
+    if (diagrams_) diagrams_->combinationsChanged();
+    updateTitle();
 }
 
 void MainWindow::reportCommand() {
@@ -495,7 +538,8 @@ void MainWindow::reportCommand() {
 void MainWindow::diagramCommand() {
     if (!diagrams_) {
         diagrams_ = new DiagramWindow(this);
-        diagrams_->setCombinations(&combos_);
+        diagrams_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
+        diagrams_->setCombinations(&combinations());
     }
     refreshDiagrams();
     diagrams_->show();
@@ -506,6 +550,7 @@ void MainWindow::diagramCommand() {
 void MainWindow::refreshDiagrams() {
     if (!diagrams_) return;
     const FrameKind kind = activeKind();
+    diagrams_->setCombinations(&combinations(kind));
     const auto& in = diagramInputs_[static_cast<size_t>(kind)];
     if (in)
         diagrams_->setSource(report::diagramSource(kind, *in));
@@ -543,7 +588,13 @@ void MainWindow::exitCommand() {
 
 // ---- Unsaved inputs ----
 
+bool MainWindow::combinationsModified(FrameKind kind) const {
+    const TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    return tc.list != tc.saved;
+}
+
 bool MainWindow::isModified(FrameKind kind) const {
+    if (combinationsModified(kind)) return true;
     // A tab not built yet holds what it was made with.
     if (!tab(kind)->isBuilt()) return false;
     return inputsOf(*tab(kind)) != saved_[static_cast<size_t>(kind)];
@@ -555,7 +606,10 @@ bool MainWindow::isModified() const {
     return false;
 }
 
-void MainWindow::markSaved(FrameKind kind) { saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind)); }
+void MainWindow::markSaved(FrameKind kind) {
+    saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind));
+    combos_[static_cast<size_t>(kind)].saved = combos_[static_cast<size_t>(kind)].list;
+}
 
 void MainWindow::updateTitle() { setWindowTitle(windowTitleFor(currentName_, isModified())); }
 
@@ -564,8 +618,11 @@ bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
         if (!isModified(k)) continue;
         setActiveKind(k);  // the user sees the inputs asked about
         const QString caption = pages_->tabText(static_cast<int>(k));
-        const SaveAnswer answer =
-            hooks_.askToSave(this, QStringLiteral("「%1」タブの入力が保存されていません。").arg(caption));
+        const bool inputs = tab(k)->isBuilt() && inputsOf(*tab(k)) != saved_[static_cast<size_t>(k)];
+        const SaveAnswer answer = hooks_.askToSave(
+            this, (inputs ? QStringLiteral("「%1」タブの入力が保存されていません。")
+                          : QStringLiteral("「%1」タブの荷重組合せが保存されていません。"))
+                      .arg(caption));
         if (answer == SaveAnswer::Cancel) return false;
         if (answer == SaveAnswer::Save) {
             saveCommand();

@@ -120,7 +120,7 @@ int runReportCommand(int argc, char** argv) {
         std::optional<std::string> comboError;
         auto addCombinationPages = [&] {
             if (!combinations) return;
-            const files::ComboLoad load = files::loadCombinationFile(file);
+            const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
             comboError = load.error;
             CalcInput in;
             in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
