@@ -184,7 +184,10 @@ void ComboWindow::fillCombinations() {
             }
         }
     }
-    if (selected >= 0 && selected < combos_->rowCount()) combos_->setCurrentCell(selected, 0);
+    // The row stays current; the current cell is left alone while it is
+    // where it was, as moving it would close an editor that is committing.
+    if (selected >= 0 && selected < combos_->rowCount() && combos_->currentRow() != selected)
+        combos_->setCurrentCell(selected, 0);
     remove_->setEnabled(!list_->empty());
     add_->setEnabled(static_cast<int>(list_->size()) < mech::kMaxCombinations);
     filling_ = false;
