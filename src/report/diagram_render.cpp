@@ -45,6 +45,7 @@ const QColor kCurveNeg(20, 40, 110);
 const QColor kGrid(170, 170, 170);
 const QColor kMuted(120, 120, 120);
 const QColor kWarn(200, 0, 0);
+const QColor kLabelGround(255, 255, 255, 225);
 
 long double pick(const Forces& f, Quantity q) {
     switch (q) {
@@ -95,33 +96,152 @@ std::vector<DrawPoint> drawPoints(const Statics& st, int member, Quantity q,
     return out;
 }
 
+// ---- Where one member's drawing ends at a joint ----
+//
+// Where two members meet at an angle, each member's diagram stops at the
+// line that halves the angle between them: at a corner the two fills meet
+// along the diagonal instead of overlapping (a darker square), and at a
+// ridge the two ordinates, which lean toward each other, do not cross into
+// a spike.
+
+// The side of a line through `at` that a member keeps: the points p with
+// (p − at)·keep ≥ 0.
+struct HalfPlane {
+    QPointF at;
+    QPointF keep;
+    bool holds(QPointF p) const { return QPointF::dotProduct(p - at, keep) >= 0; }
+    // Where the segment a→b meets the line.
+    QPointF cut(QPointF a, QPointF b) const {
+        const qreal da = QPointF::dotProduct(a - at, keep), db = QPointF::dotProduct(b - at, keep);
+        const qreal s = da / (da - db);
+        return a + (b - a) * s;
+    }
+};
+
+// The half-planes of a member: one for each other member that meets it at
+// an end at an angle. `away` is the unit direction from the joint along
+// each member (screen axes).
+std::vector<HalfPlane> jointSides(const FrameModel& model, int member,
+                                  const std::function<QPointF(const mech::Point&)>& map) {
+    std::vector<HalfPlane> out;
+    auto awayFrom = [&](int m, int node) {
+        const mech::Member& mm = model.members[static_cast<size_t>(m)];
+        const bool start = mm.from == node;
+        const mech::Point tg = mech::tangentOn(model, m, start ? 0.0L : 1.0L);
+        QPointF d(static_cast<qreal>(tg.x), -static_cast<qreal>(tg.y));
+        if (!start) d = -d;
+        const qreal len = std::hypot(d.x(), d.y());
+        return len > 0 ? d / len : d;
+    };
+    const mech::Member& me = model.members[static_cast<size_t>(member)];
+    for (const int node : {me.from, me.to}) {
+        const mech::Node& n = model.nodes[static_cast<size_t>(node)];
+        const QPointF at = map({n.x, n.y});
+        const QPointF mine = awayFrom(member, node);
+        for (size_t o = 0; o < model.members.size(); ++o) {
+            if (static_cast<int>(o) == member) continue;
+            const mech::Member& other = model.members[o];
+            if (other.from != node && other.to != node) continue;
+            const QPointF theirs = awayFrom(static_cast<int>(o), node);
+            if (QPointF::dotProduct(mine, theirs) < -0.9995) continue;  // in line: one member
+            // The line through the joint halfway between the members; the
+            // member keeps the side its own direction points to.
+            QPointF bisector = mine + theirs;
+            const qreal len = std::hypot(bisector.x(), bisector.y());
+            if (len < 1e-9) continue;
+            bisector /= len;
+            QPointF normal(-bisector.y(), bisector.x());
+            if (QPointF::dotProduct(normal, mine) < 0) normal = -normal;
+            out.push_back({at, normal});
+        }
+    }
+    return out;
+}
+
+// A filled polygon cut to the half-planes (Sutherland–Hodgman: each plane
+// is convex, so the cut of any polygon is exact).
+QPolygonF clipPolygon(QPolygonF poly, const std::vector<HalfPlane>& sides) {
+    for (const HalfPlane& h : sides) {
+        if (poly.isEmpty()) break;
+        QPolygonF out;
+        for (qsizetype i = 0; i < poly.size(); ++i) {
+            const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+            const bool ina = h.holds(a), inb = h.holds(b);
+            if (ina) out << a;
+            if (ina != inb) out << h.cut(a, b);
+        }
+        poly = out;
+    }
+    return poly;
+}
+
+// A polyline cut to the half-planes: the runs that lie inside.
+std::vector<QPolygonF> clipPolyline(const QPolygonF& line, const std::vector<HalfPlane>& sides) {
+    std::vector<QPolygonF> runs{line};
+    for (const HalfPlane& h : sides) {
+        std::vector<QPolygonF> next;
+        for (const QPolygonF& r : runs) {
+            QPolygonF cur;
+            for (qsizetype i = 0; i < r.size(); ++i) {
+                const bool in = h.holds(r[i]);
+                if (i > 0 && in != h.holds(r[i - 1])) {
+                    const QPointF c = h.cut(r[i - 1], r[i]);
+                    cur << c;
+                    if (!in) {
+                        if (cur.size() >= 2) next.push_back(cur);
+                        cur.clear();
+                    }
+                }
+                if (in) cur << r[i];
+            }
+            if (cur.size() >= 2) next.push_back(cur);
+        }
+        runs = std::move(next);
+    }
+    return runs;
+}
+
 struct Label {
     QPointF anchor;   // on the curve
     QPointF normal;   // screen direction away from the member
     QPointF tangent;
     QString text;
     bool extreme = false;
+    long double magnitude = 0;  // |value|: where room runs short, the larger values keep their labels
 };
 
 bool inside(const QRectF& outer, const QRectF& r) { return outer.contains(r); }
+
+// Whether a segment crosses the box (meets one of its sides or lies within).
+bool crossesLines(const QRectF& r, const std::vector<QLineF>& lines) {
+    const QRectF shrunk = r.adjusted(1, 1, -1, -1);
+    const QPointF c[4] = {shrunk.topLeft(), shrunk.topRight(), shrunk.bottomRight(), shrunk.bottomLeft()};
+    for (const QLineF& l : lines) {
+        if (shrunk.contains(l.p1()) || shrunk.contains(l.p2())) return true;
+        for (int i = 0; i < 4; ++i)
+            if (l.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+}
+
+// A label's text on a white ground, so that no outline, fill or member line
+// under it can strike a digit or hide a minus sign.
+void drawLabelText(QPainter& p, const QRectF& box, const QString& text) {
+    p.fillRect(box, kLabelGround);
+    p.drawText(box, Qt::AlignCenter, text);
+}
 
 // Places each label beside its anchor where it overlaps no other label and
 // stays inside the cell: beyond the curve first, then shifted along the
 // member, then on the member's other side.
 void placeLabels(QPainter& p, const QRectF& cell, std::vector<Label>& labels, const QFontMetricsF& fm,
                  DiagramLayout& layout, const std::vector<QLineF>& frameLines) {
+    // The largest values first: where a small cell has room for only some
+    // labels, the least important ones are left out.
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const Label& a, const Label& b) { return a.magnitude > b.magnitude; });
     std::vector<QRectF> placed;
-    auto hitsFrame = [&](const QRectF& r) {
-        for (const QLineF& l : frameLines) {
-            const QRectF shrunk = r.adjusted(1, 1, -1, -1);
-            // A segment crosses the box when it meets one of its sides or lies within.
-            if (shrunk.contains(l.p1()) || shrunk.contains(l.p2())) return true;
-            const QPointF c[4] = {shrunk.topLeft(), shrunk.topRight(), shrunk.bottomRight(), shrunk.bottomLeft()};
-            for (int i = 0; i < 4; ++i)
-                if (l.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection) return true;
-        }
-        return false;
-    };
+    auto hitsFrame = [&](const QRectF& r) { return crossesLines(r, frameLines); };
     for (Label& lb : labels) {
         const QSizeF size(fm.horizontalAdvance(lb.text) + 2, fm.height());
         const qreal gap = fm.height() * 0.3;
@@ -166,8 +286,24 @@ void placeLabels(QPainter& p, const QRectF& cell, std::vector<Label>& labels, co
             }
         }
         if (!found) continue;  // no room: left out rather than drawn over another
+        // A label placed away from its point is joined to it by a leader;
+        // one that found room only far away would read as another point's
+        // and is left out.
+        const QPointF near(std::clamp(lb.anchor.x(), chosen.left(), chosen.right()),
+                           std::clamp(lb.anchor.y(), chosen.top(), chosen.bottom()));
+        const qreal away = QLineF(lb.anchor, near).length();
+        if (away > fm.height() * 2.5) continue;
         placed.push_back(chosen);
-        p.drawText(chosen, Qt::AlignCenter, lb.text);
+        {
+            if (away > gap * 1.8) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(QPen(kCurve, std::max<qreal>(0.8, fm.height() / 16)));
+                p.drawLine(lb.anchor, near);
+                p.restore();
+            }
+        }
+        drawLabelText(p, chosen, lb.text);
         layout.labels.push_back(chosen);
         layout.texts.push_back(lb.text);
     }
@@ -273,6 +409,8 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
+    std::vector<std::vector<HalfPlane>> sides;
+    for (size_t m = 0; m < pts.size(); ++m) sides.push_back(jointSides(model, static_cast<int>(m), map));
     for (size_t m = 0; m < pts.size(); ++m) {
         const auto& v = pts[m];
         QPolygonF base, curve;
@@ -281,8 +419,9 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
             if (base.size() >= 2) {
                 QPolygonF poly = base;
                 for (qsizetype k = curve.size(); k-- > 0;) poly << curve[k];
+                poly = clipPolygon(poly, sides[m]);
                 p.setBrush(positive ? kPositiveFill : kNegativeFill);
-                p.drawPolygon(poly);
+                if (poly.size() >= 3) p.drawPolygon(poly);
             }
             base.clear();
             curve.clear();
@@ -328,11 +467,12 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
         for (const DrawPoint& d : v)
             curve << d.base + screenNormal(static_cast<int>(m), d.t) * (static_cast<qreal>(d.v) * perUnit);
         p.setPen(QPen(kCurve, std::max<qreal>(1.0, fontPx / 9)));
-        p.drawPolyline(curve);
-        if (!v.empty()) {
-            p.drawLine(v.front().base, curve.front());
-            p.drawLine(v.back().base, curve.back());
-        }
+        if (v.empty()) continue;
+        // The outline: the end ordinate, the curve, the other end ordinate,
+        // cut where the member's drawing ends at a joint.
+        QPolygonF outline;
+        outline << v.front().base << curve << v.back().base;
+        for (const QPolygonF& run : clipPolyline(outline, sides[m])) p.drawPolyline(run);
     }
     // The frame on top, its supports and node letters.
     std::vector<QLineF> frameLines;
@@ -371,7 +511,7 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
         const QPointF at = base + n * (static_cast<qreal>(v) * perUnit);
         const QString text = valueText(v);
         if (already(base, at, text)) return;
-        labels.push_back({at, n * side, screenTangent(member, t), text, extreme});
+        labels.push_back({at, n * side, screenTangent(member, t), text, extreme, std::fabs(v)});
         bases.push_back(base);
     };
     for (size_t m = 0; m < pts.size(); ++m) {
@@ -404,17 +544,29 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
     p.setFont(font);
     placeLabels(p, cell.adjusted(1, title.bottom() - cell.top(), -1, -1), labels, fm, layout, frameLines);
 
-    // Node letters in grey, where they clear the labels.
-    p.setPen(kMuted);
-    QFont small = labelFont(fontPx * 0.85);
-    p.setFont(small);
-    const QFontMetricsF sm(small, p.device());
+    // Node letters as large and dark as the values, where they clear the
+    // labels: at the place given, else turned about the node.
+    p.setPen(kFrame);
+    p.setFont(font);
+    const QRectF letterRoom = cell.adjusted(1, title.bottom() - cell.top(), -1, -1);
+    std::vector<QRectF> letters;
     auto letter = [&](QPointF at, QChar c, QPointF away) {
-        const QSizeF s(sm.horizontalAdvance(c) + 2, sm.height());
-        const QRectF r(at + away * (s.height() * 0.9) - QPointF(s.width() / 2, s.height() / 2), s);
-        for (const QRectF& l : layout.labels)
-            if (l.intersects(r)) return;
-        p.drawText(r, Qt::AlignCenter, QString(c));
+        const QSizeF s(fm.horizontalAdvance(c) + 2, fm.height());
+        const QPointF turns[] = {away, QPointF(away.x(), -away.y()), QPointF(-away.x(), away.y()), -away,
+                                 QPointF(0, -1.2), QPointF(0, 1.2)};
+        // Clear of the members first, then anywhere clear of the labels.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const QPointF& a : turns) {
+                const QRectF r(at + a * (s.height() * 0.9) - QPointF(s.width() / 2, s.height() / 2), s);
+                if (!letterRoom.contains(r)) continue;
+                bool clash = pass == 0 && crossesLines(r, frameLines);
+                for (const QRectF& l : layout.labels) clash = clash || l.intersects(r);
+                for (const QRectF& l : letters) clash = clash || l.intersects(r);
+                if (clash) continue;
+                letters.push_back(r);
+                drawLabelText(p, r, QString(c));
+                return;
+            }
     };
     QPointF mid = map({(x0 + x1) / 2, (y0 + y1) / 2});
     for (const mech::Node& n : model.nodes) {
@@ -422,7 +574,8 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
         QPointF away = at - mid;
         const qreal len = std::hypot(away.x(), away.y());
         away = len > 0 ? away / len : QPointF(0, -1);
-        if (n.support != mech::Support::Free) away = QPointF(away.x() > 0 ? 1.3 : -1.3, 0.3);
+        // Beside a support, above its hatching and clear of it.
+        if (n.support != mech::Support::Free) away = QPointF(away.x() > 0 ? 1.6 : -1.6, -0.45);
         letter(at, QChar::fromLatin1(n.name), away);
     }
     for (const mech::Mark& mk : model.marks) letter(map(mech::pointOn(model, mk.member, mk.t)), QChar::fromLatin1(mk.name), QPointF(0, -1.2));

@@ -109,6 +109,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addSpacing(12);
     bar->addWidget(combination_);
     bar->addStretch();
+    bar->addSpacing(12);
     auto* youngLabel = new QLabel(QStringLiteral("ヤング係数 E"), this);
     youngEdit_ = new QLineEdit(this);
     youngEdit_->setObjectName(QStringLiteral("YoungEdit"));
