@@ -252,8 +252,43 @@ void storeYoung(long double young) {
     QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue(QStringLiteral("diagram/young"), static_cast<double>(young));
 }
 
+namespace {
+// How wide a line prints, in half-width characters: a Japanese character
+// takes two.
+size_t halfWidths(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        n += len == 1 ? 1 : 2;
+        i += len;
+    }
+    return n;
+}
+
+// The drift lines as the page prints them at its normal type: a line too
+// long for the 180 mm of the page goes on with its deflections on a line of
+// its own, indented, instead of being squeezed.
+std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
+    constexpr size_t kRoom = 86;  // half-width characters in 180 mm of the report's type
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const size_t cut = line.find("　たわみ");
+        if (halfWidths(line) <= kRoom || cut == std::string::npos) {
+            out.push_back(line);
+            continue;
+        }
+        out.push_back(line.substr(0, cut));
+        out.push_back("　　" + line.substr(cut + std::string("　").size()));
+    }
+    return out;
+}
+}  // namespace
+
 void appendDriftList(PlacedPage& page, const DeflectionSource& source) {
-    const std::vector<std::string> lines = driftLines(source);
+    bool drawn = false;
+    for (const PlacedLine& item : page) drawn = drawn || item.drawing;
+    const std::vector<std::string> lines = drawn ? pageDriftLines(driftLines(source)) : driftLines(source);
     const int pitch = 4, room = static_cast<int>(lines.size()) * pitch + 4;
     int top = 15;
     bool drawing = false;

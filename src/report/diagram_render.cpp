@@ -45,7 +45,7 @@ const QColor kCurveNeg(20, 40, 110);
 const QColor kGrid(170, 170, 170);
 const QColor kMuted(120, 120, 120);
 const QColor kWarn(200, 0, 0);
-const QColor kLabelGround(255, 255, 255, 225);
+const QColor kLabelGround(255, 255, 255);
 
 long double pick(const Forces& f, Quantity q) {
     switch (q) {

@@ -74,7 +74,7 @@ void paintPage(QPainter& painter, const PlacedPage& page, qreal dotsPerMm) {
             painter.drawText(QPointF(0, 0), text);
             painter.restore();
         } else {
-            painter.drawText(QPointF(x, baseline), text);
+            painter.drawText(QPointF(line.alignRight ? x + room - width : x, baseline), text);
         }
     }
     painter.restore();
