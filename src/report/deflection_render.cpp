@@ -267,19 +267,37 @@ size_t halfWidths(const std::string& s) {
 }
 
 // The drift lines as the page prints them at its normal type: a line too
-// long for the 180 mm of the page goes on with its deflections on a line of
-// its own, indented, instead of being squeezed.
+// long for the 180 mm of the page goes on, indented, on the next lines,
+// broken before a drift ("δb"), before the deflections ("たわみ") or after a
+// comma, instead of being squeezed.
 std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
-    constexpr size_t kRoom = 86;  // half-width characters in 180 mm of the report's type
+    constexpr size_t kRoom = 84;  // half-width characters in 180 mm of the report's type
+    const std::string indent = "　　";
     std::vector<std::string> out;
     for (const std::string& line : lines) {
-        const size_t cut = line.find("　たわみ");
-        if (halfWidths(line) <= kRoom || cut == std::string::npos) {
-            out.push_back(line);
-            continue;
+        // The pieces between the places where the line may break.
+        std::vector<std::string> pieces;
+        size_t from = 0;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const bool before = line.compare(i, 3, " \xce\xb4") == 0 || line.compare(i, 12, "　たわみ") == 0;
+            const bool after = i >= 2 && line.compare(i - 2, 2, ", ") == 0;
+            if (before || after) {
+                pieces.push_back(line.substr(from, i - from));
+                from = i;
+            }
         }
-        out.push_back(line.substr(0, cut));
-        out.push_back("　　" + line.substr(cut + std::string("　").size()));
+        pieces.push_back(line.substr(from));
+        std::string cur;
+        for (std::string piece : pieces) {
+            if (!cur.empty() && halfWidths(cur) + halfWidths(piece) > kRoom) {
+                out.push_back(cur);
+                while (!piece.empty() && piece[0] == ' ') piece.erase(0, 1);
+                if (piece.compare(0, 3, "　") == 0) piece.erase(0, 3);
+                cur = indent;
+            }
+            cur += piece;
+        }
+        out.push_back(cur);
     }
     return out;
 }
@@ -350,10 +368,12 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         }
         line += "　たわみ";
         for (const mech::GirderPoint& g : d.girder) {
+            // A deflection that rounds to nothing is written without a sign ("0.000", not "-0.000").
+            const double uy = std::fabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
             if (g.midSpan)
-                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", static_cast<double>(g.uy));
+                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", uy);
             else
-                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
+                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), uy);
             line += buf;
         }
         if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
