@@ -355,6 +355,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "変位（剛性法, E = %.0f N/mm²）", static_cast<double>(source.young));
     out.push_back(buf);
+    if (mech::inertiaLooksRelative(check.model)) out.push_back(mech::relativeInertiaNote(source.young));
     for (size_t c = 0; c < check.solution.cases.size(); ++c) {
         const mech::CaseSolution& s = check.solution.cases[c];
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);

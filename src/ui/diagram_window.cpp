@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displacements.h"
 #include "frame_cases.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -310,9 +311,12 @@ void DiagramWindow::refresh() {
                 notes << QStringLiteral("ケース %1: 節点の値が式と整合しません（残差 %2）")
                              .arg(c.number)
                              .arg(static_cast<double>(c.closure), 0, 'g', 3);
-        if (notes.isEmpty() && deformed_)
+        const bool relative = deflections_ && mech::inertiaLooksRelative(deflections_->check.model);
+        if (notes.isEmpty() && deformed_) {
             notes << QStringLiteral("変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。")
                          .arg(QString::number(static_cast<double>(young_), 'g', 10));
+            if (relative) notes << QString::fromStdString(mech::relativeInertiaNote(young_));
+        }
         else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
                          .arg(report::quantityTitle(quantity_));

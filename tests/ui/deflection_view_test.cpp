@@ -70,6 +70,11 @@ private slots:
             QCOMPARE(d->deflections()->check.cases.size(), size_t(6));
             d->setDeformed(true);
             QVERIFY(d->deformed());
+            // The lean-to sample's Ig, Ic are relative (2 and 1): the view says
+            // what its displacements assume; the samples in cm⁴ say nothing.
+            const QString status = d->findChild<QLabel*>(QStringLiteral("DiagramStatus"))->text();
+            QCOMPARE(status.contains(QStringLiteral("※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。")),
+                     s.kind == FrameKind::LeanTo);
             d->canvas()->grab();
             const report::DiagramLayout& layout = d->canvas()->lastLayout();
             QCOMPARE(layout.cells.size(), d->deflections()->check.cases.size());
