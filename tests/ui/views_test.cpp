@@ -5,11 +5,16 @@
 // With HONEGUMI_PNG_DIR set, every view is written there as a PNG file.
 #include <QComboBox>
 #include <QImage>
+
+#include <cmath>
 #include <QTest>
 #include <QToolButton>
 
 #include "diagram_window.h"
+#include "label_fit.h"
+#include "tab_view.h"
 #include "ui_fixture.h"
+#include "widgets.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
@@ -89,6 +94,71 @@ private slots:
                 if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
                 if (!png.isEmpty()) QVERIFY(d->image().save(png + "/copy-" + what + ".png"));
                 d->setQuantity(report::Quantity::Moment);
+            }
+        }
+    }
+
+    // The window's labels inside their load-case boxes, apart from one
+    // another, under every tab and setting, with long numbers in every
+    // result panel: measured on the grab of the tab, each label's ink being
+    // what changes when the label is hidden.
+    void windowLabelsStayInTheirBoxes() {
+        WindowUnderTest t;
+        const QString png = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        for (int k = 0; k < kFrameKindCount; ++k) {
+            const auto kind = static_cast<FrameKind>(k);
+            t.w->setActiveKind(kind);
+            TabView* tab = t.w->activeTab();
+            for (int setting = 0; setting < 2; ++setting) {
+                if (RadioGroup* g = tab->settingGroup())
+                    g->setItemIndex(setting);
+                else if (setting == 1)
+                    break;
+                for (ResultPanel* p : tab->findChildren<ResultPanel*>()) p->setText(QStringLiteral("-88.888"));
+                QCoreApplication::processEvents();
+                const QImage whole = tab->grab().toImage();
+                const qreal dpr = whole.devicePixelRatio();
+                if (!png.isEmpty())
+                    whole.save(png + QStringLiteral("/tab-%1-%2-x%3.png").arg(k).arg(setting).arg(dpr));
+                struct Ink {
+                    QString name;
+                    QRect ink;
+                    QRect box;
+                };
+                std::vector<Ink> inks;
+                for (FitLabel* l : tab->findChildren<FitLabel*>()) {
+                    if (!l->isVisibleTo(tab) || l->text().trimmed().isEmpty()) continue;
+                    QRect box;
+                    const QPoint at = l->mapTo(tab, QPoint(0, 0));
+                    for (ShapeWidget* s : tab->findChildren<ShapeWidget*>())
+                        if (!s->isBar() && QRect(s->mapTo(tab, QPoint(0, 0)), s->size()).contains(at + QPoint(1, 1)))
+                            box = QRect(s->mapTo(tab, QPoint(0, 0)), s->size());
+                    if (box.isNull()) continue;
+                    l->hide();
+                    const QImage without = tab->grab().toImage();
+                    l->show();
+                    QRect ink;
+                    for (int y = 0; y < whole.height(); ++y) {
+                        const auto* a = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+                        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+                        for (int x = 0; x < whole.width(); ++x)
+                            if (a[x] != b[x]) ink |= QRect(x, y, 1, 1);
+                    }
+                    if (ink.isNull()) continue;  // wholly under a panel
+                    // The box's inside in device pixels: within its 1 px border.
+                    const QRect inside(QPoint(static_cast<int>(std::lround((box.left() + 1) * dpr)),
+                                              static_cast<int>(std::lround((box.top() + 1) * dpr))),
+                                       QPoint(static_cast<int>(std::lround(box.right() * dpr)) - 1,
+                                              static_cast<int>(std::lround(box.bottom() * dpr)) - 1));
+                    const QString what = QStringLiteral("tab %1 setting %2 x%3 %4 \"%5\"")
+                                             .arg(k).arg(setting).arg(dpr).arg(l->objectName(), l->text());
+                    QVERIFY2(inside.contains(ink), qPrintable(what + QStringLiteral(" crosses its box's border")));
+                    inks.push_back({what, ink, box});
+                }
+                for (size_t i = 0; i < inks.size(); ++i)
+                    for (size_t j = i + 1; j < inks.size(); ++j)
+                        QVERIFY2(!inks[i].ink.adjusted(-1, 0, 1, 0).intersects(inks[j].ink),
+                                 qPrintable(inks[i].name + " touches " + inks[j].name));
             }
         }
     }
