@@ -16,7 +16,8 @@
 
 namespace honegumi {
 
-extern const char kCalcUsage[];
+// The usage lines of `honegumi calc`, from its table of options.
+std::string calcUsage();
 
 // One calculation: the file as loaded, the sheet after the calculation and
 // what it wrote; for the JSON also the mechanics of the computed cases.

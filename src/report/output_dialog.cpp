@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+
+#include "program_settings.h"
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -213,7 +215,8 @@ OutputChooser& chooserOverride() {
 }  // namespace
 
 OutputChoice rememberedChoice() {
-    const QSettings s(QStringLiteral("honegumi"), QStringLiteral("honegumi"));
+    const std::unique_ptr<QSettings> store = openSettings();
+    const QSettings& s = *store;
     OutputChoice c;
     const auto number = [&](const char* key, int def, int lo, int hi) {
         bool ok = false;
@@ -233,7 +236,8 @@ OutputChoice rememberedChoice() {
 }
 
 void rememberChoice(const OutputChoice& c) {
-    QSettings s(QStringLiteral("honegumi"), QStringLiteral("honegumi"));
+    const std::unique_ptr<QSettings> store = openSettings();
+    QSettings& s = *store;
     s.setValue(QStringLiteral("report/destination"), static_cast<int>(c.destination));
     s.setValue(QStringLiteral("report/printer"), c.printerName);
     s.setValue(QStringLiteral("report/copies"), c.copies);

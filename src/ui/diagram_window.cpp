@@ -23,6 +23,7 @@
 #include "frame_cases.h"
 #include "message_text.h"
 #include "numeric.h"
+#include "program_settings.h"
 
 namespace honegumi::ui {
 

@@ -12,6 +12,7 @@
 #include "combo_file.h"
 #include "labels.h"
 #include "numeric.h"
+#include "scratch_dir.h"
 
 namespace honegumi::files {
 namespace {
@@ -24,17 +25,6 @@ std::string slurp(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-struct TempDir {
-    fs::path dir;
-    TempDir() {
-        dir = fs::temp_directory_path() / ("honegumi-combo-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
-};
 
 TEST(ComboFile, TextOfTheDefaults) {
     const std::string t = writeCombinationText(mech::defaultCombinations());
@@ -132,8 +122,8 @@ TEST(ComboFile, CaseRolesAgreeWithTheBoxCaptions) {
 }
 
 TEST(ComboFile, OpenGivesTheDefaultsOfTheProjectsKindAndSetting) {
-    TempDir t;
-    const std::string project = (t.dir / "frame.irm").string();
+    honegumi::testing::ScratchDir t("honegumi-combo-");
+    const std::string project = (t.path() / "frame.irm").string();
     const ComboLoad none = loadCombinationFile(project, FrameKind::IrregularPortal, 0);
     EXPECT_EQ(none.list, mech::defaultCombinations(FrameKind::IrregularPortal, 0));
     EXPECT_FALSE(combinationFileWanted(project, none.list, FrameKind::IrregularPortal, 0));
@@ -155,8 +145,8 @@ TEST(ComboFile, OpenGivesTheDefaultsOfTheProjectsKindAndSetting) {
 }
 
 TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
-    TempDir t;
-    const std::string project = (t.dir / "frame.mrm").string();
+    honegumi::testing::ScratchDir t("honegumi-combo-");
+    const std::string project = (t.path() / "frame.mrm").string();
     EXPECT_EQ(comboFileName(project), project + ".combo");
 
     ComboLoad none = loadCombinationFile(project, FrameKind::Portal, 0);
@@ -172,7 +162,7 @@ TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
     saveCombinationFile(project, mine);
     EXPECT_EQ(slurp(project + ".combo"), writeCombinationText(mine));
     // Nothing else appears beside it (no temporary file is left).
-    EXPECT_EQ(std::distance(fs::directory_iterator(t.dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path()), fs::directory_iterator()), 1);
     ComboLoad back = loadCombinationFile(project, FrameKind::Portal, 0);
     EXPECT_TRUE(back.found);
     EXPECT_FALSE(back.error);

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "output_dialog.h"
+#include "program_settings.h"
 #include "preview_dialog.h"
 #include "window_placement.h"
 
@@ -36,13 +37,9 @@ void onDialog(const std::function<void(QDialog&)>& step, bool accept) {
 
 class WindowDetailsTest : public QObject {
     Q_OBJECT
-    QTemporaryDir config_;
 private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).clear();
-    }
+    // Each test program keeps its settings in a scratch folder of its own.
+    void initTestCase() { openSettings()->clear(); }
 
     // The options of the last report come back with the next: 応力図を印刷,
     // 荷重組合せを印刷, the destination, the copies, the format; not the file
@@ -85,12 +82,12 @@ private slots:
         QVERIFY(!chooseOutput(nullptr));
         QVERIFY(seen);
         // Settings that are no choice give the defaults.
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue("report/destination", 9);
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue("report/copies", "x");
+        openSettings()->setValue("report/destination", 9);
+        openSettings()->setValue("report/copies", "x");
         QCOMPARE(rememberedChoice().destination, OutputChoice::Destination::Preview);
         QCOMPARE(rememberedChoice().copies, 1);
         QCOMPARE(rememberedChoice().diagrams, true);
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).clear();
+        openSettings()->clear();
     }
 
     void placement_data() {
