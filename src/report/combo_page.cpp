@@ -112,7 +112,7 @@ void table(Writer& w, files::TextGrid g, const std::vector<int>& widths, bool fo
         }
         return;
     }
-    for (size_t r = 0; r < g.size(); ++r) {
+    auto put = [&](size_t r) {
         const auto& row = g[r];
         int left = kLeft;
         for (size_t c = 0; c < row.size() && c < widths.size(); ++c) {
@@ -124,6 +124,12 @@ void table(Writer& w, files::TextGrid g, const std::vector<int>& widths, bool fo
             left += widths[c];
         }
         w.next();
+    };
+    for (size_t r = 0; r < g.size(); ++r) {
+        const size_t page = w.pages.size();
+        put(r);
+        // A table that goes on over a page break gets its head again.
+        if (w.pages.size() != page && r + 1 < g.size()) put(0);
     }
 }
 

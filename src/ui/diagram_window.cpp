@@ -331,17 +331,21 @@ QImage DiagramWindow::image() const {
     QPainter p(&img);
     const QRectF area = QRectF(img.rect()).adjusted(4, 4, -4, -4);
     // The picture carries its title, as the saved file does: the quantity
-    // with its unit, or the deflected shapes with their E.
-    report::DiagramOptions opt;
-    opt.heading = true;
+    // with its unit, or the deflected shapes with their E; in the type of
+    // the window's captions.
+    const qreal headPx = std::max<qreal>(11, area.height() / 60);
+    const bool deformed = !combined_ && source_ && deformed_ && deflections_;
+    const QString head = deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
+                                        .arg(QString::number(static_cast<double>(young_), 'g', 10))
+                                  : QStringLiteral("応力図　%1").arg(report::quantityTitle(quantity_));
+    if (!shown()) return img;
+    const QRectF rest = report::paintHeading(p, area, head, headPx);
     if (combined_) {
-        report::paintDiagrams(p, area, *combined_, quantity_, opt);
-    } else if (source_ && deformed_ && deflections_) {
-        const QRectF rest = report::paintHeading(
-            p, area, QStringLiteral("変形　（剛性法, E = %1 N/mm²）").arg(QString::number(static_cast<double>(young_), 'g', 10)));
+        report::paintDiagrams(p, rest, *combined_, quantity_);
+    } else if (deformed) {
         report::paintDeflections(p, rest, *deflections_);
     } else if (source_) {
-        const report::DiagramLayout l = report::paintDiagrams(p, area, *source_, quantity_, opt);
+        const report::DiagramLayout l = report::paintDiagrams(p, rest, *source_, quantity_);
         if (deflections_) report::paintOutsideNotes(p, l, *deflections_);
     }
     return img;
