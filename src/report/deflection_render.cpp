@@ -257,8 +257,8 @@ size_t halfWidths(const std::string& s) {
 
 // The drift lines as the page prints them at its normal type: a line too
 // long for the 180 mm of the page goes on, indented, on the next lines,
-// broken before a drift ("δb"), before the deflections ("たわみ") or after a
-// comma, instead of being squeezed.
+// broken before a drift ("δb"), before the deflections ("たわみ"), after a
+// comma or between sentences, instead of being squeezed.
 std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
     constexpr size_t kRoom = 84;  // half-width characters in 180 mm of the report's type
     const std::string indent = "　　";
@@ -267,9 +267,12 @@ std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
         // The pieces between the places where the line may break.
         std::vector<std::string> pieces;
         size_t from = 0;
+        // A note breaks between its sentences only.
+        const bool note = line.rfind("※", 0) == 0;
         for (size_t i = 1; i < line.size(); ++i) {
-            const bool before = line.compare(i, 3, " \xce\xb4") == 0 || line.compare(i, 12, "　たわみ") == 0;
-            const bool after = i >= 2 && line.compare(i - 2, 2, ", ") == 0;
+            const bool before = !note && (line.compare(i, 3, " \xce\xb4") == 0 || line.compare(i, 12, "　たわみ") == 0);
+            const bool after = (!note && i >= 2 && line.compare(i - 2, 2, ", ") == 0) ||
+                               (i >= 3 && line.compare(i - 3, 3, "。") == 0);
             if (before || after) {
                 pieces.push_back(line.substr(from, i - from));
                 from = i;
