@@ -410,7 +410,15 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     std::vector<std::vector<HalfPlane>> sides;
-    for (size_t m = 0; m < pts.size(); ++m) sides.push_back(jointSides(model, static_cast<int>(m), map));
+    // The moment is one value at a rigid joint: its two members' drawings
+    // meet at the halving line. Shear and axial force change there, and each
+    // member's ordinate at the joint is drawn whole.
+    for (size_t m = 0; m < pts.size(); ++m)
+        sides.push_back(q == Quantity::Moment ? jointSides(model, static_cast<int>(m), map) : std::vector<HalfPlane>{});
+    // Each sign's areas filled once as one shape, so that where two members'
+    // areas overlap the colour does not darken.
+    QPainterPath areas[2];
+    for (QPainterPath& a : areas) a.setFillRule(Qt::WindingFill);
     for (size_t m = 0; m < pts.size(); ++m) {
         const auto& v = pts[m];
         QPolygonF base, curve;
@@ -420,8 +428,13 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
                 QPolygonF poly = base;
                 for (qsizetype k = curve.size(); k-- > 0;) poly << curve[k];
                 poly = clipPolygon(poly, sides[m]);
-                p.setBrush(positive ? kPositiveFill : kNegativeFill);
-                if (poly.size() >= 3) p.drawPolygon(poly);
+                if (poly.size() >= 3) {
+                    QPainterPath piece;
+                    piece.addPolygon(poly);
+                    piece.closeSubpath();
+                    QPainterPath& into = areas[positive ? 0 : 1];
+                    into = into.united(piece);
+                }
             }
             base.clear();
             curve.clear();
@@ -456,6 +469,8 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
         }
         flush();
     }
+    p.fillPath(areas[0], kPositiveFill);
+    p.fillPath(areas[1], kNegativeFill);
     p.restore();
 
     // The curves and their end lines.
