@@ -189,6 +189,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     addShortcuts();
     setAcceptDrops(true);
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    // Each tab starts with the defaults of its kind under its first setting;
+    // a tab's own setting is looked at once its controls exist.
+    for (int k = 0; k < kFrameKindCount; ++k) {
+        TabCombinations& tc = combos_[static_cast<size_t>(k)];
+        tc.list = tc.saved = mech::defaultCombinations(static_cast<FrameKind>(k), 0);
+    }
     // A tab's fields are hooked when its controls exist: at once, or when a
     // tab built on demand is first shown or reached.
     for (int k = 0; k < kFrameKindCount; ++k)
