@@ -579,6 +579,7 @@ void paintCell(QPainter& p, const QRectF& cell, const DiagramSource& src, int nu
                 for (const QRectF& l : letters) clash = clash || l.intersects(r);
                 if (clash) continue;
                 letters.push_back(r);
+                layout.letters.push_back(r);
                 drawLabelText(p, r, QString(c));
                 return;
             }

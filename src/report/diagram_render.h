@@ -51,6 +51,7 @@ struct DiagramLayout {
     std::vector<QRectF> labels;
     std::vector<QString> texts;
     std::vector<QRectF> cells;
+    std::vector<QRectF> letters;  // the node letters' places
 };
 
 struct DiagramOptions {

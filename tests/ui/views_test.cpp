@@ -42,6 +42,16 @@ QString failures(const report::DiagramLayout& layout, const QSizeF& canvas) {
         for (size_t j = i + 1; j < layout.labels.size(); ++j)
             if (layout.labels[i].intersects(layout.labels[j])) bad << layout.texts[i] + " over " + layout.texts[j];
     }
+    // The node letters: inside a cell, clear of the labels and of each other.
+    for (size_t i = 0; i < layout.letters.size(); ++i) {
+        bool inCell = false;
+        for (const QRectF& c : layout.cells) inCell = inCell || c.contains(layout.letters[i]);
+        if (!inCell) bad << QStringLiteral("a node letter across its cell");
+        for (const QRectF& l : layout.labels)
+            if (l.intersects(layout.letters[i])) bad << QStringLiteral("a node letter over a label");
+        for (size_t j = i + 1; j < layout.letters.size(); ++j)
+            if (layout.letters[i].intersects(layout.letters[j])) bad << QStringLiteral("two node letters on each other");
+    }
     return bad.join(QStringLiteral("; "));
 }
 
@@ -82,6 +92,7 @@ private slots:
                         const QString bad = failures(d->canvas()->lastLayout(), QSizeF(d->canvas()->size()));
                         QVERIFY2(bad.isEmpty(), qPrintable(what + ": " + bad));
                         QVERIFY2(!d->canvas()->lastLayout().labels.empty(), qPrintable(what));
+                        QVERIFY2(!d->canvas()->lastLayout().letters.empty(), qPrintable(what));
                         if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
                     }
                 }
