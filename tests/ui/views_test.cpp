@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "combo_window.h"
 #include "diagram_window.h"
 #include "label_fit.h"
 #include "tab_view.h"
@@ -105,6 +106,13 @@ private slots:
                 if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
                 if (!png.isEmpty()) QVERIFY(d->image().save(png + "/copy-" + what + ".png"));
                 d->setQuantity(report::Quantity::Moment);
+            }
+            // The combination window of the sample, for a look.
+            if (!png.isEmpty()) {
+                t.trigger("CombosAction");
+                QWidget* cw = t.w->comboWindow();
+                QVERIFY(QTest::qWaitForWindowExposed(cw));
+                QVERIFY(cw->grab().save(png + QStringLiteral("/combos-%1-x%2.png").arg(QString::fromLatin1(s.name), scale)));
             }
         }
     }
