@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "displacements.h"
+#include "frame_cases.h"
 #include "labels.h"
 #include "page_render.h"
 
@@ -28,6 +29,7 @@ QString number(long double v, int decimals = 3) { return QString::number(static_
 QString sci(long double v) { return QString::number(static_cast<double>(v), 'e', 1); }
 
 QString title(const DeflectionSource& s, int n) {
+    if (!s.combination.isEmpty()) return s.combination;
     return QStringLiteral("%1  %2").arg(n).arg(QString::fromStdString(files::caseCaption(s.kind, s.setting, n)));
 }
 
@@ -48,6 +50,40 @@ DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long d
     s.setting = input.setting;
     s.young = young;
     s.check = mech::checkTab(kind, input, young);
+    return s;
+}
+
+DeflectionSource combinationDeflections(const DeflectionSource& cases, const mech::Combination& c,
+                                        const QString& caption) {
+    DeflectionSource s;
+    s.kind = cases.kind;
+    s.setting = cases.setting;
+    s.young = cases.young;
+    s.combination = caption;
+    s.check.model = cases.check.model;
+    s.check.model.cases.clear();
+    if (cases.check.solution.error || cases.check.model.cases.empty()) {
+        s.check.error = cases.check.error ? cases.check.error : std::optional<std::string>("計算された荷重ケースがありません");
+        return s;
+    }
+    std::array<bool, mech::kCaseCount> solved{};
+    for (const mech::LoadCase& lc : cases.check.model.cases) solved[static_cast<size_t>(lc.number - 1)] = true;
+    const std::vector<int> missing = mech::missingCases(c, solved);
+    if (!missing.empty()) {
+        s.check.error = mech::incompleteText(missing);
+        return s;
+    }
+    s.check.model.cases = {mech::combinedCase(cases.check.model, c)};
+    mech::StiffnessOptions options;
+    options.young = cases.young;
+    s.check.solution = mech::solveStiffness(s.check.model, options);
+    if (s.check.solution.error) {
+        s.check.error = s.check.solution.error;
+        return s;
+    }
+    mech::CaseCheck one;
+    one.number = 1;
+    s.check.cases = {one};
     return s;
 }
 
@@ -129,7 +165,7 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         const mech::CaseCheck& cc = check.cases[c];
         const mech::CaseSolution& s = check.solution.cases[c];
         const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
-        const QRectF cell(rect.left() + col * cw, rect.top() + row * ch, cw, ch);
+        const QRectF cell = source.combination.isEmpty() ? QRectF(rect.left() + col * cw, rect.top() + row * ch, cw, ch) : rect;
         layout.cells.push_back(cell);
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.setBrush(Qt::NoBrush);

@@ -219,6 +219,11 @@ void DiagramWindow::showCombination(int index) {
     refresh();
 }
 
+const report::DeflectionSource* DiagramWindow::shownDeflections() const {
+    if (combined_) return combinedDeflections_ ? &*combinedDeflections_ : nullptr;
+    return deflections_ ? &*deflections_ : nullptr;
+}
+
 const report::DiagramSource* DiagramWindow::shown() const {
     if (combined_) return &*combined_;
     return source_ ? &*source_ : nullptr;
@@ -289,19 +294,13 @@ void DiagramWindow::refresh() {
         if (!sum.isEmpty()) s.combination += QStringLiteral("　荷重 ") + sum;
         combined_ = std::move(s);
     }
-    // The displacements are the cases': while a combination is shown, 変形
-    // is off and cannot be pressed, and the buttons show the quantity drawn.
-    if (QAbstractButton* b = quantities_->button(kDeformedId)) {
-        b->setEnabled(!combined_);
-        b->setToolTip(combined_ ? QStringLiteral("変形は「荷重ごと」で表示します") : QString());
-        if (combined_ && deformed_) {
-            deformed_ = false;
-            if (auto* q = quantities_->button(static_cast<int>(quantity_))) q->setChecked(true);
-        }
-    }
+    // A combination's deflected shape: its summed loads solved by stiffness.
+    combinedDeflections_.reset();
+    if (combined_ && deflections_)
+        combinedDeflections_ = report::combinationDeflections(
+            *deflections_, (*combinations_)[static_cast<size_t>(chosen)], combined_->combination);
     canvas_->setSource(shown(), quantity_);
-    // The displacements belong to the cases, not to a combination.
-    canvas_->setDeflections(!combined_ && deflections_ ? &*deflections_ : nullptr, deformed_ && !combined_);
+    canvas_->setDeflections(shownDeflections(), deformed_);
     check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
@@ -313,6 +312,8 @@ void DiagramWindow::refresh() {
                              .arg(c.number)
                              .arg(static_cast<double>(c.closure), 0, 'g', 3);
         const bool relative = deflections_ && mech::inertiaLooksRelative(deflections_->check.model);
+        if (deformed_ && combinedDeflections_ && combinedDeflections_->check.error)
+            notes << QString::fromStdString(*combinedDeflections_->check.error);
         if (notes.isEmpty() && deformed_) {
             notes << QStringLiteral("変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。")
                          .arg(QString::number(static_cast<double>(young_), 'g', 10));
@@ -334,16 +335,16 @@ QImage DiagramWindow::image() const {
     // with its unit, or the deflected shapes with their E; in the type of
     // the window's captions.
     const qreal headPx = std::max<qreal>(11, area.height() / 60);
-    const bool deformed = !combined_ && source_ && deformed_ && deflections_;
+    const bool deformed = source_ && deformed_ && shownDeflections();
     const QString head = deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
                                         .arg(QString::number(static_cast<double>(young_), 'g', 10))
                                   : QStringLiteral("応力図　%1").arg(report::quantityTitle(quantity_));
     if (!shown()) return img;
     const QRectF rest = report::paintHeading(p, area, head, headPx);
-    if (combined_) {
+    if (deformed) {
+        report::paintDeflections(p, rest, *shownDeflections());
+    } else if (combined_) {
         report::paintDiagrams(p, rest, *combined_, quantity_);
-    } else if (deformed) {
-        report::paintDeflections(p, rest, *deflections_);
     } else if (source_) {
         const report::DiagramLayout l = report::paintDiagrams(p, rest, *source_, quantity_);
         if (deflections_) report::paintOutsideNotes(p, l, *deflections_);

@@ -71,6 +71,8 @@ public:
 
     // The stiffness solution and check of the shown cases.
     const std::optional<report::DeflectionSource>& deflections() const { return deflections_; }
+    // What "変形" draws: the cases' solution, or the chosen combination's.
+    const report::DeflectionSource* shownDeflections() const;
     QLabel* checkLabel() const { return check_; }
 
     // The diagrams as an image of the canvas's size (white background).
@@ -113,6 +115,7 @@ private:
     QComboBox* combination_;
     const mech::CombinationList* combinations_ = nullptr;
     std::optional<report::DiagramSource> combined_;  // the chosen combination's diagrams
+    std::optional<report::DeflectionSource> combinedDeflections_;  // and its deflected shape
     std::vector<int> missing_;                       // its missing cases
 };
 

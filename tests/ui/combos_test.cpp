@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "combo_window.h"
@@ -438,34 +441,62 @@ private slots:
         QCOMPARE(t.w->diagramWindow()->canvas()->accessibleName(), QStringLiteral("応力図"));
     }
 
-    // 変形 of a combination: the button is off and cannot be pressed while
-    // a combination is shown; M is never drawn under a pressed 変形.
-    void deformedIsOffWhileACombinationIsShown() {
+    // 変形 of a combination: its deflected shape, with the combination's
+    // caption; its displacements are the cases' own stiffness solutions
+    // summed with the factors (the frame is linear). M is never drawn under
+    // a pressed 変形.
+    void deformedOfACombinationSumsTheCases() {
         WindowUnderTest t;
         portalExample(t);
         t.press("Button1");
         t.trigger("DiagramAction");
         DiagramWindow* dw = t.w->diagramWindow();
         auto* deformed = dw->findChild<QToolButton*>("DiagramDeformed");
-        auto* moment = dw->findChild<QToolButton*>("DiagramMoment");
         QTest::mouseClick(deformed, Qt::LeftButton);
         QVERIFY(dw->deformed());
-        QVERIFY(deformed->isChecked());
-        dw->showCombination(1);
-        QVERIFY(!dw->deformed());
-        QVERIFY(!deformed->isEnabled());
-        QVERIFY(!deformed->isChecked());
-        QVERIFY(moment->isChecked());
-        QTest::mouseClick(deformed, Qt::LeftButton);  // disabled: no effect
-        QVERIFY(!dw->deformed());
-        dw->setDeformed(true);  // asked directly: still the diagrams with the quantity's button
-        QVERIFY(!deformed->isChecked());
-        QVERIFY(moment->isChecked());
+        const report::DeflectionSource cases = *dw->deflections();
+        for (int chosen : {1, 2, 5}) {
+            dw->showCombination(chosen);
+            QVERIFY(dw->deformed());
+            QVERIFY(deformed->isEnabled() && deformed->isChecked());
+            const report::DeflectionSource* shown = dw->shownDeflections();
+            QVERIFY(shown);
+            QVERIFY(!shown->check.error);
+            QCOMPARE(shown->check.cases.size(), size_t{1});
+            const mech::Combination& c = t.w->combinations()[static_cast<size_t>(chosen - 1)];
+            QVERIFY(shown->combination.startsWith(QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name))));
+            for (size_t node = 0; node < shown->check.model.nodes.size(); ++node) {
+                long double ux = 0, uy = 0;
+                for (size_t k = 0; k < cases.check.solution.cases.size(); ++k) {
+                    const double f = c.factors[static_cast<size_t>(cases.check.model.cases[k].number - 1)];
+                    ux += f * cases.check.solution.cases[k].nodes[node].ux;
+                    uy += f * cases.check.solution.cases[k].nodes[node].uy;
+                }
+                const auto& got = shown->check.solution.cases[0].nodes[node];
+                QVERIFY2(std::fabs(static_cast<double>(got.ux - ux)) < 1e-9 * (1 + std::fabs(static_cast<double>(ux))),
+                         qPrintable(QString::number(static_cast<double>(got.ux)) + " / " + QString::number(static_cast<double>(ux))));
+                QVERIFY(std::fabs(static_cast<double>(got.uy - uy)) < 1e-9 * (1 + std::fabs(static_cast<double>(uy))));
+            }
+            // The canvas draws the deflected shape, one cell over the canvas, with the combination's caption.
+            dw->canvas()->grab();
+            QCOMPARE(dw->canvas()->lastLayout().cells.size(), size_t{1});
+            const auto& texts = dw->canvas()->lastLayout().texts;
+            QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& x) { return x.startsWith(QStringLiteral("δ")); }));
+        }
+        // An incomplete combination: its note, no shape.
+        t.box(P, "CheckBox5")->setChecked(false);
+        t.press("Button1");
+        dw->showCombination(2);  // 短期 風→ uses case 5
+        QVERIFY(dw->deformed());
+        QVERIFY(dw->shownDeflections() && dw->shownDeflections()->check.cases.empty());
+        QVERIFY(dw->findChild<QLabel*>("DiagramStatus")->text().contains(QStringLiteral("不完全 (荷重5 なし)")));
+        // Back to the cases: their six shapes.
         dw->showCombination(0);
-        QVERIFY(deformed->isEnabled());
-        QTest::mouseClick(deformed, Qt::LeftButton);
-        QVERIFY(dw->deformed());
-        QVERIFY(deformed->isChecked());
+        dw->canvas()->grab();
+        QCOMPARE(dw->canvas()->lastLayout().cells.size(), size_t{5});
+        QTest::mouseClick(dw->findChild<QToolButton*>("DiagramMoment"), Qt::LeftButton);
+        QVERIFY(!dw->deformed());
+        QVERIFY(!deformed->isChecked());
     }
 
     void diagramWindowShowsAChosenCombination() {

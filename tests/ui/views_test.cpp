@@ -97,14 +97,21 @@ private slots:
                         if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
                     }
                 }
-                d->showCombination(0);
+                // 変形 of the cases and of the first combination.
                 d->setDeformed(true);
-                const QImage shot = d->grab().toImage();
-                const QString what = QStringLiteral("%1-deformed-%2-x%3").arg(QString::fromLatin1(s.name), size, scale);
-                const QString bad = failures(d->canvas()->lastLayout(), QSizeF(d->canvas()->size()));
-                QVERIFY2(bad.isEmpty(), qPrintable(what + ": " + bad));
-                if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
-                if (!png.isEmpty()) QVERIFY(d->image().save(png + "/copy-" + what + ".png"));
+                for (int combination : {0, 1}) {
+                    d->showCombination(combination);
+                    QVERIFY(d->deformed());
+                    const QImage shot = d->grab().toImage();
+                    const QString what = QStringLiteral("%1-deformed%2-%3-x%4")
+                                             .arg(QString::fromLatin1(s.name),
+                                                  combination ? QStringLiteral("-combo") : QString(), size, scale);
+                    const QString bad = failures(d->canvas()->lastLayout(), QSizeF(d->canvas()->size()));
+                    QVERIFY2(bad.isEmpty(), qPrintable(what + ": " + bad));
+                    if (!png.isEmpty()) QVERIFY(shot.save(png + "/view-" + what + ".png"));
+                    if (!png.isEmpty()) QVERIFY(d->image().save(png + "/copy-" + what + ".png"));
+                }
+                d->showCombination(0);
                 d->setQuantity(report::Quantity::Moment);
             }
             // The combination window of the sample, for a look.
