@@ -93,11 +93,14 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
         if (mechanics) {
-            j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
-            j += ",\n  \"check\": " + jsonCheck(run->check);
-            j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
-            j += ",\n  \"combinations\": " +
-                 jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+            j += ",\n  \"diagrams\": ";
+            appendJsonDiagrams(j, run->diagrams);
+            j += ",\n  \"check\": ";
+            j += jsonCheck(run->check);
+            j += ",\n  \"displacements\": ";
+            j += jsonDisplacements(run->check, run->young);
+            j += ",\n  \"combinations\": ";
+            j += jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
         }
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "jobs_option.h"
@@ -66,6 +67,41 @@ const Command kDiagram{"diagram",
                            {"--quantity", {}, "M|Q|N", Option::Optional},
                        }};
 
+bool methodValue(const char* text) { return std::strcmp(text, "従来式") == 0 || std::strcmp(text, "λb式") == 0; }
+
+// MEMBER=METRES: two node letters, then a positive length.
+bool memberLengthValue(const char* text) {
+    const char* eq = std::strchr(text, '=');
+    if (!eq || eq == text) return false;
+    char* end = nullptr;
+    const double v = std::strtod(eq + 1, &end);
+    return end != eq + 1 && *end == '\0' && v > 0 && v < 1e6;
+}
+
+const Command kDesign{"design",
+                      "FILE",
+                      {},
+                      false,
+                      true,
+                      {
+                          {"--json", {}, {}, Option::Optional},
+                          {"--select", {}, "SERIES_梁,SERIES_柱", Option::Optional, true, nullptr, nullptr, false, false,
+                           true},
+                          {"--girder", {}, "SECTION", Option::Optional, true},
+                          {"--column", {}, "SECTION", Option::Optional, true},
+                          {"--steel", {}, "GRADE", Option::Optional, true},
+                          {"--girder-steel", {}, "GRADE", Option::Optional, true},
+                          {"--column-steel", {}, "GRADE", Option::Optional, true},
+                          {"--lk", {}, "MEMBER=METRES", Option::Optional, false, memberLengthValue,
+                           "--lk: 部材=長さ (m) で指定してください (例: ab=4.5)\n", true, true},
+                          {"--lb", {}, "MEMBER=METRES", Option::Optional, false, memberLengthValue,
+                           "--lb: 部材=長さ (m) で指定してください (例: bc=2.5)\n", true, true},
+                          {"--method", {}, "従来式|λb式", Option::Optional, true, methodValue,
+                           "--method: 従来式 か λb式 を指定してください\n", true, true},
+                          {"--apply", {}, {}, Option::Optional},
+                          kYoung,
+                      }};
+
 const Command kWindow{{}, "[FILE]", {}, false, false, {}};
 
 bool isOperand(const char* arg) { return arg[0] != '-' || arg[1] == '\0'; }
@@ -73,7 +109,7 @@ bool isOperand(const char* arg) { return arg[0] != '-' || arg[1] == '\0'; }
 }  // namespace
 
 const std::vector<const Command*>& commands() {
-    static const std::vector<const Command*> all = {&kCalc, &kCheck, &kReport, &kDiagram, &kCombos};
+    static const std::vector<const Command*> all = {&kCalc, &kCheck, &kReport, &kDiagram, &kCombos, &kDesign};
     return all;
 }
 
@@ -94,8 +130,9 @@ std::string usageText(const Command& command) {
         options += bracket ? " [" : " ";
         options += o.name;
         if (!o.value.empty()) {
-            options += ' ';
+            options += o.optionalValue ? " [" : " ";
             options += o.value;
+            if (o.optionalValue) options += ']';
         }
         for (size_t j = i + 1; j < command.options.size() && command.options[j].use == Option::OrPrevious; ++j) {
             options += '|';
@@ -191,6 +228,8 @@ Parse parse(const Command& command, int argc, char** argv, int first) {
         if (!option->value.empty()) {
             if (inlineValue) {
                 value = *inlineValue;
+            } else if (option->optionalValue) {
+                if (i + 1 < argc && std::strchr(argv[i + 1], ',') && argv[i + 1][0] != '-') value = argv[++i];
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {

@@ -31,6 +31,9 @@ struct Option {
     const char* error = nullptr; // the error of a value that fails the check
     bool errorWithUsage = false; // the usage follows the error text
     bool errorWhenMissing = false; // a missing value gives the error too (else the usage)
+    // The value may be left out: the next word is the value only when it
+    // holds a comma ("--select 細幅,広幅"), or it is given as "--name=VALUE".
+    bool optionalValue = false;
 };
 
 struct Command {

@@ -41,6 +41,13 @@ void printHelp(FILE* to) {
         "                                   draw the stress diagrams to OUT (.svg, .png or .pdf)\n"
         "  honegumi combos FILE [--tsv]     FILE の荷重組合せの結果を表示する\n"
         "                                   print the results of FILE's load combinations\n"
+        "  honegumi design FILE [--json] [--select [SERIES_梁,SERIES_柱]]\n"
+        "         [--girder SECTION] [--column SECTION] [--steel GRADE]\n"
+        "         [--girder-steel GRADE] [--column-steel GRADE]\n"
+        "         [--lk MEMBER=METRES] [--lb MEMBER=METRES] [--method 従来式|λb式]\n"
+        "         [--apply] [--young N]\n"
+        "                                   FILE の部材を断面検定する（--select: 軽い断面の自動選定）\n"
+        "                                   check FILE's members (--select: the lightest passing sections)\n"
         "  honegumi --help                  この説明 / this text\n"
         "  honegumi --version               版 / the version\n"
         "\n"
@@ -106,6 +113,7 @@ int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0)
         return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "design") == 0) return honegumi::runDesignCommand(argc, argv);
     if (!windowArguments(argc, argv)) {
         printHelp(stderr);
         return 2;

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include "file_io.h"
 #include "message_text.h"
 #include "numeric.h"
 
@@ -207,6 +212,44 @@ DesignFile readDesignText(const std::string& whole) {
     }
     if (!header) lineError(1, "断面検定のファイルではありません.");
     return d;
+}
+
+namespace {
+
+// A design file is a few hundred bytes; anything far larger is not one.
+constexpr size_t kDesignFileLimit = size_t{1} << 20;
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+#ifdef _WIN32
+    const auto st = std::filesystem::status(std::filesystem::path(std::u8string(path.begin(), path.end())), ec);
+#else
+    const auto st = std::filesystem::status(std::filesystem::path(path), ec);
+#endif
+    return st.type() != std::filesystem::file_type::not_found && st.type() != std::filesystem::file_type::none;
+}
+
+}  // namespace
+
+DesignLoad loadDesignFile(const std::string& projectPath) {
+    DesignLoad r;
+    r.design = defaultDesign();
+    const std::string path = designFileName(projectPath);
+    if (!exists(path)) return r;
+    r.found = true;
+    try {
+        const std::string text = io::readHead(path, INT_MAX);
+        if (text.size() > kDesignFileLimit) throw CommandError("断面検定のファイルとしては大きすぎます.");
+        r.design = readDesignText(text);
+    } catch (const CommandError& e) {
+        r.design = defaultDesign();
+        r.error = "断面検定のファイル '" + shownText(path) + "' を読めません.\n" + e.what() + "\n既定の断面を使います.";
+    }
+    return r;
+}
+
+void saveDesignFile(const std::string& projectPath, const DesignFile& d) {
+    io::replaceFile(designFileName(projectPath), writeDesignText(d));
 }
 
 }  // namespace honegumi::files

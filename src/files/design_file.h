@@ -55,4 +55,18 @@ std::string writeDesignText(const DesignFile& d);
 // bad line.
 DesignFile readDesignText(const std::string& text);
 
+struct DesignLoad {
+    DesignFile design;                 // the file's settings, or the defaults
+    bool found = false;                // a design file was there
+    std::optional<std::string> error;  // the error-box text when it could not be used
+};
+
+// Open's reading: no file gives the defaults without an error; a file that
+// cannot be read or is not good gives the defaults and the error text.
+DesignLoad loadDesignFile(const std::string& projectPath);
+
+// Save's writing, through the one safe replace. Throws CommandError with the
+// file error text.
+void saveDesignFile(const std::string& projectPath, const DesignFile& d);
+
 }  // namespace honegumi::files

@@ -84,6 +84,7 @@ TEST_F(CliCalcFiles, JsonLinesFromStandardInput) {
     const std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 4u) << r.out;
     EXPECT_EQ(out[0].rfind("{\"file\": \"" + examplePath("gable.yrm") + "\", \"kind\": \"Gable\", ", 0), 0u);
+    // N of the gable sample's fixed bases, the worked example's hand value (gable_test.cpp).
     EXPECT_NE(out[0].find("[\"Panel116\", \"123.034\"]"), std::string::npos);
     EXPECT_EQ(out[1], "{\"file\": \"" + missing() +
                           "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "

@@ -194,6 +194,8 @@ private slots:
                                  {QStringLiteral("-f"), QString::number(pdfPages(path("on.pdf"))), path("on.pdf"),
                                   QStringLiteral("-")});
         QVERIFY2(last.contains(QStringLiteral("応力図")), qPrintable(last));
+        // The pinned portal's worked example: Mb = −54.348, Mmax 70.652 at
+        // mid-span (hand calculation, tests/calc/portal_test.cpp).
         QVERIFY2(last.contains(QStringLiteral("-54.348")), qPrintable(last));
         QVERIFY2(last.contains(QStringLiteral("70.652")), qPrintable(last));
         // The other pages read the same as without the option.

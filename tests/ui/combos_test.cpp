@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(results->horizontalHeaderItem(7)->text(), QStringLiteral("最大"));
         const int va = rowOf(results, QStringLiteral("Va"));
         QVERIFY(va >= 0);
-        // 長期 Va = sum of the panels' Va of cases 1 to 4 (50 + 10 + 14 + 15 = 89? by the panels).
+        // 長期 Va = the sum of the panels' Va of cases 1 to 4; by hand wl/2 + P/2 +
+        // Pb/l + P = 50 + 10 + 14 + 15 = 89.
         double sum = 0;
         for (const char* panel : {"Panel4", "Panel9", "Panel14", "Panel22"}) sum += t.text(P, panel).toDouble();
         QVERIFY(std::fabs(results->item(va, 2)->text().toDouble() - sum) < 0.0025);

@@ -138,7 +138,8 @@ private slots:
         again.w->diagramCommand();
         DiagramWindow* d = again.w->diagramWindow();
         QCOMPARE(static_cast<double>(d->young()), 102500.0);
-        // Half of steel's modulus: twice the portal's drift of 8.4553 mm.
+        // Half of steel's modulus: twice the portal's drift of 8.4553 mm (hand
+        // calculation by virtual work, see tests/mech/stiffness_test.cpp).
         const auto& check = d->deflections()->check;
         const auto& case6 = check.solution.cases.back();
         QCOMPARE(case6.number, 6);
