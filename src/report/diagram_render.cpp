@@ -98,11 +98,10 @@ std::vector<DrawPoint> drawPoints(const Statics& st, int member, Quantity q,
 
 // ---- Where one member's drawing ends at a joint ----
 //
-// Where two members meet at an angle, each member's diagram stops at the
-// line that halves the angle between them: at a corner the two fills meet
-// along the diagonal instead of overlapping (a darker square), and at a
-// ridge the two ordinates, which lean toward each other, do not cross into
-// a spike.
+// Where two members meet nearly in line (a ridge, more than 135°), each
+// member's moment diagram stops at the line that halves the angle between
+// them: the two ordinates, which lean toward each other, do not cross into
+// a spike. At a corner both ordinates stay whole.
 
 // The side of a line through `at` that a member keeps: the points p with
 // (p − at)·keep ≥ 0.
@@ -143,7 +142,13 @@ std::vector<HalfPlane> jointSides(const FrameModel& model, int member,
             const mech::Member& other = model.members[o];
             if (other.from != node && other.to != node) continue;
             const QPointF theirs = awayFrom(static_cast<int>(o), node);
-            if (QPointF::dotProduct(mine, theirs) < -0.9995) continue;  // in line: one member
+            const qreal cosAngle = QPointF::dotProduct(mine, theirs);
+            if (cosAngle < -0.9995) continue;  // in line: one member
+            // A corner (up to 135°) keeps both ordinates whole: the areas
+            // are filled once as one shape, so the overlap does not darken.
+            // Beyond it, as at a ridge, the ordinates lean toward each other
+            // and would cross.
+            if (cosAngle > -0.7071) continue;
             // The line through the joint halfway between the members; the
             // member keeps the side its own direction points to.
             QPointF bisector = mine + theirs;
