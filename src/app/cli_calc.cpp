@@ -21,6 +21,7 @@
 #include "engine.h"
 #include "forces.h"
 #include "formula_check.h"
+#include "json_design.h"
 #include "json_out.h"
 #include "jobs_option.h"
 #include "young_option.h"
@@ -101,6 +102,14 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
             j += jsonDisplacements(run->check, run->young);
             j += ",\n  \"combinations\": ";
             j += jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+            if (run->design) {
+                j += ",\n  \"design\": ";
+                j += jsonDesign(run->design->design, run->designFile->design.settings.method, run->design->provisional);
+                if (run->designFile->error) {
+                    j += ",\n  \"designFileError\": ";
+                    appendJsonString(j, *run->designFile->error);
+                }
+            }
         }
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
@@ -170,6 +179,12 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         // The check and the displacements of the cases this run computed (a
         // case the core refused stays refused here).
         run.check = files::runComputedCheck(kind, in, young);
+        files::DesignLoad design = files::loadDesignFile(file);
+        if (design.found) {
+            run.design = files::runDesign(kind, in, run.combos.list, files::combinationTerms(run.combos.list),
+                                          design.design, young);
+            run.designFile = std::move(design);
+        }
     }
     r.kind = kind;
     r.error = run.out.error;

@@ -278,7 +278,7 @@ void DiagramWindow::refresh() {
         report::DiagramSource s = *source_;
         s.tab = mech::combinationDiagrams(source_->tab, c, &missing_);
         s.ticked = {true, true, true, true, true, true};
-        s.combination = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
+        QString caption = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
         // The sum in short: "荷重 1 + 2 + 3 + 4 − 5", a factor other than ±1 before its case.
         QString sum;
         for (int k = 0; k < mech::kCaseCount; ++k) {
@@ -291,7 +291,8 @@ void DiagramWindow::refresh() {
             if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
             sum += QString::number(k + 1);
         }
-        if (!sum.isEmpty()) s.combination += QStringLiteral("　荷重 ") + sum;
+        if (!sum.isEmpty()) caption += QStringLiteral("　荷重 ") + sum;
+        s.combination = caption.toStdString();
         combined_ = std::move(s);
     }
     // A combination's deflected shape: its summed loads solved by stiffness.
@@ -321,7 +322,7 @@ void DiagramWindow::refresh() {
         }
         else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
-                         .arg(report::quantityTitle(quantity_));
+                         .arg(QString::fromStdString(report::quantityTitle(quantity_)));
     }
     status_->setText(notes.join(QStringLiteral("\n")));
 }
@@ -338,9 +339,9 @@ QImage DiagramWindow::image() const {
     const bool deformed = source_ && deformed_ && shownDeflections();
     const QString head = deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
                                         .arg(QString::number(static_cast<double>(young_), 'g', 10))
-                                  : QStringLiteral("応力図　%1").arg(report::quantityTitle(quantity_));
+                                  : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
     if (!shown()) return img;
-    const QRectF rest = report::paintHeading(p, area, head, headPx);
+    const QRectF rest = report::paintHeading(p, area, head.toStdString(), headPx);
     if (deformed) {
         report::paintDeflections(p, rest, *shownDeflections());
     } else if (combined_) {
@@ -365,12 +366,8 @@ void DiagramWindow::saveCommand() {
         if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
-#if !HONEGUMI_HAVE_SVG
-    const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf)"));
-#else
     const std::optional<QString> name =
         saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
-#endif
     if (!name) return;
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");

@@ -465,7 +465,7 @@ private slots:
             QVERIFY(!shown->check.error);
             QCOMPARE(shown->check.cases.size(), size_t{1});
             const mech::Combination& c = t.w->combinations()[static_cast<size_t>(chosen - 1)];
-            QVERIFY(shown->combination.startsWith(QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name))));
+            QVERIFY(QString::fromStdString(shown->combination).startsWith(QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name))));
             for (size_t node = 0; node < shown->check.model.nodes.size(); ++node) {
                 long double ux = 0, uy = 0;
                 for (size_t k = 0; k < cases.check.solution.cases.size(); ++k) {
@@ -482,7 +482,7 @@ private slots:
             dw->canvas()->grab();
             QCOMPARE(dw->canvas()->lastLayout().cells.size(), size_t{1});
             const auto& texts = dw->canvas()->lastLayout().texts;
-            QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& x) { return x.startsWith(QStringLiteral("δ")); }));
+            QVERIFY(std::any_of(texts.begin(), texts.end(), [](const std::string& x) { return x.rfind("δ", 0) == 0; }));
         }
         // An incomplete combination: its note, no shape.
         t.box(P, "CheckBox5")->setChecked(false);
@@ -511,10 +511,10 @@ private slots:
         QCOMPARE(choice->count(), 1 + 5);
         QCOMPARE(choice->itemText(0), QStringLiteral("荷重ごと"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→"));
-        QVERIFY(dw->shown()->combination.isEmpty());
+        QVERIFY(dw->shown()->combination.empty());
 
         dw->showCombination(2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→」"));
         QCOMPARE(dw->shown()->tab.cases.size(), size_t{1});
         // The summed girder moment at mid-span, as the combination window gives it.
         t.trigger("CombosAction");
@@ -528,7 +528,7 @@ private slots:
         typeInto(t.w->comboWindow()->combinationTable(), 1, 0, QStringLiteral("短期 風→ (強)"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→ (強)"));
         QCOMPARE(choice->currentIndex(), 2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→ (強)」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→ (強)」"));
 
         // Unticking case 5: the combination is incomplete and nothing is summed.
         t.box(P, "CheckBox5")->setChecked(false);

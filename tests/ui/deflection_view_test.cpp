@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "painter_backend.h"
 #include "diagram_window.h"
 #include "ui_fixture.h"
 
@@ -79,10 +80,10 @@ private slots:
             // Every label inside the canvas, none over another.
             const QRectF canvas(QPointF(0, 0), QSizeF(d->canvas()->size()));
             for (size_t i = 0; i < layout.labels.size(); ++i) {
-                QVERIFY2(canvas.contains(layout.labels[i]), qPrintable(layout.texts[i]));
+                QVERIFY2(canvas.contains(report::toQt(layout.labels[i])), layout.texts[i].c_str());
                 for (size_t j = i + 1; j < layout.labels.size(); ++j)
                     QVERIFY2(!layout.labels[i].intersects(layout.labels[j]),
-                             qPrintable(layout.texts[i] + " / " + layout.texts[j]));
+                             (layout.texts[i] + " / " + layout.texts[j]).c_str());
             }
             if (!pngDir.isEmpty()) {
                 QVERIFY(d->grab().save(pngDir + "/deformed-" + s.name + ".png"));

@@ -33,22 +33,24 @@ const Sample kSamples[] = {
 };
 
 QString failures(const report::DiagramLayout& layout, const QSizeF& canvas) {
+    using draw::RectF;
     QStringList bad;
-    const QRectF all(QPointF(0, 0), canvas);
+    const RectF all(0, 0, canvas.width(), canvas.height());
+    auto name = [&](size_t i) { return QString::fromStdString(layout.texts[i]); };
     for (size_t i = 0; i < layout.labels.size(); ++i) {
-        if (!all.contains(layout.labels[i])) bad << layout.texts[i] + " outside";
+        if (!all.contains(layout.labels[i])) bad << name(i) + " outside";
         bool inCell = false;
-        for (const QRectF& c : layout.cells) inCell = inCell || c.contains(layout.labels[i]);
-        if (!inCell) bad << layout.texts[i] + " across its cell";
+        for (const RectF& c : layout.cells) inCell = inCell || c.contains(layout.labels[i]);
+        if (!inCell) bad << name(i) + " across its cell";
         for (size_t j = i + 1; j < layout.labels.size(); ++j)
-            if (layout.labels[i].intersects(layout.labels[j])) bad << layout.texts[i] + " over " + layout.texts[j];
+            if (layout.labels[i].intersects(layout.labels[j])) bad << name(i) + " over " + name(j);
     }
     // The node letters: inside a cell, clear of the labels and of each other.
     for (size_t i = 0; i < layout.letters.size(); ++i) {
         bool inCell = false;
-        for (const QRectF& c : layout.cells) inCell = inCell || c.contains(layout.letters[i]);
+        for (const RectF& c : layout.cells) inCell = inCell || c.contains(layout.letters[i]);
         if (!inCell) bad << QStringLiteral("a node letter across its cell");
-        for (const QRectF& l : layout.labels)
+        for (const RectF& l : layout.labels)
             if (l.intersects(layout.letters[i])) bad << QStringLiteral("a node letter over a label");
         for (size_t j = i + 1; j < layout.letters.size(); ++j)
             if (layout.letters[i].intersects(layout.letters[j])) bad << QStringLiteral("two node letters on each other");
@@ -87,7 +89,7 @@ private slots:
                         const QString what = QStringLiteral("%1-%2-%3-%4-x%5")
                                                  .arg(QString::fromLatin1(s.name))
                                                  .arg(combination ? QStringLiteral("combo") : QStringLiteral("cases"))
-                                                 .arg(report::quantityLetter(q))
+                                                 .arg(QString::fromStdString(report::quantityLetter(q)))
                                                  .arg(size)
                                                  .arg(scale);
                         const QString bad = failures(d->canvas()->lastLayout(), QSizeF(d->canvas()->size()));
