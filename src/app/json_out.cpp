@@ -1,6 +1,8 @@
 #include "json_out.h"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace honegumi {
 
@@ -86,6 +88,14 @@ void appendJsonDiagrams(std::string& j, const mech::TabDiagrams& d, const std::s
         j += d.model.nodes[static_cast<size_t>(node)].name;
         j += '"';
     };
+    // The samples stand at the same places in every case (one grid for the
+    // tab): the text of a place is written once, then copied.
+    struct Place {
+        double x = 0, y = 0;
+        size_t offset = 0, length = 0;
+    };
+    std::vector<std::vector<Place>> places(d.model.members.size());
+    std::string placeTexts;
     j += '[';
     for (size_t c = 0; c < d.cases.size(); ++c) {
         const mech::CaseDiagram& cd = d.cases[c];
@@ -110,10 +120,25 @@ void appendJsonDiagrams(std::string& j, const mech::TabDiagrams& d, const std::s
             j += ",\n";
             j += in3;
             j += "\"points\": [";
+            std::vector<Place>& known = places[static_cast<size_t>(md.member)];
+            if (known.size() < md.samples.size()) known.resize(md.samples.size());
             for (size_t p = 0; p < md.samples.size(); ++p) {
                 const mech::Sample& s = md.samples[p];
                 j += p ? ", [" : "[";
-                for (double v : {s.at.x, s.at.y, s.f.m, s.f.q}) {
+                Place& place = known[p];
+                if (place.length && place.x == s.at.x && place.y == s.at.y &&
+                    std::signbit(place.x) == std::signbit(s.at.x) && std::signbit(place.y) == std::signbit(s.at.y)) {
+                    j.append(placeTexts, place.offset, place.length);
+                } else {
+                    const size_t start = j.size();
+                    appendJsonNumber(j, s.at.x);
+                    j += ", ";
+                    appendJsonNumber(j, s.at.y);
+                    j += ", ";
+                    place = {s.at.x, s.at.y, placeTexts.size(), j.size() - start};
+                    placeTexts.append(j, start, place.length);
+                }
+                for (double v : {s.f.m, s.f.q}) {
                     appendJsonNumber(j, v);
                     j += ", ";
                 }

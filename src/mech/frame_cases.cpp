@@ -16,6 +16,8 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
     MemberCurve c;
     c.moment = [st, member](long double t) { return st->at(member, t).m; };
     c.shear = [st, member](long double t) { return st->at(member, t).q; };
+    c.statics = st.get();  // kept alive by the functions
+    c.member = member;
     for (const Load& l : st->loadCase().loads) {
         if (l.member != member) continue;
         for (long double t : {l.t0, l.t1})

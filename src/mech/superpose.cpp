@@ -40,21 +40,31 @@ End endAt(const FrameModel& m, int node) {
     return {};
 }
 
-// A curve's value at t, from those already computed and kept. The first
-// few places asked are kept (the members' ends and load points for the
-// moment, the ends of the first pieces' samples for the shear, where every
-// combination asks), not every point a search passes through.
-constexpr size_t kKeptMoments = 16, kKeptShears = 8;
-long double recall(std::vector<std::pair<long double, long double>>& known,
-                   const std::function<long double(long double)>& f, long double t, size_t keep) {
+// A value from those kept, else computed and kept among the first few
+// places asked (the members' ends and load points for the moment, the ends
+// of the first pieces' samples for the shear, where every combination
+// asks), not every point a search passes through.
+template <class F>
+long double recall(std::vector<std::pair<long double, long double>>& known, long double t, size_t keep, F compute) {
     for (const auto& [at, v] : known)
         if (at == t) return v;
-    const long double v = f(t);
+    const long double v = compute();
     if (known.size() < keep) known.emplace_back(t, v);
     return v;
 }
+constexpr size_t kKeptMoments = 16, kKeptShears = 8;
 
 }  // namespace
+
+long double MemberCurve::momentAt(long double t) const {
+    auto compute = [&] { return statics ? statics->at(member, t).m : moment(t); };
+    return memo ? recall(memo->moments, t, kKeptMoments, compute) : compute();
+}
+
+long double MemberCurve::shearAt(long double t) const {
+    auto compute = [&] { return statics ? statics->at(member, t).q : shear(t); };
+    return memo ? recall(memo->shears, t, kKeptShears, compute) : compute();
+}
 
 std::vector<ResultRow> resultRows(const FrameModel& model) {
     std::vector<ResultRow> rows;
@@ -108,13 +118,13 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     auto moment = [&](long double t) {
         long double m = 0;
         for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) m += factors[i] * curves[i]->moment(t);
+            if (factors[i] != 0) m += factors[i] * curves[i]->momentAt(t);
         return m;
     };
     auto shear = [&](long double t) {
         long double q = 0;
         for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) q += factors[i] * curves[i]->shear(t);
+            if (factors[i] != 0) q += factors[i] * curves[i]->shearAt(t);
         return q;
     };
     // The summed shear and the sum of its terms' sizes (for its rounding).
@@ -123,7 +133,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         size = 0;
         for (size_t i = 0; i < curves.size(); ++i)
             if (factors[i] != 0) {
-                const long double term = factors[i] * curves[i]->shear(t);
+                const long double term = factors[i] * curves[i]->shearAt(t);
                 q += term;
                 size += std::fabs(term);
             }
@@ -285,31 +295,32 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
     // The cases' curves with the values asked of them remembered: the
     // combinations ask the same cases at the same places, and each value is
     // the curve's own.
-    struct Remembered {
-        std::vector<std::pair<long double, long double>> moments, shears;
-    };
     const size_t memberCount = model.members.size();
-    std::vector<Remembered> remembered(kCaseCount * memberCount);
+    std::vector<MemberCurve::Memo> memos(kCaseCount * memberCount);
     std::vector<MemberCurve> kept(kCaseCount * memberCount);
     for (int k = 0; k < kCaseCount; ++k) {
         const CaseForces* c = byNumber[static_cast<size_t>(k)];
         if (!c) continue;
         for (size_t m = 0; m < memberCount; ++m) {
-            const MemberCurve* own = &c->members[m];
+            const MemberCurve& own = c->members[m];
             const size_t i = static_cast<size_t>(k) * memberCount + m;
             MemberCurve& mc = kept[i];
-            Remembered* r = &remembered[i];
-            r->moments.reserve(kKeptMoments);
-            r->shears.reserve(kKeptShears);
-            // Two pointers: the functions stay inside std::function.
-            mc.moment = [r, own](long double t) { return recall(r->moments, own->moment, t, kKeptMoments); };
-            mc.shear = [r, own](long double t) { return recall(r->shears, own->shear, t, kKeptShears); };
-            mc.breaks = own->breaks;
-            mc.slopeDegree = own->slopeDegree;
-            mc.dx = own->dx;
-            mc.dy = own->dy;
-            mc.rise = own->rise;
-            mc.shearNoise = own->shearNoise;
+            if (own.statics) {
+                mc.statics = own.statics;
+                mc.member = own.member;
+            } else {
+                mc.moment = own.moment;
+                mc.shear = own.shear;
+            }
+            memos[i].moments.reserve(kKeptMoments);
+            memos[i].shears.reserve(kKeptShears);
+            mc.memo = &memos[i];
+            mc.breaks = own.breaks;
+            mc.slopeDegree = own.slopeDegree;
+            mc.dx = own.dx;
+            mc.dy = own.dy;
+            mc.rise = own.rise;
+            mc.shearNoise = own.shearNoise;
         }
     }
     auto curveOf = [&](const CaseForces* c, int member) -> const MemberCurve& {
@@ -363,7 +374,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     long double v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)
-                            v += f[i] * curveOf(used[i], end.member).moment(end.t);
+                            v += f[i] * curveOf(used[i], end.member).momentAt(end.t);
                     cell.value = slot(v);
                 } else {
                     // One search gives both rows of the member.

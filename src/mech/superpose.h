@@ -19,6 +19,8 @@
 
 namespace honegumi::mech {
 
+class Statics;
+
 // One member's internal forces in one case, as functions of the member's
 // parameter t (0 at its `from` node, 1 at its `to` node; the fraction of the
 // chord, or of the span for a parabolic member).
@@ -41,6 +43,19 @@ struct MemberCurve {
     int slopeDegree = -1;
     long double dx = 0, dy = 0, rise = 0;
     long double shearNoise = 0;
+    // The statics of a frame's case and the member, where the curve is read
+    // from them (the functions above give the same values, through two calls
+    // more); null for a curve given by its functions alone.
+    const Statics* statics = nullptr;
+    int member = 0;
+    // Values already computed, kept by whoever asks the same places again
+    // (the combinations ask the same cases at the same places); null: none.
+    struct Memo {
+        std::vector<std::pair<long double, long double>> moments, shears;
+    };
+    Memo* memo = nullptr;
+    long double momentAt(long double t) const;
+    long double shearAt(long double t) const;
 };
 
 // What superposition needs of one computed case.
