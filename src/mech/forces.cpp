@@ -362,6 +362,14 @@ long double Statics::momentAt(int member, long double t) const {
     return case_.first.m + x * s.ry - y * s.rx - s.c;
 }
 
+long double Statics::shearAt(int member, long double t) const {
+    // Q as at() computes it, without the place and M.
+    if (t == 0 || t == 1) return at(member, t).q;
+    const State s = stateAt(member, t, false);
+    const Point tg = tangent(member, t);
+    return s.ry * tg.x - s.rx * tg.y;
+}
+
 Forces Statics::forcesAt(int member, long double t, bool passed) const {
     Passed e;
     forcesFrom(member, t, stateAt(member, t, passed), e);

@@ -72,6 +72,9 @@ public:
     // member's start are passed; M is continuous either way. With `passed`
     // the loads at t count as well (Q and N just after them).
     Forces at(int member, long double t, bool passed = false) const;
+    // M and Q of at(member, t) alone, to the same bits, without the rest.
+    long double momentAt(int member, long double t) const;
+    long double shearAt(int member, long double t) const;
 
     // The point of the member at t with the forces there (as at()).
     void sample(int member, long double t, Point& at, Forces& f) const;
@@ -167,7 +170,6 @@ private:
     const Passed& passedAt(int member, int b) const;
     Forces forcesAt(int member, long double t, bool passed) const;
     Forces passedForces(int member, int b) const;
-    long double momentAt(int member, long double t) const;  // M of at(member, t)
     bool pointLoadAt(const MemberData& md, long double t) const;
     void forcesFrom(int member, long double t, const State& s, Passed& out) const;
     InlineArray<MemberData, 8> members_;

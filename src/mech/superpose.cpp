@@ -57,12 +57,12 @@ constexpr size_t kKeptMoments = 16, kKeptShears = 8;
 }  // namespace
 
 long double MemberCurve::momentAt(long double t) const {
-    auto compute = [&] { return statics ? statics->at(member, t).m : moment(t); };
+    auto compute = [&] { return statics ? statics->momentAt(member, t) : moment(t); };
     return memo ? recall(memo->moments, t, kKeptMoments, compute) : compute();
 }
 
 long double MemberCurve::shearAt(long double t) const {
-    auto compute = [&] { return statics ? statics->at(member, t).q : shear(t); };
+    auto compute = [&] { return statics ? statics->shearAt(member, t) : shear(t); };
     return memo ? recall(memo->shears, t, kKeptShears, compute) : compute();
 }
 
