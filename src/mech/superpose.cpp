@@ -61,9 +61,9 @@ long double MemberCurve::momentAt(long double t) const {
     return memo ? recall(memo->moments, t, kKeptMoments, compute) : compute();
 }
 
-long double MemberCurve::shearAt(long double t) const {
+long double MemberCurve::shearAt(long double t, bool remembered) const {
     auto compute = [&] { return statics ? statics->shearAt(member, t) : shear(t); };
-    return memo ? recall(memo->shears, t, kKeptShears, compute) : compute();
+    return memo && remembered ? recall(memo->shears, t, kKeptShears, compute) : compute();
 }
 
 std::vector<ResultRow> resultRows(const FrameModel& model) {
@@ -121,10 +121,10 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             if (factors[i] != 0) m += factors[i] * curves[i]->momentAt(t);
         return m;
     };
-    auto shear = [&](long double t) {
+    auto shear = [&](long double t, bool remembered = true) {
         long double q = 0;
         for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) q += factors[i] * curves[i]->shearAt(t);
+            if (factors[i] != 0) q += factors[i] * curves[i]->shearAt(t, remembered);
         return q;
     };
     // The summed shear and the sum of its terms' sizes (for its rounding).
@@ -256,7 +256,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                     long double mid = lo + (hi - lo) * (qlo / (qlo - qhi));
                     if (!(mid > lo && mid < hi) || it % 8 == 7) mid = lo + (hi - lo) / 2;
                     if (mid <= lo || mid >= hi) break;
-                    const long double qm = shear(mid);
+                    const long double qm = shear(mid, false);  // a place of this search alone
                     if (qm == 0) {
                         lo = hi = mid;
                         break;

@@ -55,7 +55,9 @@ struct MemberCurve {
     };
     Memo* memo = nullptr;
     long double momentAt(long double t) const;
-    long double shearAt(long double t) const;
+    // With `remembered` false the memo is neither searched nor filled (a
+    // place that no other combination asks).
+    long double shearAt(long double t, bool remembered = true) const;
 };
 
 // What superposition needs of one computed case.
