@@ -92,23 +92,26 @@ bool fixed17(bool negative, double a, std::string& out) {
     }
     if (n == 0 || e < -4 || e >= 17) return false;
 
-    // The 17 digits, two at a time.
+    // The 17 digits, two at a time: the last eight and the eight before
+    // them in 32 bits each, the first alone.
     char digits[17];
-    for (int i = 15; i >= 1; i -= 2) {
-        const unsigned r = static_cast<unsigned>(n % 100);
-        n /= 100;
-        digits[i] = kDigitPairs[2 * r];
-        digits[i + 1] = kDigitPairs[2 * r + 1];
-    }
-    digits[0] = static_cast<char>('0' + n);
+    auto eight = [](uint32_t v, char* at) {
+        for (int i = 6; i >= 0; i -= 2) {
+            const uint32_t r = v % 100;
+            v /= 100;
+            std::memcpy(at + i, kDigitPairs + 2 * r, 2);
+        }
+    };
+    const uint64_t high = n / 100000000;
+    eight(static_cast<uint32_t>(n - high * 100000000), digits + 9);
+    eight(static_cast<uint32_t>(high % 100000000), digits + 1);
+    digits[0] = static_cast<char>('0' + high / 100000000);
     int nd = 17;
     while (nd > 1 && digits[nd - 1] == '0') --nd;
-    // Written in place: a sign, at most 4 zeros before the digits, the
-    // digits, a point.
-    const size_t start = out.size();
-    out.resize(start + 24);
-    char* const first = out.data() + start;
-    char* p = first;
+    // Written on the stack, then appended: a sign, at most 4 zeros before
+    // the digits, the digits, a point.
+    char text[24];
+    char* p = text;
     if (negative) *p++ = '-';
     if (e >= 0) {
         const int whole = e + 1;
@@ -123,7 +126,7 @@ bool fixed17(bool negative, double a, std::string& out) {
         for (int i = 0; i < -e - 1; ++i) *p++ = '0';
         for (int i = 0; i < nd; ++i) *p++ = digits[i];
     }
-    out.resize(start + static_cast<size_t>(p - first));
+    out.append(text, static_cast<size_t>(p - text));
     return true;
 }
 
