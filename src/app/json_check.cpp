@@ -10,15 +10,15 @@ namespace {
 
 std::string name(const mech::FrameModel& m, int node) { return jsonString(std::string(1, m.nodes[static_cast<size_t>(node)].name)); }
 
-std::string triple(long double a, long double b, long double c) {
-    std::string t = "[";
-    t += jsonNumber(a);
-    t += ", ";
-    t += jsonNumber(b);
-    t += ", ";
-    t += jsonNumber(c);
-    t += ']';
-    return t;
+// [a, b, c] appended to j.
+void appendTriple(std::string& j, long double a, long double b, long double c) {
+    j += '[';
+    appendJsonNumber(j, static_cast<double>(a));
+    j += ", ";
+    appendJsonNumber(j, static_cast<double>(b));
+    j += ", ";
+    appendJsonNumber(j, static_cast<double>(c));
+    j += ']';
 }
 
 }  // namespace
@@ -38,24 +38,37 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
              ", \"panelDifference\": " + jsonNumber(cc.panelDifference) + ",\n" + in2 + "\"slots\": [";
         for (size_t k = 0; k < cc.results.size(); ++k) {
             const mech::SlotComparison& sc = cc.results[k];
-            j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
-            j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
-                 ", \"stiffness\": " + jsonNumber(sc.stiffness);
+            j += k ? ",\n" : "\n";
+            j += in2;
+            j += "  {\"slot\": ";
+            j += std::to_string(sc.slot);
+            j += ", \"symbol\": ";
+            appendJsonString(j, sc.symbol);
+            j += ", \"stiffness\": ";
+            appendJsonNumber(j, static_cast<double>(sc.stiffness));
             // A case by stiffness alone has no formula value and no panel.
             if (cc.byStiffness()) {
                 j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, \"flagged\": false}";
                 continue;
             }
-            j += ", \"formula\": " + jsonNumber(sc.formula) +
-                 ", \"panel\": " + jsonNumber(sc.panel) + ", \"formulaDifference\": " + jsonNumber(sc.formulaDifference) +
-                 ", \"panelDifference\": " + jsonNumber(sc.panelDifference) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
+            j += ", \"formula\": ";
+            appendJsonNumber(j, static_cast<double>(sc.formula));
+            j += ", \"panel\": ";
+            appendJsonNumber(j, static_cast<double>(sc.panel));
+            j += ", \"formulaDifference\": ";
+            appendJsonNumber(j, static_cast<double>(sc.formulaDifference));
+            j += ", \"panelDifference\": ";
+            appendJsonNumber(j, static_cast<double>(sc.panelDifference));
+            j += sc.flagged ? ", \"flagged\": true}" : ", \"flagged\": false}";
         }
         j += cc.results.empty() ? "]" : "\n" + in2 + "]";
         j += ",\n" + in2 + "\"reactions\": {";
         for (size_t k = 0; k < s.reactions.size(); ++k) {
             const mech::SupportForce& r = s.reactions[k];
             if (k) j += ", ";
-            j += name(check.model, r.node) + ": " + triple(r.fx, r.fy, r.mz);
+            j += name(check.model, r.node);
+            j += ": ";
+            appendTriple(j, r.fx, r.fy, r.mz);
         }
         j += "}}";
     }
@@ -73,7 +86,9 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         j += "{\"case\": " + std::to_string(s.number) + ", \"young\": " + jsonNumber(young) + ",\n" + in2 + "\"nodes\": {";
         for (size_t k = 0; k < s.nodes.size(); ++k) {
             if (k) j += ", ";
-            j += name(check.model, static_cast<int>(k)) + ": " + triple(s.nodes[k].ux, s.nodes[k].uy, s.nodes[k].rz);
+            j += name(check.model, static_cast<int>(k));
+            j += ": ";
+            appendTriple(j, s.nodes[k].ux, s.nodes[k].uy, s.nodes[k].rz);
         }
         j += "},\n" + in2 + "\"drift\": {";
         for (size_t k = 0; k < d.drift.size(); ++k) {
@@ -93,7 +108,9 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
             const mech::MemberDeflection& m = d.members[k];
             if (k) j += ", ";
             j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
-                 ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value) + "}";
+                 ", \"largest\": ";
+            appendTriple(j, m.peak.x, m.peak.y, m.peak.value);
+            j += '}';
         }
         j += "]}";
     }
