@@ -327,7 +327,8 @@ void DiagramWindow::saveCommand() {
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     try {
-        report::writeDiagramFile(QFile::encodeName(path).toStdString(), *shown(), quantity_);
+        // The diagram writer takes the name in UTF-8 (and hands it to Qt).
+        report::writeDiagramFile(path.toStdString(), *shown(), quantity_);
     } catch (const CommandError& e) {
         errorBox(this, QString::fromStdString(e.what()));
     }

@@ -31,6 +31,7 @@
 #include "combo_window.h"
 #include "diagram_window.h"
 #include "engine.h"
+#include "file_names.h"
 #include "program_title.h"
 #include "project.h"
 #include "recent_files.h"
@@ -50,8 +51,7 @@ namespace {
 
 const QString kTitle = report::programTitle();
 
-// File names go to the file layer in the system's own encoding.
-std::string encodeName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string encodeName(const QString& path) { return fileLayerName(path); }
 
 QString extensionOf(FrameKind kind) { return QString::fromLatin1(kindInfo(kind).extension); }
 
@@ -417,7 +417,7 @@ void MainWindow::saveAsCommand() {
     // The file layer's rule, so that a name that is only the extension
     // (".mrm") is completed as everywhere else instead of naming a file
     // that Open refuses.
-    const QString name = QFile::decodeName(files::withExtension(kind, encodeName(*chosen)).c_str());
+    const QString name = fromFileLayerName(files::withExtension(kind, encodeName(*chosen)));
     currentName_ = QFileInfo(name).absoluteFilePath();
     saveTo(currentName_);
 }
