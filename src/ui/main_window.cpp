@@ -30,6 +30,7 @@
 #include "combo_file.h"
 #include "combo_window.h"
 #include "diagram_window.h"
+#include "dialog_folder.h"
 #include "engine.h"
 #include "file_names.h"
 #include "program_title.h"
@@ -92,15 +93,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
 
-    hooks_.openFileName = [](QWidget* p, const QString& filter) -> std::optional<QString> {
-        QString name = QFileDialog::getOpenFileName(p, QString(), QString(), filter);
+    hooks_.openFileName = [](QWidget* p, const QString& folder, const QString& filter) -> std::optional<QString> {
+        // The caption lists the patterns: the dialog does not add them again.
+        QString name =
+            QFileDialog::getOpenFileName(p, QString(), folder, filter, nullptr, QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return name;
     };
-    hooks_.saveFileName = [](QWidget* p, const QString& initial, const QString& filter) -> std::optional<QString> {
+    hooks_.saveFileName = [](QWidget* p, const QString& folder, const QString& initial,
+                             const QString& filter) -> std::optional<QString> {
         QFileDialog dlg(p);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setNameFilter(filter);
+        if (!folder.isEmpty()) dlg.setDirectory(folder);
         dlg.selectFile(initial);
         // A name typed without an extension gets the kind's before the
         // dialog checks whether the file exists.
@@ -316,8 +321,9 @@ void MainWindow::newCommand() {
 }
 
 void MainWindow::openCommand() {
-    const std::optional<QString> name = hooks_.openFileName(this, openFilter());
+    const std::optional<QString> name = hooks_.openFileName(this, report::dialogStartFolder(), openFilter());
     if (!name) return;
+    report::rememberDialogChoice(*name);
     openAsked(*name);
 }
 
@@ -412,8 +418,10 @@ void MainWindow::saveAsCommand() {
     const FrameKind kind = activeKind();
     currentName_ = untitledName(kind);
     updateTitle();
-    const std::optional<QString> chosen = hooks_.saveFileName(this, untitledName(kind), saveFilter(kind));
+    const std::optional<QString> chosen =
+        hooks_.saveFileName(this, report::dialogStartFolder(), untitledName(kind), saveFilter(kind));
     if (!chosen || chosen->isEmpty()) return;
+    report::rememberDialogChoice(*chosen);
     // The file layer's rule, so that a name that is only the extension
     // (".mrm") is completed as everywhere else instead of naming a file
     // that Open refuses.
@@ -557,7 +565,12 @@ bool MainWindow::isModified() const {
 
 void MainWindow::markSaved(FrameKind kind) { saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind)); }
 
-void MainWindow::updateTitle() { setWindowTitle(windowTitleFor(currentName_, isModified())); }
+void MainWindow::updateTitle() {
+    setWindowTitle(windowTitleFor(currentName_, isModified()));
+    // Every change of the current name passes here: the file dialogs start
+    // in its folder.
+    report::setDialogProject(currentName_);
+}
 
 bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
     for (FrameKind k : kinds) {
@@ -642,6 +655,7 @@ void MainWindow::addShortcuts() {
         {"RpAction", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"HelpAction", {QKeySequence(Qt::Key_F1)}},
         {"DiagramAction", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {"ExitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
     };
     for (const auto& [name, sequences] : keys) {
         auto* a = findChild<QAction*>(QString::fromLatin1(name));

@@ -35,9 +35,13 @@ class TabView;
 // Everything through which a command talks to the user or the desktop.
 // The defaults use Qt's dialogs and message boxes; tests replace them.
 struct WindowHooks {
-    // Returns the chosen file name, or nothing when cancelled.
-    std::function<std::optional<QString>(QWidget* parent, const QString& filter)> openFileName;
-    std::function<std::optional<QString>(QWidget* parent, const QString& initialName, const QString& filter)>
+    // Returns the chosen file name, or nothing when cancelled. `folder` is
+    // where the dialog starts (report::dialogStartFolder(); empty: the
+    // dialog's default).
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& filter)>
+        openFileName;
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& initialName,
+                                         const QString& filter)>
         saveFileName;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
     std::function<void(QWidget* parent, const QString& caption, const QString& text)> infoBox;
@@ -50,7 +54,9 @@ struct WindowHooks {
     std::function<SaveAnswer(QWidget* parent, const QString& detail)> askToSave;
 };
 
-// The filter of the Open dialog and the Save dialogs of each kind.
+// The filter of the Open dialog and the Save dialogs of each kind. The
+// Open dialog shows only the filter's caption, which names the patterns
+// already (QFileDialog::HideNameFilterDetails).
 QString openFilter();
 QString saveFilter(FrameKind kind);
 // The untitled name of a kind ("*.mrm").

@@ -115,7 +115,7 @@ private slots:
 #endif
         for (const char* ext : {"png", "svg", "pdf"}) {
             const QString name = dir.filePath(QStringLiteral("d.") + QString::fromLatin1(ext));
-            d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
+            d->saveFileName = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(name); };
             QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
 #if !HONEGUMI_HAVE_SVG
             if (QByteArray(ext) == "svg") {

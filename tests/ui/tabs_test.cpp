@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(t.w->findChild<QAction*>("NewAction")->text(), QStringLiteral("新規作成&N"));
         // Shortcuts only where the desktop's habits put them (desktop_test.cpp).
         const QStringList withKeys = {"NewAction1", "OpenAction", "SaveAction", "SaveasAction",
-                                      "RpAction",   "HelpAction", "CalcAction", "DiagramAction"};
+                                      "RpAction",   "HelpAction", "CalcAction", "DiagramAction", "ExitAction"};
         for (QAction* a : t.w->findChildren<QAction*>())
             QCOMPARE(a->shortcut().isEmpty(), !withKeys.contains(a->objectName()));
         QCOMPARE(t.w->findChild<QPushButton*>("Button1")->text(), QStringLiteral("計算"));

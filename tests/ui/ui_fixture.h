@@ -58,6 +58,7 @@ struct WindowUnderTest {
     std::optional<QString> saveAnswer;
     int openDialogs = 0, saveDialogs = 0;
     QString openFilterSeen, saveInitialSeen, saveFilterSeen;
+    QString openFolderSeen, saveFolderSeen;  // where the dialogs started
     // The save question: what it said, and the answer it gets.
     QStringList saveQuestions;
     SaveAnswer saveAnswerGiven = SaveAnswer::Discard;
@@ -69,13 +70,15 @@ struct WindowUnderTest {
         h.infoBox = [this](QWidget*, const QString& c, const QString& t) { infos << c + "|" + t; };
         h.openDocument = [this](const QString& p) { documents << p; };
         h.quit = [this] { ++quits; };
-        h.openFileName = [this](QWidget*, const QString& filter) {
+        h.openFileName = [this](QWidget*, const QString& folder, const QString& filter) {
             ++openDialogs;
+            openFolderSeen = folder;
             openFilterSeen = filter;
             return openAnswer;
         };
-        h.saveFileName = [this](QWidget*, const QString& initial, const QString& filter) {
+        h.saveFileName = [this](QWidget*, const QString& folder, const QString& initial, const QString& filter) {
             ++saveDialogs;
+            saveFolderSeen = folder;
             saveInitialSeen = initial;
             saveFilterSeen = filter;
             return saveAnswer;
