@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -45,6 +47,7 @@
 #ifndef HONEGUMI_DATA_DIR
 #define HONEGUMI_DATA_DIR ""
 #endif
+
 
 namespace honegumi::ui {
 
@@ -117,7 +120,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.infoBox = [](QWidget* p, const QString& caption, const QString& text) {
         QMessageBox::information(p, caption, text);
     };
-    hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    hooks_.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
@@ -523,12 +526,29 @@ void MainWindow::refreshDiagrams() {
 
 QString MainWindow::findHelpPage() {
     const QString rel = QStringLiteral("help/help.htm");
-    QStringList candidates = {QDir::current().filePath(rel), QDir(QCoreApplication::applicationDirPath()).filePath(rel)};
+    const QString here = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    QStringList candidates;
+    // A program run from its build folder shows the help of its own source:
+    // the build folder (CMakeCache.txt, a few levels above the program)
+    // names it.
+    QDir up(here);
+    for (int level = 0; level < 4; ++level) {
+        QFile cache(up.filePath(QStringLiteral("CMakeCache.txt")));
+        if (cache.open(QIODevice::ReadOnly)) {
+            const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+            for (const QByteArray& line : cache.readAll().split('\n'))
+                if (line.startsWith(key))
+                    candidates << QDir(QString::fromUtf8(line.mid(key.size()).trimmed())).filePath(rel);
+            break;
+        }
+        if (!up.cdUp()) break;
+    }
+    candidates << QDir(here).filePath(rel);
     // The installed data folder: where this build installs it, and where it
     // lies relative to a relocated installation's bin folder.
     const QString dataDir = QString::fromUtf8(HONEGUMI_DATA_DIR);
     if (!dataDir.isEmpty()) candidates << QDir(dataDir).filePath(rel);
-    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/honegumi/") + rel);
+    candidates << QDir(here).filePath(QStringLiteral("../share/honegumi/") + rel);
     for (const QString& c : candidates)
         if (QFileInfo(c).isFile()) return QFileInfo(c).absoluteFilePath();
     return {};
@@ -536,7 +556,33 @@ QString MainWindow::findHelpPage() {
 
 void MainWindow::helpCommand() {
     const QString page = findHelpPage();
-    if (!page.isEmpty()) hooks_.openDocument(page);
+    if (page.isEmpty()) {
+        showError(QStringLiteral("ヘルプが見つかりません."));
+        return;
+    }
+    if (!hooks_.openDocument(page)) showHelpInViewer(page);
+}
+
+void MainWindow::showHelpInViewer(const QString& page) {
+    if (!helpViewer_) {
+        auto* viewer = new QDialog(this);
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        auto* layout = new QVBoxLayout(viewer);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* browser = new QTextBrowser(viewer);
+        browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setOpenExternalLinks(true);
+        layout->addWidget(browser);
+        viewer->resize(760, 680);
+        helpViewer_ = viewer;
+    }
+    auto* browser = helpViewer_->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    browser->setSource(QUrl::fromLocalFile(page));
+    helpViewer_->setWindowTitle(browser->documentTitle().isEmpty() ? QStringLiteral("ヘルプ")
+                                                                   : browser->documentTitle());
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
 }
 
 void MainWindow::aboutCommand() {

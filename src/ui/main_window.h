@@ -45,7 +45,8 @@ struct WindowHooks {
         saveFileName;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
     std::function<void(QWidget* parent, const QString& caption, const QString& text)> infoBox;
-    std::function<void(const QString& path)> openDocument;  // the desktop's default handler
+    // The desktop's default handler; false when it could not be started.
+    std::function<bool(const QString& path)> openDocument;
     std::function<void()> quit;
     std::function<void(QWidget* parent, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                        int setting)>
@@ -117,9 +118,14 @@ public:
     bool isModified() const;
     RecentFiles& recentFiles() { return *recent_; }
 
-    // The help page, looked up in the working directory, beside the
-    // program, then in the installed data folder; empty when none exists.
+    // The help page: a development build's own source tree first (the
+    // program runs from inside its build folder), then beside the program
+    // (the Windows packages), then the installed data folder; never the
+    // working folder's. Empty when none exists.
     static QString findHelpPage();
+    // The program's own viewer of the help page, where the desktop has no
+    // browser to show it; nullptr until it is first needed.
+    QWidget* helpViewer() const { return helpViewer_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -158,6 +164,8 @@ private:
     // last calculation or Open.
     void refreshDiagrams();
     DiagramWindow* diagrams_ = nullptr;
+    QWidget* helpViewer_ = nullptr;
+    void showHelpInViewer(const QString& page);
     std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
 };
 

@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QToolButton>
 
 #include "numeric.h"
@@ -483,11 +485,28 @@ private slots:
         QFile page(dir.filePath("help/help.htm"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
+        // A help page in the working folder is not the program's: the test
+        // program runs from its build folder, which shows its source's help.
         const QString old = QDir::currentPath();
         QDir::setCurrent(dir.path());
         t.trigger("HelpAction");
         QDir::setCurrent(old);
-        QCOMPARE(t.documents, QStringList{QFileInfo(dir.filePath("help/help.htm")).absoluteFilePath()});
+        const QString own = QFileInfo(QStringLiteral(HONEGUMI_SOURCE_DIR "/help/help.htm")).absoluteFilePath();
+        QCOMPARE(t.documents, QStringList{own});
+        QVERIFY(!t.w->helpViewer());
+
+        // Without a browser the page comes up in the program's own viewer.
+        t.browserStarts = false;
+        t.trigger("HelpAction");
+        QCOMPARE(t.documents.size(), 2);
+        QWidget* viewer = t.w->helpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+        QVERIFY(browser);
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(own));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("骨組早見")));
+        QVERIFY(!viewer->windowTitle().isEmpty());
+        QVERIFY(t.errors.isEmpty());
     }
 
     void reportUsesTheSheetAndShowsItsError() {

@@ -52,6 +52,7 @@ struct WindowUnderTest {
     QStringList errors;
     QStringList infos;  // "caption|text"
     QStringList documents;
+    bool browserStarts = true;  // whether the desktop's browser comes up
     int quits = 0;
     // Answers of the file dialogs; nothing = cancelled.
     std::optional<QString> openAnswer;
@@ -68,7 +69,10 @@ struct WindowUnderTest {
         WindowHooks& h = w->hooks();
         h.errorBox = [this](QWidget*, const QString& t) { errors << t; };
         h.infoBox = [this](QWidget*, const QString& c, const QString& t) { infos << c + "|" + t; };
-        h.openDocument = [this](const QString& p) { documents << p; };
+        h.openDocument = [this](const QString& p) {
+            documents << p;
+            return browserStarts;
+        };
         h.quit = [this] { ++quits; };
         h.openFileName = [this](QWidget*, const QString& folder, const QString& filter) {
             ++openDialogs;
