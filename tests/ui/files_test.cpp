@@ -217,8 +217,8 @@ private slots:
     void dialogsStartInTheProjectFolderElseTheLastOne() {
         QSettings(QSettings::IniFormat, QSettings::UserScope, "honegumi", "honegumi").remove("dialogs/lastFolder");
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath("第一 フォルダー") && QDir(dir.path()).mkpath("second"));
-        const QString first = QDir::cleanPath(dir.filePath("第一 フォルダー"));
+        QVERIFY(QDir(dir.path()).mkpath("第一 フォルダー 🏗") && QDir(dir.path()).mkpath("second"));
+        const QString first = QDir::cleanPath(dir.filePath("第一 フォルダー 🏗"));
         const QString second = QDir::cleanPath(dir.filePath("second"));
         {
             WindowUnderTest t;

@@ -22,7 +22,7 @@ failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
 "$WINE" cmd /c exit 0 >/dev/null 2>&1 || true
-"${WINE%64}server" -w 2>/dev/null || /usr/lib/wine/wineserver -w
+/usr/lib/wine/wineserver -w
 U=$(ls -d "$WINEPREFIX/drive_c/users"/* | grep -v /Public | head -n 1)
 snapshot() { # what the user's part of the prefix and its registry hold
   (cd "$U" && find . -path ./Temp -prune -o -print | LC_ALL=C sort) > "$1.files"
@@ -83,8 +83,6 @@ name=$(regvalue 'HKCU\Software\Classes\honegumi.yrm')
 # the file.
 sample="$("$WINE" winepath -w "$APP/examples/gable.yrm" 2>/dev/null | tr -d '\r')"
 exe=$(printf '%s' "$cmd" | sed 's/^"\([^"]*\)".*/\1/')
-# (A window started with its output on a pipe does not come up under Wine
-# here: the programs write to files.)
 cat > "$W/open.sh" <<'SH'
 "$WINE" "$1" "$2" >"$WINEPREFIX/../open.out" 2>&1 &
 t=""
@@ -100,6 +98,7 @@ if [ -n "$t" ] && [ -n "$3" ]; then sleep 3; import -window root "$3"; fi
 SH
 shot=""
 [ -n "$SCREENSHOTS" ] && mkdir -p "$SCREENSHOTS" && shot="$SCREENSHOTS/opened-by-type.png"
+/usr/lib/wine/wineserver -w  # a prefix still running without the display would keep it
 out=$(WINE="$WINE" xvfb-run -a -s "-screen 0 1024x768x24" sh "$W/open.sh" "$exe" "$sample" "$shot")
 echo "$out"
 echo "$out" | grep -q 'window: "gable.yrm - 骨組早見ＱＸ"' || fail "the sample did not open by its type"
@@ -118,30 +117,34 @@ if [ -s "$W/keys.diff" ]; then fail "registry keys left:"; cat "$W/keys.diff"; f
 
 # The installer's pages as they come up, page by page (Enter goes on).
 if [ -n "$SCREENSHOTS" ]; then
-  # Wine's dialog font has no Japanese: IPA Gothic stands in, as a Japanese
-  # Windows links its own fonts.
-  cp /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  for f in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
-    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$f" \
-      /t REG_MULTI_SZ /d "ipag.ttf,IPAGothic" /f >/dev/null 2>&1
+  # Wine has none of the fonts the Japanese pages ask for (ＭＳ Ｐゴシック):
+  # IPA P Gothic stands in for them, as on a Japanese Windows.
+  cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  for f in "ＭＳ Ｐゴシック" "MS UI Gothic" "MS Shell Dlg" "MS Shell Dlg 2" Tahoma; do
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$f" /t REG_SZ /d "IPAPGothic" /f >/dev/null 2>&1
   done
   cat > "$W/pages.sh" <<'SH'
 "$WINE" "$1" >"$WINEPREFIX/../pages.out" 2>&1 &
+# Page by page: the picture, then Enter (the default button) for the next.
+# Without a window manager the keys go to the window given the focus.
 for page in 1 2 3 4 5; do
+  id=""
   for i in $(seq 1 30); do
     sleep 1
-    id=$(xdotool search --name "セットアップ" 2>/dev/null | head -n 1)
+    id=$(xwininfo -root -tree 2>/dev/null | grep 'セットアップ' | head -n 1 | awk '{print $1}')
     [ -n "$id" ] && break
   done
+  [ -n "$id" ] || break
   sleep 2
   import -window root "$2/installer-page$page.png"
-  xdotool search --name "セットアップ" windowactivate --sync key --clearmodifiers Return 2>/dev/null || true
-  [ $page = 4 ] && sleep 8
+  xdotool windowfocus --sync "$id" key --clearmodifiers Return 2>/dev/null || true
+  [ $page = 3 ] && sleep 10  # the files are copied
 done
 sleep 3
 "$WINE" taskkill /im honegumi.exe /f >/dev/null 2>&1 || true
 /usr/lib/wine/wineserver -k
 SH
+  /usr/lib/wine/wineserver -w
   WINE="$WINE" xvfb-run -a -s "-screen 0 1024x768x24" sh "$W/pages.sh" "$SETUP" "$SCREENSHOTS" || true
   echo "installer pages: $SCREENSHOTS/installer-page*.png"
 fi
