@@ -7,7 +7,7 @@
 # Where the Qt came from (the source package and its version, the patches,
 # the configure options) is written to PREFIX/share/honegumi/qt-source.txt,
 # which the Windows packages carry beside Qt's licences. Prints the prefix
-# last.
+# last. (The program writes SVG with its own writer: it needs no Qt Svg.)
 #
 #   QT_MINGW_PREFIX  the prefix (default ~/.cache/honegumi/qt-mingw)
 #   QT_MINGW_WORK    downloads and build folders (default ~/.cache/honegumi/qt-mingw-build)

@@ -8,20 +8,19 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
 #include "commands.h"
 #include "displacements.h"
-#include "file_argument.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
 #include "project.h"
+#include "project_run.h"
 #include "young_option.h"
 
 namespace honegumi {
 
 namespace {
-
-const char kUsage[] = "usage: honegumi check FILE [--young N] [--json]\n";
 
 std::string format(const char* fmt, long double v) {
     char buf[64];
@@ -50,8 +49,14 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
             out += line;
         }
     }
-    // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd.
-    out += "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
+    // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd: on a
+    // fixed base the table's M (inside in tension) and the reaction's M
+    // (counter-clockwise) differ in sign at a, so both are named.
+    bool fixedBase = false;
+    for (const mech::SupportForce& r : s.reactions)
+        fixedBase = fixedBase || check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed;
+    out += fixedBase && !cc.outsideFormulas ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
+                                            : "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
         out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
         if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
@@ -59,8 +64,12 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
     out += "\n";
     const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
     out += "  変位:";
-    for (const mech::Drift& dr : d.drift)
-        out += std::string("  δ") + dr.node + " = " + format("%.3f", dr.ux) + " mm (" + mech::driftText(dr.angle) + ")";
+    for (const mech::Drift& dr : d.drift) {
+        // A node that does not move reads 0, without a drift angle.
+        const std::string ratio = mech::driftText(dr.angle);
+        out += std::string("  δ") + dr.node + " = ";
+        out += dr.ux == 0 ? std::string("0 mm") : format("%.3f", dr.ux) + " mm" + (ratio == "0" ? "" : " (" + ratio + ")");
+    }
     out += "\n";
     for (const mech::GirderPoint& g : d.girder)
         out += std::string(g.midSpan ? "  中央のたわみ" : "  荷重点のたわみ") + " (x = " + format("%.3f", g.x) + " m) = " +
@@ -73,43 +82,20 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
 }  // namespace
 
 int runCheckCommand(int argc, char** argv) {
-    std::string file;
-    bool haveFile = false, json = false;
+    const cli::Parse p = cli::parse(*cli::findCommand("check"), argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
+    const std::string& file = p.args.operands.front();
+    const bool json = p.args.has("--json");
     long double young = mech::kSteelYoung;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--young") {
-            if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
-                std::fputs(kYoungError, stderr);
-                return 2;
-            }
-            ++i;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (const auto value = p.args.value("--young")) parseYoung(value->c_str(), young);
     files::ProjectState state;
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fputs(cli::fileError(file, e.what()).c_str(), stderr);
         return 1;
     }
-    CalcInput in;
-    in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-    in.setting = state.setting;
-    in.ticked = state.ticked;
-    const mech::TabCheck check = mech::checkTab(state.kind, in, young);
+    const mech::TabCheck check = files::runCheck(state.kind, files::projectInput(state), young);
     if (json) {
         // The same check as JSON, the case beyond mid-span included.
         std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
@@ -120,7 +106,7 @@ int runCheckCommand(int argc, char** argv) {
         return check.ok() ? 0 : 1;
     }
     if (check.error) {
-        std::fprintf(stderr, "%s\n", check.error->c_str());
+        std::fputs(cli::fileError(file, *check.error).c_str(), stderr);
         return 1;
     }
     std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +

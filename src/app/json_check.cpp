@@ -11,7 +11,14 @@ namespace {
 std::string name(const mech::FrameModel& m, int node) { return jsonString(std::string(1, m.nodes[static_cast<size_t>(node)].name)); }
 
 std::string triple(long double a, long double b, long double c) {
-    return "[" + jsonNumber(a) + ", " + jsonNumber(b) + ", " + jsonNumber(c) + "]";
+    std::string t = "[";
+    t += jsonNumber(a);
+    t += ", ";
+    t += jsonNumber(b);
+    t += ", ";
+    t += jsonNumber(c);
+    t += ']';
+    return t;
 }
 
 }  // namespace

@@ -4,20 +4,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "program_settings.h"
+
 namespace honegumi::report {
 
 namespace {
 
-const QString kLastFolderKey = QStringLiteral("dialogs/lastFolder");
-
 QString& project() {
     static QString path;
     return path;
-}
-
-// The settings file the recent files share (RecentFiles).
-QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("honegumi"), QStringLiteral("honegumi"));
 }
 
 bool existingFolder(const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); }
@@ -30,7 +25,7 @@ QString dialogStartFolder() {
     const QFileInfo file(project());
     // An untitled name ("*.mrm") names no folder.
     if (!project().isEmpty() && file.isAbsolute() && existingFolder(file.absolutePath())) return file.absolutePath();
-    const QString last = settings().value(kLastFolderKey).toString();
+    const QString last = openSettings()->value(QLatin1String(kLastFolderKey)).toString();
     if (existingFolder(last)) return last;
     return {};
 }
@@ -45,9 +40,9 @@ void rememberDialogChoice(const QString& path) {
     if (path.isEmpty()) return;
     const QString folder = QFileInfo(path).absolutePath();
     if (!existingFolder(folder)) return;
-    QSettings s = settings();
-    s.setValue(kLastFolderKey, QDir::cleanPath(folder));
-    s.sync();
+    const auto s = openSettings();
+    s->setValue(QLatin1String(kLastFolderKey), QDir::cleanPath(folder));
+    s->sync();
 }
 
 }  // namespace honegumi::report

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "name_list.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -47,19 +48,15 @@ std::vector<std::string> byNameList(const std::string& path) {
 }
 
 class NameListTest : public ::testing::Test {
+    honegumi::testing::ScratchDir scratch_{"honegumi-names-"};
+
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-names-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string write(const std::string& text) const {
         const std::string p = (dir_ / "list").string();
         std::ofstream(p, std::ios::binary) << text;
         return p;
     }
-    std::filesystem::path dir_;
+    const std::filesystem::path dir_ = scratch_.path();
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "irregular_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace ir = honegumi::irregular_slots;
 
 namespace {
 
@@ -22,6 +24,15 @@ constexpr std::array<bool, 6> none{};
 
 }  // namespace
 
+// Reference values: the irregular portal tab's worked example (h 4, l 10,
+// Ig 20000, Ic 10000, f 2, pinned bases; s = √(l² + f²) = 10.198), worked by
+// hand with the tab's textbook closed forms. When this comment was written the
+// reactions and knee moments of the six cases were checked against a separate
+// plane-frame stiffness analysis (Python, axial strain neglected): the uniform
+// load, the point load, the load over the rise and the horizontal point load
+// agree within 0.001, the horizontal loads on ab and dc within 0.05 % (their
+// formulas read β and N rounded to three decimals). b = l − a and the
+// remaining cases are display rules read off the inputs.
 TEST(IrregularPortal, WorkedExamples) {
     struct Case {
         const char* name;
@@ -67,6 +78,8 @@ TEST(IrregularPortal, WorkedExamples) {
     }
 }
 
+// Reference values: hand calculations of s, k, n, β and N for geometries
+// chosen so that the unrounded values are exact halves (see each case).
 TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
     struct Case {
         const char* name;
@@ -93,10 +106,11 @@ TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
     }
     // The sheet keeps the rounded values that the load cases read.
     CalcRun r = calc(FrameKind::IrregularPortal, frame(), 0, none);
-    EXPECT_EQ(r.sheet[6], 0.784);
-    EXPECT_EQ(r.sheet[8], 5.069);
+    EXPECT_EQ(r.sheet[ir::K], 0.784);
+    EXPECT_EQ(r.sheet[ir::BETA], 5.069);
 }
 
+// The worked example's values (see WorkedExamples); the test is about the order.
 TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
     CalcRun r = calc(FrameKind::IrregularPortal, frame({{"Edit53", "20"}, {"Edit54", "4"}}), 0, only(2));
     std::vector<PanelWrite> want = {
@@ -104,10 +118,10 @@ TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
         {"Panel131", "8.182"},  {"Panel143", "6"},     {"Panel137", "12"},      {"Panel138", "8"},
         {"Panel139", "2.713"},  {"Panel140", "-10.853"}, {"Panel141", "-16.28"}, {"Panel142", "34.976"}};
     EXPECT_EQ(r.out.writes, want);
-    EXPECT_EQ(r.sheet[16], 20.0);
-    EXPECT_EQ(r.sheet[17], 4.0);
-    EXPECT_EQ(r.sheet[18], 6.0);
-    EXPECT_EQ(r.sheet[11], 0.0);  // unticked case 1
+    EXPECT_EQ(r.sheet[ir::P2], 20.0);
+    EXPECT_EQ(r.sheet[ir::A2], 4.0);
+    EXPECT_EQ(r.sheet[ir::B2], 6.0);
+    EXPECT_EQ(r.sheet[ir::VA1], 0.0);  // unticked case 1
 }
 
 TEST(IrregularPortal, SettingIsIgnored) {
@@ -124,14 +138,14 @@ TEST(IrregularPortal, SettingIsIgnored) {
 
 TEST(IrregularPortal, EmptyRiseChangesNothing) {
     FrameSheet start;
-    start[20] = 42;
+    start[ir::VD2] = 42;
     Fields f = frame({{"Edit52", "10"}});
     f["Edit46"] = "";
     CalcRun r = calc(FrameKind::IrregularPortal, f, 0, {true, true, true, true, true, true}, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
-    EXPECT_EQ(r.sheet[20], 42.0);
+    EXPECT_EQ(r.sheet[ir::VD2], 42.0);
 }
 
 TEST(IrregularPortal, FailuresStopWithThePlatformText) {
@@ -157,21 +171,21 @@ TEST(IrregularPortal, FailuresStopWithThePlatformText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::IrregularPortal, c.fields, 0, c.ticked, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
     // The stop at the first H keeps what the case stored before it.
     Fields f = geometry("1", "2", "-3", "1", "0");
     f["Edit52"] = "10";
     CalcRun r = calc(FrameKind::IrregularPortal, f, 0, only(1));
-    EXPECT_EQ(r.sheet[9], 0.0);    // N
-    EXPECT_EQ(r.sheet[11], 10.0);  // Va, unrounded, before the stop
-    EXPECT_EQ(r.sheet[12], 0.0);   // Ha never stored
+    EXPECT_EQ(r.sheet[ir::NC], 0.0);    // N
+    EXPECT_EQ(r.sheet[ir::VA1], 10.0);  // Va, unrounded, before the stop
+    EXPECT_EQ(r.sheet[ir::HA1], 0.0);   // Ha never stored
 }
 
 TEST(IrregularPortal, ResultPanels) {
@@ -182,6 +196,8 @@ TEST(IrregularPortal, ResultPanels) {
             if (e.panel == p) s = e.slot;
         return s;
     };
+    // The irregular portal's panel layout (irregular_slots.h): 5 derived
+    // values and 32 results, counted on the tab.
     EXPECT_EQ(panels.size(), 37u);
     EXPECT_EQ(panels.front().panel, "Panel127");
     EXPECT_EQ(slotOf("Panel131"), 9);

@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "portal_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace po = honegumi::portal_slots;
 
 namespace {
 
@@ -13,6 +15,16 @@ std::map<std::string, std::string> geometry(std::map<std::string, std::string> l
 
 }  // namespace
 
+// Reference values: the portal tab's worked example (h 4, l 10, Ig 20000,
+// Ic 10000, k 0.8), hand calculations with the textbook closed forms, e.g.
+// pinned, uniform: Ha = wl²/(4h(2k+3)) = 1000/(16·4.6) = 13.587, Mb = −Ha·h,
+// Mmax = wl²/8 + Mb; fixed, uniform: Ha = wl²/(4h(k+2)), Ma = wl²/(12(k+2)),
+// Mb = −wl²/(6(k+2)); pinned, one point: Ha = 3Pab/(2hl(2k+3)). Every
+// mechanical value of the first five cases (the fixed horizontal case
+// included: Va, Ha, Hd, Ma, Md, Mb, Mc, and ym = −Ha/w, My) was also checked,
+// when this comment was written, against a separate plane-frame stiffness
+// analysis (Python): they agree to the last digit. The remaining cases check
+// display rules with values read off their inputs.
 TEST(Portal, WorkedExamples) {
     struct Case {
         const char* name;
@@ -53,37 +65,43 @@ TEST(Portal, WorkedExamples) {
 
 TEST(Portal, PanelOrderOfAPinUniformCase) {
     CalcRun r = calc(FrameKind::Portal, geometry({{"Edit5", "10"}}), 0, only(1));
+    // The worked example's values (hand calculation, see WorkedExamples).
     std::vector<PanelWrite> want = {{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"},
                                     {"Panel6", "-54.348"}, {"Panel7", "70.652"}};
     EXPECT_EQ(r.out.writes, want);
-    EXPECT_EQ(r.sheet[8], 0.0);
-    EXPECT_EQ(r.sheet[5], 10.0);
+    EXPECT_EQ(r.sheet[po::MA1], 0.0);
+    EXPECT_EQ(r.sheet[po::W1], 10.0);
 }
 
 TEST(Portal, PinTwoPointLoadsMustStandOnTheirHalves) {
-    for (const char* a : {"-0.1", "5.01", ""}) {
-        if (std::string(a).empty()) continue;
+    for (const char* a : {"-0.1", "5.01"}) {
         CalcRun r = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
         ASSERT_TRUE(r.out.error) << a;
         EXPECT_EQ(*r.out.error, "a は 0 以上 l/2 以下で入力してください.");
-        EXPECT_EQ(r.sheet[28], 10.0);  // the case's fields were read
-        EXPECT_EQ(r.sheet[30], 0.0);   // nothing of the case computed
+        EXPECT_EQ(r.sheet[po::P4], 10.0);  // the case's fields were read
+        EXPECT_EQ(r.sheet[po::HA4], 0.0);   // nothing of the case computed
     }
-    CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", "5"}}), 0, only(4));
-    EXPECT_FALSE(ok.out.error);
+    // Both ends of the half are allowed; an empty a reads as 0.
+    for (const char* a : {"5", "0", ""}) {
+        CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
+        EXPECT_FALSE(ok.out.error) << a;
+    }
 }
 
 TEST(Portal, EmptyGeometryChangesNothing) {
     FrameSheet start;
-    start[7] = 42;
+    start[po::HA1] = 42;
     CalcRun r = calc(FrameKind::Portal, {{"Edit1", "4"}, {"Edit2", ""}, {"Edit3", "1"}, {"Edit4", "1"}}, 0,
                  {true, true, true, true, true, true}, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
-    EXPECT_EQ(r.sheet[7], 42.0);
+    EXPECT_EQ(r.sheet[po::HA1], 42.0);
 }
 
+// The error texts are the program's given messages for a text that is no
+// number and for the floating-point faults (numeric.cpp), written out here
+// in full so that a change of wording shows.
 TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     struct Case {
         const char* name;
@@ -108,12 +126,12 @@ TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::Portal, c.fields, 0, {true, true, true, true, true, true}, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
 }
@@ -122,7 +140,7 @@ TEST(Portal, UntickedCaseIsSkipped) {
     CalcRun r = calc(FrameKind::Portal, geometry({{"Edit5", "10"}, {"Edit6", "bad"}}), 0, only(1));
     EXPECT_FALSE(r.out.error);
     EXPECT_EQ(r["Panel9"], "<unwritten>");
-    EXPECT_EQ(r.sheet[11], 0.0);
+    EXPECT_EQ(r.sheet[po::P2], 0.0);
 }
 
 TEST(Portal, ResultPanelsFollowTheBaseCondition) {
@@ -134,11 +152,14 @@ TEST(Portal, ResultPanelsFollowTheBaseCondition) {
             if (e.panel == p) s = e.slot;
         return s;
     };
+    // The portal's panel layout: K = 4, B3 = 19, S31 = 31 and S29 = 29
+    // (Panel22 follows the bases), YM5 = 42 (portal_slots.h).
     EXPECT_EQ(slotOf(pin, "Panel2"), 4);
     EXPECT_EQ(slotOf(pin, "Panel3"), 19);
     EXPECT_EQ(slotOf(pin, "Panel22"), 31);
     EXPECT_EQ(slotOf(fixed, "Panel22"), 29);
     EXPECT_EQ(slotOf(pin, "Panel8"), -1);
     EXPECT_EQ(slotOf(fixed, "Panel41"), 42);
+    // k and b, then the pinned panels of cases 1 to 6 counted on the tab.
     EXPECT_EQ(pin.size(), 2u + 4 + 4 + 5 + 4 + 5 + 3);
 }

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "pdf_tools.h"
+#include "portal_slots.h"
+#include "settings_folder.h"
 #include "project.h"
 
 using namespace honegumi;
@@ -24,6 +26,7 @@ Result runProgram(const QStringList& args) {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), honegumi::testing::scratchSettingsFolder());
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(HONEGUMI_BINARY), args);
     Result r;
@@ -78,6 +81,7 @@ private slots:
         const auto info = testing::pdfInfo(pdf);
         QVERIFY2(info.value(QStringLiteral("Title")).startsWith(title), qPrintable(info.value(QStringLiteral("Title"))));
         QCOMPARE(info.value(QStringLiteral("Subject")), file);
+        // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
         QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
         r = runProgram({QStringLiteral("report"), QStringLiteral("-o"), txt, in});
         QVERIFY2(r.code == 0, qPrintable(r.err));
@@ -91,9 +95,9 @@ private slots:
         files::ProjectState s;
         s.kind = FrameKind::Portal;
         s.setting = 1;
-        s.sheet[0] = 4;
-        s.sheet[1] = 10;
-        s.sheet[7] = 123.456;  // no calculation gives this Ha
+        s.sheet[portal_slots::H] = 4;
+        s.sheet[portal_slots::L] = 10;
+        s.sheet[portal_slots::HA1] = 123.456;  // no calculation gives this Ha
         QFile f(path(QStringLiteral("odd.mrm")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromStdString(files::writeProject(s)));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -81,6 +82,7 @@ private slots:
         QVERIFY(QFile::exists(pdf_));
     }
 
+    // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
     void everyPageIsExactlyA4() {
         const auto info = pdfInfo(pdf_, true);
         QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("2"));
@@ -161,7 +163,12 @@ private slots:
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 poll.stop();
                 answered = true;
-                dialog->selectFile(saved);
+                // selectFile() leaves the name field alone while it has the focus,
+                // which it may already have once the dialog is shown: type the name
+                // into the field, as the user does.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(saved);
                 static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its button does
             }
         });

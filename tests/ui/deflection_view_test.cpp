@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "painter_backend.h"
 #include "diagram_window.h"
 #include "ui_fixture.h"
 
@@ -45,9 +46,7 @@ class DeflectionViewTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).clear();
+        report::openSettings()->clear();
     }
 
     void everyTabChecksAndDeforms() {
@@ -76,10 +75,10 @@ private slots:
             // Every label inside the canvas, none over another.
             const QRectF canvas(QPointF(0, 0), QSizeF(d->canvas()->size()));
             for (size_t i = 0; i < layout.labels.size(); ++i) {
-                QVERIFY2(canvas.contains(layout.labels[i]), qPrintable(layout.texts[i]));
+                QVERIFY2(canvas.contains(report::toQt(layout.labels[i])), layout.texts[i].c_str());
                 for (size_t j = i + 1; j < layout.labels.size(); ++j)
                     QVERIFY2(!layout.labels[i].intersects(layout.labels[j]),
-                             qPrintable(layout.texts[i] + " / " + layout.texts[j]));
+                             (layout.texts[i] + " / " + layout.texts[j]).c_str());
             }
             if (!pngDir.isEmpty()) {
                 QVERIFY(d->grab().save(pngDir + "/deformed-" + s.name + ".png"));
@@ -111,7 +110,8 @@ private slots:
         again.w->diagramCommand();
         DiagramWindow* d = again.w->diagramWindow();
         QCOMPARE(static_cast<double>(d->young()), 102500.0);
-        // Half of steel's modulus: twice the portal's drift of 8.4553 mm.
+        // Half of steel's modulus: twice the portal's drift of 8.4553 mm (hand
+        // calculation by virtual work, see tests/mech/stiffness_test.cpp).
         const auto& check = d->deflections()->check;
         const auto& case6 = check.solution.cases.back();
         QCOMPARE(case6.number, 6);
@@ -140,9 +140,6 @@ private slots:
             QVERIFY(d->grab().save(pngDir + "/deformed-arch-beyond-mid-span.png"));
         }
     }
-
-private:
-    QTemporaryDir config_;
 };
 
 QTEST_MAIN(DeflectionViewTest)

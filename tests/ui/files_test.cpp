@@ -8,13 +8,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "arch_slots.h"
 #include "diagram_window.h"
 #include "dialog_folder.h"
+#include "gable_slots.h"
+#include "portal_slots.h"
+#include "program_settings.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
+namespace ar = honegumi::arch_slots;
+namespace ga = honegumi::gable_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
@@ -58,14 +65,14 @@ private slots:
         QCOMPARE(l.size(), 74);  // 73 lines, each ended by CR LF
         QCOMPARE(l[0], QStringLiteral("0"));
         QCOMPARE(l.mid(2, 6), QStringList({"True", "False", "False", "False", "False", "False"}));
-        QCOMPARE(l[12], QStringLiteral("0.8"));  // slot 4, k
-        QCOMPARE(l[13], QStringLiteral("10"));   // slot 5, w
+        QCOMPARE(l[8 + po::K], QStringLiteral("0.8"));  // the slots from line 8 on
+        QCOMPARE(l[8 + po::W1], QStringLiteral("10"));
 
         // A second Save writes to the same name without asking.
         t.edit(P, "Edit5")->setText("12");
         t.trigger("SaveAction");
         QCOMPARE(t.saveDialogs, 1);
-        QCOMPARE(lines(file)[13], QStringLiteral("12"));
+        QCOMPARE(lines(file)[8 + po::W1], QStringLiteral("12"));
 
         // Change everything, then open the file from another tab.
         t.edit(P, "Edit5")->setText("10");
@@ -83,6 +90,7 @@ private slots:
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
         QCOMPARE(t.edit(P, "Edit5")->text(), QStringLiteral("10"));
         QVERIFY(t.box(P, "CheckBox1")->isChecked() && !t.box(P, "CheckBox3")->isChecked());
+        // The portal's worked example (hand calculation, tests/calc/portal_test.cpp).
         QCOMPARE(t.text(P, "Panel2"), QStringLiteral("0.8"));
         QCOMPARE(t.text(P, "Panel4"), QStringLiteral("50"));
         QCOMPARE(t.text(P, "Panel7"), QStringLiteral("70.652"));
@@ -100,6 +108,7 @@ private slots:
         t.setFields(G, {{"Edit33", "4"}, {"Edit34", "12"}, {"Edit35", "30000"}, {"Edit36", "20000"},
                         {"Edit37", "1.5"}, {"Edit13", "2"}, {"Edit17", "2"}});
         t.press("Button1");
+        // The fixed gable's half-span load, Va 9.192 (worked example, tests/calc/gable_test.cpp).
         QCOMPARE(t.text(G, "Panel61"), QStringLiteral("9.192"));
         t.saveAnswer = dir.filePath("g.YRM");  // the kind's extension in capitals is kept
         t.trigger("SaveasAction");
@@ -161,7 +170,7 @@ private slots:
         t.trigger("SaveasAction");
         QCOMPARE(t.errors, QStringList{"'x1' は浮動小数点数ではありません."});
         QCOMPARE(t.saveDialogs, 0);
-        QCOMPARE(t.w->sheet(P)[0], 4.0);  // copied before the bad field
+        QCOMPARE(t.w->sheet(P)[po::H], 4.0);  // copied before the bad field
         QVERIFY(!QFile::exists(dir.filePath("bad.mrm")));
     }
 
@@ -198,7 +207,7 @@ private slots:
         QCOMPARE(t.w->activeKind(), P);
         QCOMPARE(t.w->currentFileName(), dir.filePath("kept.mrm"));
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
-        QCOMPARE(t.w->sheet(G)[0], 0.0);
+        QCOMPARE(t.w->sheet(G)[ga::H], 0.0);
     }
 
     void openFillsTheSheetOfAnEmptyPage() {
@@ -207,15 +216,15 @@ private slots:
         t.trigger("OpenAction");
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
         QCOMPARE(t.w->activeKind(), FrameKind::Arch);
-        QVERIFY(t.w->sheet(FrameKind::Arch)[0] != 0.0);
-        QVERIFY(t.w->sheet(P)[0] == 0.0);
+        QVERIFY(t.w->sheet(FrameKind::Arch)[ar::H] != 0.0);
+        QVERIFY(t.w->sheet(P)[po::H] == 0.0);
     }
 
     // The dialogs start in the open project's folder; without one, in the
     // folder of the file last chosen in a dialog (also in an earlier run);
     // without that, where the dialog itself starts.
     void dialogsStartInTheProjectFolderElseTheLastOne() {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "honegumi", "honegumi").remove("dialogs/lastFolder");
+        report::openSettings()->remove(report::kLastFolderKey);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("第一 フォルダー 🏗") && QDir(dir.path()).mkpath("second"));
         const QString first = QDir::cleanPath(dir.filePath("第一 フォルダー 🏗"));

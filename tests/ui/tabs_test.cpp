@@ -13,11 +13,15 @@
 #include <QToolButton>
 
 #include "numeric.h"
+#include "gable_slots.h"
+#include "portal_slots.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
+namespace ga = honegumi::gable_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
@@ -84,6 +88,8 @@ private slots:
 #endif
     }
 
+    // The window's fixed sizes by Windows version (major, minor), as the
+    // window's layout defines them: given values, not computed ones.
     void startupSizes() {
         QCOMPARE(startupOuterSize(5, 2), std::optional<QSize>());
         QCOMPARE(startupOuterSize(5, 1), std::optional<QSize>(QSize(723, 690)));
@@ -94,6 +100,9 @@ private slots:
         QCOMPARE(startupOuterSize(10, 0), std::optional<QSize>());
     }
 
+    // The portal tab's worked example: hand calculations with the textbook
+    // closed forms, checked against a separate frame analysis (see
+    // tests/calc/portal_test.cpp); here they show through the window.
     void portalWorkedExamples_data() {
         QTest::addColumn<int>("setting");
         QTest::addColumn<Texts>("fields");
@@ -128,9 +137,11 @@ private slots:
         for (const auto& [panel, text] : panels)
             QVERIFY2(t.text(P, panel.c_str()) == QString::fromStdString(text),
                      qPrintable(QString::fromStdString(panel) + " = " + t.text(P, panel.c_str())));
-        QCOMPARE(t.w->sheet(P)[0], std::stod(fields.at("Edit1")));
+        QCOMPARE(t.w->sheet(P)[po::H], std::stod(fields.at("Edit1")));
     }
 
+    // The gable tab's worked example (hand calculations, see
+    // tests/calc/gable_test.cpp).
     void gableWorkedExamples_data() {
         QTest::addColumn<int>("setting");
         QTest::addColumn<Texts>("fields");
@@ -517,7 +528,7 @@ private slots:
             ++calls;
             QCOMPARE(&store, &t.w->parameterStore());
             QCOMPARE(kind, G);
-            QCOMPARE(sheet[0], 4.0);
+            QCOMPARE(sheet[ga::H], 4.0);
             QCOMPARE(setting, 1);
             throw CommandError("I/O エラー (5).");
         };

@@ -1,6 +1,7 @@
-// honegumi diagram FILE -o OUT.svg|.png|.pdf [--case N] [--quantity M|Q|N]:
+// honegumi diagram FILE -o OUT.png|.pdf [--case N] [--quantity M|Q|N]:
 // loads a project file as Open does, runs its formulas before rounding and
-// draws the stress diagrams of the computed cases. Needs no display.
+// draws the stress diagrams of the computed cases. Needs no display. (The
+// executable writes SVG itself, without this library.)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,78 +9,29 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#include "diagram_render.h"
-#include "../file_argument.h"
+#include "../diagram_run.h"
+#include "diagram_paint.h"
 #include "gui_entry.h"
 #include "numeric.h"
 #include "project.h"
+#include "project_run.h"
 
 namespace honegumi {
 
 namespace {
 
-const char kUsage[] = "usage: honegumi diagram FILE -o OUT.svg|OUT.png|OUT.pdf [--case N] [--quantity M|Q|N]\n";
-
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
-}
-
-bool knownExtension(const std::string& out) {
-    const auto dot = out.find_last_of('.');
-    if (dot == std::string::npos) return false;
-    std::string ext = out.substr(dot + 1);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext == "svg" || ext == "png" || ext == "pdf";
 }
 
 }  // namespace
 
 int runDiagramCommand(int argc, char** argv) {
-    std::string file, out, quantity = "M";
-    int loadCase = 0;
-    bool haveFile = false, haveOut = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if ((arg == "-o" || arg == "--output") && i + 1 < argc && !haveOut) {
-            out = argv[++i];
-            haveOut = true;
-        } else if (arg == "--case" && i + 1 < argc) {
-            const std::string n = argv[++i];
-            if (n.size() != 1 || n[0] < '1' || n[0] > '6') {
-                std::fprintf(stderr, "--case: 1 から 6 の番号を指定してください\n%s", kUsage);
-                return 2;
-            }
-            loadCase = n[0] - '0';
-        } else if (arg == "--quantity" && i + 1 < argc) {
-            quantity = argv[++i];
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile || !haveOut || out.empty()) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    if (!knownExtension(out)) {
-        std::fprintf(stderr, "%s: the output must end in .svg, .png or .pdf\n%s", out.c_str(), kUsage);
-        return 2;
-    }
-    report::Quantity q;
-    if (!report::quantityOf(quantity, q)) {
-        std::fprintf(stderr, "--quantity: M、Q、N のいずれかを指定してください\n%s", kUsage);
-        return 2;
-    }
+    DiagramRequest r;
+    if (const int status = readDiagramRequest(argc, argv, r); status >= 0) return status;
     try {
-        const files::ProjectState state = files::loadProjectFile(file);
-        CalcInput in;
-        in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-        in.setting = state.setting;
-        in.ticked = state.ticked;
+        const files::ProjectState state = files::loadProjectFile(r.file);
+        const CalcInput in = files::projectInput(state);
         // No display needed. On Windows the system's own platform needs
         // none and finds the installed fonts, where offscreen would read
         // fonts from one folder only.
@@ -91,20 +43,15 @@ int runDiagramCommand(int argc, char** argv) {
         char* qtArgv[] = {argv[0], nullptr};
         QGuiApplication app(qtArgc, qtArgv);
         const report::DiagramSource source = report::diagramSource(state.kind, in);
-        report::writeDiagramFile(out, source, q, loadCase);
-        int status = 0;
-        if (source.tab.error) {
-            std::fprintf(stderr, "%s\n", source.tab.error->c_str());
-            status = 1;
+        try {
+            report::writeDiagramFile(r.out, source, r.quantity, r.loadCase);
+        } catch (const CommandError& e) {
+            std::fputs(cli::fileError(r.out, e.what()).c_str(), stderr);  // the output failed
+            return 1;
         }
-        for (const auto& c : source.tab.cases)
-            if (!c.consistent) {
-                std::fprintf(stderr, "case %d: 式と整合しません (closure %.3g)\n", c.number, static_cast<double>(c.closure));
-                status = 1;
-            }
-        return status;
+        return diagramStatus(r.file, source);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fputs(cli::fileError(r.file, e.what()).c_str(), stderr);
         return 1;
     }
 }
