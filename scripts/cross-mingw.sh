@@ -180,6 +180,9 @@ else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
 # diagram and combination windows: drawn by the windows platform on Xvfb
 # (native style, DirectWrite), and taken from the screen into screen/.
 rm -rf "$B/screenshots"
+# Wine keeps the display a prefix started with: the prefix's programs that
+# ran without one (the comparisons above) must have ended first.
+WINEPREFIX="$B/win/wineprefix" /usr/lib/wine/wineserver -w
 if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B/win/tools/screenshots.exe" \
      "$ROOT/examples" "Z:$B/screenshots" >/dev/null 2>&1 &&
    [ "$(identify -format %k "$B/screenshots/diagrams.png")" -gt 1 ] &&
@@ -188,6 +191,7 @@ if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B
 else
   echo "screenshots under Xvfb FAILED"; failed=1
 fi
+WINEPREFIX="$B/win/wineprefix" /usr/lib/wine/wineserver -w
 xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
   "Z:$B/screenshots/screen" --screen >/dev/null 2>&1 || true
 shots=0

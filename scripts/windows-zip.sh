@@ -16,6 +16,11 @@ PREFIX=$QT_MINGW_PREFIX
 B=${BUILD_DIR:-build-win64}
 mkdir -p "$B"
 B=$(cd "$B" && pwd)
+# One time for everything the package holds, so that the same tree gives the
+# same zip: the last commit's (or SOURCE_DATE_EPOCH). strip writes it into
+# the executables' headers, the zip gives it to every entry.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
+export SOURCE_DATE_EPOCH
 
 cmake -G Ninja -S . -B "$B/app" -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DHONEGUMI_TESTS=OFF
@@ -122,11 +127,9 @@ sed -n '/^GCC RUNTIME LIBRARY EXCEPTION/,/requirements of the license of GCC\./p
 grep -q "Eligible Compilation Process" "$L/GCC-Runtime-Library-Exception-3.1.txt"
 
 # The same tree gives the same zip: the entries in the order of their names,
-# each with the time of the last commit (or SOURCE_DATE_EPOCH) and fixed
-# attributes. Python's zipfile marks the Japanese file names as UTF-8, which
-# Explorer reads.
-EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
-(cd "$B" && python3 - "$NAME" "$EPOCH" <<'PY'
+# each with that time and fixed attributes. Python's zipfile marks the
+# Japanese file names as UTF-8, which Explorer reads.
+(cd "$B" && python3 - "$NAME" "$SOURCE_DATE_EPOCH" <<'PY'
 import os, sys, time, zipfile
 name, epoch = sys.argv[1], int(sys.argv[2])
 stamp = time.gmtime(max(epoch, 315532800))[:6]  # zip times start in 1980

@@ -521,9 +521,16 @@ QString MainWindow::findHelpPage() {
         QFile cache(up.filePath(QStringLiteral("CMakeCache.txt")));
         if (cache.open(QIODevice::ReadOnly)) {
             const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-            for (const QByteArray& line : cache.readAll().split('\n'))
-                if (line.startsWith(key))
-                    candidates << QDir(QString::fromUtf8(line.mid(key.size()).trimmed())).filePath(rel);
+            for (const QByteArray& line : cache.readAll().split('\n')) {
+                if (!line.startsWith(key)) continue;
+                QString source = QString::fromUtf8(line.mid(key.size()).trimmed());
+                // A Windows build made on Linux and run under Wine names its
+                // source by the Linux path, which is on the build folder's
+                // drive.
+                if (source.startsWith(QLatin1Char('/')) && here.size() > 1 && here.at(1) == QLatin1Char(':'))
+                    source = here.left(2) + source;
+                candidates << QDir(source).filePath(rel);
+            }
             break;
         }
         if (!up.cdUp()) break;

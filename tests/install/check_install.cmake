@@ -232,7 +232,7 @@ if(MAN AND EXISTS ${PREFIX}/share/man/man1/honegumi.1.gz)
                           ${MAN} --warnings -l ${PREFIX}/share/man/man1/honegumi.1.gz
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "honegumi +\\(Honegumi Hayami QX\\) +computes"
-     OR NOT out MATCHES "defaults - +choki" OR NOT out MATCHES "N/mm\\^2")
+     OR NOT out MATCHES "defaults +- +choki" OR NOT out MATCHES "N/mm\\^2")
     string(APPEND failures "LANG=C man -l share/man/man1/honegumi.1.gz (${rc}): ${err}\n${out}\n")
   endif()
 endif()

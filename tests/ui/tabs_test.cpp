@@ -497,12 +497,14 @@ private slots:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
         // A help page in the working folder is not the program's: the test
-        // program runs from its build folder, which shows its source's help.
+        // program runs from its build folder, which shows its source's help
+        // (the source is named from the build folder, the working folder of
+        // the test).
+        const QString own = QFileInfo(QStringLiteral(HONEGUMI_SOURCE_DIR "/help/help.htm")).absoluteFilePath();
         const QString old = QDir::currentPath();
         QDir::setCurrent(dir.path());
         t.trigger("HelpAction");
         QDir::setCurrent(old);
-        const QString own = QFileInfo(QStringLiteral(HONEGUMI_SOURCE_DIR "/help/help.htm")).absoluteFilePath();
         QCOMPARE(t.documents, QStringList{own});
         QVERIFY(!t.w->helpViewer());
 
