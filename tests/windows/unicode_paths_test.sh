@@ -57,11 +57,11 @@ cat > "$W/window.sh" <<'SH'
 t=""
 for i in $(seq 1 60); do
   sleep 1
-  t=$(xwininfo -root -tree 2>/dev/null | grep -o "\"$1 - 骨組早見ＱＸ\"" | head -n 1)
+  t=$(xwininfo -root -tree 2>/dev/null | grep -o "\"$2 - 骨組早見ＱＸ\"" | head -n 1)
   [ -n "$t" ] && break
 done
 echo "title: $t"
-if [ -n "$t" ] && [ -n "$2" ]; then sleep 3; import -window root "$2"; fi
+if [ -n "$t" ] && [ -n "$3" ]; then sleep 3; import -window root "$3"; fi
 "$WINE" taskkill /im honegumi.exe /f >/dev/null 2>&1 || true
 /usr/lib/wine/wineserver -w
 SH
@@ -69,8 +69,8 @@ for name in "$NAME" "examples\\gable.yrm"; do
   shot=""
   [ -n "$SCREENSHOTS" ] && [ "$name" = "$NAME" ] && mkdir -p "$SCREENSHOTS" && shot="$SCREENSHOTS/window-japanese-name.png"
   /usr/lib/wine/wineserver -w  # a prefix still running without the display would keep it
-  out=$(WINE="$WINE" xvfb-run -a -s "-screen 0 1024x768x24" sh "$W/window.sh" "$name" "$shot")
-  expect=$(basename "$(echo "$name" | tr '\\' /)")
+  expect=$(basename "$(printf '%s' "$name" | tr '\\' /)")
+  out=$(WINE="$WINE" xvfb-run -a -s "-screen 0 1024x768x24" sh "$W/window.sh" "$name" "$expect" "$shot")
   echo "window, opened with $name: $out"
   echo "$out" | grep -qF "\"$expect - 骨組早見ＱＸ\"" || fail "the window did not open $name"
 done
