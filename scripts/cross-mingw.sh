@@ -191,8 +191,10 @@ if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B
 else
   echo "screenshots under Xvfb FAILED"; failed=1
 fi
+# A screen taller than the diagram window with its frame: Wine shows a
+# window taller than the screen as nothing.
 WINEPREFIX="$B/win/wineprefix" /usr/lib/wine/wineserver -w
-xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+xvfb-run -a -s "-screen 0 1280x1024x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
   "Z:$B/screenshots/screen" --screen >/dev/null 2>&1 || true
 shots=0
 for p in "$B/screenshots/screen"/*.png; do
