@@ -32,7 +32,7 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
         const mech::CaseSolution& s = check.solution.cases[c];
         j += c ? ",\n" + in1 : "\n" + in1;
         j += "{\"case\": " + std::to_string(cc.number) + ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
-             ", \"note\": " + (cc.outsideFormulas ? jsonString(mech::kOutsideFormulasNote) : std::string("null")) +
+             ", \"note\": " + (cc.note() ? jsonString(cc.note()) : std::string("null")) +
              ", \"ok\": " + (cc.ok ? "true" : "false") + ", \"scale\": " + jsonNumber(cc.scale) +
              ", \"formulaDifference\": " + jsonNumber(cc.formulaDifference) +
              ", \"panelDifference\": " + jsonNumber(cc.panelDifference) + ",\n" + in2 + "\"slots\": [";
@@ -40,7 +40,13 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
             const mech::SlotComparison& sc = cc.results[k];
             j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
             j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
-                 ", \"stiffness\": " + jsonNumber(sc.stiffness) + ", \"formula\": " + jsonNumber(sc.formula) +
+                 ", \"stiffness\": " + jsonNumber(sc.stiffness);
+            // A case by stiffness alone has no formula value and no panel.
+            if (cc.byStiffness()) {
+                j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, \"flagged\": false}";
+                continue;
+            }
+            j += ", \"formula\": " + jsonNumber(sc.formula) +
                  ", \"panel\": " + jsonNumber(sc.panel) + ", \"formulaDifference\": " + jsonNumber(sc.formulaDifference) +
                  ", \"panelDifference\": " + jsonNumber(sc.panelDifference) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
         }

@@ -299,6 +299,8 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
                             const bool aLarger = std::fabs(sm.a) >= std::fabs(sm.b);
                             r.m1 = aLarger ? sm.a : sm.b;
                             r.m2 = aLarger ? sm.b : sm.a;
+                            r.segment = (t1 - t0) * dm.length;
+                            r.insideExceeds = sm.insideExceeds;
                         }
                     }
                 }

@@ -67,6 +67,8 @@ struct MemberResult {
     // segment's end moments.
     long double sigmaAxial = 0, sigmaB = 0, tau = 0;
     long double m1 = 0, m2 = 0;
+    long double segment = 0;     // m, the length of that segment between braces
+    bool insideExceeds = false;  // a moment inside the segment exceeds M1 (C = 1)
 };
 
 struct MemberCheck {

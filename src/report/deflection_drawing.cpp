@@ -82,7 +82,7 @@ void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source) 
     mech::FrameModel& model = diagrams.tab.model;
     if (model.nodes.size() != check.model.nodes.size()) return;
     for (size_t c = 0; c < check.cases.size(); ++c) {
-        if (!check.cases[c].outsideFormulas) continue;
+        if (!check.cases[c].byStiffness()) continue;
         const mech::CaseSolution& s = check.solution.cases[c];
         mech::LoadCase lc = check.model.cases[static_cast<size_t>(s.loadCase)];
         const mech::FrameModel& m = check.model;
@@ -105,14 +105,14 @@ void drawOutsideNotes(Canvas& p, const DiagramLayout& diagrams, const Deflection
     if (diagrams.cells.size() != 6) return;
     p.save();
     for (const mech::CaseCheck& c : source.check.cases) {
-        if (!c.outsideFormulas) continue;
+        if (!c.byStiffness()) continue;
         const RectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
         const double px = std::clamp(cell.height() / 15, 9.0, 14.0);
         p.setFont(font(px));
         const FontMetricsAt fm{p.metrics(), p.font().pixels};
         p.setPen(kWarn);
         p.drawText(RectF(cell.left() + 6, cell.bottom() - fm.height() - 4, cell.width() - 12, fm.height()),
-                   AlignLeft | AlignVCenter, std::string(mech::kOutsideFormulasNote));
+                   AlignLeft | AlignVCenter, std::string(c.note()));
     }
     p.restore();
 }
@@ -166,7 +166,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         for (const mech::GirderPoint& g : d.girder)
             if (g.midSpan) foot += "　中央のたわみ " + number(g.uy) + " mm";
         std::string note;
-        if (cc.outsideFormulas) note = std::string(mech::kOutsideFormulasNote);
+        if (cc.byStiffness()) note = std::string(cc.note());
         const double footH = fm.height() * (note.empty() ? 1 : 2) + 4;
         // Room beside the frame for the drift labels.
         const double side = fm.horizontalAdvance("δ=-888.888mm") + 10;
@@ -295,7 +295,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
                 std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
             line += buf;
         }
-        if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
+        if (check.cases[c].byStiffness()) line += std::string("（") + check.cases[c].note() + "）";
         out.push_back(line);
     }
     return out;

@@ -41,8 +41,8 @@ QStringList checkLines(const DeflectionSource& source) {
     if (check.error) out << QString::fromStdString(*check.error);
     for (const mech::CaseCheck& c : check.cases) {
         const QString head = title(source, c.number) + QStringLiteral(": ");
-        if (c.outsideFormulas) {
-            out << head + QString::fromUtf8(mech::kOutsideFormulasNote);
+        if (c.byStiffness()) {
+            out << head + QString::fromUtf8(c.note());
             continue;
         }
         if (c.ok) {

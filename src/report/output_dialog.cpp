@@ -107,6 +107,8 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
 
     printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷"));
     printCombinations_->setObjectName(QStringLiteral("PrintCombinations"));
+    printDesign_ = new QCheckBox(QStringLiteral("断面検定を印刷"));
+    printDesign_->setObjectName(QStringLiteral("PrintDesign"));
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -121,6 +123,7 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(save);
     layout->addWidget(diagrams_);
     layout->addWidget(printCombinations_);
+    layout->addWidget(printDesign_);
     layout->addWidget(buttons_);
 
     connect(destination_, &QButtonGroup::idClicked, this, [this] { updateState(); });
@@ -144,6 +147,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
     c.diagrams = diagrams_->isChecked();
     c.printCombinations = printCombinations_->isChecked();
+    c.printDesign = printDesign_->isChecked();
     return c;
 }
 
@@ -157,6 +161,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     fileName_->setText(c.fileName);
     diagrams_->setChecked(c.diagrams);
     printCombinations_->setChecked(c.printCombinations);
+    printDesign_->setChecked(c.printDesign);
     updateState();
     // The keyboard starts on the chosen destination: Space keeps it.
     if (QAbstractButton* b = destination_->checkedButton()) b->setFocus(Qt::OtherFocusReason);

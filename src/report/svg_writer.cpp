@@ -93,7 +93,8 @@ std::string svgDocument(const Picture& picture, double width, double height, con
             if (clip) out += "</g>\n";
             clip = p.state.clip;
             if (clip) {
-                const std::string id = "c" + std::to_string(++clips);
+                std::string id = "c";
+                id += std::to_string(++clips);
                 out += "<clipPath id=\"" + id + "\"><rect x=\"" + num(clip->left()) + "\" y=\"" + num(clip->top()) +
                        "\" width=\"" + num(clip->width()) + "\" height=\"" + num(clip->height()) + "\"/></clipPath>\n";
                 out += "<g clip-path=\"url(#" + id + ")\">\n";
@@ -170,7 +171,9 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                        anchor + "\"" + paint("fill", p.state.pen.color);
                 if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
                 if (!transform.empty()) out += " transform=\"" + transform + "\"";
-                out += ">" + escape(p.text) + "</text>\n";
+                out += '>';
+                out += escape(p.text);
+                out += "</text>\n";
                 break;
             }
         }

@@ -31,6 +31,7 @@
 
 #include "combo_file.h"
 #include "combo_window.h"
+#include "design_window.h"
 #include "diagram_window.h"
 #include "dialog_folder.h"
 #include "engine.h"
@@ -209,6 +210,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         refreshDiagrams();
         refreshCombinations();
+        refreshDesign();
     });
 }
 
@@ -263,6 +265,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     viewMenu->setObjectName(QStringLiteral("ViewMenu"));
     viewMenu->addAction(diagramAction);
     viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
+    viewMenu->addAction(action("DesignAction", QStringLiteral("断面検定(&E)..."), &MainWindow::designCommand));
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -308,6 +311,7 @@ void MainWindow::calculate() {
         if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
         refreshDiagrams();
         refreshCombinations();
+        refreshDesign();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -319,8 +323,10 @@ void MainWindow::clearActiveTab() { activeTab()->clear(); }
 void MainWindow::newCommand() {
     if (!maySetAside({activeKind()})) return;
     clearActiveTab();
+    designs_.reset(activeKind());
     markSaved(activeKind());
     updateTitle();
+    refreshDesign();
 }
 
 void MainWindow::openCommand() {
@@ -380,6 +386,11 @@ bool MainWindow::openFile(const QString& path) {
     if (diagrams_) diagrams_->combinationsChanged();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
+    // The member design beside the file likewise.
+    const std::optional<std::string> designError = designs_.load(kind, encodeName(full));
+    updateTitle();
+    refreshDesign();
+    if (designError) showError(QString::fromStdString(*designError));
     return true;
 }
 
@@ -438,6 +449,7 @@ bool MainWindow::saveTo(const QString& path) {
         files::saveProjectFile(encodeName(path), state);
         if (files::combinationFileWanted(encodeName(path), combos_))
             files::saveCombinationFile(encodeName(path), combos_);
+        designs_.save(t->kind(), encodeName(path));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         updateTitle();
@@ -455,6 +467,7 @@ void MainWindow::combinationsCommand() {
         comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
         connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
             if (diagrams_) diagrams_->combinationsChanged();
+            if (designWindow_) designWindow_->recompute();
         });
         refreshCombinations();
     }
@@ -468,7 +481,32 @@ report::ReportPageOptions MainWindow::reportOptions() const {
     options.young = report::storedYoung();
     options.combinations = true;  // offered: the output dialog's "荷重組合せを印刷" decides
     options.combinationList = combos_;
+    options.design = true;  // offered: "断面検定を印刷" decides
+    options.designFile = designs_.design(activeKind());
     return options;
+}
+
+void MainWindow::designCommand() {
+    if (!designWindow_) {
+        designWindow_ = new DesignWindow(this);
+        connect(designWindow_, &DesignWindow::designEdited, this, [this] { updateTitle(); });
+        // "Ig・Ic に反映": typed into the tab, then computed as "計算" does.
+        connect(designWindow_, &DesignWindow::inertiasRequested, this, [this] {
+            writeInertias(*activeTab(), designs_.design(activeKind()));
+            calculate();
+        });
+    }
+    refreshDesign();
+    designWindow_->show();
+    designWindow_->raise();
+    designWindow_->activateWindow();
+}
+
+void MainWindow::refreshDesign() {
+    if (!designWindow_) return;
+    const FrameKind kind = activeKind();
+    designWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)],
+                             &designs_.design(kind), &combos_);
 }
 
 void MainWindow::refreshCombinations() {
@@ -590,6 +628,7 @@ void MainWindow::exitCommand() {
 // ---- Unsaved inputs ----
 
 bool MainWindow::isModified(FrameKind kind) const {
+    if (designs_.isModified(kind)) return true;
     // A tab not built yet holds what it was made with.
     if (!tab(kind)->isBuilt()) return false;
     return inputsOf(*tab(kind)) != saved_[static_cast<size_t>(kind)];
@@ -601,7 +640,10 @@ bool MainWindow::isModified() const {
     return false;
 }
 
-void MainWindow::markSaved(FrameKind kind) { saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind)); }
+void MainWindow::markSaved(FrameKind kind) {
+    saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind));
+    designs_.markSaved(kind);
+}
 
 void MainWindow::updateTitle() {
     setWindowTitle(windowTitleFor(currentName_, isModified()));

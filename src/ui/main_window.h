@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "design_docs.h"
 #include "engine.h"
 #include "params.h"
 #include "save_prompt.h"
@@ -30,6 +31,7 @@ namespace honegumi::ui {
 class RecentFiles;
 class ComboWindow;
 class DiagramWindow;
+class DesignWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -100,6 +102,11 @@ public:
     void aboutCommand();
     void exitCommand();
     void combinationsCommand();  // "荷重組合せ": shows the combination window
+    void designCommand();        // "断面検定": shows the member design window
+
+    // The member design settings of each tab, kept beside its file.
+    DesignDocs& designs() { return designs_; }
+    DesignWindow* designWindow() const { return designWindow_; }
 
     // The load combinations of the project, kept beside its file.
     mech::CombinationList& combinations() { return combos_; }
@@ -169,6 +176,10 @@ private:
     QWidget* helpViewer_ = nullptr;
     void showHelpInViewer(const QString& page);
     std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
+    // The design window follows the active tab like the diagram window.
+    void refreshDesign();
+    DesignDocs designs_;
+    DesignWindow* designWindow_ = nullptr;
 };
 
 }  // namespace honegumi::ui

@@ -75,7 +75,9 @@ TEST_F(Cli, DesignOptionsAndTheirErrors) {
         SCOPED_TRACE(c.args);
         const Result r = run(std::string("design ") + c.args + " " + example("portal.mrm"));
         EXPECT_EQ(r.code, c.code);
-        if (c.err) EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        if (c.err) {
+            EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        }
     }
     // A design file beside the project is read; a bad one is named and the
     // defaults are used.

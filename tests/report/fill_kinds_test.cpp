@@ -448,7 +448,8 @@ TEST(FillKinds, EveryLineOfEachReport) {
         std::map<std::string, bool> listed;
         for (const Line& l : r.lines) listed[l.name] = true;
         for (int i = 1; i <= 80; ++i) {
-            const std::string name = family(r.kind) + std::to_string(i);
+            std::string name = family(r.kind);
+            name += std::to_string(i);
             if (!listed.count(name)) {
                 EXPECT_EQ(p.get(name), "") << name << " is set but not printed";
             }
