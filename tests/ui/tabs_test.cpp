@@ -520,6 +520,16 @@ private slots:
         QVERIFY(browser->toPlainText().contains(QStringLiteral("骨組早見")));
         QVERIFY(!viewer->windowTitle().isEmpty());
         QVERIFY(t.errors.isEmpty());
+        // HONEGUMI_PNG_DIR keeps the viewer and the File menu (with Ctrl+Q) to look at.
+        const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!out.isEmpty()) {
+            viewer->grab().save(out + QStringLiteral("/help_viewer.png"));
+            auto* fileMenu = t.w->findChild<QMenu*>("PopupMenu1");
+            fileMenu->popup(QPoint(0, 0));
+            QTest::qWait(50);
+            fileMenu->grab().save(out + QStringLiteral("/file_menu.png"));
+            fileMenu->hide();
+        }
     }
 
     void reportUsesTheSheetAndShowsItsError() {
