@@ -174,7 +174,7 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     run.young = young;
     if (mechanics) {
         run.diagrams = files::runDiagrams(kind, in);
-        run.combos = files::loadCombinationFile(file);
+        run.combos = files::loadCombinationFile(file, kind, run.state.setting);
         run.combinationResults = files::runCombinations(kind, in, run.combos.list).table;
         // The check and the displacements of every ticked case: those this
         // run computed, and a case the core refused with the cases after it,

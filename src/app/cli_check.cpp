@@ -117,6 +117,8 @@ int runCheckCommand(int argc, char** argv) {
     }
     std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +
                       format("%.0e", check.tolerance) + "）\n";
+    // Relative I: the moments hold, the displacements do not; said before them.
+    if (mech::inertiaLooksRelative(check.model)) out += mech::relativeInertiaNote(young) + "\n";
     for (size_t c = 0; c < check.cases.size(); ++c) printCase(check, c, state.kind, state.setting, out);
     out += check.ok() ? "検算 OK\n" : "検算で不一致があります\n";
     std::fputs(out.c_str(), stdout);

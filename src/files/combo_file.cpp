@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "file_io.h"
+#include "message_text.h"
 #include "numeric.h"
 
 namespace honegumi::files {
@@ -54,10 +55,9 @@ bool exists(const std::string& path) {
     throw CommandError(std::to_string(line) + " 行目: " + text);
 }
 
-std::string shown(const std::string& s) {
-    // A long or odd text is cut in the message, never the whole line.
-    return s.size() > 40 ? s.substr(0, 40) + "..." : s;
-}
+// A long or odd text is cut and its control characters escaped, as every
+// message shows what a file holds.
+std::string shown(const std::string& s) { return texts::shownText(s); }
 
 }  // namespace
 
@@ -130,9 +130,9 @@ mech::CombinationList readCombinationText(const std::string& whole) {
     return list;
 }
 
-ComboLoad loadCombinationFile(const std::string& projectPath) {
+ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting) {
     ComboLoad r;
-    r.list = mech::defaultCombinations();
+    r.list = mech::defaultCombinations(kind, setting);
     const std::string path = comboFileName(projectPath);
     if (!exists(path)) return r;
     r.found = true;
@@ -141,7 +141,7 @@ ComboLoad loadCombinationFile(const std::string& projectPath) {
         if (text.size() > kComboFileLimit) throw CommandError("荷重組合せのファイルとしては大きすぎます.");
         r.list = readCombinationText(text);
     } catch (const CommandError& e) {
-        r.list = mech::defaultCombinations();
+        r.list = mech::defaultCombinations(kind, setting);
         r.error = "荷重組合せのファイル '" + path + "' を読めません.\n" + e.what() + "\n既定の荷重組合せを使います.";
     }
     return r;
@@ -151,8 +151,9 @@ void saveCombinationFile(const std::string& projectPath, const mech::Combination
     io::replaceFile(comboFileName(projectPath), writeCombinationText(list));
 }
 
-bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list) {
-    return list != mech::defaultCombinations() || exists(comboFileName(projectPath));
+bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list, FrameKind kind,
+                           int setting) {
+    return list != mech::defaultCombinations(kind, setting) || exists(comboFileName(projectPath));
 }
 
 }  // namespace honegumi::files

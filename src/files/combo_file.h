@@ -40,18 +40,20 @@ struct ComboLoad {
     std::optional<std::string> error;  // the error-box text when it could not be used
 };
 
-// Open's reading: no file gives the defaults without an error; a file that
-// cannot be read or is not good gives the defaults and the error text.
-ComboLoad loadCombinationFile(const std::string& projectPath);
+// Open's reading: no file gives the defaults of the project's kind and
+// setting without an error; a file that cannot be read or is not good gives
+// those defaults and the error text. A file that is good keeps what it says.
+ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting);
 
 // Save's writing, through a temporary file that replaces the old one only
 // once complete. Throws CommandError with the file error text.
 void saveCombinationFile(const std::string& projectPath, const mech::CombinationList& list);
 
 // Whether Save writes the combination file: when the list differs from the
-// defaults, or when the file already exists (so that it follows the list,
-// back to the defaults too). A project whose combinations were never
-// changed gets no second file.
-bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list);
+// defaults of the kind and setting, or when the file already exists (so
+// that it follows the list, back to the defaults too). A project whose
+// combinations were never changed gets no second file.
+bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list, FrameKind kind,
+                           int setting);
 
 }  // namespace honegumi::files

@@ -16,6 +16,7 @@ QString number(long double v, int decimals = 3) { return QString::number(static_
 QString sci(long double v) { return QString::number(static_cast<double>(v), 'e', 1); }
 
 QString title(const DeflectionSource& s, int n) {
+    if (!s.combination.empty()) return QString::fromStdString(s.combination);
     return QStringLiteral("%1  %2").arg(n).arg(QString::fromStdString(files::caseCaption(s.kind, s.setting, n)));
 }
 

@@ -15,6 +15,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+
+#include "program_settings.h"
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -219,11 +222,48 @@ OutputChooser& chooserOverride() {
 }
 }  // namespace
 
+OutputChoice rememberedChoice() {
+    const std::unique_ptr<QSettings> store = openSettings();
+    const QSettings& s = *store;
+    OutputChoice c;
+    const auto number = [&](const char* key, int def, int lo, int hi) {
+        bool ok = false;
+        const int v = s.value(QLatin1String(key), def).toInt(&ok);
+        return ok && v >= lo && v <= hi ? v : def;
+    };
+    c.destination = static_cast<Destination>(number("report/destination", static_cast<int>(c.destination), 0, 2));
+    c.printerName = s.value(QStringLiteral("report/printer"), c.printerName).toString();
+    c.copies = number("report/copies", c.copies, 1, 999);
+    c.collate = s.value(QStringLiteral("report/collate"), c.collate).toBool();
+    c.duplex = static_cast<QPrinter::DuplexMode>(
+        number("report/duplex", static_cast<int>(c.duplex), QPrinter::DuplexNone, QPrinter::DuplexShortSide));
+    c.format = static_cast<FileFormat>(number("report/format", static_cast<int>(c.format), 0, 1));
+    c.diagrams = s.value(QStringLiteral("report/diagrams"), c.diagrams).toBool();
+    c.printCombinations = s.value(QStringLiteral("report/combinations"), c.printCombinations).toBool();
+    return c;
+}
+
+void rememberChoice(const OutputChoice& c) {
+    const std::unique_ptr<QSettings> store = openSettings();
+    QSettings& s = *store;
+    s.setValue(QStringLiteral("report/destination"), static_cast<int>(c.destination));
+    s.setValue(QStringLiteral("report/printer"), c.printerName);
+    s.setValue(QStringLiteral("report/copies"), c.copies);
+    s.setValue(QStringLiteral("report/collate"), c.collate);
+    s.setValue(QStringLiteral("report/duplex"), static_cast<int>(c.duplex));
+    s.setValue(QStringLiteral("report/format"), static_cast<int>(c.format));
+    s.setValue(QStringLiteral("report/diagrams"), c.diagrams);
+    s.setValue(QStringLiteral("report/combinations"), c.printCombinations);
+}
+
 std::optional<OutputChoice> chooseOutput(QWidget* parent) {
     if (chooserOverride()) return chooserOverride()(parent);
     OutputOptionsDialog dialog(parent);
+    dialog.setChoice(rememberedChoice());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.choice();
+    const OutputChoice c = dialog.choice();
+    rememberChoice(c);
+    return c;
 }
 
 void setOutputChooser(OutputChooser chooser) { chooserOverride() = std::move(chooser); }

@@ -82,6 +82,12 @@ private:
     QString chosenPrinter_;
 };
 
+// The choice the dialog last ended with (the program's settings), without
+// its file name; the defaults before the first report. chooseOutput starts
+// the dialog with it and keeps what the user accepts.
+OutputChoice rememberedChoice();
+void rememberChoice(const OutputChoice& c);
+
 // Asks where the report goes; nullopt when the user cancels.
 using OutputChooser = std::function<std::optional<OutputChoice>(QWidget* parent)>;
 

@@ -108,8 +108,10 @@ public:
     DesignDocs& designs() { return designs_; }
     DesignWindow* designWindow() const { return designWindow_; }
 
-    // The load combinations of the project, kept beside its file.
-    mech::CombinationList& combinations() { return combos_; }
+    // The load combinations of each tab's project, kept beside its file;
+    // without an argument the active tab's.
+    mech::CombinationList& combinations() { return combinations(activeKind()); }
+    mech::CombinationList& combinations(FrameKind kind) { return combos_[static_cast<size_t>(kind)].list; }
     ComboWindow* comboWindow() const { return comboWindow_; }
 
     // Open as the user asks for it (the dialog, a recent file, a drop):
@@ -123,6 +125,8 @@ public:
     // saved, opened or renewed.
     bool isModified(FrameKind kind) const;
     bool isModified() const;
+    // Whether a tab's combinations changed since they were last saved or opened.
+    bool combinationsModified(FrameKind kind) const;
     RecentFiles& recentFiles() { return *recent_; }
 
     // The help page: a development build's own source tree first (the
@@ -148,7 +152,8 @@ private:
     void refreshCombinations();
     // What the report takes from the window besides the sheet: the stored
     // Young's modulus and the combinations.
-    report::ReportPageOptions reportOptions() const;
+    // The report's options for a tab, its combinations among them.
+    report::ReportPageOptions reportOptions(FrameKind kind) const;
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();
@@ -167,7 +172,21 @@ private:
     std::array<TabInputs, kFrameKindCount> saved_{};
     RecentFiles* recent_ = nullptr;
     bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
-    mech::CombinationList combos_ = mech::defaultCombinations();
+    // A tab's combinations: the defaults of its kind and setting until the
+    // user edits them or a file gives them ("own"), and the list as last
+    // saved or opened, for the save question.
+    struct TabCombinations {
+        mech::CombinationList list = mech::defaultCombinations();
+        mech::CombinationList saved = mech::defaultCombinations();
+        bool own = false;
+    };
+    std::array<TabCombinations, kFrameKindCount> combos_{};
+    int settingOf(FrameKind kind) const;
+    // Renews a tab's list from the defaults of its current setting while
+    // the user has not made it their own.
+    void followDefaults(FrameKind kind);
+    void combinationsEdited();
+    void resetCombinations(FrameKind kind);
     ComboWindow* comboWindow_ = nullptr;
     // The diagram window follows the active tab: the inputs of each tab's
     // last calculation or Open.

@@ -399,3 +399,15 @@ TEST_F(Cli, QtOptionsGoToTheWindow) {
     }
 }
 #endif
+
+// Relative I (the lean-to sample's Ig = 2, Ic = 1): `check` says before the
+// displacements that they assume Ig, Ic in cm⁴ with the E in use; a sample
+// in cm⁴ gets no such note.
+TEST_F(Cli, CheckNotesRelativeInertia) {
+    const Result leanTo = run("check " + example("leanto.grm") + " --young 100000");
+    EXPECT_NE(leanTo.out.find("※ 変位は Ig, Ic を cm⁴、E = 100000 N/mm² として求めています。"), std::string::npos)
+        << leanTo.out;
+    EXPECT_LT(leanTo.out.find("※ 変位は"), leanTo.out.find("たわみ"));
+    const Result portal = run("check " + example("portal.mrm"));
+    EXPECT_EQ(portal.out.find("※ 変位は"), std::string::npos);
+}

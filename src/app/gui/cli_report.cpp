@@ -85,7 +85,7 @@ int runReportCommand(int argc, char** argv) {
         // "荷重組合せを印刷": the combinations beside the file (or the defaults).
         std::optional<std::string> comboError, designError;
         if (combinations || design) {
-            const files::ComboLoad load = files::loadCombinationFile(file);
+            const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
             comboError = load.error;
             options.combinations = combinations;
             options.combinationList = load.list;
