@@ -223,4 +223,6 @@ APP=$(ls -d "$B/unicode/ユーザー データ/骨組 早見 テスト 🏗"/hon
 WINEPREFIX="$B/unicode/prefix" WINEDEBUG=-all python3 tests/windows/console_test.py "$WINE" "$APP/honegumi.exe" \
   "$APP/examples" || failed=1
 SCREENSHOTS="$B/screenshots/installer" sh tests/windows/installer_test.sh "$SETUP" "$B/installer" || failed=1
+# Each of those Wine prefixes takes about 700 MB: they go when all passed.
+[ "$failed" = 0 ] && rm -rf "$B/unicode" "$B/installer"
 exit $failed
