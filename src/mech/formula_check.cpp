@@ -1,7 +1,6 @@
 #include "formula_check.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -104,9 +103,6 @@ std::pair<long double, long double> extremeOf(const MemberStatics& st, long doub
 struct Evaluated {
     long double value = 0;
     bool position = false;
-    // The place of an extreme: the extreme's value and sign, and the range
-    // of places the member spans.
-    long double extreme = 0, sign = 1, lo = 0, hi = 0;
 };
 
 // What one case's slots read: each member's statics, set up once, and the
@@ -205,19 +201,31 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         return {cache.extreme(c.member, signOf(c.slot, c.member)).first};
     }
     case Quantity::ExtremeAt: {
-        const long double sign = signOf(c.lengthSlot, c.member);
-        const auto [value, t] = cache.extreme(c.member, sign);
+        const long double t = cache.extreme(c.member, signOf(c.lengthSlot, c.member)).second;
         const MemberPath path(model, c.member);
-        const Vec2 p = path.point(t), a = path.start(), b = path.end();
-        auto place = [&](long double at, long double span) {
-            return Evaluated{at, true, value, sign, std::min(0.0L, span), std::max(0.0L, span)};
-        };
-        if (c.along == Along::FromEnd) return place(b.x - p.x, b.x - a.x);
-        if (c.along == Along::BelowEnd) return place(b.y - p.y, b.y - a.y);
-        return place(p.y - a.y, b.y - a.y);
+        const Vec2 p = path.point(t);
+        if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
+        if (c.along == Along::BelowEnd) return {path.end().y - p.y, true};
+        return {p.y - path.start().y, true};
     }
     }
     return {};
+}
+
+// A member that carries no moment (a case without load) has its extreme
+// everywhere: the formula's place of it is one of them when it lies on the
+// member, and there is no other place to compare it with. `none` is the
+// size of a moment that counts as none.
+bool placeOfNoMoment(const SlotCheck& c, const FrameModel& model, const FrameSheet& exact, CaseCache& cache,
+                     long double none) {
+    const long double place = exact[c.slot], value = exact[c.lengthSlot];
+    if (!(std::fabs(value) <= none) || !(std::fabs(cache.extreme(c.member, 1).first) <= none) ||
+        !(std::fabs(cache.extreme(c.member, -1).first) <= none))
+        return false;
+    const MemberPath path(model, c.member);
+    const Vec2 a = path.start(), b = path.end();
+    const long double span = c.along == Along::FromEnd ? b.x - a.x : b.y - a.y;
+    return place >= std::min(0.0L, span) && place <= std::max(0.0L, span);
 }
 
 int tableSetting(FrameKind kind, int setting) {
@@ -335,18 +343,9 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             out.cases.push_back(std::move(cc));
             continue;
         }
-        const std::vector<const SlotCheck*>& entries = slotChecks(kind, setting, cc.number);
-        // The places of extremes (at most two a case) and their results.
-        struct Place {
-            size_t result;
-            Evaluated e;
-        };
-        std::array<Place, 4> places{};
-        size_t placeCount = 0;
-        for (const SlotCheck* entry : entries) {
+        for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
             const SlotCheck& c = *entry;
             const Evaluated e = evaluate(c, s, out.model, exact, cache);
-            if (e.position && placeCount < places.size()) places[placeCount++] = {cc.results.size(), e};
             SlotComparison sc;
             sc.slot = c.slot;
             sc.symbol = c.symbol;
@@ -357,17 +356,11 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
             cc.results.push_back(std::move(sc));
         }
-        for (size_t k = 0; k < placeCount; ++k) {
-            // A member that carries no moment (a case without load) has its
-            // extreme everywhere: the formula's place is one of them when it
-            // lies on the member, and there is no other place to compare.
-            const Evaluated& e = places[k].e;
-            const SlotCheck& c = *entries[places[k].result];
-            SlotComparison& sc = cc.results[places[k].result];
-            const long double none = out.tolerance * cc.scale;
-            if (std::fabs(e.extreme) <= none && std::fabs(exact[c.lengthSlot]) <= none &&
-                std::fabs(cache.extreme(c.member, -e.sign).first) <= none && sc.formula >= e.lo && sc.formula <= e.hi)
-                sc.stiffness = sc.formula;
+        const std::vector<const SlotCheck*>& entries = slotChecks(kind, setting, cc.number);
+        for (size_t r = 0; r < cc.results.size(); ++r) {
+            const SlotCheck& c = *entries[r];
+            if (c.what == Quantity::ExtremeAt && placeOfNoMoment(c, out.model, exact, cache, out.tolerance * cc.scale))
+                cc.results[r].stiffness = cc.results[r].formula;
         }
         for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;
