@@ -64,13 +64,23 @@ std::string shown(const std::string& s) { return texts::shownText(s); }
 std::string comboFileName(const std::string& projectPath) { return projectPath + ".combo"; }
 
 std::string writeCombinationText(const mech::CombinationList& list) {
-    std::string t = std::string(kComboHeader) + " " + std::to_string(kComboVersion) + "\n";
-    t += "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
+    // Version 1 while every term follows its name, so that such a file
+    // stays as earlier versions wrote it; version 2 carries the terms.
+    bool terms = false;
+    for (const mech::Combination& c : list) terms = terms || c.term.has_value();
+    const int version = terms ? kComboVersion : 1;
+    std::string t = std::string(kComboHeader) + " " + std::to_string(version) + "\n";
+    t += terms ? "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数<TAB>期間\n"
+               : "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
     for (const mech::Combination& c : list) {
         t += c.name;
         for (double f : c.factors) {
             t += '\t';
             t += mech::formatFactor(f);
+        }
+        if (terms) {
+            t += '\t';
+            t += mech::termName(mech::termOf(c));
         }
         t += "\n";
     }
@@ -83,6 +93,7 @@ mech::CombinationList readCombinationText(const std::string& whole) {
     if (text.compare(0, 3, "\xef\xbb\xbf") == 0) text.erase(0, 3);
     mech::CombinationList list;
     bool header = false;
+    int version = 1;
     int lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -95,9 +106,10 @@ mech::CombinationList readCombinationText(const std::string& whole) {
         if (!header) {
             const std::string prefix = std::string(kComboHeader) + " ";
             if (line.compare(0, prefix.size(), prefix) != 0) lineError(lineNo, "荷重組合せのファイルではありません.");
-            const std::string version = line.substr(prefix.size());
-            if (version != std::to_string(kComboVersion))
-                lineError(lineNo, "この版では読めない形式です (版 " + shown(version) + ").");
+            const std::string given = line.substr(prefix.size());
+            if (given != "1" && given != std::to_string(kComboVersion))
+                lineError(lineNo, "この版では読めない形式です (版 " + shown(given) + ").");
+            version = given == "1" ? 1 : kComboVersion;
             header = true;
             continue;
         }
@@ -109,9 +121,10 @@ mech::CombinationList readCombinationText(const std::string& whole) {
             if (tab == std::string::npos) break;
             a = tab + 1;
         }
-        if (fields.size() != 1 + mech::kCaseCount)
-            lineError(lineNo, "名称と 6 つの係数をタブで区切ってください (" + std::to_string(fields.size()) +
-                                  " 項目あります).");
+        const size_t want = 1 + mech::kCaseCount + (version >= 2 ? 1 : 0);
+        if (fields.size() != want)
+            lineError(lineNo, std::string(version >= 2 ? "名称と 6 つの係数と期間" : "名称と 6 つの係数") +
+                                  "をタブで区切ってください (" + std::to_string(fields.size()) + " 項目あります).");
         mech::Combination c;
         c.name = fields[0];
         if (const std::string p = mech::nameProblem(list, c.name); !p.empty()) lineError(lineNo, p);
@@ -121,6 +134,13 @@ mech::CombinationList readCombinationText(const std::string& whole) {
                 lineError(lineNo, "荷重" + std::to_string(k + 1) + " の係数 '" + shown(f) + "' が数値ではありません.");
             if (const std::string p = mech::factorProblem(c.factors[static_cast<size_t>(k)]); !p.empty())
                 lineError(lineNo, "荷重" + std::to_string(k + 1) + ": " + p);
+        }
+        if (version >= 2) {
+            const std::string& term = fields.back();
+            const std::optional<mech::Term> t = mech::termByName(term);
+            if (!t) lineError(lineNo, "期間 '" + shown(term) + "' は 長期 か 短期 です.");
+            // A term that the name gives anyway is kept as following it.
+            if (*t != mech::defaultTerm(c.name)) c.term = t;
         }
         if (static_cast<int>(list.size()) >= mech::kMaxCombinations)
             lineError(lineNo, "組合せは " + std::to_string(mech::kMaxCombinations) + " までです.");

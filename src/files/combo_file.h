@@ -12,6 +12,10 @@
 //   ("1", "-1", "0.5", "1.2e0"). Empty lines and lines that begin with "#"
 //   are ignored. At most 50 combinations. A file with no combination line
 //   holds an empty list.
+// Version 2 is the same with "honegumi-combinations 2" and a last field on
+// each line, the combination's term: 長期 or 短期. A version-1 line's term
+// follows its name (長期… is 長期, else 短期). Save writes version 1 while
+// every term follows its name, version 2 once one does not; both are read.
 #pragma once
 
 #include <optional>
@@ -22,7 +26,7 @@
 namespace honegumi::files {
 
 inline constexpr const char* kComboHeader = "honegumi-combinations";
-inline constexpr int kComboVersion = 1;
+inline constexpr int kComboVersion = 2;
 
 // The name of a project file's combination file.
 std::string comboFileName(const std::string& projectPath);

@@ -66,6 +66,18 @@ CombinationList defaultCombinations(FrameKind kind, int setting) {
     return list;
 }
 
+std::string_view termName(Term t) { return t == Term::Long ? "長期" : "短期"; }
+
+std::optional<Term> termByName(std::string_view name) {
+    if (name == "長期") return Term::Long;
+    if (name == "短期") return Term::Short;
+    return std::nullopt;
+}
+
+Term defaultTerm(std::string_view name) { return name.rfind("長期", 0) == 0 ? Term::Long : Term::Short; }
+
+Term termOf(const Combination& c) { return c.term ? *c.term : defaultTerm(c.name); }
+
 std::vector<int> missingCases(const Combination& c, const std::array<bool, kCaseCount>& computed) {
     std::vector<int> missing;
     for (int i = 0; i < kCaseCount; ++i)
@@ -197,6 +209,14 @@ void setFactor(CombinationList& list, int index, int loadCase, double factor) {
     if (loadCase < 1 || loadCase > kCaseCount) throw CommandError("荷重の番号は 1 から 6 です.");
     if (const std::string p = factorProblem(factor); !p.empty()) throw CommandError(p);
     list[static_cast<size_t>(index)].factors[static_cast<size_t>(loadCase - 1)] = factor == 0 ? 0.0 : factor;
+}
+
+void setTerm(CombinationList& list, int index, const std::string& term) {
+    checkIndex(list, index);
+    const std::optional<Term> t = termByName(term);
+    if (!t) throw CommandError("期間は 長期 か 短期 です.");
+    Combination& c = list[static_cast<size_t>(index)];
+    c.term = *t == defaultTerm(c.name) ? std::nullopt : t;
 }
 
 std::string freshName(const CombinationList& list) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet.h"
@@ -20,11 +22,25 @@ constexpr int kMaxCombinations = 50;
 // and the sums stay far inside the range of the slots.
 constexpr double kMaxFactor = 1000;
 
+// 長期 or 短期: which allowable stresses a combination is checked against
+// (the short-term ones are 1.5 times the long-term).
+enum class Term { Long, Short };
+std::string_view termName(Term t);  // "長期", "短期"
+std::optional<Term> termByName(std::string_view name);
+// 長期 for a combination whose name starts with 長期, else 短期.
+Term defaultTerm(std::string_view combinationName);
+
 struct Combination {
     std::string name;
     std::array<double, kCaseCount> factors{};  // case 1..6
+    // The term when the user chose one; none: the term follows the name
+    // (defaultTerm).
+    std::optional<Term> term{};
     bool operator==(const Combination&) const = default;
 };
+
+// A combination's term: its own, else the one its name gives.
+Term termOf(const Combination& c);
 
 using CombinationList = std::vector<Combination>;
 
@@ -83,6 +99,8 @@ void addCombination(CombinationList& list, const Combination& c);        // at t
 void removeCombination(CombinationList& list, int index);
 void renameCombination(CombinationList& list, int index, const std::string& name);
 void setFactor(CombinationList& list, int index, int loadCase, double factor);  // loadCase 1..6
+// "長期" or "短期"; the name's own term is kept as following the name.
+void setTerm(CombinationList& list, int index, const std::string& term);
 
 // A name for a new combination that no other has: "組合せ1", "組合せ2", ...
 std::string freshName(const CombinationList& list);

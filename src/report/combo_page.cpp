@@ -144,7 +144,7 @@ std::vector<PlacedPage> combinationPages(const std::string& caption, const mech:
 
     w.line("組合せと係数", kLeft, 170);
     w.next();
-    table(w, files::factorGrid(list, t), {46, 14, 14, 14, 14, 14, 14, 40}, forTextGrid);
+    table(w, files::factorGrid(list, t), {46, 14, 14, 14, 14, 14, 14, 12, 28}, forTextGrid);
     w.gap();
 
     const files::TextGrid results = files::resultGrid(t);

@@ -24,7 +24,8 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kNameColumn = 0;
-constexpr int kStateColumn = 1 + mech::kCaseCount;
+constexpr int kTermColumn = 1 + mech::kCaseCount;  // 長期 or 短期
+constexpr int kStateColumn = kTermColumn + 1;
 constexpr int kEnvelopeColumns = 4;
 
 QTableWidgetItem* readOnly(const QString& text) {
@@ -69,7 +70,7 @@ ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget
     combos_->setItemDelegate(new CellDelegate(combos_));
     QStringList heads{QStringLiteral("組合せ")};
     for (int k = 1; k <= mech::kCaseCount; ++k) heads << QStringLiteral("荷重%1").arg(k);
-    heads << QStringLiteral("状態");
+    heads << QStringLiteral("期間") << QStringLiteral("状態");
     combos_->setHorizontalHeaderLabels(heads);
     combos_->verticalHeader()->setVisible(false);
     combos_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -78,6 +79,7 @@ ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget
     combos_->horizontalHeader()->setStretchLastSection(true);
     combos_->setColumnWidth(kNameColumn, 130);
     for (int k = 1; k <= mech::kCaseCount; ++k) combos_->setColumnWidth(k, 56);
+    combos_->setColumnWidth(kTermColumn, 48);
 
     add_ = new QPushButton(QStringLiteral("追加(&A)"));
     add_->setObjectName(QStringLiteral("AddCombination"));
@@ -176,7 +178,8 @@ void ComboWindow::fillCombinations() {
             QTableWidgetItem* item = combos_->item(r, c);
             if (!item) {
                 item = c == kStateColumn ? readOnly(t) : new QTableWidgetItem(t);
-                if (c > kNameColumn && c < kStateColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c > kNameColumn && c < kTermColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c == kTermColumn) item->setTextAlignment(Qt::AlignCenter);
                 if (c == kStateColumn) item->setForeground(QColor(0xb0, 0, 0));
                 combos_->setItem(r, c, item);
             } else if (item->text() != t) {
@@ -233,6 +236,8 @@ void ComboWindow::cellEdited(int row, int column) {
     try {
         if (column == kNameColumn) {
             mech::renameCombination(*list_, row, text);
+        } else if (column == kTermColumn) {
+            mech::setTerm(*list_, row, text);
         } else if (column < kStateColumn) {
             double f = 0;
             if (!mech::parseFactor(text, f)) throw CommandError("'" + text + "' は係数として使えません.");

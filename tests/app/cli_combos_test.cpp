@@ -38,7 +38,7 @@ TEST_F(CliCombos, TableAndTsv) {
     Result r = run("combos " + quote(project_));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  状態\n長期        1      1      1      1      0      0\n"),
+    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  期間  状態\n長期        1      1      1      1      0      0      長期\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("\nVa "), std::string::npos);
     EXPECT_NE(r.out.find("\nMmax(b-c) "), std::string::npos);

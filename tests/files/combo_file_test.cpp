@@ -60,7 +60,9 @@ TEST(ComboFile, BadTextsNameTheirLine) {
     const Row rows[] = {
         {"", "空のファイルです."},
         {"長期\t1\t1\t1\t1\t0\t0\n", "1 行目: 荷重組合せのファイルではありません."},
-        {"honegumi-combinations 2\n", "1 行目: この版では読めない形式です (版 2)."},
+        {"honegumi-combinations 3\n", "1 行目: この版では読めない形式です (版 3)."},
+        {"honegumi-combinations 2\n長期\t1\t1\t1\t1\t0\t0\n", "2 行目: 名称と 6 つの係数と期間をタブで区切ってください (7 項目あります)."},
+        {"honegumi-combinations 2\n長期\t1\t1\t1\t1\t0\t0\t中期\n", "2 行目: 期間 '中期' は 長期 か 短期 です."},
         {h + "長期\t1\t1\t1\t1\t0\n", "2 行目: 名称と 6 つの係数をタブで区切ってください (6 項目あります)."},
         {h + "# x\n長期\t1\t1\tx\t1\t0\t0\n", "3 行目: 荷重3 の係数 'x' が数値ではありません."},
         {h + "長期\t1\t1\t1\t1\t0\t0\n長期\t1\t1\t1\t1\t0\t0\n", "3 行目: 組合せ '長期' はすでにあります."},
@@ -190,4 +192,28 @@ TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
 }
 
 }  // namespace
+// The terms: a file whose terms all follow the names stays version 1, as
+// earlier versions wrote it; a term of its own makes it version 2, which
+// reads back the same, and version-1 files still read.
+TEST(ComboFile, TermsAndTheTwoVersions) {
+    mech::CombinationList list = mech::defaultCombinations();
+    EXPECT_EQ(writeCombinationText(list).substr(0, 24), "honegumi-combinations 1\n");
+    mech::setTerm(list, 1, "長期");  // 短期 風→ checked as long-term
+    mech::setTerm(list, 0, "長期");  // its own name's term: still following it
+    EXPECT_FALSE(list[0].term);
+    EXPECT_EQ(list[1].term, mech::Term::Long);
+    const std::string t = writeCombinationText(list);
+    EXPECT_EQ(t.substr(0, 24), "honegumi-combinations 2\n");
+    EXPECT_NE(t.find("\n長期\t1\t1\t1\t1\t0\t0\t長期\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n短期 風→\t1\t1\t1\t1\t1\t0\t長期\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n短期 風←\t1\t1\t1\t1\t-1\t0\t短期\n"), std::string::npos) << t;
+    EXPECT_EQ(readCombinationText(t), list);
+    // A version-1 file: every term by its name.
+    const mech::CombinationList v1 =
+        readCombinationText("honegumi-combinations 1\n長期 雪\t1\t1\t1\t1\t0\t0\n地震\t1\t1\t1\t1\t0\t1\n");
+    EXPECT_EQ(mech::termOf(v1[0]), mech::Term::Long);
+    EXPECT_EQ(mech::termOf(v1[1]), mech::Term::Short);
+    EXPECT_THROW(mech::setTerm(list, 0, "long"), CommandError);
+}
+
 }  // namespace honegumi::files

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(combos->rowCount(), 5);
         QCOMPARE(combos->item(0, 0)->text(), QStringLiteral("長期"));
         QCOMPARE(combos->item(2, 5)->text(), QStringLiteral("-1"));
-        QCOMPARE(combos->item(2, 7)->text(), QString());
+        QCOMPARE(combos->item(2, 8)->text(), QString());
 
         QTableWidget* results = cw->resultTable();
         QCOMPARE(results->columnCount(), 2 + 5 + 4);
@@ -92,9 +92,9 @@ private slots:
         // Unticking case 5 makes both wind combinations incomplete after 計算.
         t.box(P, "CheckBox5")->setChecked(false);
         t.press("Button1");
-        QCOMPARE(combos->item(1, 7)->text(), QStringLiteral("不完全 (荷重5 なし)"));
+        QCOMPARE(combos->item(1, 8)->text(), QStringLiteral("不完全 (荷重5 なし)"));
         QCOMPARE(results->item(va, 3)->text(), QStringLiteral("不完全 (荷重5 なし)"));
-        QCOMPARE(combos->item(3, 7)->text(), QString());
+        QCOMPARE(combos->item(3, 8)->text(), QString());
         QVERIFY(t.errors.isEmpty());
     }
 
@@ -117,6 +117,15 @@ private slots:
         typeInto(combos, 1, 3, QStringLiteral("x"));
         QCOMPARE(t.errors.size(), 2);
         QCOMPARE(combos->item(1, 3)->text(), QStringLiteral("1"));
+        // The term: 短期 風→ checked as long-term, a word that is neither refused.
+        QCOMPARE(combos->item(1, 7)->text(), QStringLiteral("短期"));
+        typeInto(combos, 1, 7, QStringLiteral("長期"));
+        QCOMPARE(t.w->combinations()[1].term, std::optional<mech::Term>(mech::Term::Long));
+        QVERIFY(t.w->windowTitle().contains(QLatin1Char('*')));
+        typeInto(combos, 1, 7, QStringLiteral("中期"));
+        QCOMPARE(t.errors.size(), 3);
+        QCOMPARE(t.errors[2], QStringLiteral("期間は 長期 か 短期 です."));
+        QCOMPARE(combos->item(1, 7)->text(), QStringLiteral("長期"));
 
         // Add copies the selected row's factors under a new name; remove.
         combos->setCurrentCell(3, 0);
