@@ -39,6 +39,7 @@
 #endif
 
 #include "calc_results.h"
+#include "file_io.h"
 #include "name_list.h"
 #include "std_output.h"
 
@@ -287,7 +288,7 @@ int runCalcFiles(const CalcFilesOptions& options) { return runCalcFiles(options,
 int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
     FILE* list = nullptr;
     if (options.list) {
-        list = *options.list == "-" ? stdin : std::fopen(options.list->c_str(), "rb");
+        list = *options.list == "-" ? stdin : files::io::openStream(*options.list, "rb");
         if (!list) {
             std::fprintf(stderr, "honegumi calc: %s: %s\n", options.list->c_str(), std::strerror(errno));
             return 2;
