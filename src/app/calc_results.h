@@ -38,6 +38,7 @@ struct FileResult {
     std::optional<Run> run;
     std::optional<FrameKind> kind;
     std::optional<std::string> error;
+    bool fileFailed = false;  // the file itself could not be read (error: the reason)
 };
 
 // Loads the file as Open does and runs the calculation of its kind; with

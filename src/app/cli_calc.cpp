@@ -15,6 +15,7 @@
 #include <string>
 
 #include "combo_file.h"
+#include "file_error.h"
 #include "calc_results.h"
 #include "commands.h"
 #include "frame_cases.h"
@@ -24,6 +25,7 @@
 #include "json_out.h"
 #include "young_option.h"
 #include "labels.h"
+#include "message_text.h"
 #include "project.h"
 #include "std_output.h"
 
@@ -164,7 +166,9 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     } catch (const CommandError& e) {
         r.run.reset();
         r.kind = files::kindFromFileName(file);
-        r.error = e.what();
+        // A file that cannot be read is told by its reason.
+        r.error = files::commandReason(e);
+        r.fileFailed = dynamic_cast<const files::FileError*>(&e) != nullptr;
         return r;
     }
     const FrameKind kind = run.state.kind;
@@ -251,7 +255,11 @@ int runCalcCommand(int argc, char** argv) {
     else if (r.run)
         writeStandardOutput(resultText(*r.run));
     if (r.error) {
-        std::fprintf(stderr, "%s\n", r.error->c_str());
+        if (r.fileFailed)
+            std::fprintf(stderr, "honegumi: %s: %s\n", texts::shownText(file, texts::kQuotedNameLimit).c_str(),
+                         r.error->c_str());
+        else
+            std::fprintf(stderr, "%s\n", r.error->c_str());
         return 1;
     }
     return 0;

@@ -11,10 +11,12 @@
 #include "commands.h"
 #include "displacements.h"
 #include "file_argument.h"
+#include "file_error.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
 #include "project.h"
+#include "std_output.h"
 #include "young_option.h"
 
 namespace honegumi {
@@ -102,7 +104,7 @@ int runCheckCommand(int argc, char** argv) {
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", files::commandFileMessage(file, e).c_str());
         return 1;
     }
     CalcInput in;
@@ -115,8 +117,7 @@ int runCheckCommand(int argc, char** argv) {
         std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
                         (check.error ? jsonString(*check.error) : std::string("null")) + ",\n  \"check\": " + jsonCheck(check) +
                         ",\n  \"displacements\": " + jsonDisplacements(check, young) + "\n}\n";
-        std::fputs(j.c_str(), stdout);
-        std::fflush(stdout);
+        writeStandardOutput(j);
         return check.ok() ? 0 : 1;
     }
     if (check.error) {
@@ -127,8 +128,7 @@ int runCheckCommand(int argc, char** argv) {
                       format("%.0e", check.tolerance) + "）\n";
     for (size_t c = 0; c < check.cases.size(); ++c) printCase(check, c, state.kind, state.setting, out);
     out += check.ok() ? "検算 OK\n" : "検算で不一致があります\n";
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
+    writeStandardOutput(out);
     return check.ok() ? 0 : 1;
 }
 

@@ -9,10 +9,12 @@
 #include "combo_table.h"
 #include "commands.h"
 #include "file_argument.h"
+#include "file_error.h"
 #include "frame_cases.h"
 #include "json_out.h"
 #include "numeric.h"
 #include "project.h"
+#include "std_output.h"
 
 namespace honegumi {
 
@@ -53,7 +55,7 @@ int runCombosCommand(int argc, char** argv) {
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", files::commandFileMessage(file, e).c_str());
         return 1;
     }
     const files::ComboLoad load = files::loadCombinationFile(file);
@@ -61,15 +63,17 @@ int runCombosCommand(int argc, char** argv) {
     const mech::FrameCases fc = mech::computeFrameCases(state.kind, in);
     const mech::CombinationTable t = mech::combine(fc.model, fc.cases, load.list);
     if (tsv) {
-        std::fputs(files::gridTsv(files::resultGrid(t)).c_str(), stdout);
+        writeStandardOutput(files::gridTsv(files::resultGrid(t)));
     } else {
         std::string text = files::gridText(files::factorGrid(load.list, t));
         text += "\n";
         text += files::gridText(files::resultGrid(t));
-        std::fputs(text.c_str(), stdout);
+        writeStandardOutput(text);
     }
-    std::fflush(stdout);
     int code = 0;
+    // The list is the file's own, shown as it is; the warning tells that it
+    // was not saved with this project file.
+    if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
     if (load.error) {
         std::fprintf(stderr, "%s\n", load.error->c_str());
         code = 1;

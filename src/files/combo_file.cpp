@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "digest.h"
 #include "file_io.h"
+#include "message_text.h"
 #include "numeric.h"
 
 namespace honegumi::files {
@@ -63,8 +65,9 @@ std::string shown(const std::string& s) {
 
 std::string comboFileName(const std::string& projectPath) { return projectPath + ".combo"; }
 
-std::string writeCombinationText(const mech::CombinationList& list) {
+std::string writeCombinationText(const mech::CombinationList& list, const std::string& projectDigest) {
     std::string t = std::string(kComboHeader) + " " + std::to_string(kComboVersion) + "\n";
+    if (!projectDigest.empty()) t += kProjectDigestTag + projectDigest + "\n";
     t += "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
     for (const mech::Combination& c : list) {
         t += c.name;
@@ -77,11 +80,14 @@ std::string writeCombinationText(const mech::CombinationList& list) {
     return t;
 }
 
-mech::CombinationList readCombinationText(const std::string& whole) {
+mech::CombinationList readCombinationText(const std::string& whole) { return readCombinationFileText(whole).list; }
+
+CombinationText readCombinationFileText(const std::string& whole) {
     if (!validUtf8(whole)) throw CommandError("UTF-8 のテキストではありません.");
     std::string text = whole;
     if (text.compare(0, 3, "\xef\xbb\xbf") == 0) text.erase(0, 3);
-    mech::CombinationList list;
+    CombinationText read;
+    mech::CombinationList& list = read.list;
     bool header = false;
     int lineNo = 0;
     size_t pos = 0;
@@ -101,7 +107,10 @@ mech::CombinationList readCombinationText(const std::string& whole) {
             header = true;
             continue;
         }
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#') {
+            if (line.rfind(kProjectDigestTag, 0) == 0) read.projectDigest = line.substr(std::string(kProjectDigestTag).size());
+            continue;
+        }
         std::vector<std::string> fields;
         for (size_t a = 0;;) {
             const size_t tab = line.find('\t', a);
@@ -127,7 +136,13 @@ mech::CombinationList readCombinationText(const std::string& whole) {
         list.push_back(c);
     }
     if (!header) throw CommandError("空のファイルです.");
-    return list;
+    return read;
+}
+
+std::string notSavedTogether(const std::string& comboPath) {
+    return "荷重組合せのファイル '" + texts::shownText(comboPath, texts::kQuotedNameLimit) +
+           "' は、このプロジェクトファイルと一緒に保存されたものではありません (保存が途中で止まったか、"
+           "どちらかだけが書き換えられています).\nファイルの荷重組合せをそのまま表示します. 確かめてから保存してください.";
 }
 
 ComboLoad loadCombinationFile(const std::string& projectPath) {
@@ -139,7 +154,18 @@ ComboLoad loadCombinationFile(const std::string& projectPath) {
     try {
         std::string text = io::readHead(path, INT_MAX);
         if (text.size() > kComboFileLimit) throw CommandError("荷重組合せのファイルとしては大きすぎます.");
-        r.list = readCombinationText(text);
+        CombinationText read = readCombinationFileText(text);
+        r.list = std::move(read.list);
+        if (read.projectDigest) {
+            // The project as it is on disk, all of it; one that cannot be
+            // read now gives no judgement (Open reports it itself).
+            std::optional<std::string> project;
+            try {
+                project = io::readHead(projectPath, INT_MAX);
+            } catch (const CommandError&) {
+            }
+            if (project && sha256Hex(*project) != *read.projectDigest) r.mismatch = notSavedTogether(path);
+        }
     } catch (const CommandError& e) {
         r.list = mech::defaultCombinations();
         r.error = "荷重組合せのファイル '" + path + "' を読めません.\n" + e.what() + "\n既定の荷重組合せを使います.";
@@ -149,6 +175,18 @@ ComboLoad loadCombinationFile(const std::string& projectPath) {
 
 void saveCombinationFile(const std::string& projectPath, const mech::CombinationList& list) {
     io::replaceFile(comboFileName(projectPath), writeCombinationText(list));
+}
+
+void saveProjectWithCombinations(const std::string& projectPath, const ProjectState& state,
+                                 const mech::CombinationList& list) {
+    const std::string project = writeProject(state);
+    if (!combinationFileWanted(projectPath, list)) {
+        io::replaceFile(projectPath, project);
+        return;
+    }
+    io::PendingReplace pending(projectPath, project);
+    io::replaceFile(comboFileName(projectPath), writeCombinationText(list, sha256Hex(project)));
+    pending.commit();
 }
 
 bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list) {

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #if HONEGUMI_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -543,31 +542,25 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         QPainter p(&image);
         paintDiagrams(p, QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10), source, q, opt);
         p.end();
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            throw fileError(path, QStringLiteral("PNG を作成できません"));
-        }
-        if (!file.commit()) throw fileError(path, file.errorString());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) throw fileError(path, QStringLiteral("PNG を作成できません"));
+        saveReportFile(path, buffer.data().toStdString());
     } else if (ext == QLatin1String("svg")) {
 #if HONEGUMI_HAVE_SVG
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator gen;
-        gen.setOutputDevice(&file);
+        gen.setOutputDevice(&buffer);
         gen.setSize(size);
         gen.setViewBox(QRect(QPoint(0, 0), size));
         gen.setTitle(QStringLiteral("応力図"));
         QPainter p;
-        if (!p.begin(&gen)) {
-            file.cancelWriting();
-            throw fileError(path, QStringLiteral("SVG を作成できません"));
-        }
+        if (!p.begin(&gen)) throw fileError(path, QStringLiteral("SVG を作成できません"));
         p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         paintDiagrams(p, QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10), source, q, opt);
         p.end();
-        if (!file.commit()) throw fileError(path, file.errorString());
+        saveReportFile(path, buffer.data().toStdString());
 #else
         throw fileError(path, QStringLiteral("このビルドは SVG を作成できません"));
 #endif
@@ -593,13 +586,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         info.title = QStringLiteral("応力図　%1").arg(quantityTitle(q)).toStdString();
         info.author = "骨組早見ＱＸ";
         if (std::optional<std::string> finished = finishPdf(bytes, info)) bytes = std::move(*finished);
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-            file.cancelWriting();
-            throw fileError(path, file.errorString());
-        }
-        if (!file.commit()) throw fileError(path, file.errorString());
+        saveReportFile(path, bytes);
     } else {
         throw CommandError("'" + path + "': .png、.svg、.pdf のいずれかで指定してください.");
     }

@@ -69,8 +69,10 @@ QString caseTitle(const DiagramSource& source, int loadCase);
 // The text of a value as the panels show it: three decimals.
 QString valueText(long double v);
 
-// Writes the diagrams as PNG, SVG or PDF by the file's extension. Throws
-// CommandError with the text for the error box.
+// Writes the diagrams as PNG, SVG or PDF by the file's extension, made in
+// memory and then saved as the reports are (saveReportFile: the program's
+// one safe replace). Throws CommandError with the text for the error box (a
+// files::FileError when the file could not be written).
 void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
 
 // The node and extreme values of every computed case as text lines (the

@@ -1,6 +1,7 @@
 #include "diagram_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "file_io.h"
 #include "frame_cases.h"
 #include "numeric.h"
 
@@ -314,7 +316,18 @@ void DiagramWindow::saveCommand() {
         if (!name) return;
         QString path = *name;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-        if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
+        // Encoded in memory, then written as every other file is.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        bool saved = image().save(&png, "PNG");
+        if (saved) {
+            try {
+                files::io::replaceFile(QFile::encodeName(path).toStdString(), png.data().toStdString());
+            } catch (const CommandError&) {
+                saved = false;
+            }
+        }
+        if (!saved) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
 #if !HONEGUMI_HAVE_SVG

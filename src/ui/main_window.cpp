@@ -374,10 +374,15 @@ bool MainWindow::openFile(const QString& path) {
     // one is reported and gives the defaults: the project itself is open.
     const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
     combos_ = combos.list;
-    if (comboWindow_) comboWindow_->listReplaced();
+    combosMismatch_ = combos.mismatch.has_value();
+    if (comboWindow_) {
+        comboWindow_->listReplaced();
+        comboWindow_->setMismatch(combosMismatch_);
+    }
     if (diagrams_) diagrams_->combinationsChanged();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
+    if (combos.mismatch) showError(QString::fromStdString(*combos.mismatch));
     return true;
 }
 
@@ -431,15 +436,16 @@ bool MainWindow::saveTo(const QString& path) {
     state.ticked = t->ticked();
     state.sheet = sheet(t->kind());
     try {
-        files::saveProjectFile(encodeName(path), state);
-        if (files::combinationFileWanted(encodeName(path), combos_))
-            files::saveCombinationFile(encodeName(path), combos_);
+        files::saveProjectWithCombinations(encodeName(path), state, combos_);
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         updateTitle();
         return false;
     }
     markSaved(t->kind());
+    // Saved together now.
+    combosMismatch_ = false;
+    if (comboWindow_) comboWindow_->setMismatch(false);
     recent_->add(path);
     updateTitle();
     return true;
@@ -448,6 +454,7 @@ bool MainWindow::saveTo(const QString& path) {
 void MainWindow::combinationsCommand() {
     if (!comboWindow_) {
         comboWindow_ = new ComboWindow(combos_, this);
+        comboWindow_->setMismatch(combosMismatch_);
         comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
         connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
             if (diagrams_) diagrams_->combinationsChanged();

@@ -148,6 +148,7 @@ private:
     bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
     mech::CombinationList combos_ = mech::defaultCombinations();
     ComboWindow* comboWindow_ = nullptr;
+    bool combosMismatch_ = false;  // the open file's combinations were not saved with it
     // The diagram window follows the active tab: the inputs of each tab's
     // last calculation or Open.
     void refreshDiagrams();

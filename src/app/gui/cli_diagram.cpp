@@ -10,6 +10,7 @@
 
 #include "diagram_render.h"
 #include "../file_argument.h"
+#include "file_error.h"
 #include "gui_entry.h"
 #include "numeric.h"
 #include "project.h"
@@ -74,8 +75,10 @@ int runDiagramCommand(int argc, char** argv) {
         std::fprintf(stderr, "--quantity: M、Q、N のいずれかを指定してください\n%s", kUsage);
         return 2;
     }
+    bool loaded = false;
     try {
         const files::ProjectState state = files::loadProjectFile(file);
+        loaded = true;
         CalcInput in;
         in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
         in.setting = state.setting;
@@ -104,7 +107,8 @@ int runDiagramCommand(int argc, char** argv) {
             }
         return status;
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        // A file that failed is the project until it is read, then the output.
+        std::fprintf(stderr, "%s\n", files::commandFileMessage(loaded ? out : file, e).c_str());
         return 1;
     }
 }

@@ -14,6 +14,7 @@
 #include "deflection_render.h"
 #include "diagram_render.h"
 #include "../file_argument.h"
+#include "file_error.h"
 #include "form_tables.h"
 #include "frame_cases.h"
 #include "gui_entry.h"
@@ -88,8 +89,10 @@ int runReportCommand(int argc, char** argv) {
         return 2;
     }
 
+    bool loaded = false;
     try {
         const files::ProjectState state = files::loadProjectFile(file);
+        loaded = true;
         report::ParameterStore store;
         const std::string name = report::fillReport(state.kind, store, state.sheet, state.setting);
         const report::ReportDef* def = report::findReport(name);
@@ -122,6 +125,7 @@ int runReportCommand(int argc, char** argv) {
             if (!combinations) return;
             const files::ComboLoad load = files::loadCombinationFile(file);
             comboError = load.error;
+            if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
             CalcInput in;
             in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
             in.setting = kindInfo(state.kind).settingGroup ? state.setting : -1;
@@ -155,7 +159,8 @@ int runReportCommand(int argc, char** argv) {
             return 1;
         }
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        // A file that failed is the project until it is read, then the output.
+        std::fprintf(stderr, "%s\n", files::commandFileMessage(loaded ? out : file, e).c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,46 @@
+// A failed file operation with the system's error number, and the texts the
+// commands give for it. what() stays the error-box text of the window
+// (fileErrorText: "I/O エラー (2)." and the like); a command names the file
+// and gives a reason a person understands:
+//   honegumi: examples/x.mrm: ファイルが見つかりません (I/O エラー 2)
+#pragma once
+
+#include <string>
+
+#include "numeric.h"
+
+namespace honegumi::files {
+
+class FileError : public CommandError {
+public:
+    // `detail`, when given, says more than the error number can (why a link
+    // is not followed); it follows the window's text and the reason.
+    FileError(int code, const std::string& windowText, std::string detail = {})
+        : CommandError(detail.empty() ? windowText : windowText + " (" + detail + ")"), code_(code),
+          detail_(std::move(detail)) {}
+    // The same failure told in a longer window text: `prefix` + the cause's.
+    FileError(const FileError& cause, const std::string& prefix)
+        : CommandError(prefix + cause.what()), code_(cause.code_), detail_(cause.detail_) {}
+    int code() const { return code_; }
+    const std::string& detail() const { return detail_; }
+
+private:
+    int code_;
+    std::string detail_;
+};
+
+// The reason of an error number for the commands' messages, with the number:
+// "ファイルが見つかりません (I/O エラー 2)". The numbers are the POSIX ones
+// (on Windows the system's codes are mapped to them where they mean the same).
+std::string fileReason(int code);
+
+// The reason of a failure as a command gives it: fileReason and the detail
+// for a FileError, what() for any other.
+std::string commandReason(const CommandError& e);
+
+// A command's message for a file that failed: "honegumi: FILE: REASON" for
+// a FileError (the name shown with its control characters visible), what()
+// for any other failure.
+std::string commandFileMessage(const std::string& file, const CommandError& e);
+
+}  // namespace honegumi::files
