@@ -52,6 +52,11 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
             out += line;
         }
     }
+    const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
+    if (!mech::withinRange(s, d)) {
+        out += "  " + std::string(mech::kBeyondRange) + "\n";
+        return;
+    }
     // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd.
     out += "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
@@ -59,7 +64,6 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
         if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
     }
     out += "\n";
-    const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
     out += "  変位:";
     for (const mech::Drift& dr : d.drift)
         out += std::string("  δ") + dr.node + " = " + format("%.3f", dr.ux) + " mm (" + mech::driftText(dr.angle) + ")";

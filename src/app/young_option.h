@@ -8,9 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "stiffness.h"
+
 namespace honegumi {
 
-inline constexpr double kYoungMin = 1, kYoungMax = 1e7;
 inline constexpr const char* kYoungError =
     "--young にはヤング係数 (N/mm², 1 以上 10000000 以下の数) を指定してください\n";
 
@@ -18,7 +19,7 @@ inline bool parseYoung(const char* text, long double& young) {
     double v = 0;
     const char* end = text + std::strlen(text);
     const auto r = std::from_chars(text, end, v);
-    if (r.ec != std::errc() || r.ptr != end || !(v >= kYoungMin && v <= kYoungMax)) return false;
+    if (r.ec != std::errc() || r.ptr != end || !mech::plausibleYoung(v)) return false;
     young = v;
     return true;
 }

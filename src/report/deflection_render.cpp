@@ -140,6 +140,16 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
         p.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, title(source, cc.number));
         const long double mag = magnification(source, c);
         const mech::CaseDisplacements d = mech::displacementsOf(model, s);
+        if (!mech::withinRange(s, d)) {
+            // Nothing to draw to scale: the reason in the cell.
+            const QString why = QString::fromUtf8(mech::kBeyondRange);
+            p.setPen(kWarn);
+            const QRectF box = cell.adjusted(6, head.height() + 6, -6, -6);
+            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, why);
+            layout.labels.push_back(box);
+            layout.texts.push_back(why);
+            continue;
+        }
         const qreal k = static_cast<qreal>(mag) / 1000;  // mm → m, magnified
         // The box of the frame and of its deflected shape.
         qreal x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -245,7 +255,7 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
 long double storedYoung() {
     bool ok = false;
     const double v = QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).value(QStringLiteral("diagram/young")).toDouble(&ok);
-    return ok && v > 0 && std::isfinite(v) ? v : static_cast<double>(mech::kSteelYoung);
+    return ok && mech::plausibleYoung(v) ? v : static_cast<double>(mech::kSteelYoung);
 }
 
 void storeYoung(long double young) {
@@ -306,6 +316,10 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         const mech::CaseSolution& s = check.solution.cases[c];
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
         std::string line = title(source, s.number).toStdString() + ":";
+        if (!mech::withinRange(s, d)) {
+            out.push_back(line + " " + mech::kBeyondRange);
+            continue;
+        }
         for (const mech::Drift& dr : d.drift) {
             if (dr.ux == 0)
                 std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);

@@ -158,10 +158,13 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(youngEdit_, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const double v = youngEdit_->text().trimmed().toDouble(&ok);
-        if (ok && v > 0 && std::isfinite(v))
+        if (ok && mech::plausibleYoung(v)) {
             setYoung(v);
-        else
+        } else {
             youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
+            // A number out of range is told; other text just goes back.
+            if (ok) errorBox(this, QStringLiteral("ヤング係数 E は 1 以上 10000000 以下 (N/mm²) で入力してください."));
+        }
     });
     connect(combination_, &QComboBox::activated, this, [this](int i) { showCombination(i); });
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
