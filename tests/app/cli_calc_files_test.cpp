@@ -65,10 +65,10 @@ TEST_F(CliCalcFiles, TextOfEachFileInTurnAndTheFailuresInTheirOwnLines) {
     EXPECT_EQ(r.code, 1);
     const std::string arch = run("calc " + example("arch.arm")).out;
     EXPECT_EQ(r.out, "==> " + examplePath("portal.mrm") + " <==\n" + single + "\n" +
-                         "==> " + missing() + " <==\nエラー: I/O エラー (2).\n\n" +
+                         "==> " + missing() + " <==\nエラー: ファイルが見つかりません (I/O エラー 2)\n\n" +
                          "==> " + zeroSpan() + " <==\n" + zeroSingle + "エラー: 0 による浮動小数点数除算.\n\n" +
                          "==> " + examplePath("arch.arm") + " <==\n" + arch);
-    EXPECT_EQ(r.err, missing() + ": I/O エラー (2).\n" + zeroSpan() + ": 0 による浮動小数点数除算.\n");
+    EXPECT_EQ(r.err, missing() + ": ファイルが見つかりません (I/O エラー 2)\n" + zeroSpan() + ": 0 による浮動小数点数除算.\n");
 
     const Result good = run("calc " + example("portal.mrm") + " " + example("leanto.grm"));
     EXPECT_EQ(good.code, 0);
@@ -88,7 +88,7 @@ TEST_F(CliCalcFiles, JsonLinesFromStandardInput) {
     EXPECT_EQ(out[1], "{\"file\": \"" + missing() +
                           "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "
                           "\"panels\": [], \"diagrams\": [], \"check\": [], \"displacements\": [], \"combinations\": null, "
-                          "\"error\": \"I/O エラー (2).\"}");
+                          "\"error\": \"ファイルが見つかりません (I/O エラー 2)\"}");
     EXPECT_NE(out[2].find("\"error\": \"0 による浮動小数点数除算.\"}"), std::string::npos);
     EXPECT_NE(out[3].find("\"error\": null}"), std::string::npos);
     for (const std::string& l : out) {

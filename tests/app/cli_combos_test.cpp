@@ -102,5 +102,5 @@ TEST_F(CliCombos, IncompleteAndUsage) {
     }
     r = run("combos " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "I/O エラー (2).\n");
+    EXPECT_EQ(r.err, "honegumi: " + (dir_ / "none.mrm").string() + ": ファイルが見つかりません (I/O エラー 2)\n");
 }

@@ -79,13 +79,13 @@ TEST_F(CliFiles, LostOutputIsAFailure) {
         SCOPED_TRACE(args);
         const Result r = run(args, "/dev/full");
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "標準出力への書き込みに失敗しました: I/O エラー (28).\n");
+        EXPECT_EQ(r.err, "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
     }
     // A failing command keeps its own message and exit code; the JSON of
     // the failure is lost as well.
     const Result r = run("calc --json " + portalWithLine("bad.mrm", 11, "x"), "/dev/full");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'x' は浮動小数点数ではありません.\n標準出力への書き込みに失敗しました: I/O エラー (28).\n");
+    EXPECT_EQ(r.err, "'x' は浮動小数点数ではありません.\n標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
 }
 
 TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
@@ -115,7 +115,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
         ::chmod(ro.c_str(), 0444);
         Result r = run("report " + example("portal.mrm") + " -o " + quote(ro));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "ファイル '" + ro + "' に書き込めません: ファイルへのアクセスが拒否されました.\n");
+        EXPECT_EQ(r.err, "honegumi: " + ro + ": アクセスが拒否されました (I/O エラー 13)\n");
         EXPECT_EQ(slurp(ro), "mine");
 
         // A link is followed to its file, which keeps its permissions.
@@ -134,7 +134,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
     // A missing folder: the Japanese text, not the C library's English one.
     const Result r = run("report " + example("portal.mrm") + " -o " + quote(path("none/r.txt")));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "ファイル '" + path("none/r.txt") + "' に書き込めません: I/O エラー (2).\n");
+    EXPECT_EQ(r.err, "honegumi: " + path("none/r.txt") + ": ファイルが見つかりません (I/O エラー 2)\n");
     // Nothing but the files of the test is left in the folder.
     size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++n;
