@@ -117,11 +117,12 @@ TEST_F(CliCalcFiles, JsonArrayFromAListFile) {
     EXPECT_NE(r.out.find("},\n{\n  \"file\": \"" + examplePath("irregular.irm") + "\""), std::string::npos);
     EXPECT_EQ(r.out.substr(r.out.size() - 4), "}\n]\n");
 
-    // An empty list gives an empty array; a list that cannot be read, usage.
+    // An empty list gives an empty array; a list that cannot be read fails
+    // with its reason.
     EXPECT_EQ(run("calc --json --files-from - < /dev/null").out, "[]\n");
     const Result bad = run("calc --files-from " + quote(missing()));
-    EXPECT_EQ(bad.code, 2);
-    EXPECT_NE(bad.err.find(missing()), std::string::npos);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.err, "honegumi: " + missing() + ": ファイルが見つかりません (I/O エラー 2)\n");
 }
 
 // A JSON line is the object `calc --json` prints for the file on its own,

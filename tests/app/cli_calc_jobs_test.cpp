@@ -133,10 +133,14 @@ TEST_F(CliCalcJobs, ManyThreadsPrintWhatOneFileAtATimePrints) {
         part += names_[i];
         part += " <==\n";
         part += t.out;
-        if (t.code) part += "エラー: " + t.err;
+        // The one-file command names a file it cannot read; in the list
+        // of many the name is the line's start.
+        const std::string named = "honegumi: " + names_[i] + ": ";
+        const std::string error = t.err.rfind(named, 0) == 0 ? t.err.substr(named.size()) : t.err;
+        if (t.code) part += "エラー: " + error;
         textOut += part;
-        textErr += t.code ? names_[i] + ": " + t.err : std::string();
-        merged += part + (t.code ? names_[i] + ": " + t.err : std::string());
+        textErr += t.code ? names_[i] + ": " + error : std::string();
+        merged += part + (t.code ? names_[i] + ": " + error : std::string());
         jsonl += jsonLine(names_[i], json[i].out);
         jsonArray += (i ? ",\n" : "") + ("{\n  \"file\": \"" + names_[i] + "\",\n") + json[i].out.substr(2);
         jsonArray.pop_back();

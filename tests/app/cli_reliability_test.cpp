@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,15 +194,25 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
             EXPECT_EQ(st.st_uid, 4242u);
             EXPECT_EQ(st.st_mode & 07777, 0444u);
         }
-        // A pipe and a device are no plain files; a folder and a loop of links fail with their reasons.
+        // A pipe and a device are no plain files; a folder and a loop of links
+        // fail with their reasons. The device is a node of the test's own
+        // folder (the superuser's): a faulty write must never reach a real one.
         ASSERT_EQ(::mkfifo(in("fifo").c_str(), 0600), 0);
-        fs::create_symlink("/dev/null", in("null"));
-        for (const char* name : {"fifo", "null"}) {
+        std::vector<std::string> special = {"fifo"};
+        if (::mknod(in("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+            special.push_back("null");
+            fs::create_symlink(in("null"), in("to-null"));
+            special.push_back("to-null");
+        }
+        for (const std::string& name : special) {
             r = run(w.args(in(name)));
             EXPECT_EQ(r.code, 1);
             EXPECT_EQ(r.err, "ファイル '" + in(name) + "' に書き込めません: '" + in(name) + "' は通常のファイルではありません.\n");
         }
         EXPECT_TRUE(fs::is_fifo(in("fifo")));
+        if (special.size() > 1) {
+            EXPECT_TRUE(fs::is_character_file(in("null")));
+        }
         fs::create_directory(in("dir"));
         r = run(w.args(in("dir")));
         EXPECT_EQ(r.code, 1);
