@@ -2,6 +2,7 @@
 # Builds the Debian package honegumi_<version>-<revision>_<arch>.deb and its
 # debugging symbols honegumi-dbgsym_<version>-<revision>_<arch>.ddeb for the
 # prefix /usr in BUILD_DIR (default build-deb) and prints the package's name.
+# JOBS sets the number of parallel compile jobs (default: the processors).
 # It holds the program /usr/bin/honegumi and its GUI library
 # /usr/lib/honegumi/libhonegumi_gui.so (the window, the report and the
 # diagrams, loaded only by the commands that need them).
@@ -19,7 +20,10 @@ cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHONE
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_SHARED_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \
   -DCMAKE_MODULE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
-cmake --build "$B" -j8 --target honegumi honegumi_gui
+cmake --build "$B" -j"${JOBS:-$(nproc)}" --target honegumi honegumi_gui
+# A package left from an earlier version is not this one: cpack writes the
+# new one beside it, so the old ones go first.
+rm -f "$B"/honegumi_*.deb "$B"/honegumi-dbgsym_*.ddeb
 (cd "$B" && cpack -G DEB)
 DEB=$(ls "$B"/honegumi_*.deb)
 

@@ -2,27 +2,13 @@
 // l and rise f. Nodes a b c d at the columns, e at the crown; the arch axis at
 // the distance x from b lies y = 4f/l² · x(l − x) above the column tops.
 #include "formula.h"
+#include "arch_slots.h"
 
 namespace honegumi {
 
 namespace {
 
-enum : int {
-    H = 0, L = 1, IG = 2, IC = 3, F = 4, K = 5, BETA = 6, X = 7, Y = 8,
-    // case 1, uniform vertical load
-    W1 = 9, VA1 = 10, HA1 = 11, MB1 = 12, ME1 = 13,
-    // case 2, point load at the crown
-    P2 = 14, VA2 = 15, HA2 = 16, MB2 = 17, ME2 = 18,
-    // case 3, one point load at a from b
-    P3 = 19, A3 = 20, B3 = 21, VA3 = 22, VD3 = 23, HA3 = 24, MB3 = 25, ME3 = 26, MP3 = 27,
-    // case 4, two point loads at the third points (the load itself sits in 44)
-    VA4 = 28, HA4 = 29, MB4 = 30, ME4 = 31,
-    // case 5, horizontal uniform loads on both columns
-    W5 = 32, W5R = 33, VA5 = 34, HA5 = 35, HD5 = 36,
-    // case 6, horizontal point load at b
-    P6 = 37, VA6 = 38, HD6 = 39, HA6 = 40, MB6 = 41, MC6 = 42, ME6 = 43,
-    P4 = 44,
-};
+using namespace arch_slots;
 
 }  // namespace
 

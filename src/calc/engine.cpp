@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "formula.h"
+
 #include "plain_decimal.h"
 #include "rounding.h"
 #include "thousandths.h"
@@ -12,26 +14,29 @@ namespace {
 const std::string kEmpty;
 }  // namespace
 
-void Calc::indexFields() const {
+inline void FieldIndex::build(const std::map<std::string, std::string>& fields) const {
     indexed_ = true;
-    fieldSet_[0] = fieldSet_[1] = 0;
-    for (const auto& [name, text] : in_.fields) {
-        const int n = fieldNumber(name.data(), name.size());
+    set_[0] = set_[1] = 0;
+    for (const auto& [name, text] : fields) {
+        const int n = number(name.data(), name.size());
         if (n >= 0) {
-            fieldIndex_[static_cast<size_t>(n)] = &text;
-            fieldSet_[n >> 6] |= 1ULL << (n & 63);
+            index_[static_cast<size_t>(n)] = &text;
+            set_[n >> 6] |= 1ULL << (n & 63);
         }
     }
 }
 
-const std::string& Calc::fieldText(const char* field, int number) const {
+inline const std::string& FieldIndex::text(const std::map<std::string, std::string>& fields, const char* field,
+                                           int number) const {
     if (number >= 0) {
-        if (!indexed_) indexFields();
-        return (fieldSet_[number >> 6] >> (number & 63) & 1) != 0 ? *fieldIndex_[static_cast<size_t>(number)] : kEmpty;
+        if (!indexed_) build(fields);
+        return (set_[number >> 6] >> (number & 63) & 1) != 0 ? *index_[static_cast<size_t>(number)] : kEmpty;
     }
-    auto it = in_.fields.find(field);
-    return it == in_.fields.end() ? kEmpty : it->second;
+    auto it = fields.find(field);
+    return it == fields.end() ? kEmpty : it->second;
 }
+
+const std::string& Calc::fieldText(const char* field, int number) const { return fields_.text(in_.fields, field, number); }
 
 void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
@@ -54,10 +59,9 @@ void Calc::evaluateNow(int slot, Formula formula) {
     if (const char* err = fpErrorText(evalChecked(sheet_.slot.data(), slot, formula))) throw CommandError(err);
 }
 
-void Calc::evaluateQueue() const {
+inline void RunQueue::evaluate(double* slots) {
     const int n = queued_;
     queued_ = 0;
-    double* slots = sheet_.slot.data();
     if (evalRun(slots, queue_.data(), n, !flagsClear_) == 0) {
         flagsClear_ = true;
         return;
@@ -72,6 +76,8 @@ void Calc::evaluateQueue() const {
             throw CommandError(err);
     flagsClear_ = true;
 }
+
+void Calc::evaluateQueue() const { run_.evaluate(sheet_.slot.data()); }
 
 void Calc::roundRun(int first, int last, long double posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
@@ -110,12 +116,7 @@ inline void Calc::roundSlotsFast(int first, int last, long double posThreshold, 
         }
         const unsigned long long n = rounding::resultThousandfold(t, posThreshold, half);
         x = rounding::thousandthOf(n, t.negative);
-        if (n - 1 < thousandths::kShortLimit - 1) {
-            Rounded& r = rounded_[static_cast<size_t>(i)];
-            std::memcpy(&r.bits, &x, sizeof r.bits);
-            r.n = n;
-            roundedSlots_[i >> 6] |= 1ULL << (i & 63);
-        }
+        if (n - 1 < thousandths::kShortLimit - 1) rounded_.remember(i, x, n);
     }
 }
 
@@ -160,16 +161,14 @@ void Calc::showPanel(const char* panel, size_t length, int slot) {
     // and a whole thousandth of a short text. Everything else goes on in
     // showSlow().
     std::vector<PanelWrite>& writes = out_.writes;
-    if (!queueing_ || queued_ != 0 || writes.size() == writes.capacity() || length - 6 > 2)
+    if (!queueing_ || !run_.empty() || writes.size() == writes.capacity() || length - 6 > 2)
         return showSlow(panel, length, slot);
     const double x = sheet_[slot];
     uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
-    const Rounded& r = rounded_[static_cast<size_t>(slot)];
     uint64_t n;
     bool negative;
-    if ((roundedSlots_[slot >> 6] >> (slot & 63) & 1) != 0 && r.bits == bits) {
-        n = r.n;
+    if (rounded_.find(slot, bits, n)) {
         negative = (bits >> 63) != 0;
     } else if (!thousandths::wholeThousandths(x, n, negative) || n >= thousandths::kShortLimit) {
         return showSlow(panel, length, slot);
@@ -277,16 +276,21 @@ std::vector<PanelSlot> resultPanels(FrameKind kind, int setting) {
 }
 
 const KindInfo& kindInfo(FrameKind kind) {
+    // The check boxes are listed by load case. The portal's boxes of cases 3
+    // and 4 are named the other way round (CheckBox4 gates case 3, CheckBox3
+    // case 4): the names are those of the tab's controls, which the project
+    // file writes in the order of their numbers (casesInBoxOrder() in the
+    // file layer), so the names stay as they are.
     static const KindInfo table[kFrameKindCount] = {
-        {FrameKind::Portal, "mrm", "RadioGroup1", "RadioGroup2",
+        {FrameKind::Portal, "mrm", "門　形", "RadioGroup1", "RadioGroup2",
          {"CheckBox1", "CheckBox2", "CheckBox4", "CheckBox3", "CheckBox5", "CheckBox6"}},
-        {FrameKind::Gable, "yrm", "RadioGroup5", "RadioGroup3",
+        {FrameKind::Gable, "yrm", "山　形", "RadioGroup5", "RadioGroup3",
          {"CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}},
-        {FrameKind::Arch, "arm", nullptr, "RadioGroup4",
+        {FrameKind::Arch, "arm", "アーチ形", nullptr, "RadioGroup4",
          {"CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17", "CheckBox18"}},
-        {FrameKind::IrregularPortal, "irm", nullptr, "RadioGroup6",
+        {FrameKind::IrregularPortal, "irm", "異形門形", nullptr, "RadioGroup6",
          {"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "CheckBox23", "CheckBox24"}},
-        {FrameKind::LeanTo, "grm", "RadioGroup7", "RadioGroup8",
+        {FrameKind::LeanTo, "grm", "下屋式", "RadioGroup7", "RadioGroup8",
          {"CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28", "CheckBox29", "CheckBox30"}},
     };
     return table[static_cast<int>(kind)];

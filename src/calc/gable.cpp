@@ -4,31 +4,13 @@
 #include <cmath>
 
 #include "formula.h"
+#include "gable_slots.h"
 
 namespace honegumi {
 
 namespace {
 
-enum : int {
-    H = 0, L = 1, IG = 2, IC = 3, F = 4,
-    S = 5,   // rafter length
-    K = 6,   // stiffness ratio
-    AN = 7,  // pin: α, fixed: N
-    // case 1, uniform load
-    W1 = 8, VA1 = 9, HA1 = 10, S11 = 11, S12 = 12, S13 = 13,
-    // case 2, load at the ridge (slot 17: pin x of case 1, fixed Ma = Md)
-    P2 = 14, VA2 = 15, HA2 = 16, S17 = 17, MB2 = 18, ME2 = 19,
-    // case 3, one point load on the left rafter
-    P3 = 20, A3 = 21, B3 = 22, VA3 = 23, VD3 = 24, HA3 = 25, S26 = 26, MD3 = 27, S28 = 28, MC3 = 29, ME3 = 30,
-    MP3 = 31,
-    // case 4, pin: five point loads; fixed: uniform load on the left half
-    S32 = 32, S33 = 33, S34 = 34, S35 = 35, S36 = 36, MD4 = 37, MB4 = 38, MC4 = 39, S40 = 40,
-    // case 5, horizontal uniform load on the columns
-    W5 = 41, S42 = 42, HA5 = 43, HD5 = 44, MA5 = 45, MD5 = 46, MB5 = 47, MC5 = 48, ME5 = 49,
-    // case 6, horizontal point load at b
-    S50 = 50, HD6 = 51, HA6 = 52, MA6 = 53, S54 = 54, MB6 = 55, MC6 = 56, ME6 = 57, P6 = 58,
-    W5R = 59,  // w' of case 5, pin bases
-};
+using namespace gable_slots;
 
 // Terms shared by several formulas. They are evaluated afresh inside each
 // formula, in extended precision, and never stored.
@@ -100,7 +82,7 @@ void fixedCases(Calc& c) {
         c.f(S12, HQ_F(-(v[L] * v[L]) * v[W1] / 48 * (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN]));
         // Me
         c.f(S13, HQ_F((v[L] * v[L]) * v[W1] / 8 - (v[H] + v[F]) * v[HA1] + v[S11]));
-        c.roundRun(9, 13);
+        c.roundRun(VA1, S13);
         c.show("Panel42", VA1);
         c.show("Panel43", HA1);
         c.show("Panel46", S11);
@@ -115,7 +97,7 @@ void fixedCases(Calc& c) {
         c.f(S17, HQ_F(((v[H] * v[H]) * v[K] + v[H] * v[F] * (2 * v[K] + 1)) * (v[P2] * v[L] / 4) / v[AN]));
         c.f(MB2, HQ_F(v[S17] - v[HA2] * v[H]));
         c.f(ME2, HQ_F(v[S17] - (v[H] + v[F]) * v[HA2] + v[P2] * v[L] / 4));
-        c.roundRun(15, 19);
+        c.roundRun(VA2, ME2);
         c.show("Panel47", VA2);
         c.show("Panel48", HA2);
         c.show("Panel51", S17);
@@ -139,7 +121,7 @@ void fixedCases(Calc& c) {
         c.f(MC3, HQ_F(v[MD3] - v[HA3] * v[H]));
         c.f(ME3, HQ_F(v[MD3] - (v[H] + v[F]) * v[HA3] + v[VD3] * v[L] / 2));
         c.f(MP3, HQ_F(v[S26] - (v[H] + 2 * v[F] * v[A3] / v[L]) * v[HA3] + v[VA3] * v[A3]));
-        c.roundRun(23, 31);
+        c.roundRun(VA3, MP3);
         c.show("Panel53", VA3);
         c.show("Panel54", VD3);
         c.show("Panel55", HA3);
@@ -164,7 +146,7 @@ void fixedCases(Calc& c) {
         c.f(MC4, HQ_F(-(v[L] * v[L]) * v[S32] / 96 * (fixedU4(v) - fixedT4(v))));
         // Me
         c.f(S40, HQ_F(v[MD4] - (v[H] + v[F]) * v[S35] + v[S34] * v[L] / 2));
-        c.roundRun(33, 40);
+        c.roundRun(S33, S40);
         c.show("Panel61", S33);
         c.show("Panel62", S34);
         c.show("Panel63", S35);
@@ -185,7 +167,7 @@ void fixedCases(Calc& c) {
         c.f(MB5, HQ_F(v[MA5] - v[HA5] * v[H] - (v[H] * v[H]) * v[W5] / 2));
         c.f(MC5, HQ_F(v[MD5] + v[HD5] * v[H]));
         c.f(ME5, HQ_F(v[MD5] + (v[H] + v[F]) * v[HD5] + v[S42] * v[L] / 2));
-        c.roundRun(42, 49);
+        c.roundRun(S42, ME5);
         c.show("Panel69", S42);
         c.show("Panel70", HA5);
         c.show("Panel71", HD5);
@@ -207,7 +189,7 @@ void fixedCases(Calc& c) {
         c.f(MB6, HQ_F(v[MA6] - v[HA6] * v[H]));
         c.f(MC6, HQ_F(v[S54] + v[HD6] * v[H]));
         c.f(ME6, HQ_F(v[S54] + (v[H] + v[F]) * v[HD6] + v[S50] * v[L] / 2));
-        c.roundRun(50, 57);
+        c.roundRun(S50, ME6);
         c.show("Panel80", S50);
         c.show("Panel82", HD6);
         c.show("Panel81", HA6);
@@ -230,7 +212,7 @@ void pinCases(Calc& c) {
         c.f(S11, HQ_F(-v[HA1] * v[H]));
         c.f(S12, HQ_F((v[L] * v[L]) * v[W1] / 8 - (v[H] + v[F]) * v[HA1]));
         c.f(S13, HQ_F(v[VA1] * v[S17] - (2 * v[F] * v[S17] / v[L] + v[H]) * v[HA1] - v[W1] * (v[S17] * v[S17]) / 2));
-        c.roundRun(9, 13);
+        c.roundRun(VA1, S13);
         c.show("Panel42", VA1);
         c.show("Panel43", HA1);
         c.show("Panel44", S11);
@@ -243,8 +225,8 @@ void pinCases(Calc& c) {
         c.f(HA2, HQ_F((3 * v[H] + 2 * v[F]) / v[AN] * v[P2] * v[L] / 8));
         c.f(MB2, HQ_F(-v[HA2] * v[H]));
         c.f(ME2, HQ_F(v[P2] * v[L] / 4 - (3 * v[H] + 2 * v[F]) * (v[H] + v[F]) / (8 * v[AN]) * v[P2] * v[L]));
-        // The run covers slot 17 too, so x is stored rounded from here on.
-        c.roundRun(15, 19);
+        // The run covers S17 too, so x is stored rounded from here on.
+        c.roundRun(VA2, ME2);
         c.show("Panel47", VA2);
         c.show("Panel48", HA2);
         c.show("Panel49", MB2);
@@ -260,7 +242,7 @@ void pinCases(Calc& c) {
         c.f(S26, HQ_F(-v[HA3] * v[H]));
         c.f(S28, HQ_F(v[P3] * v[A3] / 2 - (v[H] + v[F]) * v[HA3]));
         c.f(MP3, HQ_F(v[VA3] * v[A3] - (v[H] + 2 * v[F] * v[A3] / v[L]) * v[HA3]));
-        c.roundRun(23, 31);
+        c.roundRun(VA3, MP3);
         c.show("Panel53", VA3);
         c.show("Panel54", VD3);
         c.show("Panel55", HA3);
@@ -278,7 +260,7 @@ void pinCases(Calc& c) {
         c.f(S36, HQ_F(v[S32] * v[L] / 2 - (v[H] + v[F]) * v[S34]));
         // Mp under the load at l/4, where the rafter stands h + f/2 high.
         c.f(S40, HQ_F(3 * v[S32] * v[L] / 8 - v[S34] * (v[F] / 2 + v[H])));
-        c.roundRun(33, 40);
+        c.roundRun(S33, S40);
         c.show("Panel61", S33);
         c.show("Panel62", S34);
         c.show("Panel63", S35);
@@ -292,7 +274,7 @@ void pinCases(Calc& c) {
         c.f(S42, HQ_F(-(v[H] * v[H]) / (2 * v[L]) * (v[W5] + v[W5R])));
         c.f(HD5, HQ_F(-pinC5(v) - v[W5R] * v[H]));
         c.f(HA5, HQ_F(pinC5(v) - v[W5] * v[H]));
-        c.roundRun(42, 44);
+        c.roundRun(S42, HD5);
         c.show("Panel69", S42);
         c.show("Panel70", HA5);
         c.show("Panel71", HD5);
@@ -307,7 +289,7 @@ void pinCases(Calc& c) {
         c.f(S54, HQ_F(v[P6] * v[H] / 2 + (v[H] + v[F]) * v[HD6]));
         c.f(MB6, HQ_F(-v[HA6] * v[H]));
         c.f(MC6, HQ_F(v[HD6] * v[H]));
-        c.roundRun(50, 56);
+        c.roundRun(S50, MC6);
         c.show("Panel80", S50);
         c.show("Panel82", HD6);
         c.show("Panel81", HA6);

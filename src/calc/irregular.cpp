@@ -4,28 +4,13 @@
 #include <cmath>
 
 #include "formula.h"
+#include "irregular_slots.h"
 
 namespace honegumi {
 
 namespace {
 
-enum : int {
-    H = 0, L = 1, IG = 2, IC = 3, F = 4,
-    // derived values: girder length, stiffness ratio, height ratio n, β, N
-    S = 5, K = 6, N = 7, BETA = 8, NC = 9,
-    // case 1, uniform vertical load
-    W1 = 10, VA1 = 11, HA1 = 12, MB1 = 13, MC1 = 14, MO1 = 15,
-    // case 2, vertical point load a from b
-    P2 = 16, A2 = 17, B2 = 18, VA2 = 19, VD2 = 20, HA2 = 21, MB2 = 22, MC2 = 23, MP2 = 24,
-    // case 3, horizontal uniform load on column ab
-    W3 = 25, VD3 = 26, HD3 = 27, HA3 = 28, MB3 = 29, MC3 = 30,
-    // case 4, horizontal uniform load on column dc
-    W4 = 31, VA4 = 32, HA4 = 33, HD4 = 34, MB4 = 35, MC4 = 36,
-    // case 5, horizontal uniform load over the rise, between b and c
-    W5 = 37, VD5 = 38, HD5 = 39, HA5 = 40, MB5 = 41, MC5 = 42,
-    // case 6, horizontal point load at b
-    P6 = 43, VD6 = 44, HD6 = 45, HA6 = 46, MB6 = 47, MC6 = 48,
-};
+using namespace irregular_slots;
 
 }  // namespace
 

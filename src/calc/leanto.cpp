@@ -5,31 +5,13 @@
 #include <cmath>
 
 #include "formula.h"
+#include "leanto_slots.h"
 
 namespace honegumi {
 
 namespace {
 
-enum : int {
-    H = 0, L = 1, IG = 2, IC = 3,
-    F = 4,   // mono-pitch: rise of C above B
-    X = 4,   // flat: distance from C of the section for Mx
-    S = 5,   // mono-pitch: girder length
-    MX = 5,  // flat: girder moment at x
-    K = 6, M = 7,
-    // box 1, uniform vertical load
-    W1 = 8, VA1 = 9, VC1 = 10, HA1 = 11, MB1 = 12, XM1 = 13, MMAX1 = 14,
-    // box 2, central load
-    P2 = 15, VA2 = 16, VC2 = 17, HA2 = 18, MB2 = 19, MP2 = 20,
-    // box 3, one point load
-    P3 = 21, A3 = 22, B3 = 23, VA3 = 24, VC3 = 25, HA3 = 26, MB3 = 27, MP3 = 28,
-    // box 4: mono-pitch horizontal load on the rise, flat two point loads
-    LOAD4 = 29, S30 = 30, S31 = 31, S32 = 32, MB4 = 33, YM4 = 34, MMAX4 = 35,
-    // box 5, horizontal uniform load on the column
-    W5 = 36, VA5 = 37, HA5 = 38, HC5 = 39, MB5 = 40, YM5 = 41, MMAX5 = 42,
-    // box 6, horizontal point load
-    P6 = 43, VA6 = 44, HA6 = 45, HC6 = 46, MB6 = 47, MP6 = 48, A6 = 49, B6 = 50,
-};
+using namespace leanto_slots;
 
 // Box 5, the horizontal uniform load on the column: the shapes differ only in
 // the vertical reaction, which the rise of C changes.
@@ -41,7 +23,7 @@ void columnUniformLoad(Calc& c, Formula va) {
     c.f(MB5, HQ_F(v[H] * v[H] * ((-v[W5]) * v[K]) / (8 * v[M])));
     c.f(YM5, HQ_F((3 * v[K] + 4) * v[H] / (8 * v[M])));
     c.f(MMAX5, HQ_F((3 * v[K] + 4) * (3 * v[K] + 4) * (v[H] * v[H] * v[W5]) / (v[M] * v[M] * 128)));
-    c.roundRun(37, 42);
+    c.roundRun(VA5, MMAX5);
     c.show("Panel191", VA5);
     c.show("Panel192", HA5);
     c.show("Panel193", HC5);
@@ -70,7 +52,7 @@ void monoPitch(Calc& c) {
         c.f(MB1, HQ_F(v[L] * v[L] * (-v[W1]) / (8 * v[M])));
         c.f(XM1, HQ_F((4 * v[K] + 3) * v[L] / (8 * v[M])));
         c.f(MMAX1, HQ_F((4 * v[K] + 3) * (4 * v[K] + 3) * (v[L] * v[L] * v[W1]) / (v[M] * v[M] * 128)));
-        c.roundRun(9, 14);
+        c.roundRun(VA1, MMAX1);
         c.show("Panel167", VA1);
         c.show("Panel168", VC1);
         c.show("Panel169", HA1);
@@ -85,7 +67,7 @@ void monoPitch(Calc& c) {
         c.f(VC2, HQ_F(v[P2] / 2 - (v[H] + v[F]) * v[HA2] / v[L]));
         c.f(MB2, HQ_F(-3 * v[P2] * v[L] / (16 * v[M])));
         c.f(MP2, HQ_F(v[P2] * v[L] * (8 * v[K] + 5) / (32 * v[M])));
-        c.roundRun(16, 20);
+        c.roundRun(VA2, MP2);
         c.show("Panel174", VA2);
         c.show("Panel175", VC2);
         c.show("Panel176", HA2);
@@ -102,7 +84,7 @@ void monoPitch(Calc& c) {
         c.f(MB3, HQ_F((-v[P3]) * v[A3] * v[B3] * (v[L] + v[B3]) / (v[L] * v[L] * 2 * v[M])));
         c.f(MP3, HQ_F((v[L] * v[L] * (2 * v[K]) + 3 * v[A3] * v[L] - v[A3] * v[A3]) * (v[P3] * v[A3] * v[B3]) /
                       (v[L] * v[L] * 2 * v[L] * v[M])));
-        c.roundRun(24, 28);
+        c.roundRun(VA3, MP3);
         c.show("Panel179", B3);
         c.show("Panel180", VA3);
         c.show("Panel181", VC3);
@@ -119,7 +101,7 @@ void monoPitch(Calc& c) {
         c.f(MB4, HQ_F(v[F] * v[F] * (-v[LOAD4]) / (8 * v[M])));
         c.f(YM4, HQ_F((1 - 1 / (4 * v[M])) * (v[F] / 2)));
         c.f(MMAX4, HQ_F((4 * v[M] - 1) * (4 * v[M] - 1) * (v[F] * v[F] * v[LOAD4]) / (v[M] * v[M] * 128)));
-        c.roundRun(30, 35);
+        c.roundRun(S30, MMAX4);
         c.show("Panel185", S30);
         c.show("Panel186", S31);
         c.show("Panel187", S32);
@@ -135,7 +117,7 @@ void monoPitch(Calc& c) {
         c.load(P6, "Edit66");
         c.f(VA6, HQ_F(v[P6] * v[F] / v[L]));
         c.f(HC6, HQ_F(-v[P6]));
-        c.roundRun(44, 46);
+        c.roundRun(VA6, HC6);
         c.show("Panel198", VA6);
         c.show("Panel199", HA6);
         c.show("Panel200", HC6);
@@ -162,7 +144,7 @@ void flat(Calc& c) {
         // Mx by the geometry rule; the box's results round a positive value
         // up from a thousandfold fraction of 0.499999 on.
         c.roundGeo(MX);
-        c.roundRun(9, 14, 0.499999L);
+        c.roundRun(VA1, MMAX1, 0.499999L);
         c.show("Panel171", MX);
         c.show("Panel167", VA1);
         c.show("Panel168", VC1);
@@ -178,7 +160,7 @@ void flat(Calc& c) {
         c.f(HA2, HQ_F(3 * v[P2] * v[L] / (16 * v[H] * v[M])));
         c.f(MB2, HQ_F(-3 * v[P2] * v[L] / (16 * v[M])));
         c.f(MP2, HQ_F(v[P2] * v[L] * (8 * v[K] + 5) / (32 * v[M])));
-        c.roundRun(16, 20);
+        c.roundRun(VA2, MP2);
         c.show("Panel174", VA2);
         c.show("Panel175", VC2);
         c.show("Panel176", HA2);
@@ -194,7 +176,7 @@ void flat(Calc& c) {
         c.f(HA3, HQ_F(v[P3] * v[A3] * v[B3] * (v[L] + v[B3]) / (v[L] * v[L] * 2 * v[H] * v[M])));
         c.f(MB3, HQ_F(-v[HA3] * v[H]));
         c.f(MP3, HQ_F(v[VC3] * v[B3]));
-        c.roundRun(24, 28);
+        c.roundRun(VA3, MP3);
         c.show("Panel179", B3);
         c.show("Panel180", VA3);
         c.show("Panel181", VC3);
@@ -209,7 +191,7 @@ void flat(Calc& c) {
         c.f(S31, HQ_F(2 * v[LOAD4] - v[S30]));
         c.f(S32, HQ_F(v[LOAD4] * v[L] / (3 * v[H] * v[M])));
         c.f(MB4, HQ_F(-v[S32] * v[H]));
-        c.roundRun(30, 33);
+        c.roundRun(S30, MB4);
         c.show("Panel185", S30);
         c.show("Panel186", S31);
         c.show("Panel187", S32);
@@ -229,7 +211,7 @@ void flat(Calc& c) {
         c.f(MB6, HQ_F((-v[P6]) * v[A6] * v[B6] * v[K] * (v[A6] + v[H]) / (v[H] * v[H] * 2 * v[M])));
         c.f(MP6, HQ_F((v[H] * v[H] * 2 * v[M] - v[A6] * v[K] * (v[A6] + v[H])) * (v[P6] * v[A6] * v[B6]) /
                       (v[H] * v[H] * 2 * v[H] * v[M])));
-        c.roundRun(44, 48);
+        c.roundRun(VA6, MP6);
         c.show("Panel197", B6);
         c.show("Panel198", VA6);
         c.show("Panel199", HA6);

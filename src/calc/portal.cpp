@@ -1,26 +1,12 @@
 // Portal frame: two columns of height h, a girder of span l, nodes a b c d.
 #include "formula.h"
+#include "portal_slots.h"
 
 namespace honegumi {
 
 namespace {
 
-enum : int {
-    H = 0, L = 1, IG = 2, IC = 3, K = 4,
-    // case 1, uniform load
-    W1 = 5, VA1 = 6, HA1 = 7, MA1 = 8, MB1 = 9, MMAX1 = 10,
-    // case 2, central load
-    P2 = 11, VA2 = 12, HA2 = 13, MA2 = 14, MB2 = 15, MP2 = 16,
-    // case 3, one point load
-    P3 = 17, A3 = 18, B3 = 19, VA3 = 20, VD3 = 21, HA3 = 22, S23 = 23, MD3 = 24, MB3 = 25, S26 = 26, MP3 = 27,
-    // case 4, two point loads
-    P4 = 28, S29 = 29, HA4 = 30, S31 = 31, MB4 = 32, MP4 = 33,
-    // case 5, horizontal uniform load
-    W5 = 34, VA5 = 35, HA5 = 36, HD5 = 37, S38 = 38, MD5 = 39, MB5 = 40, MC5 = 41, YM5 = 42, S43 = 43,
-    // case 6, horizontal point load
-    P6 = 44, VA6 = 45, HA6 = 46, S47 = 47, MD6 = 48, MB6 = 49, MC6 = 50,
-    W5R = 51,  // w' of case 5, pin bases
-};
+using namespace portal_slots;
 
 void fixedCases(Calc& c) {
     if (c.ticked(1)) {
@@ -30,7 +16,7 @@ void fixedCases(Calc& c) {
         c.f(MA1, HQ_F((v[L] * v[L] * v[W1]) / ((2 + v[K]) * 12)));
         c.f(MB1, HQ_F((v[L] * v[L] * (-v[W1])) / ((2 + v[K]) * 6)));
         c.f(MMAX1, HQ_F(v[L] * v[L] * v[W1] / 24 * (3 * v[K] + 2) / (2 + v[K])));
-        c.roundRun(6, 10);
+        c.roundRun(VA1, MMAX1);
         c.show("Panel4", VA1);
         c.show("Panel5", HA1);
         c.show("Panel8", MA1);
@@ -44,7 +30,7 @@ void fixedCases(Calc& c) {
         c.f(MA2, HQ_F(v[P2] * v[L] / ((2 + v[K]) * 8)));
         c.f(MB2, HQ_F(-v[P2] * v[L] / ((2 + v[K]) * 4)));
         c.f(MP2, HQ_F(v[P2] * v[L] * (1 + v[K]) / ((2 + v[K]) * 4)));
-        c.roundRun(12, 16);
+        c.roundRun(VA2, MP2);
         c.show("Panel9", VA2);
         c.show("Panel10", HA2);
         c.show("Panel13", MA2);
@@ -70,7 +56,7 @@ void fixedCases(Calc& c) {
         c.f(S26, HQ_F(-v[P3] * v[A3] * v[B3] / (v[L] * v[L] * 2) *
                       (11 * v[K] * v[L] + 2 * v[A3] * (2 + v[K])) / ((2 + v[K]) * (6 * v[K] + 1))));
         c.f(MP3, HQ_F(v[VA3] * v[A3] + v[MB3]));
-        c.roundRun(20, 27);
+        c.roundRun(VA3, MP3);
         c.show("Panel14", VA3);
         c.show("Panel15", VD3);
         c.show("Panel16", HA3);
@@ -88,7 +74,7 @@ void fixedCases(Calc& c) {
         c.f(S31, HQ_F(2 * v[P4] * v[L] / ((2 + v[K]) * 9)));
         c.f(MB4, HQ_F(-4 * v[P4] * v[L] / ((2 + v[K]) * 9)));
         c.f(MP4, HQ_F(v[P4] * v[L] * (3 * v[K] + 2) / ((2 + v[K]) * 9)));
-        c.roundRun(30, 33);
+        c.roundRun(HA4, MP4);
         c.show("Panel22", S29);
         c.show("Panel23", HA4);
         c.show("Panel26", S31);
@@ -110,7 +96,7 @@ void fixedCases(Calc& c) {
         c.f(MC5, HQ_F(v[H] * v[H] * (-v[W5]) / 24 * v[K] * (18 * v[K] + 25) / ((2 + v[K]) * (6 * v[K] + 1))));
         c.f(YM5, HQ_F((6 * v[K] + 13) * v[H] / ((2 + v[K]) * 8)));
         c.f(S43, HQ_F(v[S38] - v[HA5] * v[YM5] - v[YM5] * v[YM5] * v[W5] / 2));
-        c.roundRun(35, 43);
+        c.roundRun(VA5, S43);
         c.show("Panel27", VA5);
         c.show("Panel28", HA5);
         c.show("Panel29", HD5);
@@ -129,7 +115,7 @@ void fixedCases(Calc& c) {
         c.f(MD6, HQ_F(-v[S47]));
         c.f(MB6, HQ_F(v[P6] * v[H] / 2 * 3 * v[K] / (6 * v[K] + 1)));
         c.f(MC6, HQ_F(-v[MB6]));
-        c.roundRun(45, 50);
+        c.roundRun(VA6, MC6);
         c.show("Panel35", VA6);
         c.show("Panel36", HA6);
         c.show("Panel37", S47);
@@ -146,7 +132,7 @@ void pinCases(Calc& c) {
         c.f(HA1, HQ_F((v[L] * v[L] * v[W1]) / (4 * v[H] * (2 * v[K] + 3))));
         c.f(MB1, HQ_F(-v[HA1] * v[H]));
         c.f(MMAX1, HQ_F(v[L] * v[L] * v[W1] / 8 * (2 * v[K] + 1) / (2 * v[K] + 3)));
-        c.roundRun(6, 10);
+        c.roundRun(VA1, MMAX1);
         c.show("Panel4", VA1);
         c.show("Panel5", HA1);
         c.show("Panel6", MB1);
@@ -158,7 +144,7 @@ void pinCases(Calc& c) {
         c.f(HA2, HQ_F(3 * v[P2] * v[L] / ((2 * v[K] + 3) * 8 * v[H])));
         c.f(MB2, HQ_F(-v[HA2] * v[H]));
         c.f(MP2, HQ_F(v[P2] * v[L] / 8 * (4 * v[K] + 3) / (2 * v[K] + 3)));
-        c.roundRun(12, 16);
+        c.roundRun(VA2, MP2);
         c.show("Panel9", VA2);
         c.show("Panel10", HA2);
         c.show("Panel11", MB2);
@@ -174,7 +160,7 @@ void pinCases(Calc& c) {
         c.f(HA3, HQ_F(3 * v[P3] * v[A3] * v[B3] / (2 * v[H] * v[L]) / (2 * v[K] + 3)));
         c.f(S23, HQ_F(-v[HA3] * v[H]));
         c.f(MP3, HQ_F(v[P3] * v[A3] * v[B3] / (2 * v[L]) * (4 * v[K] + 3) / (2 * v[K] + 3)));
-        c.roundRun(20, 27);
+        c.roundRun(VA3, MP3);
         c.show("Panel14", VA3);
         c.show("Panel15", VD3);
         c.show("Panel16", HA3);
@@ -192,7 +178,7 @@ void pinCases(Calc& c) {
         c.f(HA4, HQ_F(3 * v[P4] * v[S29] * (v[L] - v[S29]) / (v[H] * v[L] * (2 * v[K] + 3))));
         c.f(MB4, HQ_F(-v[HA4] * v[H]));
         c.f(MP4, HQ_F(v[P4] * v[S29] / v[L] * (2 * v[L] * v[K] + 3 * v[S29]) / (2 * v[K] + 3)));
-        c.roundRun(30, 33);
+        c.roundRun(HA4, MP4);
         c.show("Panel22", S31);
         c.show("Panel23", HA4);
         c.show("Panel24", MB4);
@@ -206,7 +192,7 @@ void pinCases(Calc& c) {
         c.f(HD5, HQ_F(-((5 * v[K] + 6) * v[W5] + (11 * v[K] + 18) * v[W5R]) / ((2 * v[K] + 3) * 8) * v[H]));
         c.f(S38, HQ_F(-v[HA5] * v[H] - v[H] * v[H] * v[W5] / 2));
         c.f(S43, HQ_F(v[H] * v[H] * v[W5R] / 2 + v[HD5] * v[H]));
-        c.roundRun(35, 43);
+        c.roundRun(VA5, S43);
         c.show("Panel27", VA5);
         c.show("Panel28", HA5);
         c.show("Panel29", HD5);
@@ -218,7 +204,7 @@ void pinCases(Calc& c) {
         c.f(VA6, HQ_F(-v[P6] * v[H] / v[L]));
         c.f(HA6, HQ_F(-v[P6] / 2));
         c.f(S47, HQ_F(v[P6] * v[H] / 2));
-        c.roundRun(45, 47);
+        c.roundRun(VA6, S47);
         c.show("Panel35", VA6);
         c.show("Panel36", HA6);
         c.show("Panel37", S47);

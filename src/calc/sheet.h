@@ -1,6 +1,7 @@
 // Shared types of the frame calculator: the five frame kinds, their sheets of
-// 65 slots and the per-kind control names that the engine, the files and the
-// window agree on.
+// 65 slots and the per-kind description (tab caption, control names) that the
+// engine, the files, the report and the window agree on. The slots of each
+// kind are named in <kind>_slots.h.
 #pragma once
 
 #include <array>
@@ -27,9 +28,10 @@ struct FrameSheet {
 struct KindInfo {
     FrameKind kind;
     const char* extension;      // without the dot, e.g. "mrm"
+    const char* caption;        // the tab's caption, e.g. "門　形"; the report's combination page names it too
     const char* settingGroup;   // "柱脚" or "形状" radio group, nullptr when none
     const char* tickAllGroup;   // the "チェック" radio group
-    std::array<const char*, 6> caseCheckBoxes;  // check box of load case 1..6
+    std::array<const char*, 6> caseCheckBoxes;  // check box of load case 1..6 (names are not always in case order)
 };
 
 const KindInfo& kindInfo(FrameKind kind);

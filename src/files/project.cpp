@@ -8,8 +8,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "arch_slots.h"
 #include "file_io.h"
+#include "gable_slots.h"
+#include "irregular_slots.h"
+#include "leanto_slots.h"
 #include "message_text.h"
+#include "portal_slots.h"
 
 namespace honegumi::files {
 
@@ -102,8 +107,8 @@ double readSlot(const std::string& text) {
 }
 
 // A text left in a hidden field must not replace a result: under fixed
-// bases the portal's slot 29 holds Va = Vd of case 4 and the gable's slot 17
-// Ma = Md of case 2.
+// bases the portal's slot of a (S29) holds Va = Vd of case 4 and the gable's
+// slot of x (S17) Ma = Md of case 2.
 bool hiddenOverResult(FrameKind kind, int setting, const std::string& field) {
     if (setting != 1) return false;
     return (kind == FrameKind::Portal && field == "Edit10") || (kind == FrameKind::Gable && field == "Edit30");
@@ -249,29 +254,37 @@ void saveProjectFile(const std::string& path, const ProjectState& state) {
 namespace {
 
 std::vector<FieldSlot> makeFieldMap(FrameKind kind, int setting) {
+    namespace po = portal_slots;
+    namespace ga = gable_slots;
+    namespace ar = arch_slots;
+    namespace ir = irregular_slots;
+    namespace le = leanto_slots;
     switch (kind) {
         case FrameKind::Portal:
-            return {{"Edit1", 0},   {"Edit2", 1},   {"Edit3", 2},   {"Edit4", 3},   {"Edit5", 5},
-                    {"Edit6", 11},  {"Edit7", 17},  {"Edit8", 18},  {"Edit9", 28},  {"Edit10", 29},
-                    {"Edit11", 34}, {"Edit29", 51}, {"Edit12", 44}};
+            return {{"Edit1", po::H},    {"Edit2", po::L},   {"Edit3", po::IG},  {"Edit4", po::IC},
+                    {"Edit5", po::W1},   {"Edit6", po::P2},  {"Edit7", po::P3},  {"Edit8", po::A3},
+                    {"Edit9", po::P4},   {"Edit10", po::pinBases::A4},           {"Edit11", po::W5},
+                    {"Edit29", po::W5R}, {"Edit12", po::P6}};
         case FrameKind::Gable:
-            return {{"Edit33", 0},  {"Edit34", 1},  {"Edit35", 2},  {"Edit36", 3},  {"Edit37", 4},
-                    {"Edit13", 8},  {"Edit30", 17}, {"Edit14", 14}, {"Edit15", 20}, {"Edit16", 21},
-                    {"Edit17", 32}, {"Edit18", 41}, {"Edit31", 59}, {"Edit19", 58}};
+            return {{"Edit33", ga::H},   {"Edit34", ga::L},  {"Edit35", ga::IG}, {"Edit36", ga::IC},
+                    {"Edit37", ga::F},   {"Edit13", ga::W1}, {"Edit30", ga::pinBases::X1},
+                    {"Edit14", ga::P2},  {"Edit15", ga::P3}, {"Edit16", ga::A3}, {"Edit17", ga::S32},
+                    {"Edit18", ga::W5},  {"Edit31", ga::W5R}, {"Edit19", ga::P6}};
         case FrameKind::Arch:
-            return {{"Edit41", 0},  {"Edit42", 1},  {"Edit43", 2},  {"Edit44", 3},  {"Edit45", 4},
-                    {"Edit20", 9},  {"Edit21", 14}, {"Edit22", 19}, {"Edit23", 20}, {"Edit24", 44},
-                    {"Edit25", 32}, {"Edit26", 33}, {"Edit27", 37}, {"Edit32", 7}};
+            return {{"Edit41", ar::H},   {"Edit42", ar::L},  {"Edit43", ar::IG}, {"Edit44", ar::IC},
+                    {"Edit45", ar::F},   {"Edit20", ar::W1}, {"Edit21", ar::P2}, {"Edit22", ar::P3},
+                    {"Edit23", ar::A3},  {"Edit24", ar::P4}, {"Edit25", ar::W5}, {"Edit26", ar::W5R},
+                    {"Edit27", ar::P6},  {"Edit32", ar::X}};
         case FrameKind::IrregularPortal:
-            return {{"Edit28", 0},  {"Edit38", 1},  {"Edit39", 2},  {"Edit40", 3},
-                    {"Edit46", 4},  {"Edit52", 10}, {"Edit53", 16}, {"Edit54", 17},
-                    {"Edit55", 25}, {"Edit56", 31}, {"Edit57", 37}, {"Edit58", 43}};
+            return {{"Edit28", ir::H},   {"Edit38", ir::L},  {"Edit39", ir::IG}, {"Edit40", ir::IC},
+                    {"Edit46", ir::F},   {"Edit52", ir::W1}, {"Edit53", ir::P2}, {"Edit54", ir::A2},
+                    {"Edit55", ir::W3},  {"Edit56", ir::W4}, {"Edit57", ir::W5}, {"Edit58", ir::P6}};
         case FrameKind::LeanTo:
-            // The mono-pitch rise and the flat frame's x share slot 4.
-            return {{"Edit47", 0},  {"Edit48", 1},  {"Edit49", 2},  {"Edit50", 3},
-                    {setting == 0 ? "Edit51" : "Edit60", 4},
-                    {"Edit59", 8},  {"Edit61", 15}, {"Edit62", 21}, {"Edit63", 22},
-                    {"Edit64", 29}, {"Edit65", 36}, {"Edit66", 43}, {"Edit67", 49}};
+            // The mono-pitch rise and the flat frame's x share one slot.
+            return {{"Edit47", le::H},   {"Edit48", le::L},  {"Edit49", le::IG}, {"Edit50", le::IC},
+                    setting == 0 ? FieldSlot{"Edit51", le::F} : FieldSlot{"Edit60", le::X},
+                    {"Edit59", le::W1},  {"Edit61", le::P2}, {"Edit62", le::P3}, {"Edit63", le::A3},
+                    {"Edit64", le::LOAD4}, {"Edit65", le::W5}, {"Edit66", le::P6}, {"Edit67", le::A6}};
     }
     return {};
 }

@@ -173,7 +173,9 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         long double t = c.t;
         const long double len = c.lengthSlot >= 0 ? exact[c.lengthSlot] : 0;
         switch (c.along) {
-        case Along::Fixed: break;
+        // BelowEnd measures only the place of an extreme (ExtremeAt below).
+        case Along::Fixed:
+        case Along::BelowEnd: break;
         case Along::Span: t = len / l; break;
         case Along::HalfSpan: t = len / (l / 2); break;
         case Along::Height: t = len / h; break;

@@ -4,9 +4,21 @@
 // kind's sheet slots.
 #include "frame_model.h"
 
+#include "arch_slots.h"
+#include "gable_slots.h"
+#include "irregular_slots.h"
+#include "leanto_slots.h"
+#include "portal_slots.h"
+
 namespace honegumi::mech {
 
 namespace {
+
+namespace po = portal_slots;
+namespace ga = gable_slots;
+namespace ar = arch_slots;
+namespace ir = irregular_slots;
+namespace le = leanto_slots;
 
 // Builds one model: the nodes and members first, then one case at a time.
 class Builder {
@@ -53,296 +65,296 @@ bool wanted(const std::array<bool, 6>& cases, int n) { return cases[static_cast<
 
 // Portal: a(0,0) b(0,h) c(l,h) d(l,0); columns Ic, girder Ig.
 void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
-    const long double h = b[0], l = b[1];
+    const long double h = b[po::H], l = b[po::L];
     const Support base = fixed ? Support::Fixed : Support::Pinned;
     b.node('a', 0, 0, base);
     b.node('b', 0, h);
     b.node('c', l, h);
     b.node('d', l, 0, base);
-    b.member(0, 1, b[3]);
-    b.member(1, 2, b[2]);
-    b.member(2, 3, b[3]);
+    b.member(0, 1, b[po::IC]);
+    b.member(1, 2, b[po::IG]);
+    b.member(2, 3, b[po::IC]);
     const Per H = Per::Horizontal, V = Per::Vertical;
     if (fixed) {
         if (wanted(cases, 1)) {
-            b.begin(1, b[6], b[7], b[8]);
-            b.spread(1, 0, 1, 0, -b[5], H);
-            b.last(b[6], -b[7], b[8]);
-            b.moment('b', "Mb", b[9]);
-            b.moment('c', "Mc", b[9]);
+            b.begin(1, b[po::VA1], b[po::HA1], b[po::MA1]);
+            b.spread(1, 0, 1, 0, -b[po::W1], H);
+            b.last(b[po::VA1], -b[po::HA1], b[po::MA1]);
+            b.moment('b', "Mb", b[po::MB1]);
+            b.moment('c', "Mc", b[po::MB1]);
         }
         if (wanted(cases, 2)) {
-            b.begin(2, b[12], b[13], b[14]);
-            b.point(1, 0.5L, 0, -b[11]);
-            b.last(b[12], -b[13], b[14]);
-            b.moment('b', "Mb", b[15]);
-            b.moment('c', "Mc", b[15]);
+            b.begin(2, b[po::VA2], b[po::HA2], b[po::MA2]);
+            b.point(1, 0.5L, 0, -b[po::P2]);
+            b.last(b[po::VA2], -b[po::HA2], b[po::MA2]);
+            b.moment('b', "Mb", b[po::MB2]);
+            b.moment('c', "Mc", b[po::MB2]);
         }
         if (wanted(cases, 3)) {
-            b.begin(3, b[20], b[22], b[23]);
-            b.point(1, b[18] / l, 0, -b[17]);
-            b.last(b[21], -b[22], b[24]);
-            b.moment('b', "Mb", b[25]);
-            b.moment('c', "Mc", b[26]);
+            b.begin(3, b[po::VA3], b[po::HA3], b[po::fixedBases::MA3]);
+            b.point(1, b[po::A3] / l, 0, -b[po::P3]);
+            b.last(b[po::VD3], -b[po::HA3], b[po::MD3]);
+            b.moment('b', "Mb", b[po::MB3]);
+            b.moment('c', "Mc", b[po::fixedBases::MC3]);
         }
         if (wanted(cases, 4)) {
             // Loads at the third points.
-            b.begin(4, b[29], b[30], b[31]);
-            b.point(1, 1.0L / 3, 0, -b[28]);
-            b.point(1, 2.0L / 3, 0, -b[28]);
-            b.last(b[29], -b[30], b[31]);
-            b.moment('b', "Mb", b[32]);
-            b.moment('c', "Mc", b[32]);
+            b.begin(4, b[po::fixedBases::VA4], b[po::HA4], b[po::fixedBases::MA4]);
+            b.point(1, 1.0L / 3, 0, -b[po::P4]);
+            b.point(1, 2.0L / 3, 0, -b[po::P4]);
+            b.last(b[po::fixedBases::VA4], -b[po::HA4], b[po::fixedBases::MA4]);
+            b.moment('b', "Mb", b[po::MB4]);
+            b.moment('c', "Mc", b[po::MB4]);
         }
         if (wanted(cases, 5)) {
-            b.begin(5, b[35], b[36], b[38]);
-            b.spread(0, 0, 1, b[34], 0, V);
-            b.last(-b[35], b[37], b[39]);
-            b.moment('b', "Mb", b[40]);
-            b.moment('c', "Mc", b[41]);
+            b.begin(5, b[po::VA5], b[po::HA5], b[po::fixedBases::MA5]);
+            b.spread(0, 0, 1, b[po::W5], 0, V);
+            b.last(-b[po::VA5], b[po::HD5], b[po::MD5]);
+            b.moment('b', "Mb", b[po::MB5]);
+            b.moment('c', "Mc", b[po::MC5]);
         }
         if (wanted(cases, 6)) {
-            b.begin(6, b[45], b[46], b[47]);
-            b.point(1, 0, b[44], 0);
-            b.last(-b[45], b[46], b[48]);
-            b.moment('b', "Mb", b[49]);
-            b.moment('c', "Mc", b[50]);
+            b.begin(6, b[po::VA6], b[po::HA6], b[po::fixedBases::MA6]);
+            b.point(1, 0, b[po::P6], 0);
+            b.last(-b[po::VA6], b[po::HA6], b[po::MD6]);
+            b.moment('b', "Mb", b[po::MB6]);
+            b.moment('c', "Mc", b[po::MC6]);
         }
         return;
     }
     if (wanted(cases, 1)) {
-        b.begin(1, b[6], b[7]);
-        b.spread(1, 0, 1, 0, -b[5], H);
-        b.last(b[6], -b[7]);
-        b.moment('b', "Mb", b[9]);
-        b.moment('c', "Mc", b[9]);
+        b.begin(1, b[po::VA1], b[po::HA1]);
+        b.spread(1, 0, 1, 0, -b[po::W1], H);
+        b.last(b[po::VA1], -b[po::HA1]);
+        b.moment('b', "Mb", b[po::MB1]);
+        b.moment('c', "Mc", b[po::MB1]);
     }
     if (wanted(cases, 2)) {
-        b.begin(2, b[12], b[13]);
-        b.point(1, 0.5L, 0, -b[11]);
-        b.last(b[12], -b[13]);
-        b.moment('b', "Mb", b[15]);
-        b.moment('c', "Mc", b[15]);
+        b.begin(2, b[po::VA2], b[po::HA2]);
+        b.point(1, 0.5L, 0, -b[po::P2]);
+        b.last(b[po::VA2], -b[po::HA2]);
+        b.moment('b', "Mb", b[po::MB2]);
+        b.moment('c', "Mc", b[po::MB2]);
     }
     if (wanted(cases, 3)) {
-        b.begin(3, b[20], b[22]);
-        b.point(1, b[18] / l, 0, -b[17]);
-        b.last(b[21], -b[22]);
-        b.moment('b', "Mb", b[23]);
-        b.moment('c', "Mc", b[23]);
+        b.begin(3, b[po::VA3], b[po::HA3]);
+        b.point(1, b[po::A3] / l, 0, -b[po::P3]);
+        b.last(b[po::VD3], -b[po::HA3]);
+        b.moment('b', "Mb", b[po::pinBases::MB3]);
+        b.moment('c', "Mc", b[po::pinBases::MB3]);
     }
     if (wanted(cases, 4)) {
         // Two loads, each a from its column.
-        b.begin(4, b[31], b[30]);
-        b.point(1, b[29] / l, 0, -b[28]);
-        b.point(1, (l - b[29]) / l, 0, -b[28]);
-        b.last(b[31], -b[30]);
-        b.moment('b', "Mb", b[32]);
-        b.moment('c', "Mc", b[32]);
+        b.begin(4, b[po::pinBases::VA4], b[po::HA4]);
+        b.point(1, b[po::pinBases::A4] / l, 0, -b[po::P4]);
+        b.point(1, (l - b[po::pinBases::A4]) / l, 0, -b[po::P4]);
+        b.last(b[po::pinBases::VA4], -b[po::HA4]);
+        b.moment('b', "Mb", b[po::MB4]);
+        b.moment('c', "Mc", b[po::MB4]);
     }
     if (wanted(cases, 5)) {
-        b.begin(5, b[35], b[36]);
-        b.spread(0, 0, 1, b[34], 0, V);
-        b.spread(2, 0, 1, b[51], 0, V);
-        b.last(-b[35], b[37]);
-        b.moment('b', "Mb", b[38]);
-        b.moment('c', "Mc", b[43]);
+        b.begin(5, b[po::VA5], b[po::HA5]);
+        b.spread(0, 0, 1, b[po::W5], 0, V);
+        b.spread(2, 0, 1, b[po::W5R], 0, V);
+        b.last(-b[po::VA5], b[po::HD5]);
+        b.moment('b', "Mb", b[po::pinBases::MB5]);
+        b.moment('c', "Mc", b[po::pinBases::MC5]);
     }
     if (wanted(cases, 6)) {
-        b.begin(6, b[45], b[46]);
-        b.point(1, 0, b[44], 0);
-        b.last(-b[45], b[46]);
-        b.moment('b', "Mb", b[47]);
-        b.moment('c', "Mc", -b[47]);
+        b.begin(6, b[po::VA6], b[po::HA6]);
+        b.point(1, 0, b[po::P6], 0);
+        b.last(-b[po::VA6], b[po::HA6]);
+        b.moment('b', "Mb", b[po::pinBases::MB6]);
+        b.moment('c', "Mc", -b[po::pinBases::MB6]);
     }
 }
 
 // Gable: a(0,0) b(0,h) e(l/2,h+f) c(l,h) d(l,0); columns Ic, rafters Ig.
 void gable(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
-    const long double h = b[0], l = b[1], f = b[4];
+    const long double h = b[ga::H], l = b[ga::L], f = b[ga::F];
     const Support base = fixed ? Support::Fixed : Support::Pinned;
     b.node('a', 0, 0, base);
     b.node('b', 0, h);
     b.node('e', l / 2, h + f);
     b.node('c', l, h);
     b.node('d', l, 0, base);
-    b.member(0, 1, b[3]);
-    b.member(1, 2, b[2]);
-    b.member(2, 3, b[2]);
-    b.member(3, 4, b[3]);
+    b.member(0, 1, b[ga::IC]);
+    b.member(1, 2, b[ga::IG]);
+    b.member(2, 3, b[ga::IG]);
+    b.member(3, 4, b[ga::IC]);
     const Per H = Per::Horizontal, V = Per::Vertical;
     // A load at horizontal distance x from a, on the left rafter.
     auto onLeftRafter = [&](long double x) { return x / (l / 2); };
     if (fixed) {
         if (wanted(cases, 1)) {
-            b.begin(1, b[9], b[10], b[11]);
-            b.spread(1, 0, 1, 0, -b[8], H);
-            b.spread(2, 0, 1, 0, -b[8], H);
-            b.last(b[9], -b[10], b[11]);
-            b.moment('b', "Mb", b[12]);
-            b.moment('e', "Me", b[13]);
-            b.moment('c', "Mc", b[12]);
+            b.begin(1, b[ga::VA1], b[ga::HA1], b[ga::fixedBases::MA1]);
+            b.spread(1, 0, 1, 0, -b[ga::W1], H);
+            b.spread(2, 0, 1, 0, -b[ga::W1], H);
+            b.last(b[ga::VA1], -b[ga::HA1], b[ga::fixedBases::MA1]);
+            b.moment('b', "Mb", b[ga::fixedBases::MB1]);
+            b.moment('e', "Me", b[ga::fixedBases::ME1]);
+            b.moment('c', "Mc", b[ga::fixedBases::MB1]);
         }
         if (wanted(cases, 2)) {
-            b.begin(2, b[15], b[16], b[17]);
-            b.point(2, 0, 0, -b[14]);
-            b.last(b[15], -b[16], b[17]);
-            b.moment('b', "Mb", b[18]);
-            b.moment('e', "Me", b[19]);
-            b.moment('c', "Mc", b[18]);
+            b.begin(2, b[ga::VA2], b[ga::HA2], b[ga::fixedBases::MA2]);
+            b.point(2, 0, 0, -b[ga::P2]);
+            b.last(b[ga::VA2], -b[ga::HA2], b[ga::fixedBases::MA2]);
+            b.moment('b', "Mb", b[ga::MB2]);
+            b.moment('e', "Me", b[ga::ME2]);
+            b.moment('c', "Mc", b[ga::MB2]);
         }
         if (wanted(cases, 3)) {
-            b.begin(3, b[23], b[25], b[26]);
-            b.point(1, onLeftRafter(b[21]), 0, -b[20]);
-            b.last(b[24], -b[25], b[27]);
-            b.moment('b', "Mb", b[28]);
-            b.moment('e', "Me", b[30]);
-            b.moment('c', "Mc", b[29]);
+            b.begin(3, b[ga::VA3], b[ga::HA3], b[ga::fixedBases::MA3]);
+            b.point(1, onLeftRafter(b[ga::A3]), 0, -b[ga::P3]);
+            b.last(b[ga::VD3], -b[ga::HA3], b[ga::MD3]);
+            b.moment('b', "Mb", b[ga::fixedBases::MB3]);
+            b.moment('e', "Me", b[ga::ME3]);
+            b.moment('c', "Mc", b[ga::MC3]);
         }
         if (wanted(cases, 4)) {
             // w over the left half of the span.
-            b.begin(4, b[33], b[35], b[36]);
-            b.spread(1, 0, 1, 0, -b[32], H);
-            b.last(b[34], -b[35], b[37]);
-            b.moment('b', "Mb", b[38]);
-            b.moment('e', "Me", b[40]);
-            b.moment('c', "Mc", b[39]);
+            b.begin(4, b[ga::fixedBases::VA4], b[ga::fixedBases::HA4], b[ga::fixedBases::MA4]);
+            b.spread(1, 0, 1, 0, -b[ga::fixedBases::W4], H);
+            b.last(b[ga::fixedBases::VD4], -b[ga::fixedBases::HA4], b[ga::MD4]);
+            b.moment('b', "Mb", b[ga::MB4]);
+            b.moment('e', "Me", b[ga::fixedBases::ME4]);
+            b.moment('c', "Mc", b[ga::MC4]);
         }
         if (wanted(cases, 5)) {
-            // Slot 42 holds Vd here; Va = −Vd.
-            b.begin(5, -b[42], b[43], b[45]);
-            b.spread(0, 0, 1, b[41], 0, V);
-            b.last(b[42], b[44], b[46]);
-            b.moment('b', "Mb", b[47]);
-            b.moment('e', "Me", b[49]);
-            b.moment('c', "Mc", b[48]);
+            // S42 holds Vd here; Va = −Vd.
+            b.begin(5, -b[ga::fixedBases::VD5], b[ga::HA5], b[ga::MA5]);
+            b.spread(0, 0, 1, b[ga::W5], 0, V);
+            b.last(b[ga::fixedBases::VD5], b[ga::HD5], b[ga::MD5]);
+            b.moment('b', "Mb", b[ga::MB5]);
+            b.moment('e', "Me", b[ga::ME5]);
+            b.moment('c', "Mc", b[ga::MC5]);
         }
         if (wanted(cases, 6)) {
-            b.begin(6, -b[50], b[52], b[53]);
-            b.point(1, 0, b[58], 0);
-            b.last(b[50], b[51], b[54]);
-            b.moment('b', "Mb", b[55]);
-            b.moment('e', "Me", b[57]);
-            b.moment('c', "Mc", b[56]);
+            b.begin(6, -b[ga::fixedBases::VD6], b[ga::HA6], b[ga::MA6]);
+            b.point(1, 0, b[ga::P6], 0);
+            b.last(b[ga::fixedBases::VD6], b[ga::HD6], b[ga::fixedBases::MD6]);
+            b.moment('b', "Mb", b[ga::MB6]);
+            b.moment('e', "Me", b[ga::ME6]);
+            b.moment('c', "Mc", b[ga::MC6]);
         }
         return;
     }
     if (wanted(cases, 1)) {
-        b.begin(1, b[9], b[10]);
-        b.spread(1, 0, 1, 0, -b[8], H);
-        b.spread(2, 0, 1, 0, -b[8], H);
-        b.last(b[9], -b[10]);
-        b.moment('b', "Mb", b[11]);
-        b.moment('e', "Me", b[12]);
-        b.moment('c', "Mc", b[11]);
+        b.begin(1, b[ga::VA1], b[ga::HA1]);
+        b.spread(1, 0, 1, 0, -b[ga::W1], H);
+        b.spread(2, 0, 1, 0, -b[ga::W1], H);
+        b.last(b[ga::VA1], -b[ga::HA1]);
+        b.moment('b', "Mb", b[ga::pinBases::MB1]);
+        b.moment('e', "Me", b[ga::pinBases::ME1]);
+        b.moment('c', "Mc", b[ga::pinBases::MB1]);
     }
     if (wanted(cases, 2)) {
-        b.begin(2, b[15], b[16]);
-        b.point(2, 0, 0, -b[14]);
-        b.last(b[15], -b[16]);
-        b.moment('b', "Mb", b[18]);
-        b.moment('e', "Me", b[19]);
-        b.moment('c', "Mc", b[18]);
+        b.begin(2, b[ga::VA2], b[ga::HA2]);
+        b.point(2, 0, 0, -b[ga::P2]);
+        b.last(b[ga::VA2], -b[ga::HA2]);
+        b.moment('b', "Mb", b[ga::MB2]);
+        b.moment('e', "Me", b[ga::ME2]);
+        b.moment('c', "Mc", b[ga::MB2]);
     }
     if (wanted(cases, 3)) {
-        b.begin(3, b[23], b[25]);
-        b.point(1, onLeftRafter(b[21]), 0, -b[20]);
-        b.last(b[24], -b[25]);
-        b.moment('b', "Mb", b[26]);
-        b.moment('e', "Me", b[28]);
-        b.moment('c', "Mc", b[26]);
+        b.begin(3, b[ga::VA3], b[ga::HA3]);
+        b.point(1, onLeftRafter(b[ga::A3]), 0, -b[ga::P3]);
+        b.last(b[ga::VD3], -b[ga::HA3]);
+        b.moment('b', "Mb", b[ga::pinBases::MB3]);
+        b.moment('e', "Me", b[ga::pinBases::ME3]);
+        b.moment('c', "Mc", b[ga::pinBases::MB3]);
     }
     if (wanted(cases, 4)) {
         // P/2 at each eave, P at the quarter points and at the ridge.
-        const long double p = b[32];
-        b.begin(4, b[33], b[34]);
+        const long double p = b[ga::pinBases::P4];
+        b.begin(4, b[ga::pinBases::VA4], b[ga::pinBases::HA4]);
         b.point(1, 0, 0, -p / 2);
         b.point(1, 0.5L, 0, -p);
         b.point(2, 0, 0, -p);
         b.point(2, 0.5L, 0, -p);
         b.point(2, 1, 0, -p / 2);
-        b.last(b[33], -b[34]);
-        b.moment('b', "Mb", b[35]);
-        b.moment('e', "Me", b[36]);
-        b.moment('c', "Mc", b[35]);
+        b.last(b[ga::pinBases::VA4], -b[ga::pinBases::HA4]);
+        b.moment('b', "Mb", b[ga::pinBases::MB4]);
+        b.moment('e', "Me", b[ga::pinBases::ME4]);
+        b.moment('c', "Mc", b[ga::pinBases::MB4]);
     }
     if (wanted(cases, 5)) {
-        b.begin(5, b[42], b[43]);
-        b.spread(0, 0, 1, b[41], 0, V);
-        b.spread(3, 0, 1, b[59], 0, V);
-        b.last(-b[42], b[44]);
+        b.begin(5, b[ga::pinBases::VA5], b[ga::HA5]);
+        b.spread(0, 0, 1, b[ga::W5], 0, V);
+        b.spread(3, 0, 1, b[ga::W5R], 0, V);
+        b.last(-b[ga::pinBases::VA5], b[ga::HD5]);
     }
     if (wanted(cases, 6)) {
-        b.begin(6, b[50], b[52]);
-        b.point(1, 0, b[58], 0);
-        b.last(-b[50], b[51]);
-        b.moment('b', "Mb", b[55]);
-        b.moment('e', "Me", b[54]);
-        b.moment('c', "Mc", b[56]);
+        b.begin(6, b[ga::pinBases::VA6], b[ga::HA6]);
+        b.point(1, 0, b[ga::P6], 0);
+        b.last(-b[ga::pinBases::VA6], b[ga::HD6]);
+        b.moment('b', "Mb", b[ga::MB6]);
+        b.moment('e', "Me", b[ga::pinBases::ME6]);
+        b.moment('c', "Mc", b[ga::MC6]);
     }
 }
 
 // Arch: a(0,0) b(0,h) c(l,h) d(l,0); pinned columns Ic and one parabolic
 // member b–c of rise f, Ig at the crown e.
 void arch(Builder& b, const std::array<bool, 6>& cases) {
-    const long double h = b[0], l = b[1], f = b[4];
+    const long double h = b[ar::H], l = b[ar::L], f = b[ar::F];
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h);
     b.node('d', l, 0, Support::Pinned);
-    b.member(0, 1, b[3]);
-    b.member(1, 2, b[2], true, f);
-    b.member(2, 3, b[3]);
+    b.member(0, 1, b[ar::IC]);
+    b.member(1, 2, b[ar::IG], true, f);
+    b.member(2, 3, b[ar::IC]);
     b.mark('e', 1, 0.5L);
     const Per H = Per::Horizontal, V = Per::Vertical;
     // The crown moment is checked at the mark, a point of the parabola.
     if (wanted(cases, 1)) {
-        b.begin(1, b[10], b[11]);
-        b.spread(1, 0, 1, 0, -b[9], H);
-        b.last(b[10], -b[11]);
-        b.moment('b', "Mb", b[12]);
-        b.moment('c', "Mc", b[12]);
+        b.begin(1, b[ar::VA1], b[ar::HA1]);
+        b.spread(1, 0, 1, 0, -b[ar::W1], H);
+        b.last(b[ar::VA1], -b[ar::HA1]);
+        b.moment('b', "Mb", b[ar::MB1]);
+        b.moment('c', "Mc", b[ar::MB1]);
     }
     if (wanted(cases, 2)) {
-        b.begin(2, b[15], b[16]);
-        b.point(1, 0.5L, 0, -b[14]);
-        b.last(b[15], -b[16]);
-        b.moment('b', "Mb", b[17]);
-        b.moment('c', "Mc", b[17]);
+        b.begin(2, b[ar::VA2], b[ar::HA2]);
+        b.point(1, 0.5L, 0, -b[ar::P2]);
+        b.last(b[ar::VA2], -b[ar::HA2]);
+        b.moment('b', "Mb", b[ar::MB2]);
+        b.moment('c', "Mc", b[ar::MB2]);
     }
     if (wanted(cases, 3)) {
-        b.begin(3, b[22], b[24]);
-        b.point(1, b[20] / l, 0, -b[19]);
-        b.last(b[23], -b[24]);
-        b.moment('b', "Mb", b[25]);
-        b.moment('c', "Mc", b[25]);
+        b.begin(3, b[ar::VA3], b[ar::HA3]);
+        b.point(1, b[ar::A3] / l, 0, -b[ar::P3]);
+        b.last(b[ar::VD3], -b[ar::HA3]);
+        b.moment('b', "Mb", b[ar::MB3]);
+        b.moment('c', "Mc", b[ar::MB3]);
     }
     if (wanted(cases, 4)) {
-        b.begin(4, b[28], b[29]);
-        b.point(1, 1.0L / 3, 0, -b[44]);
-        b.point(1, 2.0L / 3, 0, -b[44]);
-        b.last(b[28], -b[29]);
-        b.moment('b', "Mb", b[30]);
-        b.moment('c', "Mc", b[30]);
+        b.begin(4, b[ar::VA4], b[ar::HA4]);
+        b.point(1, 1.0L / 3, 0, -b[ar::P4]);
+        b.point(1, 2.0L / 3, 0, -b[ar::P4]);
+        b.last(b[ar::VA4], -b[ar::HA4]);
+        b.moment('b', "Mb", b[ar::MB4]);
+        b.moment('c', "Mc", b[ar::MB4]);
     }
     if (wanted(cases, 5)) {
-        b.begin(5, b[34], b[35]);
-        b.spread(0, 0, 1, b[32], 0, V);
-        b.spread(2, 0, 1, b[33], 0, V);
-        b.last(-b[34], b[36]);
+        b.begin(5, b[ar::VA5], b[ar::HA5]);
+        b.spread(0, 0, 1, b[ar::W5], 0, V);
+        b.spread(2, 0, 1, b[ar::W5R], 0, V);
+        b.last(-b[ar::VA5], b[ar::HD5]);
     }
     if (wanted(cases, 6)) {
-        b.begin(6, b[38], b[40]);
-        b.point(1, 0, b[37], 0);
-        b.last(-b[38], b[39]);
-        b.moment('b', "Mb", b[41]);
-        b.moment('c', "Mc", b[42]);
+        b.begin(6, b[ar::VA6], b[ar::HA6]);
+        b.point(1, 0, b[ar::P6], 0);
+        b.last(-b[ar::VA6], b[ar::HD6]);
+        b.moment('b', "Mb", b[ar::MB6]);
+        b.moment('c', "Mc", b[ar::MC6]);
     }
 }
 
 // The crown moments of the arch, a point inside the parabolic member.
 void archCrown(const FrameSheet& s, FrameModel& m) {
-    static const int kCrown[6] = {13, 18, 26, 31, -1, 43};
+    static const int kCrown[6] = {ar::ME1, ar::ME2, ar::ME3, ar::ME4, -1, ar::ME6};
     for (LoadCase& c : m.cases) {
         const int slot = kCrown[c.number - 1];
         if (slot >= 0) c.nodeMoments.push_back({-1, 0, "Me", s[slot]});
@@ -352,122 +364,122 @@ void archCrown(const FrameSheet& s, FrameModel& m) {
 // Irregular portal: a(0,0) b(0,h) c(l,h+f) d(l,0); pinned bases, columns Ic,
 // girder Ig on the true geometry.
 void irregular(Builder& b, const std::array<bool, 6>& cases) {
-    const long double h = b[0], l = b[1], f = b[4];
+    const long double h = b[ir::H], l = b[ir::L], f = b[ir::F];
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h + f);
     b.node('d', l, 0, Support::Pinned);
-    b.member(0, 1, b[3]);
-    b.member(1, 2, b[2]);
-    b.member(2, 3, b[3]);
+    b.member(0, 1, b[ir::IC]);
+    b.member(1, 2, b[ir::IG]);
+    b.member(2, 3, b[ir::IC]);
     const Per H = Per::Horizontal, V = Per::Vertical;
     if (wanted(cases, 1)) {
-        b.begin(1, b[11], b[12]);
-        b.spread(1, 0, 1, 0, -b[10], H);
-        b.last(b[11], -b[12]);
-        b.moment('b', "Mb", b[13]);
-        b.moment('c', "Mc", b[14]);
+        b.begin(1, b[ir::VA1], b[ir::HA1]);
+        b.spread(1, 0, 1, 0, -b[ir::W1], H);
+        b.last(b[ir::VA1], -b[ir::HA1]);
+        b.moment('b', "Mb", b[ir::MB1]);
+        b.moment('c', "Mc", b[ir::MC1]);
     }
     if (wanted(cases, 2)) {
-        b.begin(2, b[19], b[21]);
-        b.point(1, b[17] / l, 0, -b[16]);
-        b.last(b[20], -b[21]);
-        b.moment('b', "Mb", b[22]);
-        b.moment('c', "Mc", b[23]);
+        b.begin(2, b[ir::VA2], b[ir::HA2]);
+        b.point(1, b[ir::A2] / l, 0, -b[ir::P2]);
+        b.last(b[ir::VD2], -b[ir::HA2]);
+        b.moment('b', "Mb", b[ir::MB2]);
+        b.moment('c', "Mc", b[ir::MC2]);
     }
     if (wanted(cases, 3)) {
         // Vd is stored; Va = −Vd.
-        b.begin(3, -b[26], b[28]);
-        b.spread(0, 0, 1, b[25], 0, V);
-        b.last(b[26], b[27]);
-        b.moment('b', "Mb", b[29]);
-        b.moment('c', "Mc", b[30]);
+        b.begin(3, -b[ir::VD3], b[ir::HA3]);
+        b.spread(0, 0, 1, b[ir::W3], 0, V);
+        b.last(b[ir::VD3], b[ir::HD3]);
+        b.moment('b', "Mb", b[ir::MB3]);
+        b.moment('c', "Mc", b[ir::MC3]);
     }
     if (wanted(cases, 4)) {
         // The load on the right column acts toward a: Ha + Hd = w·n·h.
-        b.begin(4, b[32], b[33]);
-        b.spread(2, 0, 1, -b[31], 0, V);
-        b.last(-b[32], b[34]);
-        b.moment('b', "Mb", b[35]);
-        b.moment('c', "Mc", b[36]);
+        b.begin(4, b[ir::VA4], b[ir::HA4]);
+        b.spread(2, 0, 1, -b[ir::W4], 0, V);
+        b.last(-b[ir::VA4], b[ir::HD4]);
+        b.moment('b', "Mb", b[ir::MB4]);
+        b.moment('c', "Mc", b[ir::MC4]);
     }
     if (wanted(cases, 5)) {
         // Over the rise: on the girder, per metre of height.
-        b.begin(5, -b[38], b[40]);
-        b.spread(1, 0, 1, b[37], 0, V);
-        b.last(b[38], b[39]);
-        b.moment('b', "Mb", b[41]);
-        b.moment('c', "Mc", b[42]);
+        b.begin(5, -b[ir::VD5], b[ir::HA5]);
+        b.spread(1, 0, 1, b[ir::W5], 0, V);
+        b.last(b[ir::VD5], b[ir::HD5]);
+        b.moment('b', "Mb", b[ir::MB5]);
+        b.moment('c', "Mc", b[ir::MC5]);
     }
     if (wanted(cases, 6)) {
-        b.begin(6, -b[44], b[46]);
-        b.point(1, 0, b[43], 0);
-        b.last(b[44], b[45]);
-        b.moment('b', "Mb", b[47]);
-        b.moment('c', "Mc", b[48]);
+        b.begin(6, -b[ir::VD6], b[ir::HA6]);
+        b.point(1, 0, b[ir::P6], 0);
+        b.last(b[ir::VD6], b[ir::HD6]);
+        b.moment('b', "Mb", b[ir::MB6]);
+        b.moment('c', "Mc", b[ir::MC6]);
     }
 }
 
 // Lean-to: a(0,0) b(0,h) c(l,h+f), f = 0 for the flat shape; pinned at a
 // and c, column Ic, girder Ig.
 void leanTo(Builder& b, bool monoPitch, const std::array<bool, 6>& cases) {
-    const long double h = b[0], l = b[1], f = monoPitch ? b[4] : 0;
+    const long double h = b[le::H], l = b[le::L], f = monoPitch ? b[le::F] : 0;
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h + f, Support::Pinned);
-    b.member(0, 1, b[3]);
-    b.member(1, 2, b[2]);
+    b.member(0, 1, b[le::IC]);
+    b.member(1, 2, b[le::IG]);
     const Per H = Per::Horizontal, V = Per::Vertical;
     if (wanted(cases, 1)) {
-        b.begin(1, b[9], b[11]);
-        b.spread(1, 0, 1, 0, -b[8], H);
-        b.last(b[10], -b[11]);
-        b.moment('b', "Mb", b[12]);
+        b.begin(1, b[le::VA1], b[le::HA1]);
+        b.spread(1, 0, 1, 0, -b[le::W1], H);
+        b.last(b[le::VC1], -b[le::HA1]);
+        b.moment('b', "Mb", b[le::MB1]);
     }
     if (wanted(cases, 2)) {
-        b.begin(2, b[16], b[18]);
-        b.point(1, 0.5L, 0, -b[15]);
-        b.last(b[17], -b[18]);
-        b.moment('b', "Mb", b[19]);
+        b.begin(2, b[le::VA2], b[le::HA2]);
+        b.point(1, 0.5L, 0, -b[le::P2]);
+        b.last(b[le::VC2], -b[le::HA2]);
+        b.moment('b', "Mb", b[le::MB2]);
     }
     if (wanted(cases, 3)) {
-        b.begin(3, b[24], b[26]);
-        b.point(1, b[22] / l, 0, -b[21]);
-        b.last(b[25], -b[26]);
-        b.moment('b', "Mb", b[27]);
+        b.begin(3, b[le::VA3], b[le::HA3]);
+        b.point(1, b[le::A3] / l, 0, -b[le::P3]);
+        b.last(b[le::VC3], -b[le::HA3]);
+        b.moment('b', "Mb", b[le::MB3]);
     }
     if (wanted(cases, 4)) {
         if (monoPitch) {
             // Horizontal load on the girder over the rise.
-            b.begin(4, b[30], b[31]);
-            b.spread(1, 0, 1, b[29], 0, V);
-            b.last(-b[30], b[32]);
+            b.begin(4, b[le::monoPitchGirder::VA4], b[le::monoPitchGirder::HA4]);
+            b.spread(1, 0, 1, b[le::monoPitchGirder::W4], 0, V);
+            b.last(-b[le::monoPitchGirder::VA4], b[le::monoPitchGirder::HC4]);
         } else {
             // Two loads at the third points.
-            b.begin(4, b[30], b[32]);
-            b.point(1, 1.0L / 3, 0, -b[29]);
-            b.point(1, 2.0L / 3, 0, -b[29]);
-            b.last(b[31], -b[32]);
+            b.begin(4, b[le::flatGirder::VA4], b[le::flatGirder::HA4]);
+            b.point(1, 1.0L / 3, 0, -b[le::flatGirder::P4]);
+            b.point(1, 2.0L / 3, 0, -b[le::flatGirder::P4]);
+            b.last(b[le::flatGirder::VC4], -b[le::flatGirder::HA4]);
         }
-        b.moment('b', "Mb", b[33]);
+        b.moment('b', "Mb", b[le::MB4]);
     }
     if (wanted(cases, 5)) {
-        b.begin(5, b[37], b[38]);
-        b.spread(0, 0, 1, b[36], 0, V);
-        b.last(-b[37], b[39]);
-        b.moment('b', "Mb", b[40]);
+        b.begin(5, b[le::VA5], b[le::HA5]);
+        b.spread(0, 0, 1, b[le::W5], 0, V);
+        b.last(-b[le::VA5], b[le::HC5]);
+        b.moment('b', "Mb", b[le::MB5]);
     }
     if (wanted(cases, 6)) {
-        b.begin(6, b[44], b[45]);
+        b.begin(6, b[le::VA6], b[le::HA6]);
         if (monoPitch) {
             // At the knee, straight into C.
-            b.point(1, 0, b[43], 0);
+            b.point(1, 0, b[le::P6], 0);
         } else {
             // On the column at height a.
-            b.point(0, b[49] / h, b[43], 0);
-            b.moment('b', "Mb", b[47]);
+            b.point(0, b[le::A6] / h, b[le::P6], 0);
+            b.moment('b', "Mb", b[le::MB6]);
         }
-        b.last(-b[44], b[46]);
+        b.last(-b[le::VA6], b[le::HC6]);
     }
 }
 

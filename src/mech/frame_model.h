@@ -80,8 +80,8 @@ struct LoadCase {
     // The formulas' values of the case: the reactions at the first support
     // (where statics starts), those at the last support and the node
     // moments they give (what statics is checked against).
-    Reaction first, last;
-    std::vector<NodeMoment> nodeMoments;
+    Reaction first{}, last{};
+    std::vector<NodeMoment> nodeMoments{};
 };
 
 // A named point inside a member: the arch's crown e, which the parabola

@@ -1,13 +1,16 @@
 // Report lines of the arch frame (Report5): one line per formula, written out
 // with the numbers of sheet 2 and the result.
+#include "arch_slots.h"
 #include "numeric.h"
 #include "params.h"
 
 namespace honegumi::report {
 
+using namespace arch_slots;
+
 std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), f = v(4), k = v(5), be = v(6), x = v(7), y = v(8);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), f = v(F), k = v(K), be = v(BETA), x = v(X), y = v(Y);
 
     p.set("ra1", "アーチ形ラーメン（ピン）");
     p.set("ra2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
@@ -17,7 +20,7 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
 
     // Case 1, uniform load.
     {
-        const std::string w = v(9), Va = v(10), Ha = v(11), Mb = v(12), Me = v(13);
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(MB1), Me = v(ME1);
         p.set("ra6", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ra7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
         p.set("ra8", "Ha=-Hd=wl^2/4×(5h+4f)/β=" + w + "×" + l + "^2/4×(5×" + h + "+4×" + f + ")/" + be + "=" + Ha + " kN");
@@ -26,7 +29,7 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 2, central load at the crown.
     {
-        const std::string P = v(14), Va = v(15), Ha = v(16), Mb = v(17), Me = v(18);
+        const std::string P = v(P2), Va = v(VA2), Ha = v(HA2), Mb = v(MB2), Me = v(ME2);
         p.set("ra11", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("ra12", "Va=Vd=P/2=" + P + "/2=" + Va + " kN");
         p.set("ra13", "Ha=-Hd=5Pl/16×(6h+5f)/β=5×" + P + "×" + l + "/16×(6×" + h + "+5×" + f + ")/" + be + "=" + Ha +
@@ -36,8 +39,8 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 3, one point load on the arch.
     {
-        const std::string P = v(19), a = v(20), b = v(21), Va = v(22), Vd = v(23), Ha = v(24), Mb = v(25), Me = v(26),
-                          Mp = v(27);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(MB3), Me = v(ME3),
+                          Mp = v(MP3);
         p.set("ra16", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ra17", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ra18", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
@@ -49,9 +52,9 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
         p.set("ra23", "Mp=Pab/l-Ha(h+4abf/l^2)=" + P + "×" + a + "×" + b + "/" + l + "-" + Ha + "×(" + h + "+4×" + a +
                           "×" + b + "×" + f + "/" + l + "^2)=" + Mp + " kNm");
     }
-    // Case 4, two point loads at the third points; the load is kept in slot 44.
+    // Case 4, two point loads at the third points; the load is kept in P4, after case 6.
     {
-        const std::string P = v(44), Ha = v(29), Mb = v(30), Me = v(31);
+        const std::string P = v(P4), Ha = v(HA4), Mb = v(MB4), Me = v(ME4);
         p.set("ra24", "4. ２点集中荷重 (P=" + P + " kN)");
         p.set("ra25", "Va=P=" + P + " kN");
         p.set("ra26", "Ha=-Hd=10Pl(27h+22f)/(81β)=10×" + P + "×" + l + "×(27×" + h + "+22×" + f + ")/(81×" + be +
@@ -62,7 +65,7 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 5, horizontal loads on both columns: Ha + Hd = -(w + w')h.
     {
-        const std::string w = v(32), w2 = v(33), Va = v(34), Ha = v(35), Hd = v(36);
+        const std::string w = v(W5), w2 = v(W5R), Va = v(VA5), Ha = v(HA5), Hd = v(HD5);
         const std::string c = "{" + h + "×(5×" + k + "+6)+4×" + f + "}/(8×" + be + ")×5×" + h + "^2×(" + w + "-" + w2 +
                               ")=";
         p.set("ra29", "5. 水平等分布荷重 (w=" + w + " kN/m、w'=" + w2 + " kN/m)");
@@ -74,7 +77,7 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 6, horizontal point load at the left column top.
     {
-        const std::string P = v(37), Va = v(38), Hd = v(39), Ha = v(40), Mb = v(41), Mc = v(42), Me = v(43);
+        const std::string P = v(P6), Va = v(VA6), Hd = v(HD6), Ha = v(HA6), Mb = v(MB6), Mc = v(MC6), Me = v(ME6);
         p.set("ra35", "6. 水平集中荷重 (P=" + P + " kN)");
         p.set("ra36", "Va=-Vd=-Ph/l=-" + P + "×" + h + "/" + l + "=" + Va + " kN");
         p.set("ra37", "Ha=-P-Hd=-" + P + "-(" + Hd + ")=" + Ha + " kN");

@@ -1,16 +1,19 @@
 // Report lines of the gable frame: one line per formula, written out with the
 // numbers of sheet 1 and the result. Pin bases print Report3, fixed bases
 // Report4; the meaning of several slots follows the base condition.
+#include "gable_slots.h"
 #include "numeric.h"
 #include "params.h"
 
 namespace honegumi::report {
 
+using namespace gable_slots;
+
 namespace {
 
 void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), f = v(4), sl = v(5), k = v(6), al = v(7);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), f = v(F), sl = v(S), k = v(K), al = v(AN);
 
     p.set("ry1", "山形ラーメン（ピン）");
     p.set("ry2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
@@ -19,10 +22,10 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     p.set("ry5", "α=h^2(k+3)+f(3h+f)=" + h + "^2×(" + k + "+3)+" + f + "×(3×" + h + "+" + f + ")=" + al);
 
     // Case 1, uniform load; the moment at x is printed only for a section
-    // off the column (slot 17 holds x with pin bases).
+    // off the column (S17 holds x with pin bases).
     {
-        const std::string w = v(8), Va = v(9), Ha = v(10), Mb = v(11), Me = v(12), Mx = v(13), x = v(17);
-        const bool atX = s[17] != 0.0;
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(pinBases::MB1), Me = v(pinBases::ME1), Mx = v(pinBases::MX1), x = v(pinBases::X1);
+        const bool atX = s[pinBases::X1] != 0.0;
         p.set("ry6", atX ? "1. 等分布荷重 (w=" + w + " kN/m、x=" + x + " m)" : "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ry7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
         p.set("ry8", "Ha=-Hd=wl^2/32×(8h+5f)/α=" + w + "×" + l + "^2/32×(8×" + h + "+5×" + f + ")/" + al + "=" + Ha +
@@ -35,7 +38,7 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 2, central load.
     {
-        const std::string P = v(14), Va = v(15), Ha = v(16), Mb = v(18), Me = v(19);
+        const std::string P = v(P2), Va = v(VA2), Ha = v(HA2), Mb = v(MB2), Me = v(ME2);
         p.set("ry12", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("ry13", "Va=Vd=P/2=" + P + "/2=" + Va + " kN");
         p.set("ry14", "Ha=-Hd=Pl/8×(3h+2f)/α=" + P + "×" + l + "/8×(3×" + h + "+2×" + f + ")/" + al + "=" + Ha + " kN");
@@ -45,8 +48,8 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 3, one point load.
     {
-        const std::string P = v(20), a = v(21), b = v(22), Va = v(23), Vd = v(24), Ha = v(25), Mb = v(26), Me = v(28),
-                          Mp = v(31);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(pinBases::MB3), Me = v(pinBases::ME3),
+                          Mp = v(MP3);
         p.set("ry17", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ry18", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ry19", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
@@ -60,7 +63,7 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 4, five point loads; the load at l/4 stands h + f/2 high.
     {
-        const std::string P = v(32), Va = v(33), Ha = v(34), Mb = v(35), Me = v(36), Mp = v(40);
+        const std::string P = v(pinBases::P4), Va = v(pinBases::VA4), Ha = v(pinBases::HA4), Mb = v(pinBases::MB4), Me = v(pinBases::ME4), Mp = v(pinBases::MP4);
         p.set("ry25", "4. ５点集中荷重 (P=" + P + " kN)");
         p.set("ry26", "Va=2P=2×" + P + "=" + Va + " kN");
         p.set("ry27", "Ha=-Hd=Pl/32×(30h+19f)/α=" + P + "×" + l + "/32×(30×" + h + "+19×" + f + ")/" + al + "=" + Ha +
@@ -71,7 +74,7 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 5, horizontal loads on both columns: Ha + Hd = -(w + w')h.
     {
-        const std::string w = v(41), w2 = v(59), Va = v(42), Ha = v(43), Hd = v(44);
+        const std::string w = v(W5), w2 = v(W5R), Va = v(pinBases::VA5), Ha = v(HA5), Hd = v(HD5);
         p.set("ry31", "5. 水平等分布荷重 (w=" + w + " kN/m、w'=" + w2 + " kN/m)");
         p.set("ry32", "Va=-Vd=-h^2/(2l)×(w+w')=-" + h + "^2/(2×" + l + ")×(" + w + "+" + w2 + ")=" + Va + " kN");
         p.set("ry33", "Ha=-wh+{5hk+6(2h+f)}/(16α)×ｈ^2(w-w')=");
@@ -83,7 +86,7 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 6, horizontal point load at the left eave.
     {
-        const std::string P = v(58), Va = v(50), Hd = v(51), Ha = v(52), Me = v(54), Mb = v(55), Mc = v(56);
+        const std::string P = v(P6), Va = v(pinBases::VA6), Hd = v(HD6), Ha = v(HA6), Me = v(pinBases::ME6), Mb = v(MB6), Mc = v(MC6);
         p.set("ry37", "6. 水平集中荷重 (P=" + P + " kN)");
         p.set("ry38", "Va=-Vd=-Ph/l=-" + P + "×" + h + "/" + l + "=" + Va + " kN");
         p.set("ry39", "Ha=-P-Hd=-" + P + "-(" + Hd + ")=" + Ha + " kN");
@@ -97,7 +100,7 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
 
 void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), f = v(4), sl = v(5), k = v(6), N = v(7);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), f = v(F), sl = v(S), k = v(K), N = v(AN);
 
     p.set("ry1", "山形ラーメン（固定）");
     p.set("ry2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
@@ -108,7 +111,7 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
 
     // Case 1, uniform load.
     {
-        const std::string w = v(8), Va = v(9), Ha = v(10), Ma = v(11), Mb = v(12), Me = v(13);
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Ma = v(fixedBases::MA1), Mb = v(fixedBases::MB1), Me = v(fixedBases::ME1);
         p.set("ry6", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ry7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
         p.set("ry8", "Ha=-Hd=wl^2/8×{k(4h+5f)+f}/N=" + w + "×" + l + "^2/8×{" + k + "×(4×" + h + "+5×" + f + ")+" + f +
@@ -122,7 +125,7 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 2, central load.
     {
-        const std::string P = v(14), Va = v(15), Ha = v(16), Ma = v(17), Mb = v(18), Me = v(19);
+        const std::string P = v(P2), Va = v(VA2), Ha = v(HA2), Ma = v(fixedBases::MA2), Mb = v(MB2), Me = v(ME2);
         p.set("ry12", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("ry13", "Va=Vd=P/2=" + P + "/2=" + Va + " kN");
         p.set("ry14", "Ha=-Hd=Pl/4×{k(3h+4f)+f}/N=" + P + "×" + l + "/4×{" + k + "×(3×" + h + "+4×" + f + ")+" + f +
@@ -135,8 +138,8 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 3, one point load; Ma and Md share their long brackets.
     {
-        const std::string P = v(20), a = v(21), b = v(22), Va = v(23), Vd = v(24), Ha = v(25), Ma = v(26), Md = v(27),
-                          Mb = v(28), Mc = v(29), Me = v(30), Mp = v(31);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Ma = v(fixedBases::MA3), Md = v(MD3),
+                          Mb = v(fixedBases::MB3), Mc = v(MC3), Me = v(ME3), Mp = v(MP3);
         const std::string bracket1 = P + "×" + a + "/(2×" + l + "^2)×[{2×" + l + "×" + h + "^2×" + b + "×" + k + "+3×" +
                                      h + "×" + l + "×" + f + "(2×" + a + "+" + l + "×" + k + ")-" + f + "^2×" + l +
                                      "×(" + l + "-4×" + a + ")}/" + N;
@@ -168,8 +171,8 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 4, uniform load on the left half of the span.
     {
-        const std::string w = v(32), Va = v(33), Vd = v(34), Ha = v(35), Ma = v(36), Md = v(37), Mb = v(38),
-                          Mc = v(39), Me = v(40);
+        const std::string w = v(fixedBases::W4), Va = v(fixedBases::VA4), Vd = v(fixedBases::VD4), Ha = v(fixedBases::HA4), Ma = v(fixedBases::MA4), Md = v(MD4), Mb = v(MB4),
+                          Mc = v(MC4), Me = v(fixedBases::ME4);
         const std::string z = "×[{" + k + "×" + h + "×(8×" + h + "+15×" + f + ")+" + f + "×(6×" + h + "-" + f + ")}/" + N;
         const std::string u = "×[{" + k + "×" + h + "(16×" + h + "+15×" + f + ")+" + f + "^2}/" + N;
         const std::string t = "3/{2×(3×" + k + "+1)}]=";
@@ -189,10 +192,10 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
         p.set("ry43", "Me=-Ha(h+f)+Md+Vdl/2=-" + Ha + "×(" + h + "+" + f + ")+" + Md + "+" + Vd + "×" + l + "/2=" + Me +
                           " kNm");
     }
-    // Case 5, horizontal uniform load on the left column; slot 42 holds Vd.
+    // Case 5, horizontal uniform load on the left column; S42 holds Vd.
     {
-        const std::string w = v(41), Vd = v(42), Ha = v(43), Hd = v(44), Ma = v(45), Md = v(46), Mb = v(47),
-                          Mc = v(48), Me = v(49);
+        const std::string w = v(W5), Vd = v(fixedBases::VD5), Ha = v(HA5), Hd = v(HD5), Ma = v(MA5), Md = v(MD5), Mb = v(MB5),
+                          Mc = v(MC5), Me = v(ME5);
         const std::string q = "×[{" + k + "×" + h + "^2(" + k + "+6)+" + k + "×" + f + "×(15×" + h + "+16×" + f +
                               ")+6×" + f + "^2}/" + N;
         const std::string r = "(12×" + k + "+6)/(3×" + k + "+1)]=";
@@ -211,10 +214,10 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
         p.set("ry54", "Me=Hd(h+f)+Md+Vdl/2=(" + Hd + ")×(" + h + "+" + f + ")+" + Md + "+" + Vd + "×" + l + "/2=" + Me +
                           "kNm");
     }
-    // Case 6, horizontal point load at the left eave; slot 50 holds Vd.
+    // Case 6, horizontal point load at the left eave; S50 holds Vd.
     {
-        const std::string P = v(58), Vd = v(50), Hd = v(51), Ha = v(52), Ma = v(53), Md = v(54), Mb = v(55),
-                          Mc = v(56), Me = v(57);
+        const std::string P = v(P6), Vd = v(fixedBases::VD6), Hd = v(HD6), Ha = v(HA6), Ma = v(MA6), Md = v(fixedBases::MD6), Mb = v(MB6),
+                          Mc = v(MC6), Me = v(ME6);
         const std::string g = "×[{" + f + "×(" + k + "×" + h + "+" + f + "+2×" + f + "×" + k + ")}/" + N;
         const std::string j = "(3×" + k + "+2)/(6×" + k + "+2)]=";
         p.set("ry55", "6. 水平集中荷重 (P=" + P + " kN)");

@@ -1,14 +1,17 @@
 // Report lines of the irregular portal frame (Report6): one line per formula,
 // written out with the numbers of sheet 3 and the result.
+#include "irregular_slots.h"
 #include "numeric.h"
 #include "params.h"
 
 namespace honegumi::report {
 
+using namespace irregular_slots;
+
 std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), f = v(4), sl = v(5), k = v(6), n = v(7), be = v(8),
-                      N = v(9);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), f = v(F), sl = v(S), k = v(K), n = v(N), be = v(BETA),
+                      N = v(NC);
 
     p.set("ri1", "異形門形ラーメン（ピン）");
     p.set("ri2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
@@ -20,7 +23,7 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
 
     // Case 1, uniform load.
     {
-        const std::string w = v(10), Va = v(11), Ha = v(12), Mb = v(13), Mc = v(14), Mo = v(15);
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(MB1), Mc = v(MC1), Mo = v(MO1);
         p.set("ri8", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ri9", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
         p.set("ri10", "Ha=-Hd=(1+n)/N×wl^2/(8h)=(1+" + n + ")/" + N + "×" + w + "×" + l + "^2/(8×" + h + ")=" + Ha +
@@ -32,8 +35,8 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 2, one point load on the girder.
     {
-        const std::string P = v(16), a = v(17), b = v(18), Va = v(19), Vd = v(20), Ha = v(21), Mb = v(22), Mc = v(23),
-                          Mp = v(24);
+        const std::string P = v(P2), a = v(A2), b = v(B2), Va = v(VA2), Vd = v(VD2), Ha = v(HA2), Mb = v(MB2), Mc = v(MC2),
+                          Mp = v(MP2);
         p.set("ri14", "2. 集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ri15", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ri16", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
@@ -46,7 +49,7 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 3, horizontal uniform load on the left column.
     {
-        const std::string w = v(25), Vd = v(26), Hd = v(27), Ha = v(28), Mb = v(29), Mc = v(30);
+        const std::string w = v(W3), Vd = v(VD3), Hd = v(HD3), Ha = v(HA3), Mb = v(MB3), Mc = v(MC3);
         p.set("ri21", "3. 水平等分布荷重１ (w=" + w + " kN/m)");
         p.set("ri22", "-Va=Vd=wh^2/(2l)=" + w + "×" + h + "^2/(2×" + l + ")=" + Vd + " kN");
         p.set("ri23", "Ha=-wh-Hd=-" + w + "×" + h + "-(" + Hd + ")=" + Ha + " kN");
@@ -56,7 +59,7 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 4, horizontal uniform load on the right column.
     {
-        const std::string w = v(31), Va = v(32), Ha = v(33), Hd = v(34), Mb = v(35), Mc = v(36);
+        const std::string w = v(W4), Va = v(VA4), Ha = v(HA4), Hd = v(HD4), Mb = v(MB4), Mc = v(MC4);
         p.set("ri27", "4. 水平等分布荷重２ (w=" + w + " kN/m)");
         p.set("ri28", "Va=-Vd=wn^2×h^2/(2l)=" + w + "×" + n + "^2×" + h + "^2/(2×" + l + ")=" + Va + " kN");
         p.set("ri29", "Ha={5n^2×k+2(1+2n)}/N×wn^2×h/8={5×" + n + "^2×" + k + "+2×(1+2×" + n + ")}/" + N + "×" + w + "×" +
@@ -67,7 +70,7 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 5, horizontal uniform load over the rise.
     {
-        const std::string w = v(37), Vd = v(38), Hd = v(39), Ha = v(40), Mb = v(41), Mc = v(42);
+        const std::string w = v(W5), Vd = v(VD5), Hd = v(HD5), Ha = v(HA5), Mb = v(MB5), Mc = v(MC5);
         p.set("ri33", "5. 水平等分布荷重３ (w=" + w + " kN/m)");
         p.set("ri34", "-Va=Vd=(2h+f)×wf/(2l)=(2×" + h + "+" + f + ")×" + w + "×" + f + "/(2×" + l + ")=" + Vd + " kN");
         p.set("ri35", "Ha=-wf-Hd=-" + w + "×" + f + "-(" + Hd + ")=" + Ha + " kN");
@@ -78,7 +81,7 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 6, horizontal point load at the left column top.
     {
-        const std::string P = v(43), Vd = v(44), Hd = v(45), Ha = v(46), Mb = v(47), Mc = v(48);
+        const std::string P = v(P6), Vd = v(VD6), Hd = v(HD6), Ha = v(HA6), Mb = v(MB6), Mc = v(MC6);
         p.set("ri39", "6. 水平集中荷重 (P=" + P + " kN)");
         p.set("ri40", "-Va=Vd=Ph/l=" + P + "×" + h + "/" + l + "=" + Vd + " kN");
         p.set("ri41", "Ha=-P-Hd=-" + P + "-(" + Hd + ")=" + Ha + " kN");

@@ -2,16 +2,19 @@
 // the numbers of its sheet and the result. The mono-pitch shape prints
 // Report7, the flat shape Report8; both use rg1 to rg42, and every run sets
 // all of them, so nothing of the other shape's run is left on the page.
+#include "leanto_slots.h"
 #include "numeric.h"
 #include "params.h"
 
 namespace honegumi::report {
 
+using namespace leanto_slots;
+
 namespace {
 
 void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), f = v(4), sl = v(5), k = v(6), m = v(7);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), f = v(F), sl = v(S), k = v(K), m = v(M);
 
     p.set("rg1", "下屋式ラーメン（片流れ）");
     p.set("rg2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
@@ -21,7 +24,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
 
     // Box 1, uniform vertical load.
     {
-        const std::string w = v(8), Va = v(9), Vc = v(10), Ha = v(11), Mb = v(12), xm = v(13), Mmax = v(14);
+        const std::string w = v(W1), Va = v(VA1), Vc = v(VC1), Ha = v(HA1), Mb = v(MB1), xm = v(XM1), Mmax = v(MMAX1);
         p.set("rg6", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("rg7", "Va=wl/2{1+(h+f)/(4hm)}=" + w + "×" + l + "/2×{1+(" + h + "+" + f + ")/(4×" + h + "×" + m + ")}=" +
                          Va + " kN");
@@ -35,7 +38,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 2, central point load.
     {
-        const std::string P = v(15), Va = v(16), Vc = v(17), Ha = v(18), Mb = v(19), Mp = v(20);
+        const std::string P = v(P2), Va = v(VA2), Vc = v(VC2), Ha = v(HA2), Mb = v(MB2), Mp = v(MP2);
         p.set("rg13", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("rg14", "Va=P/2+Ha(h+f)/l=" + P + "/2+" + Ha + "×(" + h + "+" + f + ")/" + l + "=" + Va + " kN");
         p.set("rg15", "Vc=P/2-Ha(h+f)/l=" + P + "/2-" + Ha + "×(" + h + "+" + f + ")/" + l + "=" + Vc + " kN");
@@ -45,7 +48,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 3, one point load.
     {
-        const std::string P = v(21), a = v(22), b = v(23), Va = v(24), Vc = v(25), Ha = v(26), Mb = v(27), Mp = v(28);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vc = v(VC3), Ha = v(HA3), Mb = v(MB3), Mp = v(MP3);
         p.set("rg19", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("rg20", "Va=Pb/l+Ha(h+f)/l=" + P + "×" + b + "/" + l + "+" + Ha + "×(" + h + "+" + f + ")/" + l + "=" + Va +
                           " kN");
@@ -60,7 +63,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 4, horizontal uniform load over the rise.
     {
-        const std::string w = v(29), Va = v(30), Ha = v(31), Hc = v(32), Mb = v(33), ym = v(34), Mmax = v(35);
+        const std::string w = v(monoPitchGirder::W4), Va = v(monoPitchGirder::VA4), Ha = v(monoPitchGirder::HA4), Hc = v(monoPitchGirder::HC4), Mb = v(MB4), ym = v(YM4), Mmax = v(MMAX4);
         p.set("rg25", "4. 水平等分布荷重１ (w=" + w + " kN/m)");
         p.set("rg26", "Va=-Vc=wf^2/(2l)×{1+(h+f)/(4hm)}=" + w + "×" + f + "^2/(2×" + l + ")×{1+(" + h + "+" + f +
                           ")/(4×" + h + "×" + m + ")}=" + Va + " kN");
@@ -73,7 +76,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 5, horizontal uniform load on the column.
     {
-        const std::string w = v(36), Va = v(37), Ha = v(38), Hc = v(39), Mb = v(40), ym = v(41), Mmax = v(42);
+        const std::string w = v(W5), Va = v(VA5), Ha = v(HA5), Hc = v(HC5), Mb = v(MB5), ym = v(YM5), Mmax = v(MMAX5);
         p.set("rg32", "5. 水平等分布荷重２ (w=" + w + " kN/m)");
         p.set("rg33", "Va=-Vc=wh{k(h+5f)+4f}/(8lm)=" + w + "×" + h + "×{" + k + "×(" + h + "+5×" + f + ")+4×" + f +
                           "}/(8×" + l + "×" + m + ")=" + Va + " kN");
@@ -86,7 +89,7 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 6, horizontal point load at the knee; Ha is always 0.
     {
-        const std::string P = v(43), Va = v(44), Hc = v(46);
+        const std::string P = v(P6), Va = v(VA6), Hc = v(HC6);
         p.set("rg39", "6. 水平集中荷重 (P=" + P + " kN)");
         p.set("rg40", "Va=-Vc=Pf/l=" + P + "×" + f + "/" + l + "=" + Va + " kN");
         p.set("rg41", "Ha=0 kN");
@@ -96,19 +99,19 @@ void fillMonoPitch(ParameterStore& p, const FrameSheet& s) {
 
 void fillFlat(ParameterStore& p, const FrameSheet& s) {
     auto v = [&s](int slot) { return formatNumber(s[slot]); };
-    const std::string h = v(0), l = v(1), Ig = v(2), Ic = v(3), k = v(6), m = v(7);
+    const std::string h = v(H), l = v(L), Ig = v(IG), Ic = v(IC), k = v(K), m = v(M);
 
     p.set("rg1", "下屋式ラーメン（フラット）");
     p.set("rg2", "h=" + h + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
     p.set("rg3", "k=Ig/Ic×h/l=" + Ig + "/" + Ic + "×" + h + "/" + l + "=" + k);
     p.set("rg4", "m=1+k=1+" + k + "=" + m);
 
-    // Box 1, uniform vertical load; the moment at x (slot 4, its moment in
-    // slot 5) is printed only for a section off the support.
+    // Box 1, uniform vertical load; the moment at x (X, its moment in
+    // MX) is printed only for a section off the support.
     {
-        const std::string x = v(4), Mx = v(5), w = v(8), Va = v(9), Vc = v(10), Ha = v(11), Mb = v(12), xm = v(13),
-                          Mmax = v(14);
-        const bool atX = s[4] != 0.0;
+        const std::string x = v(X), Mx = v(MX), w = v(W1), Va = v(VA1), Vc = v(VC1), Ha = v(HA1), Mb = v(MB1), xm = v(XM1),
+                          Mmax = v(MMAX1);
+        const bool atX = s[X] != 0.0;
         p.set("rg5", atX ? "1. 等分布荷重 (w=" + w + " kN/m、x=" + x + " m)" : "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("rg6", "Va=wl(4k+5)/(8m)=" + w + "×" + l + "×(4×" + k + "+5)/(8×" + m + ")=" + Va + " kN");
         p.set("rg7", "Vc=wl(4k+3)/(8m)=" + w + "×" + l + "×(4×" + k + "+3)/(8×" + m + ")=" + Vc + " kN");
@@ -123,7 +126,7 @@ void fillFlat(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 2, central point load.
     {
-        const std::string P = v(15), Va = v(16), Vc = v(17), Ha = v(18), Mb = v(19), Mp = v(20);
+        const std::string P = v(P2), Va = v(VA2), Vc = v(VC2), Ha = v(HA2), Mb = v(MB2), Mp = v(MP2);
         p.set("rg13", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("rg14", "Va=P(8k+11)/(16m)=" + P + "×(8×" + k + "+11)/(16×" + m + ")=" + Va + " kN");
         p.set("rg15", "Vc=P(8k+5)/(16m)=" + P + "×(8×" + k + "+5)/(16×" + m + ")=" + Vc + " kN");
@@ -133,7 +136,7 @@ void fillFlat(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 3, one point load.
     {
-        const std::string P = v(21), a = v(22), b = v(23), Va = v(24), Vc = v(25), Ha = v(26), Mb = v(27), Mp = v(28);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vc = v(VC3), Ha = v(HA3), Mb = v(MB3), Mp = v(MP3);
         p.set("rg19", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("rg20", "Va=P{ab(l+b)/(2l^3×m)+b/l}=" + P + "×{" + a + "×" + b + "×(" + l + "+" + b + ")/(2×" + l + "^3×" +
                           m + ")+" + b + "/" + l + "}=" + Va + " kN");
@@ -145,7 +148,7 @@ void fillFlat(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 4, two point loads at the third points.
     {
-        const std::string P = v(29), Va = v(30), Vc = v(31), Ha = v(32), Mb = v(33);
+        const std::string P = v(flatGirder::P4), Va = v(flatGirder::VA4), Vc = v(flatGirder::VC4), Ha = v(flatGirder::HA4), Mb = v(MB4);
         p.set("rg25", "4. ２点集中荷重 (P=" + P + " kN)");
         p.set("rg26", "Va=P{1+1/(3m)}=" + P + "×{1+1/(3×" + m + ")}=" + Va + " kN");
         p.set("rg27", "Vc=2P-Va=2×" + P + "-" + Va + "=" + Vc + " kN");
@@ -154,7 +157,7 @@ void fillFlat(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 5, horizontal uniform load on the column.
     {
-        const std::string w = v(36), Va = v(37), Ha = v(38), Hc = v(39), Mb = v(40), ym = v(41), Mmax = v(42);
+        const std::string w = v(W5), Va = v(VA5), Ha = v(HA5), Hc = v(HC5), Mb = v(MB5), ym = v(YM5), Mmax = v(MMAX5);
         p.set("rg30", "5. 水平等分布荷重 (w=" + w + " kN/m)");
         p.set("rg31", "Va=-Vc=wkh^2/(8lm)=" + w + "×" + k + "×" + h + "^2/(8×" + l + "×" + m + ")=" + Va + " kN");
         p.set("rg32", "Ha=-wh(3k+4)/(8m)=-" + w + "×" + h + "×(3×" + k + "+4)/(8×" + m + ")=" + Ha + " kN");
@@ -166,7 +169,7 @@ void fillFlat(ParameterStore& p, const FrameSheet& s) {
     }
     // Box 6, horizontal point load on the column at height a.
     {
-        const std::string P = v(43), Va = v(44), Ha = v(45), Hc = v(46), Mb = v(47), Mp = v(48), a = v(49), b = v(50);
+        const std::string P = v(P6), Va = v(VA6), Ha = v(HA6), Hc = v(HC6), Mb = v(MB6), Mp = v(MP6), a = v(A6), b = v(B6);
         const std::string g = "{2×" + h + "^2×" + m + "-" + a + "×" + k + "×(" + a + "+" + h + ")}/(2×" + h + "^3×" + m +
                               ")=";
         p.set("rg37", "6. 水平集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");

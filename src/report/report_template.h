@@ -52,7 +52,7 @@ struct PlacedLine {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::shared_ptr<const PageDrawing> drawing;
+    std::shared_ptr<const PageDrawing> drawing{};
 };
 using PlacedPage = std::vector<PlacedLine>;
 

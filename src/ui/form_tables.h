@@ -97,7 +97,6 @@ struct NameRange {
 struct TabTable {
     FrameKind kind;
     const char* sheetName;   // "TabSheet1"
-    const char* caption;     // tab caption
     std::vector<ControlRow> controls = {};
     std::vector<ConditionRow> conditions = {};
     std::vector<SketchTable> sketches = {};

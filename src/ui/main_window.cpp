@@ -148,7 +148,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         const TabTable& table = tabTable(static_cast<FrameKind>(k));
         auto* t = new TabView(table);
         tabs_[static_cast<size_t>(k)] = t;
-        pages_->addTab(t, QString::fromUtf8(table.caption));
+        pages_->addTab(t, QString::fromUtf8(kindInfo(table.kind).caption));
     }
 
     auto* bottom = new QWidget(splitter);

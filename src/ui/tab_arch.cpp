@@ -263,7 +263,6 @@ const TabTable& archTab() {
     static const TabTable table{
         FrameKind::Arch,
         "TabSheet3",
-        "アーチ形",
         controls(),
         {},
         sketches(),

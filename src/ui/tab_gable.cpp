@@ -334,7 +334,6 @@ const TabTable& gableTab() {
     static const TabTable table{
         FrameKind::Gable,
         "TabSheet2",
-        "山　形",
         controls(),
         conditions(),
         sketches(),

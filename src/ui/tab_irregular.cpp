@@ -256,7 +256,6 @@ const TabTable& irregularTab() {
     static const TabTable table{
         FrameKind::IrregularPortal,
         "TabSheet4",
-        "異形門形",
         controls(),
         {},
         sketches(),

@@ -339,7 +339,6 @@ const TabTable& leanToTab() {
     static const TabTable table{
         FrameKind::LeanTo,
         "TabSheet5",
-        "下屋式",
         controls(),
         conditions(),
         sketches(),

@@ -282,7 +282,6 @@ const TabTable& portalTab() {
     static const TabTable table{
         FrameKind::Portal,
         "TabSheet1",
-        "門　形",
         controls(),
         conditions(),
         sketches(),

@@ -36,7 +36,7 @@ void TabView::nameNow() {
 
 TabView::TabView(const TabTable& table, QWidget* parent) : QWidget(parent), table_(table) {
     setObjectName(QString::fromLatin1(table.sheetName));
-    setAccessibleName(QString::fromUtf8(table.caption));
+    setAccessibleName(QString::fromUtf8(kindInfo(table.kind).caption));
     if (!buildOnDemand) build();
 }
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_dir.h"
+
 namespace honegumi::testing {
 
 struct Result {
@@ -33,13 +35,9 @@ inline std::string quote(const std::string& s) {
 }
 
 class Cli : public ::testing::Test {
+    ScratchDir scratch_{"honegumi-cli-"};
+
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // No display and no platform plugin: the command must not need one.
     // env: assignments put before the command, e.g. "LD_DEBUG=libs".
@@ -56,7 +54,7 @@ protected:
         return quote((dir_ / name).string());
     }
 
-    std::filesystem::path dir_;
+    const std::filesystem::path dir_ = scratch_.path();
 };
 
 }  // namespace honegumi::testing

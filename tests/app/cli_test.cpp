@@ -179,7 +179,7 @@ TEST_F(Cli, CheckAndDisplacementsInJson) {
     EXPECT_EQ(soft.code, 0);
     EXPECT_NE(soft.out.find("\"b\": {\"ux\": 16.91056910569105"), std::string::npos);
     EXPECT_NE(soft.out.find("\"ratio\": \"1/237\""), std::string::npos);
-    for (const std::string& bad : {"0", "-5", "abc", "1e999", ""}) {
+    for (const std::string bad : {"0", "-5", "abc", "1e999", ""}) {
         SCOPED_TRACE(bad);
         const Result b = run("check --young '" + bad + "' " + example("portal.mrm"));
         EXPECT_EQ(b.code, 2);

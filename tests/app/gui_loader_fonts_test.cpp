@@ -54,12 +54,4 @@ TEST(FontSetupAhead, ReadsTheConfigurationOnceBeforeTheLibraryRuns) {
 
 }  // namespace
 
-#else
-
-TEST(FontSetupAhead, NothingToReadAheadHere) {
-    honegumi::FontSetupAhead fonts;
-    fonts.wait();
-    SUCCEED();
-}
-
 #endif

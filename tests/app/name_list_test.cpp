@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "name_list.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -51,13 +52,9 @@ std::vector<std::string> byNameList(const std::string& path, long long* nulLine 
 }
 
 class NameListTest : public ::testing::Test {
+    honegumi::testing::ScratchDir scratch_{"honegumi-names-"};
+
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "honegumi-names-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string write(const std::string& text) const {
         const std::string p = (dir_ / "list").string();
         std::ofstream(p, std::ios::binary) << text;
@@ -84,7 +81,7 @@ protected:
         EXPECT_EQ(byNameList(write(text), &gotLine), want);
         EXPECT_EQ(gotLine, wantLine);
     }
-    std::filesystem::path dir_;
+    const std::filesystem::path dir_ = scratch_.path();
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "arch_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace ar = honegumi::arch_slots;
 
 namespace {
 
@@ -80,13 +82,13 @@ TEST(Arch, SheetSlotsOfOneRun) {
                                                 {"Edit22", "20"}}),
                      -1, kAll);
     ASSERT_FALSE(r.out.error) << *r.out.error;
-    EXPECT_EQ(r.sheet[5], 0.8);
-    EXPECT_EQ(r.sheet[6], 560.0);
-    EXPECT_EQ(r.sheet[7], 2.5);
-    EXPECT_EQ(r.sheet[8], 1.5);
-    EXPECT_EQ(r.sheet[21], 10.0 - 3.3);  // b is not rounded
-    EXPECT_EQ(r.sheet[44], 1.23456);     // the load of case 4 sits after case 6
-    EXPECT_EQ(r.sheet[28], 1.23456);     // and its reactions are that load, unrounded
+    EXPECT_EQ(r.sheet[ar::K], 0.8);
+    EXPECT_EQ(r.sheet[ar::BETA], 560.0);
+    EXPECT_EQ(r.sheet[ar::X], 2.5);
+    EXPECT_EQ(r.sheet[ar::Y], 1.5);
+    EXPECT_EQ(r.sheet[ar::B3], 10.0 - 3.3);  // b is not rounded
+    EXPECT_EQ(r.sheet[ar::P4], 1.23456);     // the load of case 4 sits after case 6
+    EXPECT_EQ(r.sheet[ar::VA4], 1.23456);     // and its reactions are that load, unrounded
     for (int s = 45; s < kSlotCount; ++s) EXPECT_EQ(r.sheet[s], 0.0) << s;
 }
 
@@ -106,9 +108,9 @@ TEST(Arch, OnePointLoadMustStandOnTheLeftHalf) {
         CalcRun r = calc(FrameKind::Arch, geometry({{"Edit22", "20"}, {"Edit23", a}}), -1, only(3));
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, "a は 0 以上 l/2 以下で入力してください.");
-        EXPECT_EQ(r.sheet[19], 20.0);                 // the case's fields were read
-        EXPECT_EQ(r.sheet[20], std::stod(a));
-        EXPECT_EQ(r.sheet[21], 0.0);                  // nothing of the case computed
+        EXPECT_EQ(r.sheet[ar::P3], 20.0);                 // the case's fields were read
+        EXPECT_EQ(r.sheet[ar::A3], std::stod(a));
+        EXPECT_EQ(r.sheet[ar::B3], 0.0);                  // nothing of the case computed
         EXPECT_EQ(r.out.writes.size(), 3u);           // k, β, y only; b not shown
     }
     for (const char* a : {"0", "5", ""}) {
@@ -129,12 +131,12 @@ TEST(Arch, EmptyRequiredFieldChangesNothing) {
     for (const char* field : {"Edit41", "Edit42", "Edit43", "Edit44", "Edit45"}) {
         SCOPED_TRACE(field);
         FrameSheet start;
-        start[10] = 42;
+        start[ar::VA1] = 42;
         CalcRun r = calc(FrameKind::Arch, geometry({{field, ""}, {"Edit20", "10"}}), -1, kAll, start);
         EXPECT_FALSE(r.out.ran);
         EXPECT_TRUE(r.out.writes.empty());
         EXPECT_FALSE(r.out.error);
-        EXPECT_EQ(r.sheet[10], 42.0);
+        EXPECT_EQ(r.sheet[ar::VA1], 42.0);
     }
 }
 
@@ -167,12 +169,12 @@ TEST(Arch, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::Arch, geometry(c.fields), -1, c.ticked, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
 }
@@ -182,7 +184,7 @@ TEST(Arch, UntickedCaseIsSkippedAndTheSettingIgnored) {
     EXPECT_FALSE(r.out.error);
     EXPECT_EQ(r["Panel92"], "<unwritten>");
     EXPECT_EQ(r["Panel91"], "50");
-    EXPECT_EQ(r.sheet[14], 0.0);
+    EXPECT_EQ(r.sheet[ar::P2], 0.0);
 }
 
 TEST(Arch, ResultPanels) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "formula.h"
 #include "rounding.h"
 
 using namespace honegumi;

@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "gable_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace ga = honegumi::gable_slots;
 
 namespace {
 
@@ -88,13 +90,13 @@ TEST(Gable, CorrectedFormulasSatisfyStatics) {
         CalcRun pin = calc(FrameKind::Gable, geo, kPin);
         ASSERT_FALSE(pin.out.error);
         // Moment at l/4 from the left: 2P·l/4 − (P/2)·l/4 − Ha·(h + f/2).
-        EXPECT_NEAR(pin.sheet[40], 3 * 7 * l / 8 - pin.sheet[34] * (hv + f / 2), 0.004);
+        EXPECT_NEAR(pin.sheet[ga::pinBases::MP4], 3 * 7 * l / 8 - pin.sheet[ga::pinBases::HA4] * (hv + f / 2), 0.004);
         // The two column reactions carry the whole horizontal load.
-        EXPECT_NEAR(pin.sheet[43] + pin.sheet[44], -(4 + 1.5) * hv, 0.0011);
+        EXPECT_NEAR(pin.sheet[ga::HA5] + pin.sheet[ga::HD5], -(4 + 1.5) * hv, 0.0011);
         CalcRun fixed = calc(FrameKind::Gable, geo, kFixed);
         ASSERT_FALSE(fixed.out.error);
         // Right column, taken from d: Mc = Md + Hd·h.
-        EXPECT_NEAR(fixed.sheet[56], fixed.sheet[54] + fixed.sheet[51] * hv, 0.004);
+        EXPECT_NEAR(fixed.sheet[ga::MC6], fixed.sheet[ga::fixedBases::MD6] + fixed.sheet[ga::HD6] * hv, 0.004);
     }
 }
 
@@ -133,13 +135,13 @@ TEST(Gable, PositionsOutsideTheLeftHalfStopTheCommand) {
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), 3u);  // s, k, α or N only
         if (c.loadCase == 3) {
-            EXPECT_EQ(r.sheet[20], 10.0);                             // the case's fields were read
-            EXPECT_EQ(r.sheet[21], std::stod(c.loads.at("Edit16")));
-            EXPECT_EQ(r.sheet[22], 0.0);                              // b not computed
+            EXPECT_EQ(r.sheet[ga::P3], 10.0);                             // the case's fields were read
+            EXPECT_EQ(r.sheet[ga::A3], std::stod(c.loads.at("Edit16")));
+            EXPECT_EQ(r.sheet[ga::B3], 0.0);                              // b not computed
         } else {
-            EXPECT_EQ(r.sheet[8], 2.0);
-            EXPECT_EQ(r.sheet[17], std::stod(c.loads.at("Edit30")));
-            EXPECT_EQ(r.sheet[9], 0.0);
+            EXPECT_EQ(r.sheet[ga::W1], 2.0);
+            EXPECT_EQ(r.sheet[ga::S17], std::stod(c.loads.at("Edit30")));
+            EXPECT_EQ(r.sheet[ga::VA1], 0.0);
         }
     }
 }
@@ -149,13 +151,13 @@ TEST(Gable, PinXIsUsedUnroundedThenRoundedByTheCentralCase) {
     CalcRun both = calc(FrameKind::Gable, fields, kPin, {true, true, false, false, false, false});
     ASSERT_FALSE(both.out.error);
     EXPECT_EQ(both["Panel45"], "3.182");  // with x 2.346 it would be 3.184
-    EXPECT_EQ(both.sheet[17], 2.346);
+    EXPECT_EQ(both.sheet[ga::S17], 2.346);
     CalcRun alone = calc(FrameKind::Gable, fields, kPin, only(1));
     EXPECT_EQ(alone["Panel45"], "3.182");
-    EXPECT_EQ(alone.sheet[17], 2.3456);
+    EXPECT_EQ(alone.sheet[ga::S17], 2.3456);
     // Without case 1, x is not read and slot 17 stays 0.
     CalcRun central = calc(FrameKind::Gable, fields, kPin, only(2));
-    EXPECT_EQ(central.sheet[17], 0.0);
+    EXPECT_EQ(central.sheet[ga::S17], 0.0);
 }
 
 TEST(Gable, BIsShownWithAllItsDigits) {
@@ -165,7 +167,7 @@ TEST(Gable, BIsShownWithAllItsDigits) {
                          only(3));
         ASSERT_FALSE(r.out.error);
         EXPECT_EQ(r["Panel52"], "6.6667");
-        EXPECT_EQ(r.sheet[22], 10 - 3.3333);
+        EXPECT_EQ(r.sheet[ga::B3], 10 - 3.3333);
     }
 }
 
@@ -177,11 +179,11 @@ TEST(Gable, DerivedValuesRoundWithoutASignTest) {
     ASSERT_FALSE(pin.out.error);
     std::vector<PanelWrite> want = {{"Panel117", "5"}, {"Panel115", "-0.234"}, {"Panel116", "30.766"}};
     EXPECT_EQ(pin.out.writes, want);
-    EXPECT_EQ(pin.sheet[6], -0.234);
+    EXPECT_EQ(pin.sheet[ga::K], -0.234);
     CalcRun fixed = calc(FrameKind::Gable, fields, kFixed, {});
     EXPECT_EQ(fixed["Panel116"], "-5.473");
     // s of 6.18465... rounds up.
-    EXPECT_EQ(calc(FrameKind::Gable, frame(), kPin, {}).sheet[5], 6.185);
+    EXPECT_EQ(calc(FrameKind::Gable, frame(), kPin, {}).sheet[ga::S], 6.185);
 }
 
 TEST(Gable, PanelOrder) {
@@ -204,7 +206,7 @@ TEST(Gable, PanelOrder) {
     std::vector<std::string> wantPin3 = {"Panel117", "Panel115", "Panel116", "Panel52", "Panel53",
                                          "Panel54",  "Panel55",  "Panel56",  "Panel57", "Panel120"};
     EXPECT_EQ(panels, wantPin3);
-    EXPECT_EQ(pin3.sheet[27], 0.0);
+    EXPECT_EQ(pin3.sheet[ga::MD3], 0.0);
 }
 
 TEST(Gable, FailuresStopWithThePlatformText) {
@@ -229,24 +231,24 @@ TEST(Gable, FailuresStopWithThePlatformText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::Gable, c.fields, c.setting, kAll, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
 }
 
 TEST(Gable, EmptyRiseChangesNothing) {
     FrameSheet start;
-    start[9] = 42;
+    start[ga::VA1] = 42;
     CalcRun r = calc(FrameKind::Gable, frame({{"Edit37", ""}, {"Edit13", "2"}}), kPin, kAll, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
-    EXPECT_EQ(r.sheet[9], 42.0);
+    EXPECT_EQ(r.sheet[ga::VA1], 42.0);
 }
 
 TEST(Gable, ResultPanelsFollowTheBaseCondition) {

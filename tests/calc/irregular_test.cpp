@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "irregular_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace ir = honegumi::irregular_slots;
 
 namespace {
 
@@ -93,8 +95,8 @@ TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
     }
     // The sheet keeps the rounded values that the load cases read.
     CalcRun r = calc(FrameKind::IrregularPortal, frame(), 0, none);
-    EXPECT_EQ(r.sheet[6], 0.784);
-    EXPECT_EQ(r.sheet[8], 5.069);
+    EXPECT_EQ(r.sheet[ir::K], 0.784);
+    EXPECT_EQ(r.sheet[ir::BETA], 5.069);
 }
 
 TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
@@ -104,10 +106,10 @@ TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
         {"Panel131", "8.182"},  {"Panel143", "6"},     {"Panel137", "12"},      {"Panel138", "8"},
         {"Panel139", "2.713"},  {"Panel140", "-10.853"}, {"Panel141", "-16.28"}, {"Panel142", "34.976"}};
     EXPECT_EQ(r.out.writes, want);
-    EXPECT_EQ(r.sheet[16], 20.0);
-    EXPECT_EQ(r.sheet[17], 4.0);
-    EXPECT_EQ(r.sheet[18], 6.0);
-    EXPECT_EQ(r.sheet[11], 0.0);  // unticked case 1
+    EXPECT_EQ(r.sheet[ir::P2], 20.0);
+    EXPECT_EQ(r.sheet[ir::A2], 4.0);
+    EXPECT_EQ(r.sheet[ir::B2], 6.0);
+    EXPECT_EQ(r.sheet[ir::VA1], 0.0);  // unticked case 1
 }
 
 TEST(IrregularPortal, SettingIsIgnored) {
@@ -124,14 +126,14 @@ TEST(IrregularPortal, SettingIsIgnored) {
 
 TEST(IrregularPortal, EmptyRiseChangesNothing) {
     FrameSheet start;
-    start[20] = 42;
+    start[ir::VD2] = 42;
     Fields f = frame({{"Edit52", "10"}});
     f["Edit46"] = "";
     CalcRun r = calc(FrameKind::IrregularPortal, f, 0, {true, true, true, true, true, true}, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
-    EXPECT_EQ(r.sheet[20], 42.0);
+    EXPECT_EQ(r.sheet[ir::VD2], 42.0);
 }
 
 TEST(IrregularPortal, FailuresStopWithThePlatformText) {
@@ -157,21 +159,21 @@ TEST(IrregularPortal, FailuresStopWithThePlatformText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::IrregularPortal, c.fields, 0, c.ticked, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
     // The stop at the first H keeps what the case stored before it.
     Fields f = geometry("1", "2", "-3", "1", "0");
     f["Edit52"] = "10";
     CalcRun r = calc(FrameKind::IrregularPortal, f, 0, only(1));
-    EXPECT_EQ(r.sheet[9], 0.0);    // N
-    EXPECT_EQ(r.sheet[11], 10.0);  // Va, unrounded, before the stop
-    EXPECT_EQ(r.sheet[12], 0.0);   // Ha never stored
+    EXPECT_EQ(r.sheet[ir::NC], 0.0);    // N
+    EXPECT_EQ(r.sheet[ir::VA1], 10.0);  // Va, unrounded, before the stop
+    EXPECT_EQ(r.sheet[ir::HA1], 0.0);   // Ha never stored
 }
 
 TEST(IrregularPortal, ResultPanels) {

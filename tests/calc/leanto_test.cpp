@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "leanto_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace le = honegumi::leanto_slots;
 
 namespace {
 
@@ -108,9 +110,9 @@ TEST(LeanTo, MonoPitchWithRise) {
         {"Panel198", "3.333"}, {"Panel199", "0"}, {"Panel200", "-10"},
     });
     // The horizontal reactions of the load on the rise balance it: Ha + Hc = −w·f.
-    EXPECT_NEAR(r.sheet[31] + r.sheet[32], -20.0, 0.002);
-    EXPECT_EQ(r.sheet[4], 2.0);
-    EXPECT_EQ(r.sheet[5], 6.325);
+    EXPECT_NEAR(r.sheet[le::S31] + r.sheet[le::S32], -20.0, 0.002);
+    EXPECT_EQ(r.sheet[le::F], 2.0);
+    EXPECT_EQ(r.sheet[le::S], 6.325);
 }
 
 // k = 0, m = 1, h = l = 1: Ha of box 1 is w/8 exactly, and w = 9.876 makes it
@@ -240,7 +242,7 @@ TEST(LeanTo, ShapeItemOtherThanZeroIsFlat) {
 
 TEST(LeanTo, EmptyGeometryChangesNothing) {
     FrameSheet start;
-    start[9] = 42;
+    start[le::VA1] = 42;
     for (const char* empty : {"Edit47", "Edit48", "Edit49", "Edit50"}) {
         Fields f = frame({{"Edit59", "10"}});
         f[empty] = "";
@@ -248,7 +250,7 @@ TEST(LeanTo, EmptyGeometryChangesNothing) {
         EXPECT_FALSE(r.out.ran) << empty;
         EXPECT_TRUE(r.out.writes.empty()) << empty;
         EXPECT_FALSE(r.out.error) << empty;
-        EXPECT_EQ(r.sheet[9], 42.0) << empty;
+        EXPECT_EQ(r.sheet[le::VA1], 42.0) << empty;
     }
 }
 
@@ -285,12 +287,12 @@ TEST(LeanTo, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::LeanTo, c.fields, c.shape, c.ticked, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
 }
@@ -298,11 +300,11 @@ TEST(LeanTo, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
 TEST(LeanTo, EmptyRiseStopsAfterTheFourGeometryValues) {
     CalcRun r = calc(FrameKind::LeanTo, frame({{"Edit59", "10"}}, ""), kMono, kAll);
     ASSERT_TRUE(r.out.error);
-    EXPECT_EQ(r.sheet[0], 4.0);
-    EXPECT_EQ(r.sheet[1], 6.0);
-    EXPECT_EQ(r.sheet[2], 2.0);
-    EXPECT_EQ(r.sheet[3], 1.0);
-    EXPECT_EQ(r.sheet[8], 0.0);
+    EXPECT_EQ(r.sheet[le::H], 4.0);
+    EXPECT_EQ(r.sheet[le::L], 6.0);
+    EXPECT_EQ(r.sheet[le::IG], 2.0);
+    EXPECT_EQ(r.sheet[le::IC], 1.0);
+    EXPECT_EQ(r.sheet[le::W1], 0.0);
     // The flat frame never reads the rise.
     CalcRun flat = calc(FrameKind::LeanTo, frame({{"Edit59", "10"}}, ""), kFlat, kAll);
     EXPECT_FALSE(flat.out.error);
@@ -310,12 +312,12 @@ TEST(LeanTo, EmptyRiseStopsAfterTheFourGeometryValues) {
 
 TEST(LeanTo, UntickedBoxIsSkipped) {
     FrameSheet start;
-    start[44] = 5;
+    start[le::VA6] = 5;
     CalcRun r = calc(FrameKind::LeanTo, frame({{"Edit65", "10"}, {"Edit66", "bad"}}), kMono, only(5), start);
     ASSERT_FALSE(r.out.error) << *r.out.error;
     EXPECT_EQ(r["Panel191"], "1.905");
     for (const char* p : {"Panel198", "Panel199", "Panel200", "Panel167"}) EXPECT_EQ(r[p], "<unwritten>") << p;
-    EXPECT_EQ(r.sheet[43], 0.0);
-    EXPECT_EQ(r.sheet[44], 0.0);
-    EXPECT_EQ(r.sheet[36], 10.0);
+    EXPECT_EQ(r.sheet[le::P6], 0.0);
+    EXPECT_EQ(r.sheet[le::VA6], 0.0);
+    EXPECT_EQ(r.sheet[le::W5], 10.0);
 }

@@ -1,7 +1,9 @@
 #include "calc_fixture.h"
+#include "portal_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::testing;
+namespace po = honegumi::portal_slots;
 
 namespace {
 
@@ -56,32 +58,34 @@ TEST(Portal, PanelOrderOfAPinUniformCase) {
     std::vector<PanelWrite> want = {{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"},
                                     {"Panel6", "-54.348"}, {"Panel7", "70.652"}};
     EXPECT_EQ(r.out.writes, want);
-    EXPECT_EQ(r.sheet[8], 0.0);
-    EXPECT_EQ(r.sheet[5], 10.0);
+    EXPECT_EQ(r.sheet[po::MA1], 0.0);
+    EXPECT_EQ(r.sheet[po::W1], 10.0);
 }
 
 TEST(Portal, PinTwoPointLoadsMustStandOnTheirHalves) {
-    for (const char* a : {"-0.1", "5.01", ""}) {
-        if (std::string(a).empty()) continue;
+    for (const char* a : {"-0.1", "5.01"}) {
         CalcRun r = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
         ASSERT_TRUE(r.out.error) << a;
         EXPECT_EQ(*r.out.error, "a は 0 以上 l/2 以下で入力してください.");
-        EXPECT_EQ(r.sheet[28], 10.0);  // the case's fields were read
-        EXPECT_EQ(r.sheet[30], 0.0);   // nothing of the case computed
+        EXPECT_EQ(r.sheet[po::P4], 10.0);  // the case's fields were read
+        EXPECT_EQ(r.sheet[po::HA4], 0.0);   // nothing of the case computed
     }
-    CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", "5"}}), 0, only(4));
-    EXPECT_FALSE(ok.out.error);
+    // Both ends of the half are allowed; an empty a reads as 0.
+    for (const char* a : {"5", "0", ""}) {
+        CalcRun ok = calc(FrameKind::Portal, geometry({{"Edit9", "10"}, {"Edit10", a}}), 0, only(4));
+        EXPECT_FALSE(ok.out.error) << a;
+    }
 }
 
 TEST(Portal, EmptyGeometryChangesNothing) {
     FrameSheet start;
-    start[7] = 42;
+    start[po::HA1] = 42;
     CalcRun r = calc(FrameKind::Portal, {{"Edit1", "4"}, {"Edit2", ""}, {"Edit3", "1"}, {"Edit4", "1"}}, 0,
                  {true, true, true, true, true, true}, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
-    EXPECT_EQ(r.sheet[7], 42.0);
+    EXPECT_EQ(r.sheet[po::HA1], 42.0);
 }
 
 TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
@@ -108,12 +112,12 @@ TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameSheet start;
-        start[60] = 7;
+        start[kSlotCount - 1] = 7;  // the last slot, which no kind uses
         CalcRun r = calc(FrameKind::Portal, c.fields, 0, {true, true, true, true, true, true}, start);
         ASSERT_TRUE(r.out.error);
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), c.writes);
-        EXPECT_EQ(r.sheet[60], 0.0);  // zeroed before the failing step
+        EXPECT_EQ(r.sheet[kSlotCount - 1], 0.0);  // zeroed before the failing step
         for (double s : r.sheet.slot) EXPECT_TRUE(std::isfinite(s));
     }
 }
@@ -122,7 +126,7 @@ TEST(Portal, UntickedCaseIsSkipped) {
     CalcRun r = calc(FrameKind::Portal, geometry({{"Edit5", "10"}, {"Edit6", "bad"}}), 0, only(1));
     EXPECT_FALSE(r.out.error);
     EXPECT_EQ(r["Panel9"], "<unwritten>");
-    EXPECT_EQ(r.sheet[11], 0.0);
+    EXPECT_EQ(r.sheet[po::P2], 0.0);
 }
 
 TEST(Portal, ResultPanelsFollowTheBaseCondition) {

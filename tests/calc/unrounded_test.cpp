@@ -1,8 +1,10 @@
 #include <cstring>
+#include "irregular_slots.h"
 
 #include "calc_fixture.h"
 
 using namespace honegumi;
+namespace ir = honegumi::irregular_slots;
 using namespace honegumi::testing;
 
 namespace {
@@ -42,16 +44,16 @@ TEST(Unrounded, DerivedValuesRoundedResultsNot) {
     UnroundedRun d = calculateUnrounded(FrameKind::IrregularPortal, input(kIrregular, 0, only(1)));
     UnroundedRun n = calculateUnrounded(FrameKind::IrregularPortal, input(kIrregular, 0, only(1)), Rounding::None);
     CalcRun r = calc(FrameKind::IrregularPortal, kIrregular, 0, only(1));
-    for (int slot = 5; slot <= 9; ++slot) EXPECT_EQ(d.sheet[slot], r.sheet[slot]) << slot;
-    EXPECT_EQ(r.sheet[6], 0.784);
-    EXPECT_NE(n.sheet[6], 0.784);
-    EXPECT_NEAR(n.sheet[6], 20000.0 / 10000 * 4 / std::sqrt(104.0), 1e-15);
+    for (int slot = ir::S; slot <= ir::NC; ++slot) EXPECT_EQ(d.sheet[slot], r.sheet[slot]) << slot;
+    EXPECT_EQ(r.sheet[ir::K], 0.784);
+    EXPECT_NE(n.sheet[ir::K], 0.784);
+    EXPECT_NEAR(n.sheet[ir::K], 20000.0 / 10000 * 4 / std::sqrt(104.0), 1e-15);
     // Ha of case 1 is the formula value before the case's rounding.
-    EXPECT_EQ(r.sheet[12], 9.548);
-    EXPECT_NE(d.sheet[12], 9.548);
-    EXPECT_NEAR(d.sheet[12], 9.548, 5e-4);
-    const long double nn = d.sheet[7], N = d.sheet[9];
-    EXPECT_NEAR(d.sheet[12], static_cast<double>(100 * ((1 + nn) / N * 10) / 32), 1e-13);
+    EXPECT_EQ(r.sheet[ir::HA1], 9.548);
+    EXPECT_NE(d.sheet[ir::HA1], 9.548);
+    EXPECT_NEAR(d.sheet[ir::HA1], 9.548, 5e-4);
+    const long double nn = d.sheet[ir::N], N = d.sheet[ir::NC];
+    EXPECT_NEAR(d.sheet[ir::HA1], static_cast<double>(100 * ((1 + nn) / N * 10) / 32), 1e-13);
 }
 
 TEST(Unrounded, ComputedCasesStopAtAnError) {

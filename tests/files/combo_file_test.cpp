@@ -11,6 +11,7 @@
 
 #include "combo_file.h"
 #include "numeric.h"
+#include "scratch_dir.h"
 
 namespace honegumi::files {
 namespace {
@@ -23,17 +24,6 @@ std::string slurp(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-struct TempDir {
-    fs::path dir;
-    TempDir() {
-        dir = fs::temp_directory_path() / ("honegumi-combo-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
-};
 
 TEST(ComboFile, TextOfTheDefaults) {
     const std::string t = writeCombinationText(mech::defaultCombinations());
@@ -96,8 +86,8 @@ TEST(ComboFile, BadTextsNameTheirLine) {
 }
 
 TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
-    TempDir t;
-    const std::string project = (t.dir / "frame.mrm").string();
+    honegumi::testing::ScratchDir t("honegumi-combo-");
+    const std::string project = (t.path() / "frame.mrm").string();
     EXPECT_EQ(comboFileName(project), project + ".combo");
 
     ComboLoad none = loadCombinationFile(project);
@@ -113,7 +103,7 @@ TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
     saveCombinationFile(project, mine);
     EXPECT_EQ(slurp(project + ".combo"), writeCombinationText(mine));
     // Nothing else appears beside it (no temporary file is left).
-    EXPECT_EQ(std::distance(fs::directory_iterator(t.dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path()), fs::directory_iterator()), 1);
     ComboLoad back = loadCombinationFile(project);
     EXPECT_TRUE(back.found);
     EXPECT_FALSE(back.error);

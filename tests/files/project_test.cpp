@@ -19,8 +19,15 @@
 #include <random>
 #include <sstream>
 
+#include "gable_slots.h"
+#include "leanto_slots.h"
+#include "portal_slots.h"
+
 using namespace honegumi;
 using namespace honegumi::files;
+namespace ga = honegumi::gable_slots;
+namespace le = honegumi::leanto_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 
@@ -251,8 +258,8 @@ TEST(ProjectFile, ShortFilesAndLineEnds) {
     EXPECT_EQ(errorOf([&] { readProject(L, "0\r\n0\r\n"); }), "'' は浮動小数点数ではありません.");
     EXPECT_EQ(errorOf([&] { readProject(L, ""); }), "'''' は整数ではありません.");
     // The last line may lack its line end; lines after the last slot are ignored.
-    EXPECT_EQ(readProject(L, full.substr(0, full.size() - 2)).sheet[64], 1.0);
-    EXPECT_EQ(readProject(L, full + "garbage\r\nmore").sheet[64], 1.0);
+    EXPECT_EQ(readProject(L, full.substr(0, full.size() - 2)).sheet[kSlotCount - 1], 1.0);
+    EXPECT_EQ(readProject(L, full + "garbage\r\nmore").sheet[kSlotCount - 1], 1.0);
 
     // LF alone ends a line as CR LF does, also mixed in one file.
     std::string lf;
@@ -449,24 +456,24 @@ TEST_F(FileTest, SaveRefusesAReadOnlyFileAndAFolder) {
 
 TEST(Fields, SaveCopiesNonEmptyFieldsInMapOrder) {
     FrameSheet sheet;
-    sheet[5] = 7;
-    sheet[11] = 8;
+    sheet[po::W1] = 7;
+    sheet[po::P2] = 8;
     copyFieldsToSheet(FrameKind::Portal, 0, {{"Edit1", "4"}, {"Edit5", ""}, {"Edit6", " 2.5 "}}, sheet);
-    EXPECT_EQ(sheet[0], 4);
-    EXPECT_EQ(sheet[5], 7);  // empty: unchanged
-    EXPECT_EQ(sheet[11], 2.5);
+    EXPECT_EQ(sheet[po::H], 4);
+    EXPECT_EQ(sheet[po::W1], 7);  // empty: unchanged
+    EXPECT_EQ(sheet[po::P2], 2.5);
     // A bad text stops at that field; the fields before it stay copied.
     EXPECT_EQ(errorOf([&] {
                   copyFieldsToSheet(FrameKind::Portal, 0, {{"Edit1", "9"}, {"Edit7", "1,5"}, {"Edit12", "3"}}, sheet);
               }),
               "'1,5' は浮動小数点数ではありません.");
-    EXPECT_EQ(sheet[0], 9);
-    EXPECT_EQ(sheet[44], 0);
+    EXPECT_EQ(sheet[po::H], 9);
+    EXPECT_EQ(sheet[po::P6], 0);
 }
 
 TEST(Fields, HiddenFieldsNeverReplaceAResult) {
-    // Under fixed bases the portal's slot 29 is Va = Vd and the gable's
-    // slot 17 is Ma = Md: the hidden Edit10 and Edit30 are not copied.
+    // Under fixed bases the portal's S29 is Va = Vd and the gable's S17 is
+    // Ma = Md: the hidden Edit10 and Edit30 are not copied.
     struct Case {
         FrameKind kind;
         const char* field;
@@ -474,9 +481,9 @@ TEST(Fields, HiddenFieldsNeverReplaceAResult) {
         int setting;
         double want;
     } cases[] = {
-        {FrameKind::Portal, "Edit10", 29, 1, 5},  {FrameKind::Portal, "Edit10", 29, 0, 2},
-        {FrameKind::Portal, "Edit10", 29, -1, 2}, {FrameKind::Gable, "Edit30", 17, 1, 5},
-        {FrameKind::Gable, "Edit30", 17, 0, 2},
+        {FrameKind::Portal, "Edit10", po::S29, 1, 5},  {FrameKind::Portal, "Edit10", po::S29, 0, 2},
+        {FrameKind::Portal, "Edit10", po::S29, -1, 2}, {FrameKind::Gable, "Edit30", ga::S17, 1, 5},
+        {FrameKind::Gable, "Edit30", ga::S17, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " setting " + std::to_string(c.setting));
@@ -485,19 +492,19 @@ TEST(Fields, HiddenFieldsNeverReplaceAResult) {
         copyFieldsToSheet(c.kind, c.setting, {{c.field, "2"}}, sheet);
         EXPECT_EQ(sheet[c.slot], c.want);
     }
-    // Open still shows slot 29 in Edit10 whatever the fixity.
+    // Open still shows S29 in Edit10 whatever the fixity.
     FrameSheet sheet;
-    sheet[29] = 12.5;
+    sheet[po::S29] = 12.5;
     EXPECT_EQ(fieldTexts(FrameKind::Portal, 1, sheet).at("Edit10"), "12.5");
 }
 
 TEST(Fields, LeanToRiseOrXByShape) {
     FrameSheet sheet;
     copyFieldsToSheet(FrameKind::LeanTo, 0, {{"Edit51", "1.5"}, {"Edit60", "2"}}, sheet);
-    EXPECT_EQ(sheet[4], 1.5);
+    EXPECT_EQ(sheet[le::F], 1.5);
     copyFieldsToSheet(FrameKind::LeanTo, 1, {{"Edit51", "1.5"}, {"Edit60", "2"}}, sheet);
-    EXPECT_EQ(sheet[4], 2);
-    sheet[4] = 3.25;
+    EXPECT_EQ(sheet[le::X], 2);
+    sheet[le::F] = 3.25;
     auto mono = fieldTexts(FrameKind::LeanTo, 0, sheet), flat = fieldTexts(FrameKind::LeanTo, 1, sheet);
     EXPECT_EQ(mono.at("Edit51"), "3.25");
     EXPECT_EQ(mono.count("Edit60"), 0u);

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "numeric.h"
+#include "scratch_dir.h"
 
 namespace honegumi::testing {
 
@@ -27,13 +27,7 @@ inline std::string errorOf(const std::function<void()>& f) {
 
 class ScratchFolder : public ::testing::Test {
 protected:
-    explicit ScratchFolder(std::string prefix) : prefix_(std::move(prefix)) {}
-    void SetUp() override {
-        std::random_device random;
-        do dir_ = std::filesystem::temp_directory_path() / (prefix_ + std::to_string(random()));
-        while (!std::filesystem::create_directory(dir_));
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    explicit ScratchFolder(const std::string& prefix) : scratch_(prefix), dir_(scratch_.path()) {}
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string read(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);
@@ -46,10 +40,11 @@ protected:
     }
     size_t entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {})); }
 
-    std::filesystem::path dir_;
-
 private:
-    std::string prefix_;
+    ScratchDir scratch_;
+
+protected:
+    const std::filesystem::path dir_;
 };
 
 }  // namespace honegumi::testing

@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "forces.h"
+#include "leanto_slots.h"
 #include "mech_fixture.h"
+#include "portal_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::mech;
 using namespace honegumi::testing;
+namespace le = honegumi::leanto_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 
@@ -94,7 +98,9 @@ TEST(Closure, IrregularPortalDiffersByItsResidual) {
             worst = std::max(worst, st.closure());
         }
         // n = 1.5 is exact for the worked example; the uneven frame's n is not.
-        if (std::string(t.name) == "irregular uneven") EXPECT_GT(worst, 1e-5L);
+        if (std::string(t.name) == "irregular uneven") {
+            EXPECT_GT(worst, 1e-5L);
+        }
         EXPECT_LT(worst, kInconsistentClosure);
     }
 }
@@ -152,13 +158,13 @@ TEST(Extremes, TheFormulasMaxima) {
         int positionSlot; // its position, -1 when none
         bool fromEnd;     // the position counts from the member's far end
     } wants[] = {
-        {"portal pin", 1, 1, 10, -1, false},
-        {"portal fixed", 1, 1, 10, -1, false},
-        {"portal fixed", 5, 0, 43, 42, false},
-        {"lean-to mono-pitch", 1, 1, 14, 13, true},
-        {"lean-to flat", 1, 1, 14, 13, true},
-        {"lean-to mono-pitch", 5, 0, 42, 41, false},
-        {"lean-to flat", 5, 0, 42, 41, false},
+        {"portal pin", 1, 1, po::MMAX1, -1, false},
+        {"portal fixed", 1, 1, po::MMAX1, -1, false},
+        {"portal fixed", 5, 0, po::fixedBases::MY5, po::YM5, false},
+        {"lean-to mono-pitch", 1, 1, le::MMAX1, le::XM1, true},
+        {"lean-to flat", 1, 1, le::MMAX1, le::XM1, true},
+        {"lean-to mono-pitch", 5, 0, le::MMAX5, le::YM5, false},
+        {"lean-to flat", 5, 0, le::MMAX5, le::YM5, false},
     };
     const auto tabs = everyTab();
     for (const Want& w : wants) {

@@ -10,11 +10,13 @@
 
 #include "formula_check.h"
 #include "mech_fixture.h"
+#include "portal_slots.h"
 
 using namespace honegumi;
 using namespace honegumi::mech;
 using honegumi::testing::everyTab;
 using honegumi::testing::inputOf;
+namespace po = honegumi::portal_slots;
 
 namespace {
 
@@ -49,8 +51,8 @@ TEST(FormulaCheck, ATypoIsFlagged) {
     UnroundedRun exact = calculateUnrounded(tab.kind, in, Rounding::None);
     const UnroundedRun shown = calculateUnrounded(tab.kind, in, Rounding::All);
     ASSERT_TRUE(exact.ran);
-    exact.sheet[9] *= 6.0L / 8;  // Mb = Mc, case 1
-    exact.sheet[35] = -exact.sheet[35];  // Va = −Vd, case 5
+    exact.sheet[po::MB1] *= 6.0L / 8;  // Mb = Mc, case 1
+    exact.sheet[po::VA5] = -exact.sheet[po::VA5];  // Va = −Vd, case 5
     const TabCheck check = checkSheets(tab.kind, tab.setting, exact.sheet, shown.sheet, exact.computed);
     ASSERT_FALSE(check.error);
     EXPECT_FALSE(check.ok());

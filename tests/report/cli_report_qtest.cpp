@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "pdf_tools.h"
+#include "portal_slots.h"
 #include "project.h"
 
 using namespace honegumi;
@@ -91,9 +92,9 @@ private slots:
         files::ProjectState s;
         s.kind = FrameKind::Portal;
         s.setting = 1;
-        s.sheet[0] = 4;
-        s.sheet[1] = 10;
-        s.sheet[7] = 123.456;  // no calculation gives this Ha
+        s.sheet[portal_slots::H] = 4;
+        s.sheet[portal_slots::L] = 10;
+        s.sheet[portal_slots::HA1] = 123.456;  // no calculation gives this Ha
         QFile f(path(QStringLiteral("odd.mrm")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromStdString(files::writeProject(s)));

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "engine.h"
+#include "gable_slots.h"
+#include "irregular_slots.h"
 #include "params.h"
 
 namespace honegumi::report {
 namespace {
+
+namespace ga = gable_slots;
+namespace ir = irregular_slots;
 
 struct Line {
     const char* name;
@@ -470,10 +475,11 @@ TEST(FillKinds, EdgeCases) {
           {"ry37", "6. 水平集中荷重 (P=0 kN)"},
           {"ry43", "Me=Ph/2+Hd(h+f)=0×4/2+(0)×(4+1.5)=0 kNm"}}},
         {"gable pin with x = 0: no x in the heading, no Mx line", FrameKind::Gable, 0,
-         withSlots({{0, 4}, {1, 12}, {4, 1.5}, {8, 2}, {9, 12}, {10, 4.244}, {13, -16.975}}),
+         withSlots({{ga::H, 4}, {ga::L, 12}, {ga::F, 1.5}, {ga::W1, 2}, {ga::VA1, 12}, {ga::HA1, 4.244},
+                    {ga::pinBases::MX1, -16.975}}),
          {{"ry6", "1. 等分布荷重 (w=2 kN/m)"}, {"ry11", ""}}},
         {"gable pin, a negative x still counts as off the column", FrameKind::Gable, 0,
-         withSlots({{0, 4}, {1, 12}, {4, 1.5}, {8, 2}, {17, -0.5}}),
+         withSlots({{ga::H, 4}, {ga::L, 12}, {ga::F, 1.5}, {ga::W1, 2}, {ga::pinBases::X1, -0.5}}),
          {{"ry6", "1. 等分布荷重 (w=2 kN/m、x=-0.5 m)"},
           {"ry11", "Mx=Vax-Ha(h+2fx/l)-wx^2/2=0×-0.5-0×(4+2×1.5×-0.5/12)-2×-0.5^2/2=0ｋNm"}}},
         {"gable: fixed report of a pin sheet prints alpha as N and x as Ma", FrameKind::Gable, 1,
@@ -486,7 +492,7 @@ TEST(FillKinds, EdgeCases) {
           {"ra25", "Va=P=0 kN"},
           {"ra34", "-0×0-{0×(5×0+6)+4×0}/(8×0)×5×0^2×(0-0)=0 kN"}}},
         {"irregular portal: a negative Ha follows a literal minus", FrameKind::IrregularPortal, 0,
-         withSlots({{0, 4}, {7, 1.5}, {31, 10}, {33, -2.5}}),
+         withSlots({{ir::H, 4}, {ir::N, 1.5}, {ir::W4, 10}, {ir::HA4, -2.5}}),
          {{"ri30", "Hd=wnh-Ha=10×1.5×4--2.5=0 kN"}}},
         {"irregular portal before any calculation", FrameKind::IrregularPortal, 0, FrameSheet{},
          {{"ri8", "1. 等分布荷重 (w=0 kN/m)"}, {"ri42", "Hd=-βP/(2N)=-0×0/(2×0)=0 kN"}}},

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -161,7 +162,12 @@ private slots:
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 poll.stop();
                 answered = true;
-                dialog->selectFile(saved);
+                // selectFile() leaves the name field alone while it has the focus,
+                // which it may already have once the dialog is shown: type the name
+                // into the field, as the user does.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(saved);
                 static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its button does
             }
         });

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "numeric.h"
+#include "scratch_dir.h"
 #include "text_grid.h"
 
 using namespace honegumi;
@@ -41,20 +42,6 @@ std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-#ifdef _WIN32
-        std::random_device random;
-        do path = std::filesystem::temp_directory_path() / ("honegumi-grid-" + std::to_string(random()));
-        while (!std::filesystem::create_directory(path));
-#else
-        std::string t = (std::filesystem::temp_directory_path() / "honegumi-grid-XXXXXX").string();
-        path = ::mkdtemp(t.data());
-#endif
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 }  // namespace
 
@@ -114,8 +101,8 @@ TEST(TextGrid, LinesThatShareAGridLineAreNotLost) {
 }
 
 TEST(TextGrid, SaveReplacesTheFileOnlyWhenComplete) {
-    TempDir dir;
-    const auto file = dir.path / "report.txt";
+    honegumi::testing::ScratchDir dir("honegumi-grid-");
+    const auto file = dir.path() / "report.txt";
     saveTextFile(file.string(), "one\n");
     EXPECT_EQ(readFile(file), "one\n");
     saveTextFile(file.string(), "two\n");
@@ -128,18 +115,18 @@ TEST(TextGrid, SaveReplacesTheFileOnlyWhenComplete) {
 
     // A folder that does not exist, and a target that is a folder: both fail
     // with a message and leave no temporary file behind.
-    EXPECT_THROW(saveTextFile((dir.path / "missing" / "r.txt").string(), "x"), CommandError);
-    std::filesystem::create_directory(dir.path / "taken");
-    std::ofstream(dir.path / "taken" / "keep") << "kept";
+    EXPECT_THROW(saveTextFile((dir.path() / "missing" / "r.txt").string(), "x"), CommandError);
+    std::filesystem::create_directory(dir.path() / "taken");
+    std::ofstream(dir.path() / "taken" / "keep") << "kept";
     try {
-        saveTextFile((dir.path / "taken").string(), "x");
+        saveTextFile((dir.path() / "taken").string(), "x");
         ADD_FAILURE() << "no error";
     } catch (const CommandError& e) {
         EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos) << e.what();
         EXPECT_EQ(std::string(e.what()).back(), '.');
     }
-    EXPECT_EQ(readFile(dir.path / "taken" / "keep"), "kept");
+    EXPECT_EQ(readFile(dir.path() / "taken" / "keep"), "kept");
     size_t entries = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path)) (void)e, ++entries;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) (void)e, ++entries;
     EXPECT_EQ(entries, 2u);  // report.txt and taken
 }

@@ -19,6 +19,7 @@
 
 #include "accessible_names.h"
 #include "qt_translation.h"
+#include "portal_slots.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -36,7 +37,7 @@ void savePortal(WindowUnderTest& t, const QString& path) {
     t.w->saveAsCommand();
 }
 
-QString slot0(const QString& path) { return lines(path).value(8); }  // line 9: slot 0, the portal's h
+QString slot0(const QString& path) { return lines(path).value(8 + portal_slots::H); }  // the slots from line 8 on
 
 // Runs `act` while the next modal box is answered by `handle`.
 void whileModal(const std::function<void(QWidget*)>& handle, const std::function<void()>& act) {

@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "arch_slots.h"
+#include "gable_slots.h"
+#include "portal_slots.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
+namespace ar = honegumi::arch_slots;
+namespace ga = honegumi::gable_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
@@ -51,14 +57,14 @@ private slots:
         QCOMPARE(l.size(), 74);  // 73 lines, each ended by CR LF
         QCOMPARE(l[0], QStringLiteral("0"));
         QCOMPARE(l.mid(2, 6), QStringList({"True", "False", "False", "False", "False", "False"}));
-        QCOMPARE(l[12], QStringLiteral("0.8"));  // slot 4, k
-        QCOMPARE(l[13], QStringLiteral("10"));   // slot 5, w
+        QCOMPARE(l[8 + po::K], QStringLiteral("0.8"));  // the slots from line 8 on
+        QCOMPARE(l[8 + po::W1], QStringLiteral("10"));
 
         // A second Save writes to the same name without asking.
         t.edit(P, "Edit5")->setText("12");
         t.trigger("SaveAction");
         QCOMPARE(t.saveDialogs, 1);
-        QCOMPARE(lines(file)[13], QStringLiteral("12"));
+        QCOMPARE(lines(file)[8 + po::W1], QStringLiteral("12"));
 
         // Change everything, then open the file from another tab.
         t.edit(P, "Edit5")->setText("10");
@@ -154,7 +160,7 @@ private slots:
         t.trigger("SaveasAction");
         QCOMPARE(t.errors, QStringList{"'x1' は浮動小数点数ではありません."});
         QCOMPARE(t.saveDialogs, 0);
-        QCOMPARE(t.w->sheet(P)[0], 4.0);  // copied before the bad field
+        QCOMPARE(t.w->sheet(P)[po::H], 4.0);  // copied before the bad field
         QVERIFY(!QFile::exists(dir.filePath("bad.mrm")));
     }
 
@@ -191,7 +197,7 @@ private slots:
         QCOMPARE(t.w->activeKind(), P);
         QCOMPARE(t.w->currentFileName(), dir.filePath("kept.mrm"));
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
-        QCOMPARE(t.w->sheet(G)[0], 0.0);
+        QCOMPARE(t.w->sheet(G)[ga::H], 0.0);
     }
 
     void openFillsTheSheetOfAnEmptyPage() {
@@ -200,8 +206,8 @@ private slots:
         t.trigger("OpenAction");
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
         QCOMPARE(t.w->activeKind(), FrameKind::Arch);
-        QVERIFY(t.w->sheet(FrameKind::Arch)[0] != 0.0);
-        QVERIFY(t.w->sheet(P)[0] == 0.0);
+        QVERIFY(t.w->sheet(FrameKind::Arch)[ar::H] != 0.0);
+        QVERIFY(t.w->sheet(P)[po::H] == 0.0);
     }
 
     void cancelledOpenDoesNothing() {

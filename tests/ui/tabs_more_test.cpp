@@ -10,11 +10,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "arch_slots.h"
+#include "leanto_slots.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
+namespace ar = honegumi::arch_slots;
+namespace le = honegumi::leanto_slots;
 
 namespace {
 constexpr FrameKind A = FrameKind::Arch;
@@ -227,7 +231,7 @@ private slots:
                       // case 6: Hd in Panel112, Ha in Panel111
                       {"Panel110", "-4"},      {"Panel112", "-4"},     {"Panel111", "-6"},      {"Panel113", "24"},
                       {"Panel114", "-16"},     {"Panel122", "-4"}});
-        QCOMPARE(t.w->sheet(A)[7], 2.5);
+        QCOMPARE(t.w->sheet(A)[ar::X], 2.5);
 
         // Unticked cases keep their panels; an empty x gives y 0.
         t.box(A, "CheckBox13")->setChecked(false);
@@ -236,7 +240,7 @@ private slots:
         t.press("Button1");
         QCOMPARE(t.text(A, "Panel88"), QStringLiteral("50"));
         QCOMPARE(t.text(A, "Panel121"), QStringLiteral("0"));
-        QCOMPARE(t.w->sheet(A)[9], 0.0);
+        QCOMPARE(t.w->sheet(A)[ar::W1], 0.0);
     }
 
     // The labels that name the panels' quantities: the crown moment in cases
@@ -682,9 +686,9 @@ private slots:
         const QStringList lines = fileLines(path);
         QCOMPARE(lines.size(), 72);
         QCOMPARE(lines.mid(0, 7), QStringList({"0", "True", "True", "False", "True", "True", "True"}));
-        QCOMPARE(lines[7], QStringLiteral("4"));    // slot 0, h
-        QCOMPARE(lines[14], QStringLiteral("2.5")); // slot 7, x
-        QCOMPARE(lines[51], QStringLiteral("20"));  // slot 44, case 4's P
+        QCOMPARE(lines[7 + ar::H], QStringLiteral("4"));  // the slots from line 7 on
+        QCOMPARE(lines[7 + ar::X], QStringLiteral("2.5"));
+        QCOMPARE(lines[7 + ar::P4], QStringLiteral("20"));
 
         WindowUnderTest t;
         t.openAnswer = path;
@@ -777,7 +781,7 @@ private slots:
         QCOMPARE(lines.size(), 73);
         QCOMPARE(lines[0], QString::number(shape));
         QCOMPARE(lines[1], QStringLiteral("0"));
-        QCOMPARE(lines[8 + 4], slot4);
+        QCOMPARE(lines[8 + le::F], slot4);  // the slots from line 8 on; F and X share one
 
         // Opened into a tab on the other shape, with results in its panels:
         // the shape change relabels the tab and empties the boxes before the
@@ -799,7 +803,7 @@ private slots:
         QCOMPARE(t.edit(L, shape == 1 ? "Edit60" : "Edit51")->text(), slot4);
         QVERIFY(t.edit(L, shape == 1 ? "Edit51" : "Edit60")->text().isEmpty());
         QCOMPARE(visiblePanels(t, L), panels);
-        QCOMPARE(t.w->sheet(L)[4], slot4.toDouble());
+        QCOMPARE(t.w->sheet(L)[le::F], slot4.toDouble());
     }
 };
 

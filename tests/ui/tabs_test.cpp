@@ -11,11 +11,15 @@
 #include <QToolButton>
 
 #include "numeric.h"
+#include "gable_slots.h"
+#include "portal_slots.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
+namespace ga = honegumi::gable_slots;
+namespace po = honegumi::portal_slots;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
@@ -126,7 +130,7 @@ private slots:
         for (const auto& [panel, text] : panels)
             QVERIFY2(t.text(P, panel.c_str()) == QString::fromStdString(text),
                      qPrintable(QString::fromStdString(panel) + " = " + t.text(P, panel.c_str())));
-        QCOMPARE(t.w->sheet(P)[0], std::stod(fields.at("Edit1")));
+        QCOMPARE(t.w->sheet(P)[po::H], std::stod(fields.at("Edit1")));
     }
 
     void gableWorkedExamples_data() {
@@ -498,7 +502,7 @@ private slots:
             ++calls;
             QCOMPARE(&store, &t.w->parameterStore());
             QCOMPARE(kind, G);
-            QCOMPARE(sheet[0], 4.0);
+            QCOMPARE(sheet[ga::H], 4.0);
             QCOMPARE(setting, 1);
             throw CommandError("I/O エラー (5).");
         };

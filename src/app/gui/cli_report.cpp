@@ -15,7 +15,6 @@
 #include "diagram_render.h"
 #include "../file_argument.h"
 #include "file_error.h"
-#include "form_tables.h"
 #include "frame_cases.h"
 #include "gui_entry.h"
 #include "message_text.h"
@@ -131,7 +130,7 @@ int runReportCommand(int argc, char** argv) {
             in.setting = kindInfo(state.kind).settingGroup ? state.setting : -1;
             in.ticked = state.ticked;
             const auto more = report::combinationPages(
-                ui::tabTable(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
+                kindInfo(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
                 format == OutFormat::Text);
             pages.insert(pages.end(), more.begin(), more.end());
         };

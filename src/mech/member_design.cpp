@@ -1,0 +1,220 @@
+#include "member_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "forces.h"
+#include "frame_cases.h"
+#include "member_path.h"
+
+namespace honegumi::mech {
+
+namespace {
+
+// Uniform samples of each member besides its load points, extremes and
+// segment ends: the places of the diagrams' own grid density.
+constexpr int kSamples = 40;
+
+long double memberLength(const FrameModel& model, int member) {
+    const MemberPath path(model, member);
+    if (!path.parabolic()) {
+        const Vec2 d = path.end() - path.start();
+        return std::sqrt(dot(d, d));
+    }
+    // Simpson's rule on |dP/dt|: the arc of the parabola.
+    constexpr int n = 256;
+    long double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const Vec2 d = path.derivative(static_cast<long double>(i) / n);
+        const long double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        sum += w * std::sqrt(dot(d, d));
+    }
+    return sum / (3 * n);
+}
+
+// The parameter at distance s along the member (straight: the chord's
+// fraction; a parabola: found on its arc by bisection).
+long double parameterAt(const FrameModel& model, int member, long double s, long double length) {
+    const MemberPath path(model, member);
+    if (!path.parabolic() || length <= 0) return length > 0 ? s / length : 0;
+    auto arc = [&](long double t) {
+        constexpr int n = 64;
+        long double sum = 0;
+        for (int i = 0; i <= n; ++i) {
+            const Vec2 d = path.derivative(t * i / n);
+            const long double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+            sum += w * std::sqrt(dot(d, d));
+        }
+        return sum * t / (3 * n);
+    };
+    long double lo = 0, hi = 1;
+    for (int k = 0; k < 60; ++k) {
+        const long double mid = (lo + hi) / 2;
+        (arc(mid) < s ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+long double given(const std::vector<MemberLength>& list, const std::string& name, long double otherwise) {
+    for (const MemberLength& m : list)
+        if (m.member == name && std::isfinite(m.metres) && m.metres > 0) return m.metres;
+    return otherwise;
+}
+
+struct Candidate {
+    long double ratio;
+    const char* check;
+};
+
+Candidate governing(const PlaceCheck& c) {
+    Candidate best{c.combined, c.tension ? "引張+曲げ" : "圧縮+曲げ"};
+    if (c.reverse > best.ratio) best = {c.reverse, c.tension ? "曲げ−引張" : "曲げ−圧縮"};
+    if (c.shear > best.ratio) best = {c.shear, "せん断"};
+    return best;
+}
+
+}  // namespace
+
+Term defaultTerm(std::string_view name) { return name.rfind("長期", 0) == 0 ? Term::Long : Term::Short; }
+
+std::vector<DesignMember> designMembers(const FrameModel& model) {
+    std::vector<DesignMember> out;
+    for (size_t i = 0; i < model.members.size(); ++i) {
+        const Member& m = model.members[i];
+        const Node& a = model.nodes[static_cast<size_t>(m.from)];
+        const Node& b = model.nodes[static_cast<size_t>(m.to)];
+        DesignMember d;
+        d.name = std::string(1, a.name) + b.name;
+        d.member = static_cast<int>(i);
+        const bool steep = !m.parabolic && std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+        d.group = steep ? MemberGroup::Column : MemberGroup::Girder;
+        d.length = memberLength(model, d.member);
+        out.push_back(d);
+    }
+    return out;
+}
+
+MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,
+                          const DesignSettings& settings) {
+    MemberDesign out;
+    std::array<bool, kCaseCount> computed{};
+    for (const LoadCase& lc : model.cases) computed[static_cast<size_t>(lc.number - 1)] = true;
+
+    // The complete combinations, each as one load case with its statics
+    // (a deque, so that each statics keeps its place and its case's).
+    struct Complete {
+        size_t index;
+        Term term;
+        LoadCase loads;
+    };
+    std::vector<Complete> complete;
+    for (size_t c = 0; c < list.size(); ++c)
+        if (missingCases(list[c], computed).empty())
+            complete.push_back({c, c < terms.size() ? terms[c] : defaultTerm(list[c].name), combinedCase(model, list[c])});
+    std::deque<Statics> statics;
+    for (const Complete& cc : complete) statics.emplace_back(model, cc.loads);
+
+    for (const DesignMember& dm : designMembers(model)) {
+        const GroupDesign& group = dm.group == MemberGroup::Column ? settings.column : settings.girder;
+        MemberCheck mc;
+        mc.member = dm;
+        mc.section = group.section;
+        mc.material = group.material;
+        const std::optional<Material> grade = materialByName(group.material);
+        const SectionProperties& p = group.section.props;
+        if (!grade || !(p.A > 0) || !(p.Zx > 0) || !(p.Aw > 0)) {
+            out.error = !grade ? "鋼材 " + group.material + " は扱えません." : "断面の値が足りません.";
+            out.pass = false;
+            out.members.push_back(mc);
+            continue;
+        }
+        mc.F = designStrength(*grade, group.section.thickness);
+        mc.lk = given(settings.lk, dm.name, dm.length);
+        mc.lb = given(settings.lb, dm.name, dm.length);
+        const long double iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);  // cm
+        mc.lambda = iMin > 0 ? mc.lk * 100 / iMin : 0;
+        const CompressionAllowable comp = compressionAllowable(mc.F, mc.lambda);
+        mc.Lambda = comp.Lambda;
+        mc.widthThickness = widthThickness(group.section, dm.group, mc.F);
+        if (!mc.widthThickness.flange.ok() || !mc.widthThickness.web.ok()) out.pass = false;
+
+        // The segments between braces: from the member's start, each lb long,
+        // the last one shorter.
+        std::vector<long double> cuts = {0};
+        if (mc.lb > 0)
+            for (long double s = mc.lb; s < dm.length * (1 - 1e-12L); s += mc.lb)
+                cuts.push_back(parameterAt(model, dm.member, s, dm.length));
+        cuts.push_back(1);
+
+        for (size_t n = 0; n < complete.size(); ++n) {
+            const Complete& cc = complete[n];
+            const Statics& st = statics[n];
+            const long double k = termFactor(cc.term);
+            MemberResult r;
+            r.combination = list[cc.index].name;
+            r.term = cc.term;
+            r.fc = comp.fc * k;
+            r.ft = tensionAllowable(mc.F) * k;
+            r.fs = shearAllowable(mc.F) * k;
+            r.ratio = -1;
+
+            // The places along the member: samples, load points and extremes.
+            std::vector<long double> places;
+            for (int i = 0; i <= kSamples; ++i) places.push_back(static_cast<long double>(i) / kSamples);
+            for (const Load& l : cc.loads.loads)
+                if (l.member == dm.member) places.insert(places.end(), {l.t0, l.t1});
+            for (const Extreme& e : st.extremes(dm.member)) places.push_back(e.t);
+            places.insert(places.end(), cuts.begin(), cuts.end());
+            std::sort(places.begin(), places.end());
+            places.erase(std::unique(places.begin(), places.end()), places.end());
+
+            for (size_t seg = 0; seg + 1 < cuts.size(); ++seg) {
+                const long double t0 = cuts[seg], t1 = cuts[seg + 1];
+                SegmentMoments sm;
+                sm.a = st.at(dm.member, t0, true).m;
+                sm.b = st.at(dm.member, t1).m;
+                const long double m1 = std::max(std::fabs(sm.a), std::fabs(sm.b));
+                for (long double t : places)
+                    if (t > t0 && t < t1 && std::fabs(st.at(dm.member, t).m) > m1 * (1 + 1e-12L) + 1e-12L)
+                        sm.insideExceeds = true;
+                const BendingAllowable bend = bendingAllowable(settings.method, group.section, mc.F,
+                                                               (t1 - t0) * dm.length * 1000, sm);
+                const long double fb = bend.fb * k;
+                for (long double t : places) {
+                    if (t < t0 || t > t1) continue;
+                    // Just before and just past a load point: N and Q jump there.
+                    for (bool passed : {false, true}) {
+                        Point at;
+                        Forces f;
+                        if (passed) {
+                            f = st.at(dm.member, t, true);
+                            at = pointOn(model, dm.member, t);
+                        } else {
+                            st.sample(dm.member, t, at, f);
+                        }
+                        const PlaceCheck pc = checkPlace(p, f.n * 1e3L, f.m * 1e6L, f.q * 1e3L, r.fc, fb, r.ft, r.fs);
+                        const Candidate g = governing(pc);
+                        if (g.ratio > r.ratio) {
+                            r.ratio = g.ratio;
+                            r.check = g.check;
+                            r.x = at.x, r.y = at.y;
+                            r.N = f.n, r.M = f.m, r.Q = f.q;
+                            r.fb = fb, r.C = bend.C;
+                            r.sigmaAxial = pc.sigmaAxial, r.sigmaB = pc.sigmaB, r.tau = pc.tau;
+                            const bool aLarger = std::fabs(sm.a) >= std::fabs(sm.b);
+                            r.m1 = aLarger ? sm.a : sm.b;
+                            r.m2 = aLarger ? sm.b : sm.a;
+                        }
+                    }
+                }
+            }
+            if (r.ratio > 1) out.pass = false;
+            mc.results.push_back(r);
+        }
+        out.members.push_back(mc);
+    }
+    return out;
+}
+
+}  // namespace honegumi::mech
