@@ -101,10 +101,18 @@ private slots:
             edit->setText(QStringLiteral("102500"));
             emit edit->editingFinished();
             QCOMPARE(static_cast<double>(d->young()), 102500.0);
-            // A bad entry is refused and the field shows the modulus in use.
+            // A bad entry is refused and the field shows the modulus in use;
+            // a number out of range is told.
+            QStringList told;
+            d->errorBox = [&](QWidget*, const QString& text) { told << text; };
             edit->setText(QStringLiteral("-3"));
             emit edit->editingFinished();
             QCOMPARE(edit->text(), QStringLiteral("102500"));
+            QCOMPARE(told, QStringList{QStringLiteral("ヤング係数 E は 1 以上 10000000 以下 (N/mm²) で入力してください.")});
+            edit->setText(QStringLiteral("abc"));
+            emit edit->editingFinished();
+            QCOMPARE(edit->text(), QStringLiteral("102500"));
+            QCOMPARE(told.size(), 1);
         }
         WindowUnderTest again;
         QVERIFY(again.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/portal.mrm")));
