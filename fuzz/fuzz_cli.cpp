@@ -2,8 +2,9 @@
 // argument list after the program name (at most 8 arguments), run through
 // main's dispatch and the calc, check, combos, report and diagram commands
 // in this process. After two NUL bytes in a row, the rest of the input is
-// the text of a combination file put beside each sample project
-// ("p.mrm.combo" ...) for this run. Every
+// text of a companion file put beside each sample project for this run, as
+// its combination file and as its design file ("p.mrm.combo",
+// "p.mrm.design" ...). Every
 // path stays inside a temporary folder made at start: the working directory
 // is that folder and no argument holds a "/" (one that does has it replaced
 // by "_"; "." and ".." become "_"). The folder holds the sample files, a bad
@@ -138,7 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (args.size() < 2 || (!commands.count(args[1]) && args[1].rfind("-", 0) != 0)) return 0;
     if (companion) {
         const std::string combo(reinterpret_cast<const char*>(data) + end + 2, size - end - 2);
-        for (const char* project : {"p.mrm", "g.yrm", "a.arm", "i.irm", "l.grm"}) put(std::string(project) + ".combo", combo);
+        for (const char* project : {"p.mrm", "g.yrm", "a.arm", "i.irm", "l.grm"}) {
+            put(std::string(project) + ".combo", combo);
+            put(std::string(project) + ".design", combo);
+        }
     }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -16,7 +16,8 @@
 
 namespace honegumi {
 
-extern const char kCalcUsage[];
+// The usage lines of `honegumi calc`, from its table of options.
+std::string calcUsage();
 
 // One calculation: the file as loaded, the sheet after the calculation and
 // what it wrote; for the JSON also the mechanics of the computed cases.
@@ -38,7 +39,6 @@ struct FileResult {
     std::optional<Run> run;
     std::optional<FrameKind> kind;
     std::optional<std::string> error;
-    bool fileFailed = false;  // the file itself could not be read (error: the reason)
 };
 
 // Loads the file as Open does and runs the calculation of its kind; with

@@ -17,16 +17,17 @@
 #include "combo_file.h"
 #include "file_error.h"
 #include "calc_results.h"
+#include "command_line.h"
 #include "commands.h"
-#include "frame_cases.h"
 #include "engine.h"
 #include "forces.h"
 #include "formula_check.h"
 #include "json_out.h"
+#include "jobs_option.h"
 #include "young_option.h"
 #include "labels.h"
-#include "message_text.h"
 #include "project.h"
+#include "project_run.h"
 #include "std_output.h"
 
 namespace honegumi {
@@ -46,24 +47,7 @@ const char* kindName(FrameKind kind) {
 
 }  // namespace
 
-const char kCalcUsage[] =
-    "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
-    "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n";
-
-namespace {
-
-constexpr const char* kJobsError = "--jobs には同時に計算するスレッドの数 (1〜256 の整数) を指定してください\n";
-
-bool parseJobs(const char* text, unsigned& jobs) {
-    const char* end = text + std::strlen(text);
-    unsigned v = 0;
-    const auto r = std::from_chars(text, end, v);
-    if (r.ec != std::errc() || r.ptr != end || v < 1 || v > 256) return false;
-    jobs = v;
-    return true;
-}
-
-}  // namespace
+std::string calcUsage() { return cli::usageText(*cli::findCommand("calc")); }
 
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
                      const std::optional<std::string>& error, const std::string* file, bool mechanics) {
@@ -168,7 +152,6 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         r.kind = files::kindFromFileName(file);
         // A file that cannot be read is told by its reason.
         r.error = files::commandReason(e);
-        r.fileFailed = dynamic_cast<const files::FileError*>(&e) != nullptr;
         return r;
     }
     const FrameKind kind = run.state.kind;
@@ -176,29 +159,16 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     // its field names stay, only their texts are written anew.
     thread_local std::array<std::array<CalcInput, 2>, kFrameKindCount> inputs;
     CalcInput& in = inputs[static_cast<size_t>(kind)][run.state.setting == 0 ? 0 : 1];
-    files::fieldTextsInto(kind, run.state.setting, run.state.sheet, in.fields);
-    in.setting = run.state.setting;
-    in.ticked = run.state.ticked;
-    run.sheet = run.state.sheet;
-    run.out = calculate(kind, run.sheet, in);
+    files::projectInputInto(run.state, in);
+    run.out = files::runFormulas(run.state, in, run.sheet);
     run.young = young;
     if (mechanics) {
-        run.diagrams = mech::tabDiagrams(kind, in);
+        run.diagrams = files::runDiagrams(kind, in);
         run.combos = files::loadCombinationFile(file);
-        run.combinationResults = mech::combinationTable(kind, in, run.combos.list);
+        run.combinationResults = files::runCombinations(kind, in, run.combos.list).table;
         // The check and the displacements of the cases this run computed (a
         // case the core refused stays refused here).
-        run.check = mech::checkTab(kind, in, young);
-        const std::array<bool, 6> computed = calculateUnrounded(kind, in, Rounding::None).computed;
-        std::vector<mech::CaseCheck> kept;
-        std::vector<mech::CaseSolution> solved;
-        for (size_t c = 0; c < run.check.cases.size(); ++c)
-            if (computed[static_cast<size_t>(run.check.cases[c].number - 1)] && !run.check.cases[c].outsideFormulas) {
-                kept.push_back(run.check.cases[c]);
-                solved.push_back(run.check.solution.cases[c]);
-            }
-        run.check.cases = kept;
-        run.check.solution.cases = solved;
+        run.check = files::runComputedCheck(kind, in, young);
     }
     r.kind = kind;
     r.error = run.out.error;
@@ -206,43 +176,18 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
 }
 
 int runCalcCommand(int argc, char** argv) {
+    const cli::Parse p = cli::parse(*cli::findCommand("calc"), argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     CalcFilesOptions opt;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json" && !opt.jsonLines) {
-            opt.json = true;
-        } else if (arg == "--jsonl" && !opt.json) {
-            opt.jsonLines = true;
-        } else if (arg == "--files-from" && i + 1 < argc && !opt.list) {
-            opt.list = argv[++i];
-        } else if (arg.rfind("--files-from=", 0) == 0 && arg.size() > 13 && !opt.list) {
-            opt.list = arg.substr(13);
-        } else if (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0) {
-            const char* value = arg.size() > 6 ? argv[i] + 7 : i + 1 < argc ? argv[++i] : "";
-            if (!parseJobs(value, opt.jobs)) {
-                std::fputs(kJobsError, stderr);
-                return 2;
-            }
-        } else if (arg == "--no-mechanics") {
-            opt.mechanics = false;
-        } else if (arg == "--young") {
-            if (i + 1 >= argc || !parseYoung(argv[i + 1], opt.young)) {
-                std::fputs(kYoungError, stderr);
-                return 2;
-            }
-            ++i;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kCalcUsage, stdout);
-            return 0;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::fputs(kCalcUsage, stderr);
-            return 2;
-        } else {
-            opt.files.push_back(arg);
-        }
-    }
+    opt.files = p.args.operands;
+    opt.list = p.args.value("--files-from");
+    opt.json = p.args.has("--json");
+    opt.jsonLines = p.args.has("--jsonl");
+    opt.mechanics = !p.args.has("--no-mechanics");
+    if (const auto young = p.args.value("--young")) parseYoung(young->c_str(), opt.young);
+    if (const auto jobs = p.args.value("--jobs")) parseJobs(jobs->c_str(), opt.jobs);
     if (opt.files.empty() && !opt.list) {
-        std::fputs(kCalcUsage, stderr);
+        std::fputs(calcUsage().c_str(), stderr);
         return 2;
     }
     if (opt.files.size() != 1 || opt.list || opt.jsonLines) return runCalcFiles(opt);
@@ -255,11 +200,7 @@ int runCalcCommand(int argc, char** argv) {
     else if (r.run)
         writeStandardOutput(resultText(*r.run));
     if (r.error) {
-        if (r.fileFailed)
-            std::fprintf(stderr, "honegumi: %s: %s\n", texts::shownText(file, texts::kQuotedNameLimit).c_str(),
-                         r.error->c_str());
-        else
-            std::fprintf(stderr, "%s\n", r.error->c_str());
+        std::fputs(cli::fileError(file, *r.error).c_str(), stderr);
         return 1;
     }
     return 0;

@@ -7,7 +7,7 @@
 //            files; a failure as "エラー: MESSAGE" after what was computed
 //   --json   one JSON array with one object per file, "file" first
 //   --jsonl  one JSON object a line, "file" first
-// A failure is also reported on stderr as "FILE: MESSAGE"; the exit status
+// A failure is also reported on stderr as "honegumi: FILE: MESSAGE"; the exit status
 // is 1 when any file failed. The JSON objects are those of `calc --json`,
 // the diagrams, the check and the displacements included; --no-mechanics
 // leaves those three out, for studies where the formulas' results are all
@@ -132,7 +132,8 @@ public:
         if (e.failed) {
             flush();
             // As a C string would print it: the name and message up to a NUL.
-            line_.assign(std::string_view(file.c_str()));
+            line_.assign("honegumi: ");
+            line_ += std::string_view(file.c_str());
             line_ += ": ";
             line_ += std::string_view(e.error.c_str());
             line_ += '\n';

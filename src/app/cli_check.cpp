@@ -8,22 +8,21 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
 #include "commands.h"
 #include "displacements.h"
-#include "file_argument.h"
 #include "file_error.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
 #include "project.h"
+#include "project_run.h"
 #include "std_output.h"
 #include "young_option.h"
 
 namespace honegumi {
 
 namespace {
-
-const char kUsage[] = "usage: honegumi check FILE [--young N] [--json]\n";
 
 std::string format(const char* fmt, long double v) {
     char buf[64];
@@ -79,43 +78,20 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
 }  // namespace
 
 int runCheckCommand(int argc, char** argv) {
-    std::string file;
-    bool haveFile = false, json = false;
+    const cli::Parse p = cli::parse(*cli::findCommand("check"), argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
+    const std::string& file = p.args.operands.front();
+    const bool json = p.args.has("--json");
     long double young = mech::kSteelYoung;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--young") {
-            if (i + 1 >= argc || !parseYoung(argv[i + 1], young)) {
-                std::fputs(kYoungError, stderr);
-                return 2;
-            }
-            ++i;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (const auto value = p.args.value("--young")) parseYoung(value->c_str(), young);
     files::ProjectState state;
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", files::commandFileMessage(file, e).c_str());
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
-    CalcInput in;
-    in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-    in.setting = state.setting;
-    in.ticked = state.ticked;
-    const mech::TabCheck check = mech::checkTab(state.kind, in, young);
+    const mech::TabCheck check = files::runCheck(state.kind, files::projectInput(state), young);
     if (json) {
         // The same check as JSON, the case beyond mid-span included.
         std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
@@ -125,7 +101,7 @@ int runCheckCommand(int argc, char** argv) {
         return check.ok() ? 0 : 1;
     }
     if (check.error) {
-        std::fprintf(stderr, "%s\n", check.error->c_str());
+        std::fputs(cli::fileError(file, *check.error).c_str(), stderr);
         return 1;
     }
     std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +

@@ -7,61 +7,32 @@
 
 #include "combo_file.h"
 #include "combo_table.h"
+#include "command_line.h"
 #include "commands.h"
-#include "file_argument.h"
 #include "file_error.h"
-#include "frame_cases.h"
 #include "json_out.h"
 #include "numeric.h"
 #include "project.h"
+#include "project_run.h"
 #include "std_output.h"
 
 namespace honegumi {
 
-namespace {
-
-const char kUsage[] = "usage: honegumi combos FILE [--tsv]\n";
-
-CalcInput inputOf(const files::ProjectState& st) {
-    CalcInput in;
-    in.fields = files::fieldTexts(st.kind, st.setting, st.sheet);
-    in.setting = st.setting;
-    in.ticked = st.ticked;
-    return in;
-}
-
-}  // namespace
-
 int runCombosCommand(int argc, char** argv) {
-    std::string file;
-    bool haveFile = false, tsv = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--tsv") {
-            tsv = true;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    const cli::Parse p = cli::parse(*cli::findCommand("combos"), argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
+    const std::string& file = p.args.operands.front();
+    const bool tsv = p.args.has("--tsv");
     files::ProjectState state;
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fprintf(stderr, "%s\n", files::commandFileMessage(file, e).c_str());
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     const files::ComboLoad load = files::loadCombinationFile(file);
-    const CalcInput in = inputOf(state);
-    const mech::FrameCases fc = mech::computeFrameCases(state.kind, in);
-    const mech::CombinationTable t = mech::combine(fc.model, fc.cases, load.list);
+    const files::CombinationRun run = files::runCombinations(state.kind, files::projectInput(state), load.list);
+    const mech::CombinationTable& t = run.table;
     if (tsv) {
         writeStandardOutput(files::gridTsv(files::resultGrid(t)));
     } else {
@@ -75,11 +46,11 @@ int runCombosCommand(int argc, char** argv) {
     // was not saved with this project file.
     if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
     if (load.error) {
-        std::fprintf(stderr, "%s\n", load.error->c_str());
+        std::fputs(cli::fileError(file, *load.error).c_str(), stderr);
         code = 1;
     }
-    if (fc.error) {
-        std::fprintf(stderr, "%s\n", fc.error->c_str());
+    if (run.error) {
+        std::fputs(cli::fileError(file, *run.error).c_str(), stderr);
         code = 1;
     }
     return code;

@@ -8,6 +8,7 @@ namespace honegumi {
 int runCalcCommand(int argc, char** argv);   // honegumi calc FILE... [--json|--jsonl] [--young N]
 int runCheckCommand(int argc, char** argv);  // honegumi check FILE [--young N] [--json]
 int runCombosCommand(int argc, char** argv); // honegumi combos FILE [--tsv]
+int runDesignCommand(int argc, char** argv); // honegumi design FILE [--json] [--select [G,C]] ...
 
 enum class GuiCommand { Window = 1, Report = 2, Diagram = 3 };
 int runGuiCommand(GuiCommand command, int argc, char** argv);  // honegumi [FILE], report ..., diagram ...

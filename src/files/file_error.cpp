@@ -37,6 +37,7 @@ std::string fileReason(int code) {
 std::string commandReason(const CommandError& e) {
     const auto* f = dynamic_cast<const FileError*>(&e);
     if (!f) return e.what();
+    if (!f->reason().empty()) return f->reason();
     std::string r = fileReason(f->code());
     if (!f->detail().empty()) r += ": " + f->detail();
     return r;

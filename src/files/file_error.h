@@ -18,15 +18,24 @@ public:
     FileError(int code, const std::string& windowText, std::string detail = {})
         : CommandError(detail.empty() ? windowText : windowText + " (" + detail + ")"), code_(code),
           detail_(std::move(detail)) {}
+    // A refusal without an error number of the system (code 0): the
+    // window's text and the commands' reason.
+    static FileError refusal(const std::string& windowText, std::string reason) {
+        FileError e(0, windowText);
+        e.reason_ = std::move(reason);
+        return e;
+    }
     // The same failure told in a longer window text: `prefix` + the cause's.
     FileError(const FileError& cause, const std::string& prefix)
-        : CommandError(prefix + cause.what()), code_(cause.code_), detail_(cause.detail_) {}
+        : CommandError(prefix + cause.what()), code_(cause.code_), detail_(cause.detail_), reason_(cause.reason_) {}
     int code() const { return code_; }
     const std::string& detail() const { return detail_; }
+    const std::string& reason() const { return reason_; }
 
 private:
     int code_;
     std::string detail_;
+    std::string reason_;
 };
 
 // The reason of an error number for the commands' messages, with the number:

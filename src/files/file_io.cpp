@@ -171,6 +171,9 @@ namespace {
 
 [[noreturn]] void failWith(int err) { throw FileError(err, fileErrorText(err)); }
 
+// The commands' reason for an output that is a pipe, a device or a socket.
+constexpr const char* kNotAPlainFile = "通常のファイルではありません (パイプやデバイスには書き込みません)";
+
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -292,7 +295,7 @@ PendingReplace::PendingReplace(const std::string& path, const std::string& text)
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) failWith(EISDIR);
-        if (!S_ISREG(st.st_mode)) throw CommandError(notARegularFile(path));
+        if (!S_ISREG(st.st_mode)) throw FileError::refusal(notARegularFile(path), kNotAPlainFile);
         // The replacement must not get around a file that may not be written.
         if (!mayWrite(target, st)) failWith(EACCES);
         mode = st.st_mode & 07777;

@@ -49,21 +49,25 @@ std::array<int, 6> makeBoxOrder(FrameKind kind) {
 
 const std::array<int, 6>& casesInBoxOrder(FrameKind kind) { return caseBoxOrder(kind); }
 
-// Which radio-group lines come first: the kind's own setting or the tick-all group.
-enum class Radios { SettingThenTickAll, TickAllThenSetting, TickAllOnly };
+}  // namespace
 
-Radios radioLayout(FrameKind kind) {
+const std::vector<RadioLine>& radioLines(FrameKind kind) {
+    static const std::vector<RadioLine> settingFirst = {RadioLine::Setting, RadioLine::TickAll},
+                                        tickAllFirst = {RadioLine::TickAll, RadioLine::Setting},
+                                        tickAllOnly = {RadioLine::TickAll};
     switch (kind) {
         case FrameKind::Portal:
-        case FrameKind::LeanTo: return Radios::SettingThenTickAll;
-        case FrameKind::Gable: return Radios::TickAllThenSetting;
+        case FrameKind::LeanTo: return settingFirst;
+        case FrameKind::Gable: return tickAllFirst;
         case FrameKind::Arch:
         case FrameKind::IrregularPortal: break;
     }
-    return Radios::TickAllOnly;
+    return tickAllOnly;
 }
 
-int radioLineCount(FrameKind kind) { return radioLayout(kind) == Radios::TickAllOnly ? 1 : 2; }
+namespace {
+
+int radioLineCount(FrameKind kind) { return static_cast<int>(radioLines(kind).size()); }
 
 // Every radio group of the five tabs has two items; a file's index is kept
 // within -1 (nothing selected) and the last item.
@@ -195,17 +199,7 @@ std::string writeProject(const ProjectState& state) {
         out += s;
         out += "\r\n";
     };
-    switch (radioLayout(state.kind)) {
-        case Radios::SettingThenTickAll:
-            line(std::to_string(state.setting));
-            line(std::to_string(state.tickAll));
-            break;
-        case Radios::TickAllThenSetting:
-            line(std::to_string(state.tickAll));
-            line(std::to_string(state.setting));
-            break;
-        case Radios::TickAllOnly: line(std::to_string(state.tickAll)); break;
-    }
+    for (RadioLine r : radioLines(state.kind)) line(std::to_string(r == RadioLine::Setting ? state.setting : state.tickAll));
     for (int c : casesInBoxOrder(state.kind)) line(state.ticked[static_cast<size_t>(c)] ? "True" : "False");
     for (int i = 0; i < kSlotCount; ++i) line(formatNumber(state.sheet[i]));
     return out;
@@ -216,17 +210,7 @@ ProjectState readProject(FrameKind kind, const std::string& text) {
     ProjectState st;
     st.kind = kind;
     auto item = [&lines] { return clampItem(parseInteger(lines.next())); };
-    switch (radioLayout(kind)) {
-        case Radios::SettingThenTickAll:
-            st.setting = item();
-            st.tickAll = item();
-            break;
-        case Radios::TickAllThenSetting:
-            st.tickAll = item();
-            st.setting = item();
-            break;
-        case Radios::TickAllOnly: st.tickAll = item(); break;
-    }
+    for (RadioLine r : radioLines(kind)) (r == RadioLine::Setting ? st.setting : st.tickAll) = item();
     for (int c : casesInBoxOrder(kind)) st.ticked[static_cast<size_t>(c)] = lines.next() == "True";
     for (int i = 0; i < kSlotCount; ++i) st.sheet[i] = readSlot(lines.next());
     return st;

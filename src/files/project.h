@@ -38,6 +38,13 @@ struct ProjectState {
 // case 4).
 const std::array<int, 6>& caseBoxOrder(FrameKind kind);
 
+// The radio groups of a kind's file in the order their lines stand in it:
+// the setting group ("柱脚"/"形状", where the kind has one) and the "チェック"
+// group. The gable's file has its "チェック" line first. Open sets the
+// window's groups in this order, since each group's behaviour runs as it is set.
+enum class RadioLine { Setting, TickAll };
+const std::vector<RadioLine>& radioLines(FrameKind kind);
+
 // The kind named by a file name's extension, without regard to case
 // ("frame.MRM" is a portal file). Nothing for any other name.
 std::optional<FrameKind> kindFromFileName(const std::string& name);

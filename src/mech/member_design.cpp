@@ -7,6 +7,7 @@
 #include "forces.h"
 #include "frame_cases.h"
 #include "member_path.h"
+#include "stiffness.h"
 
 namespace honegumi::mech {
 
@@ -74,6 +75,99 @@ Candidate governing(const PlaceCheck& c) {
     return best;
 }
 
+// The deflection of the girder and the drift of the column tops under the
+// complete combinations, from one stiffness solution of all of them.
+template <class Complete>
+void serviceability(const FrameModel& model, const std::vector<Complete>& complete, const CombinationList& list,
+                    const DesignSettings& settings, long double young, MemberDesign& out) {
+    if (complete.empty()) return;
+    FrameModel combined = model;
+    combined.cases.clear();
+    for (const Complete& cc : complete) combined.cases.push_back(cc.loads);
+    StiffnessOptions options;
+    options.young = young;
+    const StiffnessResult solved = solveStiffness(combined, options);
+    if (solved.error) return;
+    // The girder's ends: the leftmost and rightmost node of the members that
+    // are not columns.
+    const std::vector<DesignMember> members = designMembers(model);
+    int left = -1, right = -1;
+    for (const DesignMember& dm : members) {
+        if (dm.group != MemberGroup::Girder) continue;
+        const Member& m = model.members[static_cast<size_t>(dm.member)];
+        for (int node : {m.from, m.to}) {
+            const long double x = model.nodes[static_cast<size_t>(node)].x;
+            if (left < 0 || x < model.nodes[static_cast<size_t>(left)].x) left = node;
+            if (right < 0 || x > model.nodes[static_cast<size_t>(right)].x) right = node;
+        }
+    }
+    const long double deflectionLimit = settings.deflectionLimit > 0 ? 1 / static_cast<long double>(settings.deflectionLimit) : 0;
+    const long double driftLimit = settings.driftLimit > 0 ? 1 / static_cast<long double>(settings.driftLimit) : 0;
+    // Mid-span: the middle of the girder's horizontal extent, on the girder
+    // member that spans it (the parameter of a parabola is the span's
+    // fraction too).
+    int midMember = -1;
+    long double midT = 0;
+    if (left >= 0 && right != left) {
+        const long double mid = (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
+        for (const DesignMember& dm : members) {
+            const Member& m = model.members[static_cast<size_t>(dm.member)];
+            const long double xa = model.nodes[static_cast<size_t>(m.from)].x, xb = model.nodes[static_cast<size_t>(m.to)].x;
+            if (dm.group != MemberGroup::Girder || xa == xb || mid < std::min(xa, xb) || mid > std::max(xa, xb)) continue;
+            midMember = dm.member;
+            midT = (mid - xa) / (xb - xa);
+            break;
+        }
+    }
+    for (size_t n = 0; n < complete.size(); ++n) {
+        const CaseSolution& sol = solved.cases[n];
+        const std::string& name = list[complete[n].index].name;
+        if (complete[n].term == Term::Long && midMember >= 0) {
+            const Node& a = model.nodes[static_cast<size_t>(left)];
+            const Node& b = model.nodes[static_cast<size_t>(right)];
+            const long double span = b.x - a.x;
+            const MemberPoint p = sol.at(midMember, midT);
+            const long double u = (p.x - a.x) / span;
+            const long double ends =
+                (1 - u) * sol.nodes[static_cast<size_t>(left)].uy + u * sol.nodes[static_cast<size_t>(right)].uy;
+            DeflectionCheck c;
+            c.combination = name;
+            const Member& m = model.members[static_cast<size_t>(midMember)];
+            c.member = std::string(1, model.nodes[static_cast<size_t>(m.from)].name) + model.nodes[static_cast<size_t>(m.to)].name;
+            c.delta = p.motion.uy - ends;
+            c.span = span;
+            c.ratio = std::fabs(c.delta) / 1000 / span;
+            c.limit = deflectionLimit;
+            c.ok = deflectionLimit <= 0 || c.ratio <= deflectionLimit;
+            if (!c.ok) out.pass = false;
+            out.deflection.push_back(c);
+        }
+        if (complete[n].term != Term::Short) continue;
+        // Each column's top (its upper end), by the column's own height.
+        for (const DesignMember& dm : members) {
+            if (dm.group != MemberGroup::Column) continue;
+            const Member& m = model.members[static_cast<size_t>(dm.member)];
+            const bool fromTop = model.nodes[static_cast<size_t>(m.from)].y > model.nodes[static_cast<size_t>(m.to)].y;
+            const int top = fromTop ? m.from : m.to, foot = fromTop ? m.to : m.from;
+            const Node& t = model.nodes[static_cast<size_t>(top)];
+            if (t.support != Support::Free) continue;
+            DriftCheck c;
+            c.combination = name;
+            c.node = t.name;
+            // A motion below a nanometre is the solution's rounding.
+            const long double ux = sol.nodes[static_cast<size_t>(top)].ux;
+            c.delta = std::fabs(ux) < 1e-6L ? 0 : ux;
+            c.height = t.y - model.nodes[static_cast<size_t>(foot)].y;
+            if (c.height <= 0) continue;
+            c.ratio = std::fabs(c.delta) / 1000 / c.height;
+            c.limit = driftLimit;
+            c.ok = driftLimit <= 0 || c.ratio <= driftLimit;
+            if (!c.ok) out.pass = false;
+            out.drift.push_back(c);
+        }
+    }
+}
+
 }  // namespace
 
 Term defaultTerm(std::string_view name) { return name.rfind("長期", 0) == 0 ? Term::Long : Term::Short; }
@@ -96,7 +190,7 @@ std::vector<DesignMember> designMembers(const FrameModel& model) {
 }
 
 MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,
-                          const DesignSettings& settings) {
+                          const DesignSettings& settings, long double young) {
     MemberDesign out;
     std::array<bool, kCaseCount> computed{};
     for (const LoadCase& lc : model.cases) computed[static_cast<size_t>(lc.number - 1)] = true;
@@ -214,6 +308,7 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
         }
         out.members.push_back(mc);
     }
+    serviceability(model, complete, list, settings, young, out);
     return out;
 }
 

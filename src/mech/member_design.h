@@ -81,16 +81,44 @@ struct MemberCheck {
     WidthThickness widthThickness;
 };
 
+// The girder's deflection at mid-span relative to its ends under a 長期
+// combination, against span / deflectionLimit.
+struct DeflectionCheck {
+    std::string combination;
+    std::string member;      // the girder member at mid-span, "bc"
+    long double delta = 0;   // mm, down negative
+    long double span = 0;    // m
+    long double ratio = 0;   // |δ| / l
+    long double limit = 0;   // 1 / deflectionLimit
+    bool ok = true;
+};
+
+// A column top's drift angle under a 短期 combination, against
+// 1 / driftLimit.
+struct DriftCheck {
+    std::string combination;
+    char node = 'b';
+    long double delta = 0;   // mm, to the right
+    long double height = 0;  // m
+    long double ratio = 0;   // |δ| / h
+    long double limit = 0;
+    bool ok = true;
+};
+
 struct MemberDesign {
     std::vector<MemberCheck> members;
+    std::vector<DeflectionCheck> deflection;
+    std::vector<DriftCheck> drift;
     bool pass = true;  // every ratio and width–thickness within its limit
     std::optional<std::string> error;  // a grade that is not known, a section without properties
 };
 
 // The members of the model under the complete combinations of the list
 // (those whose cases are all among the model's cases); terms[i] belongs to
-// list[i] (missing terms follow defaultTerm).
+// list[i] (missing terms follow defaultTerm). The deflection and the drift
+// come from a stiffness solution of the combinations with Young's modulus
+// `young` (N/mm²) and the model's second moments of area.
 MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,
-                          const DesignSettings& settings);
+                          const DesignSettings& settings, long double young = kSteelE);
 
 }  // namespace honegumi::mech

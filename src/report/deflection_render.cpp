@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -250,16 +249,6 @@ DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const Deflection
     }
     p.restore();
     return layout;
-}
-
-long double storedYoung() {
-    bool ok = false;
-    const double v = QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).value(QStringLiteral("diagram/young")).toDouble(&ok);
-    return ok && mech::plausibleYoung(v) ? v : static_cast<double>(mech::kSteelYoung);
-}
-
-void storeYoung(long double young) {
-    QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).setValue(QStringLiteral("diagram/young"), static_cast<double>(young));
 }
 
 void appendDriftList(PlacedPage& page, const DeflectionSource& source) {

@@ -60,11 +60,6 @@ QStringList checkLines(const DeflectionSource& source);
 // deflection (the report's diagram page and its text output).
 std::vector<std::string> driftLines(const DeflectionSource& source);
 
-// Young's modulus the user entered in the diagram window (the program's
-// settings), or steel's.
-long double storedYoung();
-void storeYoung(long double young);
-
 // Adds the drift list under the diagrams of the report's diagram page (the
 // drawing gives up the room it needs), or after the table of its text output.
 void appendDriftList(PlacedPage& page, const DeflectionSource& source);

@@ -2,37 +2,33 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "params.h"
-#include "report_template.h"
+#include "report_pages.h"
 #include "sheet.h"
 
 class QWidget;
 
 namespace honegumi::report {
 
-// Pages that may follow the report, made once the output is chosen; the
-// argument tells whether they go to the plain-text grid.
-struct ExtraPages {
-    std::function<std::vector<PlacedPage>(bool forTextGrid)> combinations;  // when "荷重組合せを印刷" is on
-};
-
-// Fills the store from the sheet, then runs the output setup dialog and the
-// chosen output (preview, printer or file). A PDF names the frame kind and
-// the project file (the window's current name) in its document
+// Fills the store from the project's sheet, then runs the output setup
+// dialog and the chosen output (preview, printer or file) of the pages that
+// reportPages puts together: the dialog's "応力図を印刷" and the output's
+// format decide those options, "荷重組合せを印刷" the combination pages when
+// options.combinations offers them; Young's modulus and the combination
+// list come from `options`. A PDF names the frame
+// kind and the project file (the window's current name) in its document
 // information. Throws CommandError with the text for the error box when the
 // output fails.
+void runReportCommand(QWidget* parent, ParameterStore& store, const ReportProject& project,
+                      const ReportPageOptions& options, const std::string& projectFile = {});
+
+// The same for a sheet with every case ticked, or with the tab's ticks,
+// with the stored Young's modulus and without combination pages.
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
                       const std::string& projectFile = {});
-
-// The same with the tab's load-case ticks, which the diagram page (when the
-// output options ask for it) needs to know the computed cases, and the
-// pages that may follow the report.
 void runReportCommand(QWidget* parent, ParameterStore& store, FrameKind kind, const FrameSheet& sheet, int setting,
-                      const std::string& projectFile, const std::array<bool, 6>& ticked,
-                      const ExtraPages& extra = {});
+                      const std::string& projectFile, const std::array<bool, 6>& ticked);
 
 }  // namespace honegumi::report

@@ -23,6 +23,7 @@
 #include "file_io.h"
 #include "frame_cases.h"
 #include "numeric.h"
+#include "program_settings.h"
 
 namespace honegumi::ui {
 

@@ -32,10 +32,10 @@
 #include "diagram_window.h"
 #include "engine.h"
 #include "program_title.h"
+#include "program_settings.h"
 #include "project.h"
+#include "project_run.h"
 #include "recent_files.h"
-#include "combo_page.h"
-#include "frame_cases.h"
 #include "report_command.h"
 #include "tab_view.h"
 #include "widgets.h"
@@ -116,8 +116,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, kind, sheet, setting, currentName_.toStdString(), tab(kind)->ticked(),
-                                 reportExtras(kind, sheet, setting));
+        report::runReportCommand(p, store, {kind, setting, sheet, tab(kind)->ticked()}, reportOptions(),
+                                 currentName_.toStdString());
     };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
     recent_ = new RecentFiles(this);
@@ -348,12 +348,9 @@ bool MainWindow::openFile(const QString& path) {
     RadioGroup* tickAll = t->tickAllGroup();
     // The groups are set in the order their lines stand in the file; each
     // change runs the group's behaviour at once.
-    if (kind == FrameKind::Gable) {
-        if (tickAll) tickAll->setItemIndex(state.tickAll);
-        if (setting) setting->setItemIndex(state.setting);
-    } else {
-        if (setting) setting->setItemIndex(state.setting);
-        if (tickAll) tickAll->setItemIndex(state.tickAll);
+    for (files::RadioLine line : files::radioLines(kind)) {
+        RadioGroup* group = line == files::RadioLine::Setting ? setting : tickAll;
+        if (group) group->setItemIndex(line == files::RadioLine::Setting ? state.setting : state.tickAll);
     }
     t->setTicked(state.ticked);
     sheet(kind) = state.sheet;
@@ -364,11 +361,7 @@ bool MainWindow::openFile(const QString& path) {
     markSaved(kind);
     recent_->add(full);
     updateTitle();
-    CalcInput opened;
-    opened.fields = files::fieldTexts(kind, s, state.sheet);
-    opened.setting = t->settingGroup() ? t->setting() : -1;
-    opened.ticked = state.ticked;
-    diagramInputs_[static_cast<size_t>(kind)] = opened;
+    diagramInputs_[static_cast<size_t>(kind)] = files::projectInput(kind, s, state.sheet, state.ticked);
     refreshDiagrams();
     // The combinations beside the file; without one, the defaults. A bad
     // one is reported and gives the defaults: the project itself is open.
@@ -466,20 +459,12 @@ void MainWindow::combinationsCommand() {
     comboWindow_->activateWindow();
 }
 
-report::ExtraPages MainWindow::reportExtras(FrameKind kind, const FrameSheet& sheet, int setting) {
-    report::ExtraPages extra;
-    // The report prints the sheet: the combinations are computed from it too.
-    CalcInput in;
-    in.fields = files::fieldTexts(kind, setting, sheet);
-    in.setting = tab(kind)->settingGroup() ? setting : -1;
-    in.ticked = tab(kind)->ticked();
-    const QString caption = pages_->tabText(static_cast<int>(kind));
-    const mech::CombinationList list = combos_;
-    extra.combinations = [kind, in, caption, list](bool forTextGrid) {
-        return report::combinationPages(caption.toStdString(), list, mech::combinationTable(kind, in, list),
-                                        forTextGrid);
-    };
-    return extra;
+report::ReportPageOptions MainWindow::reportOptions() const {
+    report::ReportPageOptions options;
+    options.young = report::storedYoung();
+    options.combinations = true;  // offered: the output dialog's "荷重組合せを印刷" decides
+    options.combinationList = combos_;
+    return options;
 }
 
 void MainWindow::refreshCombinations() {

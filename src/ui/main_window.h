@@ -127,7 +127,9 @@ private:
     void buildMenus(QWidget* bar);
     void addShortcuts();
     void refreshCombinations();
-    report::ExtraPages reportExtras(FrameKind kind, const FrameSheet& sheet, int setting);
+    // What the report takes from the window besides the sheet: the stored
+    // Young's modulus and the combinations.
+    report::ReportPageOptions reportOptions() const;
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();

@@ -6,18 +6,19 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "program_settings.h"
+
 namespace honegumi::ui {
 
 namespace {
-const QString kKey = QStringLiteral("recentFiles");
+const QString kKey = QString::fromLatin1(report::kRecentFilesKey);
 
 QString normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 }  // namespace
 
 RecentFiles::RecentFiles(QObject* parent)
     : QObject(parent),
-      settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("honegumi"),
-                                            QStringLiteral("honegumi"))) {}
+      settings_(report::openSettings()) {}
 
 RecentFiles::RecentFiles(const QString& iniFile, QObject* parent)
     : QObject(parent), settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}

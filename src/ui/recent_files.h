@@ -19,7 +19,7 @@ class RecentFiles : public QObject {
 public:
     static constexpr int kMaxFiles = 8;
 
-    // Keeps the list in the program's user settings.
+    // Keeps the list in the program's settings (program_settings.h).
     explicit RecentFiles(QObject* parent = nullptr);
     // Keeps the list in that INI file (tests, other set-ups).
     explicit RecentFiles(const QString& iniFile, QObject* parent = nullptr);

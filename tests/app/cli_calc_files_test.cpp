@@ -68,7 +68,7 @@ TEST_F(CliCalcFiles, TextOfEachFileInTurnAndTheFailuresInTheirOwnLines) {
                          "==> " + missing() + " <==\nエラー: ファイルが見つかりません (I/O エラー 2)\n\n" +
                          "==> " + zeroSpan() + " <==\n" + zeroSingle + "エラー: 0 による浮動小数点数除算.\n\n" +
                          "==> " + examplePath("arch.arm") + " <==\n" + arch);
-    EXPECT_EQ(r.err, missing() + ": ファイルが見つかりません (I/O エラー 2)\n" + zeroSpan() + ": 0 による浮動小数点数除算.\n");
+    EXPECT_EQ(r.err, aboutFile(missing(), "ファイルが見つかりません (I/O エラー 2)") + aboutFile(zeroSpan(), "0 による浮動小数点数除算."));
 
     const Result good = run("calc " + example("portal.mrm") + " " + example("leanto.grm"));
     EXPECT_EQ(good.code, 0);

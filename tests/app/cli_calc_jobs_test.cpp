@@ -133,14 +133,16 @@ TEST_F(CliCalcJobs, ManyThreadsPrintWhatOneFileAtATimePrints) {
         part += names_[i];
         part += " <==\n";
         part += t.out;
-        // The one-file command names a file it cannot read; in the list
-        // of many the name is the line's start.
+        // One file alone names itself in its failure as the run over many
+        // does: "honegumi: FILE: message".
         const std::string named = "honegumi: " + names_[i] + ": ";
-        const std::string error = t.err.rfind(named, 0) == 0 ? t.err.substr(named.size()) : t.err;
-        if (t.code) part += "エラー: " + error;
+        if (t.code) {
+            ASSERT_EQ(t.err.rfind(named, 0), 0u) << t.err;
+            part += "エラー: " + t.err.substr(named.size());
+        }
         textOut += part;
-        textErr += t.code ? names_[i] + ": " + error : std::string();
-        merged += part + (t.code ? names_[i] + ": " + error : std::string());
+        textErr += t.err;
+        merged += part + t.err;
         jsonl += jsonLine(names_[i], json[i].out);
         jsonArray += (i ? ",\n" : "") + ("{\n  \"file\": \"" + names_[i] + "\",\n") + json[i].out.substr(2);
         jsonArray.pop_back();
@@ -231,7 +233,7 @@ TEST_F(CliCalcJobs, AFailureIsToldBeforeTheListGoesOn) {
     ASSERT_EQ(::write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
     // The line of the missing file comes while the list is still open.
     std::string said;
-    const std::string want = missing + ": ファイルが見つかりません (I/O エラー 2)\n";
+    const std::string want = "honegumi: " + missing + ": ファイルが見つかりません (I/O エラー 2)\n";
     while (said.size() < want.size()) {
         pollfd p{err[0], POLLIN, 0};
         if (::poll(&p, 1, 20000) <= 0) break;

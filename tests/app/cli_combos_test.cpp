@@ -13,6 +13,7 @@
 
 namespace {
 
+using honegumi::testing::aboutFile;
 using honegumi::testing::Cli;
 using honegumi::testing::quote;
 using honegumi::testing::Result;
@@ -71,7 +72,7 @@ TEST_F(CliCombos, CombinationFileBesideTheProject) {
     writeCombo("honegumi-combinations 1\n長期\t1\n");
     r = run("combos " + quote(project_) + " --tsv");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "荷重組合せのファイル '" + project_ + ".combo' を読めません.\n2 行目: 名称と 6 つの係数をタブで区切ってください (2 項目あります).\n既定の荷重組合せを使います.\n");
+    EXPECT_EQ(r.err, aboutFile(project_, "荷重組合せのファイル '" + project_ + ".combo' を読めません.\n2 行目: 名称と 6 つの係数をタブで区切ってください (2 項目あります).\n既定の荷重組合せを使います."));
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
     r = run("calc --json " + quote(project_));
     EXPECT_EQ(r.code, 0);  // the project computed; the combinations fell back to the defaults
@@ -102,5 +103,5 @@ TEST_F(CliCombos, IncompleteAndUsage) {
     }
     r = run("combos " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "honegumi: " + (dir_ / "none.mrm").string() + ": ファイルが見つかりません (I/O エラー 2)\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "ファイルが見つかりません (I/O エラー 2)"));
 }

@@ -15,6 +15,7 @@
 
 namespace {
 
+using honegumi::testing::aboutFile;
 using honegumi::testing::Cli;
 using honegumi::testing::quote;
 using honegumi::testing::Result;
@@ -54,7 +55,7 @@ TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     const std::string nul = portalWithLine("nul.mrm", 11, "1\0"s "2");
     Result r = run("calc " + nul);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'1\\x002' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile(path("nul.mrm"), "'1\\x002' は浮動小数点数ではありません."));
     r = run("calc --json " + nul);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("\"error\": \"'1\\\\x002' は浮動小数点数ではありません.\""), std::string::npos) << r.out;
@@ -62,15 +63,15 @@ TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     // Escape sequences of a damaged file never reach the terminal.
     r = run("calc " + portalWithLine("esc.mrm", 11, "\x1b]0;owned\x07\x1b[2J"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'\\x1B]0;owned\\x07\\x1B[2J' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile(path("esc.mrm"), "'\\x1B]0;owned\\x07\\x1B[2J' は浮動小数点数ではありません."));
 
     // Ten million characters on one line: 80 of them in the message.
     r = run("calc " + portalWithLine("huge.mrm", 11, std::string(10'000'000, '9') + "x"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
     r = run("report " + quote(path("huge.mrm")) + " -o " + quote(path("r.txt")));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
 }
 
 TEST_F(CliFiles, LostOutputIsAFailure) {
@@ -85,7 +86,8 @@ TEST_F(CliFiles, LostOutputIsAFailure) {
     // the failure is lost as well.
     const Result r = run("calc --json " + portalWithLine("bad.mrm", 11, "x"), "/dev/full");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'x' は浮動小数点数ではありません.\n標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
+    EXPECT_EQ(r.err, aboutFile(path("bad.mrm"), "'x' は浮動小数点数ではありません.") +
+                         "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
 }
 
 TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
@@ -95,7 +97,7 @@ TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
     std::filesystem::create_symlink("/dev/zero", dir_ / "zero.arm");
     for (const std::string& name : {std::string("held.mrm"), std::string("zero.arm")}) {
         SCOPED_TRACE(name);
-        const std::string refused = "'" + path(name) + "' は通常のファイルではありません.\n";
+        const std::string refused = aboutFile(path(name), "'" + path(name) + "' は通常のファイルではありません.");
         Result r = run("calc " + quote(path(name)));
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, refused);
@@ -115,7 +117,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
         ::chmod(ro.c_str(), 0444);
         Result r = run("report " + example("portal.mrm") + " -o " + quote(ro));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "honegumi: " + ro + ": アクセスが拒否されました (I/O エラー 13)\n");
+        EXPECT_EQ(r.err, aboutFile(ro, "アクセスが拒否されました (I/O エラー 13)"));
         EXPECT_EQ(slurp(ro), "mine");
 
         // A link is followed to its file, which keeps its permissions.
@@ -134,7 +136,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
     // A missing folder: the Japanese text, not the C library's English one.
     const Result r = run("report " + example("portal.mrm") + " -o " + quote(path("none/r.txt")));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "honegumi: " + path("none/r.txt") + ": ファイルが見つかりません (I/O エラー 2)\n");
+    EXPECT_EQ(r.err, aboutFile(path("none/r.txt"), "ファイルが見つかりません (I/O エラー 2)"));
     // Nothing but the files of the test is left in the folder.
     size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++n;

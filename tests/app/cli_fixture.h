@@ -28,6 +28,11 @@ inline std::string slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// A command's message about its file: "honegumi: FILE: message", one line.
+inline std::string aboutFile(const std::string& file, const std::string& message) {
+    return "honegumi: " + file + ": " + message + "\n";
+}
+
 inline std::string quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -42,7 +47,9 @@ protected:
     // No display and no platform plugin: the command must not need one.
     // env: assignments put before the command, e.g. "LD_DEBUG=libs".
     Result run(const std::string& args, const std::string& env = "") const {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env + " " + quote(HONEGUMI_BINARY) +
+        // The program's settings (which `report` reads) in the scratch folder.
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" +
+                                quote((dir_ / "config").string()) + " " + env + " " + quote(HONEGUMI_BINARY) +
                                 " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
                                 quote((dir_ / "err").string());
         const int status = std::system(cmd.c_str());

@@ -207,7 +207,7 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
         for (const std::string& name : special) {
             r = run(w.args(in(name)));
             EXPECT_EQ(r.code, 1);
-            EXPECT_EQ(r.err, "ファイル '" + in(name) + "' に書き込めません: '" + in(name) + "' は通常のファイルではありません.\n");
+            EXPECT_EQ(r.err, "honegumi: " + in(name) + ": 通常のファイルではありません (パイプやデバイスには書き込みません)\n");
         }
         EXPECT_TRUE(fs::is_fifo(in("fifo")));
         if (special.size() > 1) {

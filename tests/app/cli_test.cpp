@@ -110,21 +110,22 @@ TEST_F(Cli, FailuresAndUsage) {
     // A file that cannot be read, or is not a project file.
     Result r = run("calc " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "honegumi: " + (dir_ / "none.mrm").string() + ": ファイルが見つかりません (I/O エラー 2)\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "ファイルが見つかりません (I/O エラー 2)"));
     r = run("calc " + file("frame.txt", "0\r\n"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "'" + (dir_ / "frame.txt").string() + "' は骨組早見ＱＸのファイルではありません.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "frame.txt").string(),
+                               "'" + (dir_ / "frame.txt").string() + "' は骨組早見ＱＸのファイルではありません."));
     // A bad line in the file.
     r = run("calc " + file("bad.arm", "x\r\n"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "''x'' は整数ではありません.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "bad.arm").string(), "''x'' は整数ではありません."));
     EXPECT_EQ(r.out, "");
     // A file whose calculation fails: l = 0 divides by zero at k.
     std::string text = slurp(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm");
     text.replace(text.find("\r\n10\r\n20000\r\n"), 6, "\r\n0\r\n");
     r = run("calc " + file("zero.mrm", text));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "0 による浮動小数点数除算.\n");
+    EXPECT_EQ(r.err, aboutFile((dir_ / "zero.mrm").string(), "0 による浮動小数点数除算."));
     r = run("calc --json " + file("zero.mrm", text));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("\"panels\": []"), std::string::npos);
@@ -296,3 +297,38 @@ TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
         }
     }
 }
+
+// An argument that is neither a command, nor Qt's own option, nor a project
+// file is a usage error of the program itself: exit 2 and the usage on
+// stderr, found before the GUI library is loaded (so no window, and no
+// display needed).
+TEST_F(Cli, UnknownWordsAreUsageErrors) {
+    const Result help = run("--help");
+    ASSERT_EQ(help.code, 0);
+    for (const std::string& args :
+         {std::string("--bogus"), std::string("version"), std::string("-x"), std::string("--version extra"),
+          std::string("--help more"), std::string("notes.txt"), example("portal.mrm") + " " + example("gable.yrm"),
+          std::string("-style"), std::string("-reverse=1"), std::string("-platform=offscreen"), std::string("--bogus=1 ") + example("portal.mrm")}) {
+        SCOPED_TRACE(args);
+        Result r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, help.out);
+        r = run(args, "LD_DEBUG=libs");
+        EXPECT_NE(r.err.find("libstdc++"), std::string::npos) << "LD_DEBUG gave no record";
+        EXPECT_EQ(r.err.find("honegumi_gui"), std::string::npos);
+        EXPECT_EQ(r.err.find("libQt"), std::string::npos);
+    }
+}
+
+#if HONEGUMI_HAVE_GUI
+// Qt's own options still reach the window, before or after the file.
+TEST_F(Cli, QtOptionsGoToTheWindow) {
+    for (const std::string& args : {"-platform offscreen " + example("portal.mrm"),
+                                    "--platform offscreen -reverse " + example("gable.yrm") + " -style=Fusion"}) {
+        SCOPED_TRACE(args);
+        const Result r = run(args, "HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 XDG_RUNTIME_DIR=" + quote(dir_.string()));
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+#endif

@@ -11,6 +11,7 @@
 
 #include "frame_cases.h"
 #include "member_design.h"
+#include "section_selection.h"
 
 using namespace honegumi;
 using namespace honegumi::mech;
@@ -125,4 +126,91 @@ TEST(MemberDesign, TermsAndGroups) {
     EXPECT_EQ(groups, "ab柱 be梁 ec梁 cd柱 ");
     // A rafter's length is its slope: √(5² + 2²).
     EXPECT_NEAR(static_cast<double>(designMembers(gable)[1].length), std::sqrt(29.0), 1e-15);
+}
+
+// The girder's deflection under 長期 and the column tops' drift under 短期,
+// by hand: δ = 5wl⁴/(384EI) − |Mb|l²/(8EI) = 27.0282 − 16.5028 = 10.5253 mm
+// (EI = 205000 N/mm² × 23,500 cm⁴; the stiffness solution knows no rounded
+// k, so Mb = −4H with H from the exact k = 2350/5050: 15.90050 kN), and for P = 10 kN at b (case 6) the
+// virtual-work drift of a pinned portal δ = Ph²(2h/Ic + l/Ig)/(12E) =
+// 5.3436 mm; the symmetric roof load adds no sway.
+TEST(MemberDesign, DeflectionAndDrift) {
+    CalcInput in;
+    in.fields = {{"Edit1", "4"},  {"Edit2", "10"}, {"Edit3", "23500"}, {"Edit4", "20200"},
+                 {"Edit5", "10"}, {"Edit12", "10"}};
+    in.setting = 0;
+    in.ticked = {true, false, false, false, false, true};
+    const FrameModel model = computeFrameCases(FrameKind::Portal, in).model;
+    DesignSettings s = settings();
+    const MemberDesign d =
+        checkMembers(model, {{"長期", {1, 0, 0, 0, 0, 0}}, {"短期 地震→", {1, 0, 0, 0, 0, 1}}}, {}, s);
+    ASSERT_EQ(d.deflection.size(), 1u);
+    EXPECT_EQ(d.deflection[0].combination, "長期");
+    EXPECT_EQ(d.deflection[0].member, "bc");
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].delta), -10.525337714923857, 1e-9);
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].ratio), 0.0010525337714923858, 1e-12);
+    EXPECT_NEAR(static_cast<double>(d.deflection[0].limit), 1 / 300.0, 1e-15);
+    EXPECT_TRUE(d.deflection[0].ok);
+    ASSERT_EQ(d.drift.size(), 2u);
+    for (const DriftCheck& c : d.drift) {
+        EXPECT_EQ(c.combination, "短期 地震→");
+        EXPECT_NEAR(static_cast<double>(c.delta), 5.343554594172443, 1e-9) << c.node;
+        EXPECT_NEAR(static_cast<double>(c.ratio), 0.0013358886485431106, 1e-12);
+        EXPECT_TRUE(c.ok);
+    }
+    // A stricter drift limit, 1/1000, fails the frame.
+    s.driftLimit = 1000;
+    EXPECT_FALSE(checkMembers(model, {{"短期 地震→", {1, 0, 0, 0, 0, 1}}}, {}, s).pass);
+}
+
+// 自動選定 against a brute force written here: every pair of 細幅 girders
+// and 広幅 columns checked with its own Ix as Ig and Ic, the passing ones
+// sorted by weight.
+TEST(SectionSelection, TheLightestPassingPairsOfABruteForce) {
+    CalcInput in;
+    in.fields = {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "1"}, {"Edit5", "10"}, {"Edit12", "10"}};
+    in.setting = 1;
+    in.ticked = {true, false, false, false, false, true};
+    SelectionRequest req;
+    req.kind = FrameKind::Portal;
+    req.input = in;
+    req.combinations = {{"長期", {1, 0, 0, 0, 0, 0}}, {"短期 地震→", {1, 0, 0, 0, 0, 1}}};
+    req.settings = settings();
+    req.girderSeries = Series::HNarrow;
+    req.columnSeries = Series::HWide;
+    const std::vector<SelectionCandidate> got = selectSections(req);
+
+    struct Found {
+        std::string girder, column;
+        double weight;
+    };
+    std::vector<Found> all;
+    for (const Section& g : catalogue(Series::HNarrow))
+        for (const Section& c : catalogue(Series::HWide)) {
+            CalcInput each = in;
+            each.fields["Edit3"] = inertiaText(g.props.Ix);
+            each.fields["Edit4"] = inertiaText(c.props.Ix);
+            DesignSettings s = req.settings;
+            s.girder.section = g;
+            s.column.section = c;
+            const MemberDesign d = checkMembers(computeFrameCases(FrameKind::Portal, each).model, req.combinations, {}, s);
+            // Girder 10 m, two columns of 4 m.
+            if (d.pass) all.push_back({g.name, c.name, g.props.w * 10 + c.props.w * 8});
+        }
+    std::sort(all.begin(), all.end(), [](const Found& a, const Found& b) {
+        return a.weight != b.weight ? a.weight < b.weight
+                                    : (a.girder != b.girder ? a.girder < b.girder : a.column < b.column);
+    });
+    ASSERT_GE(all.size(), 5u);
+    ASSERT_EQ(got.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(got[i].girder.name, all[i].girder) << i;
+        EXPECT_EQ(got[i].column.name, all[i].column) << i;
+        EXPECT_NEAR(got[i].weight, all[i].weight, 1e-9);
+        EXPECT_LE(got[i].maxRatio, 1.0);
+        EXPECT_GT(got[i].maxRatio, 0.1);
+    }
+    // Nothing to check by: no pair.
+    req.combinations = {{"短期 風→", {1, 0, 0, 0, 1, 0}}};
+    EXPECT_TRUE(selectSections(req).empty());
 }

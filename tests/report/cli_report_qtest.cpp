@@ -7,6 +7,7 @@
 
 #include "pdf_tools.h"
 #include "portal_slots.h"
+#include "settings_folder.h"
 #include "project.h"
 
 using namespace honegumi;
@@ -25,6 +26,7 @@ Result runProgram(const QStringList& args) {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), honegumi::testing::scratchSettingsFolder());
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(HONEGUMI_BINARY), args);
     Result r;

@@ -65,12 +65,10 @@ class ComboPageTest : public QObject {
             c.printCombinations = printCombinations;
             return std::optional<OutputChoice>(c);
         });
-        ExtraPages extra;
-        extra.combinations = [in](bool forText) {
-            const mech::CombinationList list = mech::defaultCombinations();
-            return combinationPages("門　形", list, mech::combinationTable(FrameKind::Portal, in, list), forText);
-        };
-        runReportCommand(nullptr, store, FrameKind::Portal, sheet, 1, {}, in.ticked, extra);
+        ReportPageOptions options;
+        options.combinations = true;
+        options.combinationList = mech::defaultCombinations();
+        runReportCommand(nullptr, store, {FrameKind::Portal, 1, sheet, in.ticked}, options);
         setOutputChooser({});
     }
 

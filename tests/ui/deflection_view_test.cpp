@@ -47,9 +47,7 @@ class DeflectionViewTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        QSettings(QStringLiteral("honegumi"), QStringLiteral("honegumi")).clear();
+        report::openSettings()->clear();
     }
 
     void everyTabChecksAndDeforms() {
@@ -184,9 +182,6 @@ private slots:
             QVERIFY(d->grab().save(pngDir + "/deformed-arch-beyond-mid-span.png"));
         }
     }
-
-private:
-    QTemporaryDir config_;
 };
 
 QTEST_MAIN(DeflectionViewTest)

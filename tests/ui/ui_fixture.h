@@ -22,22 +22,15 @@
 #include "app_font.h"
 #include "main_window.h"
 #include "recent_files.h"
+#include "settings_folder.h"
 #include "tab_view.h"
 #include "widgets.h"
 
 namespace honegumi::ui::testing {
 
-#ifdef Q_OS_WIN
-// On Windows every test program running at the same time shares the user's
-// AppData folder (elsewhere ctest gives each its own XDG_CONFIG_HOME), so one
-// program's saved settings could reach another: each keeps them in a folder
-// of its own.
-inline const bool kOwnSettingsFolder = [] {
-    static QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    return true;
-}();
-#endif
+// Each test program keeps its settings in a folder of its own, before any
+// window reads them.
+inline const bool kOwnSettingsFolder = !honegumi::testing::scratchSettingsFolder().isEmpty();
 
 // The lines of a project file as written (CR LF between them); none when
 // it cannot be read.

@@ -9,17 +9,16 @@
 #include <QtGlobal>
 
 #include "diagram_render.h"
-#include "../file_argument.h"
+#include "../command_line.h"
 #include "file_error.h"
 #include "gui_entry.h"
 #include "numeric.h"
 #include "project.h"
+#include "project_run.h"
 
 namespace honegumi {
 
 namespace {
-
-const char kUsage[] = "usage: honegumi diagram FILE -o OUT.svg|OUT.png|OUT.pdf [--case N] [--quantity M|Q|N]\n";
 
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
@@ -37,52 +36,30 @@ bool knownExtension(const std::string& out) {
 }  // namespace
 
 int runDiagramCommand(int argc, char** argv) {
-    std::string file, out, quantity = "M";
-    int loadCase = 0;
-    bool haveFile = false, haveOut = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if ((arg == "-o" || arg == "--output") && i + 1 < argc && !haveOut) {
-            out = argv[++i];
-            haveOut = true;
-        } else if (arg == "--case" && i + 1 < argc) {
-            const std::string n = argv[++i];
-            if (n.size() != 1 || n[0] < '1' || n[0] > '6') {
-                std::fprintf(stderr, "--case: 1 から 6 の番号を指定してください\n%s", kUsage);
-                return 2;
-            }
-            loadCase = n[0] - '0';
-        } else if (arg == "--quantity" && i + 1 < argc) {
-            quantity = argv[++i];
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile || !haveOut || out.empty()) {
-        std::fputs(kUsage, stderr);
+    const cli::Command& command = *cli::findCommand("diagram");
+    const cli::Parse p = cli::parse(command, argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
+    const std::string& file = p.args.operands.front();
+    const std::string out = *p.args.value("-o");
+    const std::string quantity = p.args.value("--quantity").value_or("M");
+    const int loadCase = p.args.has("--case") ? p.args.value("--case")->front() - '0' : 0;
+    const std::string usage = cli::usageText(command);
+    if (out.empty()) {
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     if (!knownExtension(out)) {
-        std::fprintf(stderr, "%s: the output must end in .svg, .png or .pdf\n%s", out.c_str(), kUsage);
+        std::fprintf(stderr, "%s: the output must end in .svg, .png or .pdf\n%s", out.c_str(), usage.c_str());
         return 2;
     }
     report::Quantity q;
     if (!report::quantityOf(quantity, q)) {
-        std::fprintf(stderr, "--quantity: M、Q、N のいずれかを指定してください\n%s", kUsage);
+        std::fprintf(stderr, "--quantity: M、Q、N のいずれかを指定してください\n%s", usage.c_str());
         return 2;
     }
-    bool loaded = false;
     try {
         const files::ProjectState state = files::loadProjectFile(file);
-        loaded = true;
-        CalcInput in;
-        in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-        in.setting = state.setting;
-        in.ticked = state.ticked;
+        const CalcInput in = files::projectInput(state);
         // No display needed. On Windows the system's own platform needs
         // none and finds the installed fonts, where offscreen would read
         // fonts from one folder only.
@@ -94,21 +71,26 @@ int runDiagramCommand(int argc, char** argv) {
         char* qtArgv[] = {argv[0], nullptr};
         QGuiApplication app(qtArgc, qtArgv);
         const report::DiagramSource source = report::diagramSource(state.kind, in);
-        report::writeDiagramFile(out, source, q, loadCase);
+        try {
+            report::writeDiagramFile(out, source, q, loadCase);
+        } catch (const CommandError& e) {
+            std::fputs(cli::fileError(out, files::commandReason(e)).c_str(), stderr);  // the output failed
+            return 1;
+        }
         int status = 0;
         if (source.tab.error) {
-            std::fprintf(stderr, "%s\n", source.tab.error->c_str());
+            std::fputs(cli::fileError(file, *source.tab.error).c_str(), stderr);
             status = 1;
         }
         for (const auto& c : source.tab.cases)
             if (!c.consistent) {
-                std::fprintf(stderr, "case %d: 式と整合しません (closure %.3g)\n", c.number, static_cast<double>(c.closure));
+                std::fprintf(stderr, "honegumi: %s: case %d: 式と整合しません (closure %.3g)\n", file.c_str(), c.number,
+                             static_cast<double>(c.closure));
                 status = 1;
             }
         return status;
     } catch (const CommandError& e) {
-        // A file that failed is the project until it is read, then the output.
-        std::fprintf(stderr, "%s\n", files::commandFileMessage(loaded ? out : file, e).c_str());
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
 }

@@ -1,35 +1,36 @@
 // honegumi report FILE -o OUT: loads a project file as Open does and writes
 // the calculation sheet of its kind, base condition or shape from the sheet
 // as loaded (nothing is recalculated), as PDF or plain text by OUT's
-// extension. Needs no display.
+// extension. Needs no display. The pages are those of the window's report
+// (report_pages.h); the drift list under the diagrams takes Young's modulus
+// from --young N, else the one stored by the diagram window, as the
+// window's report does.
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "../command_line.h"
+#include "../young_option.h"
 #include "combo_file.h"
-#include "combo_page.h"
-#include "deflection_render.h"
-#include "diagram_render.h"
-#include "../file_argument.h"
 #include "file_error.h"
-#include "frame_cases.h"
 #include "gui_entry.h"
 #include "message_text.h"
 #include "numeric.h"
 #include "page_render.h"
 #include "params.h"
+#include "program_settings.h"
 #include "project.h"
+#include "report_pages.h"
 #include "report_template.h"
 #include "text_grid.h"
 
 namespace honegumi {
 
 namespace {
-
-const char kUsage[] = "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams] [--combinations]\n";
 
 enum class OutFormat { Pdf, Text, Unknown };
 
@@ -54,89 +55,59 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }  // namespace
 
 int runReportCommand(int argc, char** argv) {
-    std::string file, out;
-    bool haveFile = false, haveOut = false, diagrams = false, combinations = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--diagrams") {
-            diagrams = true;
-        } else if (arg == "--combinations") {
-            combinations = true;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "-o" || arg == "--output") {
-            if (haveOut || i + 1 >= argc) {
-                std::fputs(kUsage, stderr);
-                return 2;
-            }
-            out = argv[++i];
-            haveOut = true;
-        } else if (!takeFileArgument(arg, file, haveFile)) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
-    if (!haveFile || !haveOut || out.empty()) {
-        std::fputs(kUsage, stderr);
+    const cli::Command& command = *cli::findCommand("report");
+    const cli::Parse p = cli::parse(command, argc, argv);
+    if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
+    const std::string& file = p.args.operands.front();
+    const std::string out = *p.args.value("-o");
+    const bool diagrams = p.args.has("--diagrams"), combinations = p.args.has("--combinations");
+    if (out.empty()) {
+        std::fputs(cli::usageText(command).c_str(), stderr);
         return 2;
     }
     const OutFormat format = formatOf(out);
     if (format == OutFormat::Unknown) {
         std::fprintf(stderr, "%s: the output must end in .pdf or .txt\n%s",
-                     texts::shownText(out, texts::kQuotedNameLimit).c_str(), kUsage);
+                     texts::shownText(out, texts::kQuotedNameLimit).c_str(), cli::usageText(command).c_str());
         return 2;
     }
 
-    bool loaded = false;
     try {
         const files::ProjectState state = files::loadProjectFile(file);
-        loaded = true;
+        const report::ReportProject project{state.kind, state.setting, state.sheet, state.ticked};
         report::ParameterStore store;
-        const std::string name = report::fillReport(state.kind, store, state.sheet, state.setting);
-        const report::ReportDef* def = report::findReport(name);
-        if (!def) throw CommandError("レポート '" + name + "' がありません.");
-        auto pages = report::layoutReport(*def, store);
-        // "応力図を印刷": one page more, or its table in the text.
-        auto inputOf = [&] {
-            CalcInput in;
-            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-            in.setting = state.setting;
-            in.ticked = state.ticked;
-            return in;
-        };
-        // The drift list under the diagrams, with steel's modulus.
-        auto withDrift = [&](report::PlacedPage page) {
-            report::appendDriftList(page, report::deflectionSource(state.kind, inputOf(), mech::kSteelYoung));
-            return page;
-        };
-        auto diagramSource = [&] {
-            CalcInput in;
-            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-            in.setting = state.setting;
-            in.ticked = state.ticked;
-            return report::diagramSource(state.kind, in);
-        };
-        if (diagrams && format == OutFormat::Text) pages.push_back(withDrift(report::diagramTablePage(diagramSource())));
-        // "荷重組合せを印刷": the combinations beside the file (or the defaults) after the report.
+        const report::ReportDef& def = report::fillProjectReport(store, project);
+        report::ReportPageOptions options;
+        options.diagrams = diagrams;
+        options.textGrid = format == OutFormat::Text;
+        // "荷重組合せを印刷": the combinations beside the file (or the defaults).
         std::optional<std::string> comboError;
-        auto addCombinationPages = [&] {
-            if (!combinations) return;
+        if (combinations) {
             const files::ComboLoad load = files::loadCombinationFile(file);
             comboError = load.error;
             if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
-            CalcInput in;
-            in.fields = files::fieldTexts(state.kind, state.setting, state.sheet);
-            in.setting = kindInfo(state.kind).settingGroup ? state.setting : -1;
-            in.ticked = state.ticked;
-            const auto more = report::combinationPages(
-                kindInfo(state.kind).caption, load.list, mech::combinationTable(state.kind, in, load.list),
-                format == OutFormat::Text);
-            pages.insert(pages.end(), more.begin(), more.end());
+            options.combinations = true;
+            options.combinationList = load.list;
+        }
+        // The window's modulus (the diagram window's setting) unless --young
+        // gives one: the same drift list as the window's report.
+        if (const auto young = p.args.value("--young"))
+            parseYoung(young->c_str(), options.young);
+        else if (diagrams)
+            options.young = report::storedYoung();
+        // A failure from here on is the output's.
+        auto write = [&](const std::function<void()>& save) {
+            try {
+                save();
+                return true;
+            } catch (const CommandError& e) {
+                std::fputs(cli::fileError(out, files::commandReason(e)).c_str(), stderr);
+                return false;
+            }
         };
-        if (format == OutFormat::Text) addCombinationPages();
         if (format == OutFormat::Text) {
-            report::saveTextFile(out, report::renderTextGrid(pages));
+            const auto pages = report::reportPages(def, store, project, options);
+            if (!write([&] { report::saveTextFile(out, report::renderTextGrid(pages)); })) return 1;
         } else {
             // No display needed. On Windows the system's own platform needs
             // none and finds the installed fonts, where offscreen would read
@@ -148,18 +119,18 @@ int runReportCommand(int argc, char** argv) {
             int qtArgc = 1;
             char* qtArgv[] = {argv[0], nullptr};
             QGuiApplication app(qtArgc, qtArgv);
-            if (diagrams) pages.push_back(withDrift(report::diagramPage(diagramSource())));
-            addCombinationPages();
-            report::writePdfFile(out, pages, {},
-                                 report::reportDocumentInfo(report::reportHeading(*def, store), file));
+            const auto pages = report::reportPages(def, store, project, options);
+            if (!write([&] {
+                    report::writePdfFile(out, pages, {}, report::reportDocumentInfo(report::reportHeading(def, store), file));
+                }))
+                return 1;
         }
         if (comboError) {
-            std::fprintf(stderr, "%s\n", comboError->c_str());
+            std::fputs(cli::fileError(file, *comboError).c_str(), stderr);
             return 1;
         }
     } catch (const CommandError& e) {
-        // A file that failed is the project until it is read, then the output.
-        std::fprintf(stderr, "%s\n", files::commandFileMessage(loaded ? out : file, e).c_str());
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "../command_line.h"
 #include "app_font.h"
 #include "app_icon.h"
 #include "gui_entry.h"
@@ -45,7 +46,7 @@ int runWindow(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options out of the arguments
     const QStringList args = QApplication::arguments();
     if (args.size() > 2) {
-        std::fputs("usage: honegumi [FILE]\n", stderr);
+        std::fputs(cli::usageText(cli::windowCommand()).c_str(), stderr);
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("honegumi"));
