@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "message_text.h"
 
 namespace honegumi::files {
 
@@ -41,11 +40,6 @@ std::string commandReason(const CommandError& e) {
     std::string r = fileReason(f->code());
     if (!f->detail().empty()) r += ": " + f->detail();
     return r;
-}
-
-std::string commandFileMessage(const std::string& file, const CommandError& e) {
-    if (!dynamic_cast<const FileError*>(&e)) return e.what();
-    return "honegumi: " + texts::shownText(file, texts::kQuotedNameLimit) + ": " + commandReason(e);
 }
 
 }  // namespace honegumi::files

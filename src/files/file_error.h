@@ -1,7 +1,7 @@
-// A failed file operation with the system's error number, and the texts the
-// commands give for it. what() stays the error-box text of the window
+// A failed file operation with the system's error number, and the reasons
+// the commands give for it. what() stays the error-box text of the window
 // (fileErrorText: "I/O エラー (2)." and the like); a command names the file
-// and gives a reason a person understands:
+// and gives commandReason, a reason a person understands:
 //   honegumi: examples/x.mrm: ファイルが見つかりません (I/O エラー 2)
 #pragma once
 
@@ -44,12 +44,7 @@ private:
 std::string fileReason(int code);
 
 // The reason of a failure as a command gives it: fileReason and the detail
-// for a FileError, what() for any other.
+// (or the refusal's own reason) for a FileError, what() for any other.
 std::string commandReason(const CommandError& e);
-
-// A command's message for a file that failed: "honegumi: FILE: REASON" for
-// a FileError (the name shown with its control characters visible), what()
-// for any other failure.
-std::string commandFileMessage(const std::string& file, const CommandError& e);
 
 }  // namespace honegumi::files

@@ -253,13 +253,13 @@ TEST(FileReasons, EveryCommonErrorHasItsReason) {
         const FileError e(code, fileErrorText(code));
         EXPECT_EQ(std::string(e.what()), fileErrorText(code));
         EXPECT_EQ(commandReason(e), text);
-        EXPECT_EQ(commandFileMessage("a/x.mrm", e), "honegumi: a/x.mrm: " + text);
     }
-    // Any other failure keeps its text.
-    EXPECT_EQ(commandFileMessage("a/x.mrm", CommandError("'x' は浮動小数点数ではありません.")), "'x' は浮動小数点数ではありません.");
-    // A name is shown with its control characters visible.
-    EXPECT_EQ(commandFileMessage("a\x1b.mrm", FileError(ENOENT, "I/O エラー (2).")),
-              "honegumi: a\\x1B.mrm: ファイルが見つかりません (I/O エラー 2)");
+    // Any other failure keeps its text; a refusal without an error number
+    // its own reason.
+    EXPECT_EQ(commandReason(CommandError("'x' は浮動小数点数ではありません.")), "'x' は浮動小数点数ではありません.");
+    const FileError fifo = FileError::refusal("'p' は通常のファイルではありません.", "通常のファイルではありません");
+    EXPECT_EQ(std::string(fifo.what()), "'p' は通常のファイルではありません.");
+    EXPECT_EQ(commandReason(FileError(fifo, "ファイル 'p' に書き込めません: ")), "通常のファイルではありません");
     // The failures of Open and Save carry their numbers.
     try {
         loadProjectFile("/nonexistent-folder/x.mrm");
