@@ -255,7 +255,8 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
 // whole; output to a full standard output reports the disk's error, 28.
 TEST_F(CliReliability, AFullDiskFailsAndLeavesTheOldFile) {
     for (const std::string& args : {"check " + example("portal.mrm"), "check --json " + example("portal.mrm"),
-                                    "combos " + example("gable.yrm"), "combos --tsv " + example("gable.yrm")}) {
+                                    "combos " + example("gable.yrm"), "combos --tsv " + example("gable.yrm"),
+                                    "design " + example("portal.mrm"), "design --json " + example("portal.mrm")}) {
         SCOPED_TRACE(args);
         const Result r = run(args, "/dev/full");
         EXPECT_EQ(r.code, 1);
@@ -319,7 +320,7 @@ TEST_F(CliReliability, EveryCommandNamesTheFileAndTheReason) {
         {path(std::string(300, 'n') + ".mrm"), "ファイル名が長すぎます (I/O エラー 36)"},
         {path("none/x.mrm"), "ファイルが見つかりません (I/O エラー 2)"},
     };
-    std::vector<std::string> commands = {"calc", "calc --json", "check", "check --json", "combos"};
+    std::vector<std::string> commands = {"calc", "calc --json", "check", "check --json", "combos", "design"};
 #if HONEGUMI_HAVE_GUI
     commands.push_back("report -o " + quote(path("r.txt")));
     commands.push_back("diagram -o " + quote(path("d.svg")));
