@@ -4,11 +4,16 @@
 // as files a second, for the text, --jsonl --no-mechanics and --jsonl
 // output, in one thread (--jobs 1) and with the default number of jobs.
 // The full --jsonl (diagrams, check, displacements, combinations) runs the
-// first 200 files only: it costs about a thousand times the calculation.
+// first 200 files only: it costs some hundred times the calculation. Last,
+// the full --jsonl written to a file in a process of its own, for its files a
+// second and its peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -101,3 +106,69 @@ BENCHMARK_CAPTURE(manyFiles, jsonl_1job, Format::JsonLines, 1u)->Unit(benchmark:
 BENCHMARK_CAPTURE(manyFiles, jsonl, Format::JsonLines, 0u)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+namespace {
+
+// `calc --json` of one sample file in process, all the mechanics included:
+// loading, the calculation, the diagrams, the check, the displacements, the
+// combinations and the JSON text.
+void calcJson(benchmark::State& state, const char* sample) {
+    const std::string file = (fs::path(HONEGUMI_EXAMPLES) / sample).string();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const honegumi::FileResult r = honegumi::calcFile(file, true);
+        const std::string j = honegumi::jsonText(r.run, r.kind, r.error, nullptr, true);
+        bytes = j.size();
+        benchmark::DoNotOptimize(j);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(calcJson, portal, "portal.mrm");
+BENCHMARK_CAPTURE(calcJson, gable, "gable.yrm");
+BENCHMARK_CAPTURE(calcJson, arch, "arch.arm");
+BENCHMARK_CAPTURE(calcJson, irregular_portal, "irregular.irm");
+BENCHMARK_CAPTURE(calcJson, lean_to, "leanto.grm");
+
+namespace {
+
+// `calc --files-from LIST --jsonl` with the mechanics and the default jobs,
+// written to a file, run in a child process so that its peak resident memory
+// is its own: 2,000 and 8,000 names (the 2,000 files over again), for the
+// memory that must not grow with the count.
+void jsonlToFile(benchmark::State& state) {
+    const auto& names = folder().names();
+    const size_t count = static_cast<size_t>(state.range(0));
+    honegumi::CalcFilesOptions o;
+    for (size_t i = 0; i < count; ++i) o.files.push_back(names[i % names.size()]);
+    o.jsonLines = true;
+    o.mechanics = true;
+    const std::string out = (fs::temp_directory_path() / ("honegumi-jsonl-bench-" + std::to_string(::getpid()))).string();
+    long peakKb = 0;
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const int code = fd < 0 ? 3 : honegumi::runCalcFiles(o, honegumi::CalcFilesOutput{fd, fd});
+            ::_exit(code);
+        }
+        int status = 0;
+        struct rusage usage {};
+        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    fs::remove(out);
+    state.counters["files_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
+    state.counters["jobs"] = honegumi::defaultCalcJobs();
+}
+
+}  // namespace
+
+BENCHMARK(jsonlToFile)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

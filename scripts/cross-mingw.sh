@@ -156,12 +156,12 @@ for f in examples/*; do
     [ "$(identify -format %wx%h "$OUT/$n.diagram.linux.png")" = "$(identify -format %wx%h "$OUT/$n.diagram.wine.png")" ] || failed=1
   else echo "DIFFERENT: diagram -o png $n (no picture)"; failed=1; fi
 done
-# SVG: the same on Linux; a build without Qt Svg refuses it with its message.
+# SVG: the program's own writer, byte for byte the same as on Linux.
+"$L/src/app/honegumi" diagram examples/gable.yrm -o "$OUT/gable.diagram.linux.svg" >/dev/null 2>&1 || true
 svg_said=$("$RUN" "$EXE" diagram examples/gable.yrm -o "$OUT/gable.diagram.wine.svg" 2>&1 && echo "exit 0" ||
   echo "exit $?")
-if grep -q "<svg" "$OUT/gable.diagram.wine.svg" 2>/dev/null; then echo "diagram -o svg: written"
-elif echo "$svg_said" | grep -q "SVG を作成できません" && ! echo "$svg_said" | grep -q "^exit 0$"; then
-  echo "diagram -o svg: this build has no Qt Svg and says so: $(echo "$svg_said" | head -n 1)"
+if grep -q "<svg" "$OUT/gable.diagram.wine.svg" 2>/dev/null &&
+   cmp -s "$OUT/gable.diagram.linux.svg" "$OUT/gable.diagram.wine.svg"; then echo "diagram -o svg: written, the same as on Linux"
 else echo "diagram -o svg FAILED: $svg_said"; failed=1; fi
 # A Japanese file name, in and out.
 cp examples/portal.mrm "$OUT/門形.mrm"

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Cross-builds Qt 6.4.2 for 64-bit Windows (Core, Gui, Widgets,
-# PrintSupport, Test, the windows/offscreen platform plugins, and Qt Svg)
-# from Debian's source packages qt6-base and qt6-svg, with Debian's
-# MinGW-w64 compiler and Debian's Qt 6.4.2 host tools, into a prefix outside
-# the repository. A prefix that holds Qt already is reused as it is; Qt Svg
-# is added to it once its source can be fetched. Prints the prefix last.
+# PrintSupport, Test and the windows/offscreen platform plugins) from
+# Debian's source package qt6-base, with Debian's MinGW-w64 compiler and
+# Debian's Qt 6.4.2 host tools, into a prefix outside the repository. A
+# prefix that holds Qt already is reused as it is. Prints the prefix last.
+# (The program writes SVG with its own writer: it needs no Qt Svg.)
 #
 #   QT_MINGW_PREFIX  the prefix (default ~/.cache/honegumi/qt-mingw)
 #   QT_MINGW_WORK    downloads and build folders (default ~/.cache/honegumi/qt-mingw-build)
@@ -18,7 +18,6 @@ JOBS=${QT_MINGW_JOBS:-6}
 QT_VERSION=6.4.2
 STAMP="$PREFIX/honegumi-qt-complete"
 
-SVG_DONE="$PREFIX/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake"
 # Qt's Japanese texts are data, the same on every platform: Debian's
 # qt6-translations-l10n serves the Windows Qt too (its translations folder).
 copy_translations() {
@@ -29,7 +28,7 @@ copy_translations() {
   done
   return 0
 }
-if [ -f "$STAMP" ] && [ -f "$SVG_DONE" ]; then
+if [ -f "$STAMP" ]; then
   copy_translations
   echo "$PREFIX"
   exit 0
@@ -54,10 +53,6 @@ fetch() { # package, orig tarball pattern
   fi
 }
 [ -f "$STAMP" ] || fetch qt6-base "qt6-base_${QT_VERSION}*.orig.tar.xz"
-# Without Qt Svg the program builds without its SVG export; a later run
-# tries the download again.
-fetch qt6-svg "qt6-svg_${QT_VERSION}*.orig.tar.xz" ||
-  echo "qt-mingw.sh: the source of qt6-svg could not be fetched; building without Qt Svg" >&2
 
 unpack() { # orig tarball pattern, folder
   ls "$WORK/src"/$1 >/dev/null 2>&1 || return 0
@@ -69,7 +64,6 @@ unpack() { # orig tarball pattern, folder
   fi
 }
 [ -f "$STAMP" ] || unpack "qt6-base_${QT_VERSION}*.orig.tar.xz" qtbase
-unpack "qt6-svg_${QT_VERSION}*.orig.tar.xz" qtsvg
 
 # No patch is needed: the one part of qtbase 6.4.2 that does not cross-build
 # from the source package (tablet events, for want of wintab.h) is turned off
@@ -98,17 +92,6 @@ if [ ! -f "$STAMP" ]; then
   cmake --build "$WORK/qtbase-build" -j"$JOBS"
   cmake --install "$WORK/qtbase-build"
   touch "$STAMP"
-fi
-
-# Qt Svg, against the Qt just installed.
-if [ -d "$WORK/qtsvg" ] && [ ! -f "$SVG_DONE" ]; then
-  cmake -G Ninja -S "$WORK/qtsvg" -B "$WORK/qtsvg-build" \
-    -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  cmake --build "$WORK/qtsvg-build" -j"$JOBS"
-  cmake --install "$WORK/qtsvg-build"
 fi
 
 copy_translations

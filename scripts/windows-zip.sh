@@ -60,12 +60,11 @@ for dll in $(find "$B/app" -name '*.dll' ! -path '*/CMakeFiles/*'); do
   copy_imports "$STAGE/$(basename "$dll")"
 done
 
-# Qt's plugins: the windows platform, the native widget style, the image
-# formats and, where Qt Svg is built, the SVG icons. offscreen serves
-# `-platform offscreen` (no display, as in the tests).
+# Qt's plugins: the windows platform, the native widget style and the image
+# formats. offscreen serves `-platform offscreen` (no display, as in the
+# tests). The diagrams' SVG is the program's own writer's: no Qt Svg.
 for p in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
-         imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qsvg.dll \
-         iconengines/qsvgicon.dll; do
+         imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll; do
   [ -f "$PREFIX/plugins/$p" ] || continue
   mkdir -p "$STAGE/$(dirname "$p")"
   cp "$PREFIX/plugins/$p" "$STAGE/$p"

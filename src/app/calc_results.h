@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "combo_file.h"
+#include "design_file.h"
+#include "design_run.h"
 #include "engine.h"
 #include "forces.h"
 #include "formula_check.h"
@@ -30,6 +32,10 @@ struct Run {
     mech::CombinationTable combinationResults;
     mech::TabCheck check;        // the stiffness solution of every computed case
     long double young = mech::kSteelYoung;
+    // The member design, where the project has sections (a design file
+    // beside it): the file as read and the check of the computed cases.
+    std::optional<files::DesignLoad> designFile;
+    std::optional<files::DesignRun> design;
 };
 
 // A file's outcome: no run when it could not be loaded; the kind when known

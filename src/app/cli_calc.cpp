@@ -22,6 +22,7 @@
 #include "engine.h"
 #include "forces.h"
 #include "formula_check.h"
+#include "json_design.h"
 #include "json_out.h"
 #include "jobs_option.h"
 #include "young_option.h"
@@ -94,11 +95,22 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         }
         j += run->out.writes.empty() ? "]" : "\n  ]";
         if (mechanics) {
-            j += ",\n  \"diagrams\": " + jsonDiagrams(run->diagrams);
-            j += ",\n  \"check\": " + jsonCheck(run->check);
-            j += ",\n  \"displacements\": " + jsonDisplacements(run->check, run->young);
-            j += ",\n  \"combinations\": " +
-                 jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+            j += ",\n  \"diagrams\": ";
+            appendJsonDiagrams(j, run->diagrams);
+            j += ",\n  \"check\": ";
+            j += jsonCheck(run->check);
+            j += ",\n  \"displacements\": ";
+            j += jsonDisplacements(run->check, run->young);
+            j += ",\n  \"combinations\": ";
+            j += jsonCombinations(run->combinationResults, run->combos.list, run->combos.error);
+            if (run->design) {
+                j += ",\n  \"design\": ";
+                j += jsonDesign(run->design->design, run->designFile->design.settings.method, run->design->provisional);
+                if (run->designFile->error) {
+                    j += ",\n  \"designFileError\": ";
+                    appendJsonString(j, *run->designFile->error);
+                }
+            }
         }
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
@@ -169,6 +181,12 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
         // The check and the displacements of the cases this run computed (a
         // case the core refused stays refused here).
         run.check = files::runComputedCheck(kind, in, young);
+        files::DesignLoad design = files::loadDesignFile(file);
+        if (design.found) {
+            run.design = files::runDesign(kind, in, run.combos.list, files::combinationTerms(run.combos.list),
+                                          design.design, young);
+            run.designFile = std::move(design);
+        }
     }
     r.kind = kind;
     r.error = run.out.error;

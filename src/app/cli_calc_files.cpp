@@ -11,7 +11,7 @@
 // is 1 when any file failed. The JSON objects are those of `calc --json`,
 // the diagrams, the check and the displacements included; --no-mechanics
 // leaves those three out, for studies where the formulas' results are all
-// that is wanted (they cost about a hundred times the calculation).
+// that is wanted (they cost about seventy times the calculation).
 //
 // Several threads compute the files (--jobs N, by default one a processor
 // up to eight): the reading thread hands the names out in order through a
@@ -177,7 +177,7 @@ public:
     };
 
     Files(const CalcFilesOptions& o, unsigned jobs)
-        : o_(o), jobs_(std::max(jobs, 1u)), slots_(std::make_unique<Slot[]>(kRing)) {}
+        : o_(o), jobs_(std::max(jobs, 1u)), ring_(kSlotsPerJob * jobs_), slots_(std::make_unique<Slot[]>(ring_)) {}
     ~Files() {
         {
             std::lock_guard<std::mutex> lock(m_);
@@ -189,11 +189,11 @@ public:
     }
 
     bool empty() const { return written_ == produced_; }
-    bool full() const { return produced_ - written_ >= kRing; }
+    bool full() const { return produced_ - written_ >= ring_; }
 
     // The next name, in a free slot (not full()).
     void add(const std::string& name) {
-        Slot& s = slots_[produced_ % kRing];
+        Slot& s = slots_[produced_ % ring_];
         s.name.assign(name);
         s.ready.store(0, std::memory_order_relaxed);
         bool more = false;
@@ -208,18 +208,18 @@ public:
     }
 
     // Whether the oldest slot not yet written out is computed.
-    bool frontReady() const { return !empty() && slots_[written_ % kRing].ready.load(std::memory_order_acquire); }
+    bool frontReady() const { return !empty() && slots_[written_ % ring_].ready.load(std::memory_order_acquire); }
 
     // The oldest slot not yet written out, once it is computed (not empty()).
     const Slot& front() {
-        Slot& s = slots_[written_ % kRing];
+        Slot& s = slots_[written_ % ring_];
         while (!s.ready.load(std::memory_order_acquire)) {
             std::unique_lock<std::mutex> lock(m_);
             if (claimed_ < produced_) {
                 // Rather than wait, the reading thread computes a file itself.
                 const size_t i = claimed_++;
                 lock.unlock();
-                Slot& mine = slots_[i % kRing];
+                Slot& mine = slots_[i % ring_];
                 render(mine.name, o_, mine.entry);
                 mine.ready.store(1, std::memory_order_release);
                 continue;
@@ -233,7 +233,10 @@ public:
     void pop() { ++written_; }
 
 private:
-    static constexpr size_t kRing = 1024;
+    // A few files ahead for each worker keeps them all busy while the
+    // output waits for the oldest; more would only hold more results (a
+    // file's JSON with the mechanics is some 50 kB) in memory.
+    static constexpr size_t kSlotsPerJob = 8;
 
     void work() {
         std::unique_lock<std::mutex> lock(m_);
@@ -242,7 +245,7 @@ private:
             if (claimed_ >= produced_) return;
             const size_t i = claimed_++;
             lock.unlock();
-            Slot& s = slots_[i % kRing];
+            Slot& s = slots_[i % ring_];
             render(s.name, o_, s.entry);
             lock.lock();
             s.ready.store(1, std::memory_order_release);
@@ -252,6 +255,7 @@ private:
 
     const CalcFilesOptions& o_;
     const unsigned jobs_;
+    const size_t ring_;
     const std::unique_ptr<Slot[]> slots_;
     size_t written_ = 0;  // the reading thread's alone
 

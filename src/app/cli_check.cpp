@@ -56,16 +56,26 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
         out += "  " + std::string(mech::kBeyondRange) + "\n";
         return;
     }
-    // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd.
-    out += "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
+    // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd: on a
+    // fixed base the table's M (inside in tension) and the reaction's M
+    // (counter-clockwise) differ in sign at a, so both are named.
+    bool fixedBase = false;
+    for (const mech::SupportForce& r : s.reactions)
+        fixedBase = fixedBase || check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed;
+    out += fixedBase && !cc.outsideFormulas ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
+                                            : "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
         out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
         if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
     }
     out += "\n";
     out += "  変位:";
-    for (const mech::Drift& dr : d.drift)
-        out += std::string("  δ") + dr.node + " = " + format("%.3f", dr.ux) + " mm (" + mech::driftText(dr.angle) + ")";
+    for (const mech::Drift& dr : d.drift) {
+        // A node that does not move reads 0, without a drift angle.
+        const std::string ratio = mech::driftText(dr.angle);
+        out += std::string("  δ") + dr.node + " = ";
+        out += dr.ux == 0 ? std::string("0 mm") : format("%.3f", dr.ux) + " mm" + (ratio == "0" ? "" : " (" + ratio + ")");
+    }
     out += "\n";
     for (const mech::GirderPoint& g : d.girder)
         out += std::string(g.midSpan ? "  中央のたわみ" : "  荷重点のたわみ") + " (x = " + format("%.3f", g.x) + " m) = " +

@@ -20,11 +20,24 @@ std::string num(long double v, bool& lost) {
 }
 
 std::string triple(long double a, long double b, long double c, bool& lost) {
-    return "[" + num(a, lost) + ", " + num(b, lost) + ", " + num(c, lost) + "]";
+    std::string t = "[";
+    t += num(a, lost);
+    t += ", ";
+    t += num(b, lost);
+    t += ", ";
+    t += num(c, lost);
+    t += ']';
+    return t;
 }
 
 // The end of a case's object: its error when a number was lost.
-std::string caseEnd(bool lost) { return lost ? ", \"error\": " + jsonString(mech::kBeyondRange) + "}" : "}"; }
+std::string caseEnd(bool lost) {
+    if (!lost) return "}";
+    std::string e = ", \"error\": ";
+    e += jsonString(mech::kBeyondRange);
+    e += '}';
+    return e;
+}
 
 }  // namespace
 

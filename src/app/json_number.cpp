@@ -33,6 +33,15 @@ constexpr uint64_t kPow10[21] = {
     0,  // 10^20 does not fit; built from 10^19 below
 };
 
+// 10^k as doubles, k = 0..16 (exact).
+constexpr double kPow10d[17] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+// "00", "01", ..., "99".
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // round(m·10^k / 2^s), ties to even, exactly in 128 bits (m < 2^53,
 // k ≤ 20, 0 < s < 128).
 uint64_t scaledRound(uint64_t m, int k, int s) {
@@ -63,6 +72,10 @@ bool fixed17(bool negative, double a, std::string& out) {
     // by the digits themselves.
     const int b = biased - 1023;
     int e = (b * 1233) >> 12;
+    // The estimate is at most one too small: one comparison with the power
+    // of ten above it settles most values at once (the powers below 1 are
+    // not exact doubles, and the digits settle the few left near them).
+    if (e + 1 >= 0 && e + 1 <= 15 && a >= kPow10d[e + 1]) ++e;
     uint64_t n = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 16 - e;
@@ -79,15 +92,23 @@ bool fixed17(bool negative, double a, std::string& out) {
     }
     if (n == 0 || e < -4 || e >= 17) return false;
 
+    // The 17 digits, two at a time.
     char digits[17];
-    for (int i = 16; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    for (int i = 15; i >= 1; i -= 2) {
+        const unsigned r = static_cast<unsigned>(n % 100);
+        n /= 100;
+        digits[i] = kDigitPairs[2 * r];
+        digits[i + 1] = kDigitPairs[2 * r + 1];
     }
+    digits[0] = static_cast<char>('0' + n);
     int nd = 17;
     while (nd > 1 && digits[nd - 1] == '0') --nd;
-    char buf[40];
-    char* p = buf;
+    // Written in place: a sign, at most 4 zeros before the digits, the
+    // digits, a point.
+    const size_t start = out.size();
+    out.resize(start + 24);
+    char* const first = out.data() + start;
+    char* p = first;
     if (negative) *p++ = '-';
     if (e >= 0) {
         const int whole = e + 1;
@@ -102,7 +123,7 @@ bool fixed17(bool negative, double a, std::string& out) {
         for (int i = 0; i < -e - 1; ++i) *p++ = '0';
         for (int i = 0; i < nd; ++i) *p++ = digits[i];
     }
-    out.append(buf, p);
+    out.resize(start + static_cast<size_t>(p - first));
     return true;
 }
 

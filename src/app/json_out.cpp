@@ -65,38 +65,83 @@ std::string jsonNumber(double v) {
 }
 
 std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent) {
-    if (d.cases.empty()) return "[]";
+    std::string j;
+    appendJsonDiagrams(j, d, indent);
+    return j;
+}
+
+void appendJsonDiagrams(std::string& j, const mech::TabDiagrams& d, const std::string& indent) {
+    if (d.cases.empty()) {
+        j += "[]";
+        return;
+    }
     const std::string in1 = indent + "  ", in2 = in1 + "  ", in3 = in2 + "  ";
-    std::string j = "[";
+    // Some 130 bytes a sample: the text grows once.
+    size_t samples = 0;
+    for (const mech::CaseDiagram& cd : d.cases)
+        for (const mech::MemberDiagram& md : cd.members) samples += md.samples.size() + md.extremes.size();
+    j.reserve(j.size() + samples * 130 + 1024);
+    auto nodeName = [&](int node) {
+        j += '"';
+        j += d.model.nodes[static_cast<size_t>(node)].name;
+        j += '"';
+    };
+    j += '[';
     for (size_t c = 0; c < d.cases.size(); ++c) {
         const mech::CaseDiagram& cd = d.cases[c];
-        j += c ? ",\n" + in1 : "\n" + in1;
-        j += "{\"case\": " + std::to_string(cd.number) + ", \"closure\": " + jsonNumber(cd.closure) +
-             ", \"consistent\": " + (cd.consistent ? "true" : "false") + ", \"members\": [";
+        j += c ? ",\n" : "\n";
+        j += in1;
+        j += "{\"case\": ";
+        j += std::to_string(cd.number);
+        j += ", \"closure\": ";
+        appendJsonNumber(j, static_cast<double>(cd.closure));
+        j += ", \"consistent\": ";
+        j += cd.consistent ? "true" : "false";
+        j += ", \"members\": [";
         for (size_t m = 0; m < cd.members.size(); ++m) {
             const mech::MemberDiagram& md = cd.members[m];
             const mech::Member& mem = d.model.members[static_cast<size_t>(md.member)];
-            j += m ? ",\n" + in2 : "\n" + in2;
-            j += "{\"from\": " + jsonString(std::string(1, d.model.nodes[static_cast<size_t>(mem.from)].name)) +
-                 ", \"to\": " + jsonString(std::string(1, d.model.nodes[static_cast<size_t>(mem.to)].name)) +
-                 ",\n" + in3 + "\"points\": [";
+            j += m ? ",\n" : "\n";
+            j += in2;
+            j += "{\"from\": ";
+            nodeName(mem.from);
+            j += ", \"to\": ";
+            nodeName(mem.to);
+            j += ",\n";
+            j += in3;
+            j += "\"points\": [";
             for (size_t p = 0; p < md.samples.size(); ++p) {
                 const mech::Sample& s = md.samples[p];
-                if (p) j += ", ";
-                j += "[" + jsonNumber(s.at.x) + ", " + jsonNumber(s.at.y) + ", " + jsonNumber(s.f.m) + ", " +
-                     jsonNumber(s.f.q) + ", " + jsonNumber(s.f.n) + "]";
+                j += p ? ", [" : "[";
+                for (double v : {s.at.x, s.at.y, s.f.m, s.f.q}) {
+                    appendJsonNumber(j, v);
+                    j += ", ";
+                }
+                appendJsonNumber(j, s.f.n);
+                j += ']';
             }
-            j += "],\n" + in3 + "\"extremes\": [";
+            j += "],\n";
+            j += in3;
+            j += "\"extremes\": [";
             for (size_t e = 0; e < md.extremes.size(); ++e) {
                 const mech::Extreme& x = md.extremes[e];
-                if (e) j += ", ";
-                j += "[" + jsonNumber(x.at.x) + ", " + jsonNumber(x.at.y) + ", " + jsonNumber(x.m) + "]";
+                j += e ? ", [" : "[";
+                appendJsonNumber(j, static_cast<double>(x.at.x));
+                j += ", ";
+                appendJsonNumber(j, static_cast<double>(x.at.y));
+                j += ", ";
+                appendJsonNumber(j, static_cast<double>(x.m));
+                j += ']';
             }
             j += "]}";
         }
-        j += "\n" + in1 + "]}";
+        j += "\n";
+        j += in1;
+        j += "]}";
     }
-    return j + "\n" + indent + "]";
+    j += "\n";
+    j += indent;
+    j += ']';
 }
 
 }  // namespace honegumi

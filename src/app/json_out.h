@@ -27,6 +27,7 @@ inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<dou
 // "extremes": [[x, y, M], ...]}, ...]}. `indent` is the indentation of the
 // array's own line.
 std::string jsonDiagrams(const mech::TabDiagrams& d, const std::string& indent = "  ");
+void appendJsonDiagrams(std::string& out, const mech::TabDiagrams& d, const std::string& indent = "  ");
 
 // The "combinations" object: {"fileError": text or null, "rows": [[symbol,
 // unit], ...], "list": [{"name", "factors": [6], "complete", "missing":

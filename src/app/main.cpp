@@ -113,7 +113,9 @@ int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return honegumi::runGuiCommand(honegumi::GuiCommand::Report, argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0)
-        return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, argc, argv);
+        return honegumi::runDiagramCli(argc, argv, [](int c, char** v) {
+            return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, c, v);
+        });
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "design") == 0) return honegumi::runDesignCommand(argc, argv);
     if (!windowArguments(argc, argv)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "member_motion.h"
 #include "member_path.h"
 
 namespace honegumi::mech {
@@ -51,6 +52,10 @@ bool withinRange(const CaseSolution& s, const CaseDisplacements& d) {
 CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s) {
     CaseDisplacements d;
     d.number = s.number;
+    // Each member's curvature integrated once for all its points.
+    std::vector<MemberMotion> motions;
+    motions.reserve(model.members.size());
+    for (size_t k = 0; k < model.members.size(); ++k) motions.emplace_back(s, static_cast<int>(k));
     long double base = 0;
     for (const Node& n : model.nodes)
         if (n.support != Support::Free) base = std::min(base, n.y);
@@ -90,7 +95,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
             g.member = static_cast<int>(k);
             g.t = (mid - a) / (b - a);
             g.x = mid;
-            g.uy = s.at(g.member, g.t).motion.uy;
+            g.uy = motions[k].motion(g.t).uy;
             if (std::fabs(g.uy) < 1e-6L) g.uy = 0;
             d.girder.push_back(g);
             break;
@@ -102,7 +107,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
             g.member = l.member;
             g.t = l.t0;
             g.x = MemberPath(model, l.member).point(l.t0).x;
-            g.uy = s.at(g.member, g.t).motion.uy;
+            g.uy = motions.at(static_cast<size_t>(l.member)).motion(g.t).uy;
             d.girder.push_back(g);
         }
     }
@@ -111,7 +116,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
         md.member = static_cast<int>(k);
         md.from = model.nodes[static_cast<size_t>(model.members[k].from)].name;
         md.to = model.nodes[static_cast<size_t>(model.members[k].to)].name;
-        md.peak = s.largestDeflection(static_cast<int>(k));
+        md.peak = motions[k].largestDeflection();
         d.members.push_back(md);
     }
     return d;

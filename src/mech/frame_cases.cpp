@@ -1,5 +1,6 @@
 #include "frame_cases.h"
 
+#include <cmath>
 #include <memory>
 
 #include "forces.h"
@@ -19,6 +20,38 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
         if (l.member != member) continue;
         for (long double t : {l.t0, l.t1})
             if (t > 0 && t < 1) c.breaks.push_back(t);
+    }
+    // dM/dt is linear between the breaks of a chord, and a cubic on the
+    // parabola under loads per horizontal or vertical projection (the measure
+    // of a vertical one has a kink at the crown, which such a load must not
+    // span). The shear is the resultant of the forces before the point across
+    // the member: its rounding is a few units in the last place of the
+    // largest resultant, at most the first support's reaction and every load
+    // of the case together (a distributed load over its member's length, an
+    // arc no longer than its span plus twice its rise twice over).
+    const FrameModel& model = st->model();
+    const LoadCase& lc = st->loadCase();
+    const Member& own = model.members[static_cast<size_t>(member)];
+    bool polynomial = true;
+    long double forces = std::fabs(lc.first.v) + std::fabs(lc.first.h);
+    for (const Load& l : lc.loads) {
+        const Member& mb = model.members[static_cast<size_t>(l.member)];
+        const Node& a = model.nodes[static_cast<size_t>(mb.from)];
+        const Node& b = model.nodes[static_cast<size_t>(mb.to)];
+        const long double length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y) + 4 * std::fabs(mb.rise);
+        forces += (std::fabs(l.fx) + std::fabs(l.fy)) * (l.point() ? 1 : length * std::fabs(l.t1 - l.t0));
+        if (l.member == member && own.parabolic && !l.point() &&
+            (l.per == Per::Length || (l.per == Per::Vertical && l.t0 < 0.5L && l.t1 > 0.5L)))
+            polynomial = false;
+    }
+    if (polynomial) {
+        const Node& a = model.nodes[static_cast<size_t>(own.from)];
+        const Node& b = model.nodes[static_cast<size_t>(own.to)];
+        c.slopeDegree = own.parabolic ? 3 : 1;
+        c.dx = b.x - a.x;
+        c.dy = b.y - a.y;
+        c.rise = own.parabolic ? own.rise : 0;
+        c.shearNoise = 1e-16L * forces;
     }
     return c;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "member_motion.h"
 #include "member_path.h"
 #include "stiffness.h"
 
@@ -209,54 +210,6 @@ std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     return out;
 }
 
-DeflectionPeak CaseSolution::largestDeflection(int member) const {
-    const Walker w(*this, member);
-    const Motion end = w.motion(1);
-    auto value = [&](long double t) { return w.deflection(t, w.motion(t), end); };
-    std::vector<long double> cuts{0.0L};
-    for (long double b : w.breaks())
-        if (b > 0 && b < 1) cuts.push_back(b);
-    cuts.push_back(1.0L);
-    DeflectionPeak best;
-    long double lo = 0, hi = 0;
-    const int samples = 12;
-    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const long double h = (cuts[k + 1] - cuts[k]) / samples;
-        if (!(h > 0)) continue;
-        for (int s = 0; s <= samples; ++s) {
-            const long double t = cuts[k] + h * s;
-            const long double v = value(t);
-            if (std::fabs(v) > std::fabs(best.value) || (s == 0 && k == 0)) {
-                best.t = t;
-                best.value = v;
-                lo = std::max(cuts[k], t - h);
-                hi = std::min(cuts[k + 1], t + h);
-            }
-        }
-    }
-    // Golden-section search of |deflection| around the best sample: the
-    // deflection is smooth between the cuts.
-    if (hi > lo) {
-        const long double g = 0.618033988749894848204586834365638118L;
-        long double a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
-        long double fc = std::fabs(value(c)), fd = std::fabs(value(d));
-        for (int it = 0; it < 60 && b - a > 1e-13L; ++it) {
-            if (fc > fd) {
-                b = d; d = c; fd = fc; c = b - g * (b - a); fc = std::fabs(value(c));
-            } else {
-                a = c; c = d; fc = fd; d = a + g * (b - a); fd = std::fabs(value(d));
-            }
-        }
-        const long double t = (a + b) / 2, v = value(t);
-        if (std::fabs(v) >= std::fabs(best.value)) {
-            best.t = t;
-            best.value = v;
-        }
-    }
-    const Vec2 p = w.path().point(best.t);
-    best.x = p.x;
-    best.y = p.y;
-    return best;
-}
+DeflectionPeak CaseSolution::largestDeflection(int member) const { return MemberMotion(*this, member).largestDeflection(); }
 
 }  // namespace honegumi::mech

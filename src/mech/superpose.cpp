@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forces.h"
+#include "inline_array.h"
 
 namespace honegumi::mech {
 
@@ -37,6 +38,20 @@ End endAt(const FrameModel& m, int node) {
     for (size_t i = 0; i < m.members.size(); ++i)
         if (m.members[i].from == node) return {static_cast<int>(i), 0};
     return {};
+}
+
+// A curve's value at t, from those already computed and kept. The first
+// few places asked are kept (the members' ends and load points for the
+// moment, the ends of the first pieces' samples for the shear, where every
+// combination asks), not every point a search passes through.
+constexpr size_t kKeptMoments = 16, kKeptShears = 8;
+long double recall(std::vector<std::pair<long double, long double>>& known,
+                   const std::function<long double(long double)>& f, long double t, size_t keep) {
+    for (const auto& [at, v] : known)
+        if (at == t) return v;
+    const long double v = f(t);
+    if (known.size() < keep) known.emplace_back(t, v);
+    return v;
 }
 
 }  // namespace
@@ -102,16 +117,52 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             if (factors[i] != 0) q += factors[i] * curves[i]->shear(t);
         return q;
     };
+    // The summed shear and the sum of its terms' sizes (for its rounding).
+    auto shearAndSize = [&](long double t, long double& size) {
+        long double q = 0;
+        size = 0;
+        for (size_t i = 0; i < curves.size(); ++i)
+            if (factors[i] != 0) {
+                const long double term = factors[i] * curves[i]->shear(t);
+                q += term;
+                size += std::fabs(term);
+            }
+        return q;
+    };
+    // The degree of the summed dM/dt, when every curve taking part knows it
+    // (the curves are those of one member).
+    int degree = 0;
+    long double noise = 0;  // of every term's rounding
+    const MemberCurve* geometry = nullptr;
+    for (size_t i = 0; i < curves.size(); ++i)
+        if (factors[i] != 0) {
+            const int d = curves[i]->slopeDegree;
+            degree = d < 0 || degree < 0 ? -1 : std::max(degree, d);
+            noise += std::fabs(factors[i]) * curves[i]->shearNoise;
+            geometry = curves[i];
+        }
+    if (!geometry || degree > 3) degree = -1;
+    // ds/dt at t: on a chord the same all along.
+    const long double chordSpeed = geometry ? std::hypot(geometry->dx, geometry->dy) : 0;
+    auto speed = [&](long double t) {
+        return geometry->rise == 0 ? chordSpeed : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+    };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
-    std::vector<long double> cuts{0.0L, 1.0L};
+    InlineArray<long double, 32> cuts;
+    auto cut = [&cuts](long double t) {
+        cuts.resize(cuts.size() + 1);
+        cuts[cuts.size() - 1] = t;
+    };
+    cut(0.0L);
+    cut(1.0L);
     for (size_t i = 0; i < curves.size(); ++i)
         if (factors[i] != 0)
             for (long double b : curves[i]->breaks)
-                if (b > 0 && b < 1) cuts.push_back(b);
+                if (b > 0 && b < 1) cut(b);
     std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.resize(static_cast<size_t>(std::unique(cuts.begin(), cuts.end()) - cuts.begin()));
 
     CurveExtremes e;
     bool first = true;
@@ -131,11 +182,61 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         // Sampled just inside the piece, so that a jump of the shear at a
         // point load does not count as a zero.
         const long double inset = (t1 - t0) * 1e-12L;
-        long double a = t0 + inset, qa = shear(a);
+        long double at[kSamples + 1], q[kSamples + 1];
+        bool known[kSamples + 1];
+        for (int k = 0; k <= kSamples; ++k) {
+            at[k] = k == 0 ? t0 + inset : k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
+            known[k] = false;
+        }
+        auto value = [&](int k) {
+            if (!known[k]) q[k] = shear(at[k]), known[k] = true;
+            return q[k];
+        };
+        // The sign of the shear at each sample. Where dM/dt = Q · ds/dt is a
+        // polynomial of degree d, from the one through d + 1 samples spread
+        // over the piece wherever it stands clear of the rounding (of Q, and
+        // that rounding carried through the interpolation), else evaluated.
+        int sign[kSamples + 1];
+        auto signOf = [](long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        if (degree >= 0) {
+            static constexpr int kNodes[4][4] = {{0}, {0, kSamples}, {0, 8, kSamples}, {0, 5, 11, kSamples}};
+            const int n = std::max(degree, 1);
+            const int* nodes = kNodes[n];
+            long double u[4], d[4], size = 0, fastest = 0;
+            const long double span = 1 / (at[kSamples] - at[0]);
+            for (int i = 0; i <= n; ++i) {
+                const int k = nodes[i];
+                long double terms = 0;
+                q[k] = shearAndSize(at[k], terms), known[k] = true;
+                const long double v = speed(at[k]);
+                size += terms;
+                fastest = std::max(fastest, v);
+                u[i] = (at[k] - at[0]) * span;
+                d[i] = q[k] * v;
+            }
+            // Divided differences: the Newton form through the nodes.
+            for (int j = 1; j <= n; ++j)
+                for (int i = n; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
+            if (geometry->rise != 0) fastest = std::max({fastest, speed(t0), speed(t1)});
+            // Lagrange's basis on these nodes stays below 3 in size on the piece.
+            const long double doubt = 3 * (n + 1) * (8 * noise + 1e-15L * size) * fastest;
+            for (int k = 0; k <= kSamples; ++k) {
+                if (known[k]) {
+                    sign[k] = signOf(q[k]);
+                    continue;
+                }
+                const long double x = (at[k] - at[0]) * span;
+                long double line = d[n];
+                for (int i = n - 1; i >= 0; --i) line = line * (x - u[i]) + d[i];
+                sign[k] = std::fabs(line) > doubt ? signOf(line) : signOf(value(k));
+            }
+        } else {
+            for (int k = 0; k <= kSamples; ++k) sign[k] = signOf(value(k));
+        }
         for (int k = 1; k <= kSamples; ++k) {
-            const long double b = k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
-            const long double qb = shear(b);
-            if ((qa < 0 && qb > 0) || (qa > 0 && qb < 0)) {
+            const long double a = at[k - 1], b = at[k];
+            if ((sign[k - 1] < 0 && sign[k] > 0) || (sign[k - 1] > 0 && sign[k] < 0)) {
+                const long double qa = value(k - 1), qb = value(k);
                 // Regula falsi with the Illinois step (the kept end's value
                 // halved), falling back to halving when it stalls: the zero
                 // to the last bits in a few evaluations.
@@ -162,11 +263,9 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                     if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
                 }
                 consider(lo + (hi - lo) / 2);
-            } else if (qb == 0) {
+            } else if (sign[k] == 0) {
                 consider(b);
             }
-            a = b;
-            qa = qb;
         }
     }
     return e;
@@ -183,6 +282,39 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
             computed[static_cast<size_t>(c.number - 1)] = true;
             byNumber[static_cast<size_t>(c.number - 1)] = &c;
         }
+    // The cases' curves with the values asked of them remembered: the
+    // combinations ask the same cases at the same places, and each value is
+    // the curve's own.
+    struct Remembered {
+        std::vector<std::pair<long double, long double>> moments, shears;
+    };
+    const size_t memberCount = model.members.size();
+    std::vector<Remembered> remembered(kCaseCount * memberCount);
+    std::vector<MemberCurve> kept(kCaseCount * memberCount);
+    for (int k = 0; k < kCaseCount; ++k) {
+        const CaseForces* c = byNumber[static_cast<size_t>(k)];
+        if (!c) continue;
+        for (size_t m = 0; m < memberCount; ++m) {
+            const MemberCurve* own = &c->members[m];
+            const size_t i = static_cast<size_t>(k) * memberCount + m;
+            MemberCurve& mc = kept[i];
+            Remembered* r = &remembered[i];
+            r->moments.reserve(kKeptMoments);
+            r->shears.reserve(kKeptShears);
+            // Two pointers: the functions stay inside std::function.
+            mc.moment = [r, own](long double t) { return recall(r->moments, own->moment, t, kKeptMoments); };
+            mc.shear = [r, own](long double t) { return recall(r->shears, own->shear, t, kKeptShears); };
+            mc.breaks = own->breaks;
+            mc.slopeDegree = own->slopeDegree;
+            mc.dx = own->dx;
+            mc.dy = own->dy;
+            mc.rise = own->rise;
+            mc.shearNoise = own->shearNoise;
+        }
+    }
+    auto curveOf = [&](const CaseForces* c, int member) -> const MemberCurve& {
+        return kept[static_cast<size_t>(c->number - 1) * memberCount + static_cast<size_t>(member)];
+    };
     // Support order, for the reaction pairs.
     std::vector<int> supportIndex(model.nodes.size(), -1);
     int supports = 0;
@@ -197,6 +329,10 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
         if (col.complete()) {
             std::vector<const CaseForces*> used;
             std::vector<long double> f;
+            used.reserve(kCaseCount);
+            f.reserve(kCaseCount);
+            std::vector<const MemberCurve*> curves;
+            curves.reserve(kCaseCount);
             for (int k = 0; k < kCaseCount; ++k)
                 if (comb.factors[static_cast<size_t>(k)] != 0) {
                     used.push_back(byNumber[static_cast<size_t>(k)]);
@@ -227,13 +363,13 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     long double v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)
-                            v += f[i] * used[i]->members[static_cast<size_t>(end.member)].moment(end.t);
+                            v += f[i] * curveOf(used[i], end.member).moment(end.t);
                     cell.value = slot(v);
                 } else {
                     // One search gives both rows of the member.
                     if (extremesOf.member != row.member) {
-                        std::vector<const MemberCurve*> curves;
-                        for (const CaseForces* c : used) curves.push_back(&c->members[static_cast<size_t>(row.member)]);
+                        curves.clear();
+                        for (const CaseForces* c : used) curves.push_back(&curveOf(c, row.member));
                         extremesOf = {row.member, summedExtremes(curves, f)};
                     }
                     const CurveExtremes& e = extremesOf.e;

@@ -30,6 +30,17 @@ struct MemberCurve {
     // Parameters strictly inside (0, 1) where the curve has a kink or the
     // load changes: point loads, the ends of distributed loads.
     std::vector<long double> breaks;
+    // Where the moment is a polynomial in t between the breaks: its degree
+    // less one, the degree of dM/dt (1 on a straight member under uniform
+    // loads, 3 on a parabola under loads per horizontal or vertical
+    // projection that do not cross its crown; -1: not known), with the
+    // member's chord and rise, which give ds/dt (Q = dM/dt / (ds/dt)), and
+    // a bound of the rounding of Q's values (kN). The search evaluates such
+    // curves only where the sign of their sum is in doubt, with the same
+    // results as where it evaluates everywhere.
+    int slopeDegree = -1;
+    long double dx = 0, dy = 0, rise = 0;
+    long double shearNoise = 0;
 };
 
 // What superposition needs of one computed case.

@@ -1,28 +1,16 @@
 #include "deflection_render.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "displacements.h"
 #include "labels.h"
-#include "page_render.h"
+#include "painter_backend.h"
+#include "text_metrics.h"
 
 namespace honegumi::report {
 
 namespace {
-
-const QColor kFrame(150, 150, 150);
-const QColor kShape(20, 70, 170);
-const QColor kText(30, 30, 30);
-const QColor kMuted(110, 110, 110);
-const QColor kWarn(200, 0, 0);
 
 QString number(long double v, int decimals = 3) { return QString::number(static_cast<double>(v), 'f', decimals); }
 QString sci(long double v) { return QString::number(static_cast<double>(v), 'e', 1); }
@@ -31,245 +19,20 @@ QString title(const DeflectionSource& s, int n) {
     return QStringLiteral("%1  %2").arg(n).arg(QString::fromStdString(files::caseCaption(s.kind, s.setting, n)));
 }
 
-QFont font(qreal px) {
-    QFont f = reportFont();
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
-    return f;
-}
-
-// The sample points of every member, t equally spaced.
-constexpr int kSamples = 41;
-
 }  // namespace
 
-DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young) {
-    DeflectionSource s;
-    s.kind = kind;
-    s.setting = input.setting;
-    s.young = young;
-    s.check = mech::checkTab(kind, input, young);
-    return s;
+void paintOutsideNotes(QPainter& painter, const DiagramLayout& diagrams, const DeflectionSource& source) {
+    draw::Canvas canvas(draw::reportFontMetrics());
+    drawOutsideNotes(canvas, diagrams, source);
+    paintPicture(painter, canvas.take());
 }
 
-long double magnification(const DeflectionSource& source, size_t c) {
-    const mech::FrameModel& m = source.check.model;
-    const mech::CaseSolution& s = source.check.solution.cases.at(c);
-    long double extent = 0, largest = 0;
-    for (const mech::Node& n : m.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
-    for (size_t k = 0; k < m.members.size(); ++k)
-        for (const mech::MemberPoint& p : s.shape(static_cast<int>(k), kSamples))
-            largest = std::max(largest, std::hypot(p.motion.ux, p.motion.uy) / 1000);
-    // Below a nanometre per metre of frame nothing moves but the rounding
-    // (a load that the members carry by axial force alone).
-    if (!(largest > 1e-9L * extent) || !(extent > 0)) return 1;
-    const long double want = extent / 8 / largest;
-    const long double decade = std::pow(10.0L, std::floor(std::log10(want)));
-    for (long double step : {5.0L, 2.0L, 1.0L})
-        if (step * decade <= want) return step * decade;
-    return decade;
-}
-
-void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source) {
-    const mech::TabCheck& check = source.check;
-    mech::FrameModel& model = diagrams.tab.model;
-    if (model.nodes.size() != check.model.nodes.size()) return;
-    for (size_t c = 0; c < check.cases.size(); ++c) {
-        if (!check.cases[c].outsideFormulas) continue;
-        const mech::CaseSolution& s = check.solution.cases[c];
-        mech::LoadCase lc = check.model.cases[static_cast<size_t>(s.loadCase)];
-        const mech::FrameModel& m = check.model;
-        const int last = m.members.back().to;
-        for (const mech::SupportForce& r : s.reactions) {
-            if (r.node == m.members.front().from)
-                lc.first = {r.fy, r.fx, s.moment(0, 0)};
-            else if (r.node == last)
-                lc.last = {r.fy, r.fx, s.moment(static_cast<int>(m.members.size()) - 1, 1)};
-        }
-        lc.nodeMoments.clear();
-        model.cases.push_back(lc);
-        diagrams.tab.cases.push_back(mech::diagramOf(model, model.cases.back()));
-    }
-    std::sort(diagrams.tab.cases.begin(), diagrams.tab.cases.end(),
-              [](const mech::CaseDiagram& a, const mech::CaseDiagram& b) { return a.number < b.number; });
-}
-
-void paintOutsideNotes(QPainter& p, const DiagramLayout& diagrams, const DeflectionSource& source) {
-    if (diagrams.cells.size() != 6) return;
-    p.save();
-    for (const mech::CaseCheck& c : source.check.cases) {
-        if (!c.outsideFormulas) continue;
-        const QRectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
-        const qreal px = std::clamp(cell.height() / 15, 9.0, 14.0);
-        p.setFont(font(px));
-        const QFontMetricsF fm(p.font());
-        p.setPen(kWarn);
-        p.drawText(QRectF(cell.left() + 6, cell.bottom() - fm.height() - 4, cell.width() - 12, fm.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(mech::kOutsideFormulasNote));
-    }
-    p.restore();
-}
-
-DiagramLayout paintDeflections(QPainter& p, const QRectF& rect, const DeflectionSource& source, qreal fontPixels) {
-    DiagramLayout layout;
-    const mech::TabCheck& check = source.check;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const qreal cw = rect.width() / 2, ch = rect.height() / 3;
-    const qreal px = fontPixels > 0 ? fontPixels : std::clamp(ch / 15, 9.0, 14.0);
-    p.setFont(font(px));
-    const QFontMetricsF fm(p.font());
-    if (check.error && check.cases.empty()) {
-        p.setPen(kWarn);
-        p.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(*check.error));
-        p.restore();
-        return layout;
-    }
-    const mech::FrameModel& model = check.model;
-    for (size_t c = 0; c < check.cases.size(); ++c) {
-        const mech::CaseCheck& cc = check.cases[c];
-        const mech::CaseSolution& s = check.solution.cases[c];
-        const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
-        const QRectF cell(rect.left() + col * cw, rect.top() + row * ch, cw, ch);
-        layout.cells.push_back(cell);
-        p.setPen(QPen(QColor(200, 200, 200), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(cell.adjusted(1, 1, -1, -1));
-        p.setPen(kText);
-        const QRectF head(cell.left() + 6, cell.top() + 3, cell.width() - 12, fm.height());
-        p.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, title(source, cc.number));
-        const long double mag = magnification(source, c);
-        const mech::CaseDisplacements d = mech::displacementsOf(model, s);
-        if (!mech::withinRange(s, d)) {
-            // Nothing to draw to scale: the reason in the cell.
-            const QString why = QString::fromUtf8(mech::kBeyondRange);
-            p.setPen(kWarn);
-            const QRectF box = cell.adjusted(6, head.height() + 6, -6, -6);
-            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, why);
-            layout.labels.push_back(box);
-            layout.texts.push_back(why);
-            continue;
-        }
-        const qreal k = static_cast<qreal>(mag) / 1000;  // mm → m, magnified
-        // The box of the frame and of its deflected shape.
-        qreal x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-        auto grow = [&](qreal x, qreal y) {
-            x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
-        };
-        std::vector<std::vector<mech::MemberPoint>> shapes;
-        for (size_t m = 0; m < model.members.size(); ++m) {
-            shapes.push_back(s.shape(static_cast<int>(m), kSamples));
-            for (const mech::MemberPoint& mp : shapes.back()) {
-                grow(static_cast<qreal>(mp.x), static_cast<qreal>(mp.y));
-                grow(static_cast<qreal>(mp.x) + k * static_cast<qreal>(mp.motion.ux), static_cast<qreal>(mp.y) + k * static_cast<qreal>(mp.motion.uy));
-            }
-        }
-        // Two lines at the bottom: the magnification and the girder's deflection, or the note.
-        QStringList foot;
-        foot << QStringLiteral("変形倍率 ×%1").arg(QString::number(static_cast<double>(mag), 'g', 6));
-        for (const mech::GirderPoint& g : d.girder)
-            if (g.midSpan) foot.last() += QStringLiteral("　中央のたわみ %1 mm").arg(number(g.uy));
-        QString note;
-        if (cc.outsideFormulas) note = QString::fromUtf8(mech::kOutsideFormulasNote);
-        const qreal footH = fm.height() * (note.isEmpty() ? 1 : 2) + 4;
-        // Room beside the frame for the drift labels.
-        const qreal side = fm.horizontalAdvance(QStringLiteral("δ=-888.888mm")) + 10;
-        const QRectF area(cell.left() + side, head.bottom() + fm.height() * 0.6, cell.width() - 2 * side,
-                          cell.height() - head.height() - footH - fm.height() * 1.4);
-        const qreal w = std::max(1e-9, x1 - x0), h = std::max(1e-9, y1 - y0);
-        const qreal scale = std::min(area.width() / w, area.height() / h);
-        const QPointF origin(area.center().x() - (x0 + x1) / 2 * scale, area.center().y() + (y0 + y1) / 2 * scale);
-        auto map = [&](qreal x, qreal y) { return QPointF(origin.x() + x * scale, origin.y() - y * scale); };
-        // The frame, then the supports.
-        p.setPen(QPen(kFrame, 1.2));
-        for (const auto& shape : shapes) {
-            QPolygonF line;
-            for (const mech::MemberPoint& mp : shape) line << map(static_cast<qreal>(mp.x), static_cast<qreal>(mp.y));
-            p.drawPolyline(line);
-        }
-        const qreal tri = std::max(4.0, px * 0.6);
-        for (const mech::Node& n : model.nodes) {
-            if (n.support == mech::Support::Free) continue;
-            const QPointF at = map(static_cast<qreal>(n.x), static_cast<qreal>(n.y));
-            p.setPen(QPen(kFrame, 1));
-            if (n.support == mech::Support::Fixed) {
-                p.drawLine(at + QPointF(-tri, 0), at + QPointF(tri, 0));
-                for (int k = -2; k <= 2; ++k) p.drawLine(at + QPointF(k * tri / 2.5, 0), at + QPointF(k * tri / 2.5 - tri / 2, tri / 1.5));
-            } else {
-                const QPointF t[3] = {at, at + QPointF(-tri * 0.7, tri), at + QPointF(tri * 0.7, tri)};
-                p.drawPolygon(t, 3);
-            }
-        }
-        // The deflected shape.
-        p.setPen(QPen(kShape, 2));
-        for (const auto& shape : shapes) {
-            QPolygonF line;
-            for (const mech::MemberPoint& mp : shape)
-                line << map(static_cast<qreal>(mp.x) + k * static_cast<qreal>(mp.motion.ux),
-                            static_cast<qreal>(mp.y) + k * static_cast<qreal>(mp.motion.uy));
-            p.drawPolyline(line);
-        }
-        // The drift of the column tops beside them, outside the frame.
-        p.setPen(kText);
-        for (const mech::Drift& dr : d.drift) {
-            // The ridge's drift is in the lists; a column top that does not
-            // move (by symmetry, or held as the lean-to's knee) gets no label.
-            if (dr.node == 'e' || dr.ux == 0) continue;
-            const int ni = mech::nodeIndex(model, dr.node);
-            const mech::Node& n = model.nodes[static_cast<size_t>(ni)];
-            const mech::Motion& mo = s.nodes[static_cast<size_t>(ni)];
-            const QPointF still = map(static_cast<qreal>(n.x), static_cast<qreal>(n.y));
-            const QPointF moved = map(static_cast<qreal>(n.x) + k * static_cast<qreal>(mo.ux), static_cast<qreal>(n.y) + k * static_cast<qreal>(mo.uy));
-            const bool left = n.x <= (x0 + x1) / 2;
-            // Beside the node on the outer side, clear of both shapes.
-            const QPointF at(left ? std::min(still.x(), moved.x()) : std::max(still.x(), moved.x()), still.y());
-            const QString t1 = QStringLiteral("δ=%1mm").arg(number(dr.ux));
-            const QString t2 = QString::fromStdString(mech::driftText(dr.angle));
-            for (int line = 0; line < 2; ++line) {
-                const QString& t = line ? t2 : t1;
-                const qreal tw = fm.horizontalAdvance(t) + 2;
-                const QRectF box(left ? at.x() - tw - 6 : at.x() + 6, at.y() + (line - 1) * fm.height() + fm.height() * 0.5, tw, fm.height());
-                p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, t);
-                layout.labels.push_back(box);
-                layout.texts.push_back(t);
-            }
-        }
-        // The foot lines.
-        QRectF footBox(cell.left() + 6, cell.bottom() - footH, cell.width() - 12, fm.height());
-        p.setPen(kMuted);
-        p.drawText(footBox, Qt::AlignLeft | Qt::AlignVCenter, foot.join(QString()));
-        layout.labels.push_back(footBox);
-        layout.texts.push_back(foot.join(QString()));
-        if (!note.isEmpty()) {
-            footBox.translate(0, fm.height());
-            p.setPen(kWarn);
-            p.drawText(footBox, Qt::AlignLeft | Qt::AlignVCenter, note);
-            layout.labels.push_back(footBox);
-            layout.texts.push_back(note);
-        }
-    }
-    p.restore();
+DiagramLayout paintDeflections(QPainter& painter, const QRectF& rect, const DeflectionSource& source,
+                               qreal fontPixels) {
+    draw::Canvas canvas(draw::reportFontMetrics());
+    const DiagramLayout layout = drawDeflections(canvas, fromQt(rect), source, fontPixels);
+    paintPicture(painter, canvas.take());
     return layout;
-}
-
-void appendDriftList(PlacedPage& page, const DeflectionSource& source) {
-    const std::vector<std::string> lines = driftLines(source);
-    const int pitch = 4, room = static_cast<int>(lines.size()) * pitch + 4;
-    int top = 15;
-    bool drawing = false;
-    for (PlacedLine& item : page)
-        if (item.drawing) {
-            item.height = std::max(60, item.height - room);
-            top = item.top + item.height + 4;
-            drawing = true;
-        }
-    if (!drawing) {
-        for (const PlacedLine& item : page) top = std::max(top, item.top + pitch);
-        top += pitch;
-    }
-    for (const std::string& line : lines) {
-        page.push_back({"drift", line, 15, top, 180});
-        top += pitch;
-    }
 }
 
 QStringList checkLines(const DeflectionSource& source) {
@@ -291,41 +54,6 @@ QStringList checkLines(const DeflectionSource& source) {
             if (s.flagged)
                 bad << QStringLiteral("%1 剛性法 %2 / 公式 %3").arg(QString::fromStdString(s.symbol), number(s.stiffness), number(s.formula));
         out << head + QStringLiteral("検算 NG: ") + bad.join(QStringLiteral("、"));
-    }
-    return out;
-}
-
-std::vector<std::string> driftLines(const DeflectionSource& source) {
-    std::vector<std::string> out;
-    const mech::TabCheck& check = source.check;
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "変位（剛性法, E = %.0f N/mm²）", static_cast<double>(source.young));
-    out.push_back(buf);
-    for (size_t c = 0; c < check.solution.cases.size(); ++c) {
-        const mech::CaseSolution& s = check.solution.cases[c];
-        const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
-        std::string line = title(source, s.number).toStdString() + ":";
-        if (!mech::withinRange(s, d)) {
-            out.push_back(line + " " + mech::kBeyondRange);
-            continue;
-        }
-        for (const mech::Drift& dr : d.drift) {
-            if (dr.ux == 0)
-                std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);
-            else
-                std::snprintf(buf, sizeof buf, " δ%c %.3f mm (%s)", dr.node, static_cast<double>(dr.ux), mech::driftText(dr.angle).c_str());
-            line += buf;
-        }
-        line += "　たわみ";
-        for (const mech::GirderPoint& g : d.girder) {
-            if (g.midSpan)
-                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", static_cast<double>(g.uy));
-            else
-                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
-            line += buf;
-        }
-        if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
-        out.push_back(line);
     }
     return out;
 }

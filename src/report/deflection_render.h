@@ -1,48 +1,16 @@
-// The deflected shapes of a tab's cases drawn on a QPainter, and the texts
-// of the stiffness check and of the displacements: the diagram window's
-// "変形" view and 検算 lines, and the drift list of the report's diagram page.
-// Every solved case takes its cell of the 2 × 3 grid of the stress diagrams:
-// the frame to scale in grey, the deflected shape over it magnified by the
-// factor written in the cell, the drift of the column tops and the girder's
-// deflection beside it.
+// The deflected shapes (deflection_drawing.h) on a QPainter and the texts of
+// the stiffness check: the diagram window's "変形" view and 検算 lines.
 #pragma once
 
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <string>
-#include <vector>
-
-#include "diagram_render.h"
-#include "engine.h"
-#include "formula_check.h"
-#include "report_template.h"
+#include "deflection_drawing.h"
 
 class QPainter;
 
 namespace honegumi::report {
-
-struct DeflectionSource {
-    FrameKind kind = FrameKind::Portal;
-    int setting = 0;
-    long double young = mech::kSteelYoung;  // N/mm²
-    mech::TabCheck check;                   // the stiffness solution of every case and its comparison
-};
-
-// Solves the tab's cases by stiffness (those the formulas computed and those
-// whose load lies beyond mid-span) and checks them.
-DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young);
-
-// The magnification of a case's drawing: 1, 2 or 5 × 10ⁿ, so that its
-// largest displacement is drawn about an eighth of the frame's size.
-long double magnification(const DeflectionSource& source, size_t solvedCase);
-
-// Adds to the diagrams the cases that only the stiffness solution covers
-// (a load beyond mid-span): statics from the stiffness reactions at the first
-// support draws them like the others.
-void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source);
 
 // Writes the note of the cases no formula covers into their cells of a
 // diagram drawing.
@@ -55,13 +23,5 @@ DiagramLayout paintDeflections(QPainter& painter, const QRectF& rect, const Defl
 // or the flagged results with both values, or the note of a case no formula
 // covers.
 QStringList checkLines(const DeflectionSource& source);
-
-// Per case: the drift of the column tops with its angle and the girder's
-// deflection (the report's diagram page and its text output).
-std::vector<std::string> driftLines(const DeflectionSource& source);
-
-// Adds the drift list under the diagrams of the report's diagram page (the
-// drawing gives up the room it needs), or after the table of its text output.
-void appendDriftList(PlacedPage& page, const DeflectionSource& source);
 
 }  // namespace honegumi::report

@@ -1,32 +1,30 @@
-// The stress diagrams drawn on a QPainter: one routine for the diagram
-// window, the report page, the clipboard and the PNG, SVG and PDF files.
-// Every computed case of a tab takes its cell of a 2 × 3 grid laid out like
-// the tab's load-case boxes (cases 1 to 3 down the left, 4 to 6 down the
-// right): the frame to scale, the diagram drawn perpendicular to each member
-// on the side of its tension, filled, the values at the nodes and the
-// extremes written beside the curve, and the case's caption.
+// The stress diagrams as a drawing (drawing.h), without Qt: one routine for
+// the diagram window, the report page, the clipboard and the PNG, SVG and
+// PDF files (diagram_paint.h draws it on a QPainter; the SVG file is written
+// here, by the program's own writer, so that `honegumi diagram -o x.svg`
+// needs no Qt). Every computed case of a tab takes its cell of a 2 × 3 grid
+// laid out like the tab's load-case boxes (cases 1 to 3 down the left, 4 to
+// 6 down the right): the frame to scale, the diagram drawn perpendicular to
+// each member on the side of its tension, filled, the values at the nodes
+// and the extremes written beside the curve, and the case's caption.
 #pragma once
-
-#include <QRectF>
-#include <QString>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "drawing.h"
 #include "engine.h"
 #include "forces.h"
 #include "report_template.h"
-
-class QPainter;
 
 namespace honegumi::report {
 
 enum class Quantity { Moment, Shear, Axial };
 
 // "M", "Q", "N"; the Japanese name with its unit, e.g. "曲げモーメント M (kNm)".
-QString quantityLetter(Quantity q);
-QString quantityTitle(Quantity q);
+std::string quantityLetter(Quantity q);
+std::string quantityTitle(Quantity q);
 // The quantity of a letter ("M", "Q", "N", any case); false when none.
 bool quantityOf(const std::string& letter, Quantity& q);
 
@@ -39,8 +37,8 @@ struct DiagramSource {
     mech::TabDiagrams tab;
     CalcInput input;  // what the tab was calculated with
     // A load combination shown as one case (numbered 1): its caption for the
-    // cell, which then fills the whole rectangle.
-    QString combination;
+    // cell (UTF-8), which then fills the whole rectangle.
+    std::string combination;
 };
 
 // The formulas of the input run before rounding, the frame and its cases.
@@ -48,32 +46,43 @@ DiagramSource diagramSource(FrameKind kind, const CalcInput& input);
 
 // Where the labels went, for checks of the layout.
 struct DiagramLayout {
-    std::vector<QRectF> labels;
-    std::vector<QString> texts;
-    std::vector<QRectF> cells;
+    std::vector<draw::RectF> labels;
+    std::vector<std::string> texts;
+    std::vector<draw::RectF> cells;
 };
 
 struct DiagramOptions {
     int onlyCase = 0;       // 1..6: that case alone over the whole rectangle
-    qreal fontPixels = 0;   // 0: from the cell size
+    double fontPixels = 0;  // 0: from the cell size
     bool heading = false;   // a heading line with the kind and the quantity (the report page)
 };
 
-// Draws the diagrams of the quantity into the rectangle (device pixels).
-DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
-                            const DiagramOptions& options = {});
+// Draws the diagrams of the quantity into the rectangle (device pixels),
+// laid out with the canvas's font metrics.
+DiagramLayout drawDiagrams(draw::Canvas& canvas, const draw::RectF& rect, const DiagramSource& source, Quantity q,
+                           const DiagramOptions& options = {});
+
+// The drawing of a diagram file: its size in pixels (1200 × 1500, one case
+// 900 × 640) and its primitives with the heading, 10 pixels in from the edges.
+struct DiagramFilePicture {
+    double width = 0, height = 0;
+    draw::Picture picture;
+};
+DiagramFilePicture diagramFilePicture(const DiagramSource& source, Quantity q, int onlyCase);
+
+// The diagram file as SVG, made by the program's own writer.
+std::string diagramSvg(const DiagramSource& source, Quantity q, int onlyCase = 0);
+// Writes it (files::io::replaceFile). Throws CommandError.
+void writeDiagramSvg(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
+
+// True for a name ending in .svg (any case).
+bool isSvgName(const std::string& path);
 
 // The title of a case's cell: "1  等分布荷重".
-QString caseTitle(const DiagramSource& source, int loadCase);
+std::string caseTitle(const DiagramSource& source, int loadCase);
 
 // The text of a value as the panels show it: three decimals.
-QString valueText(long double v);
-
-// Writes the diagrams as PNG, SVG or PDF by the file's extension, made in
-// memory and then saved as the reports are (saveReportFile: the program's
-// one safe replace). Throws CommandError with the text for the error box (a
-// files::FileError when the file could not be written).
-void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
+std::string valueText(long double v);
 
 // The node and extreme values of every computed case as text lines (the
 // report's text output of the diagram page).

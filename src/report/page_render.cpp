@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include "numeric.h"
+#include "page_drawing.h"
+#include "painter_backend.h"
 #include "text_grid.h"
 
 namespace honegumi::report {
@@ -43,41 +45,10 @@ QFont reportFont() {
 }
 
 void paintPage(QPainter& painter, const PlacedPage& page, qreal dotsPerMm) {
-    painter.save();
-    const QFont font(reportFont(), painter.device());
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(font, painter.device());
-    const qreal ascent = metrics.ascent();
-    for (const PlacedLine& line : page) {
-        if (line.drawing) {
-            if (const auto* d = dynamic_cast<const PaintedDrawing*>(line.drawing.get())) {
-                painter.save();
-                d->paint(painter, QRectF(line.left * dotsPerMm, line.top * dotsPerMm, line.width * dotsPerMm,
-                                         line.height * dotsPerMm),
-                         dotsPerMm);
-                painter.restore();
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-            }
-            continue;
-        }
-        const QString text = QString::fromStdString(line.text);
-        const qreal x = line.left * dotsPerMm;
-        const qreal baseline = line.top * dotsPerMm + ascent;
-        const qreal room = std::min(line.width, kPageWidthMm - line.left) * dotsPerMm;
-        const qreal width = metrics.horizontalAdvance(text);
-        if (width > room && room > 0) {
-            painter.save();
-            painter.translate(x, baseline);
-            painter.scale(room / width, 1.0);
-            painter.drawText(QPointF(0, 0), text);
-            painter.restore();
-        } else {
-            painter.drawText(QPointF(x, baseline), text);
-        }
-    }
-    painter.restore();
+    const QtFontMetrics metrics(painter.device());
+    draw::Canvas canvas(metrics);
+    drawPage(canvas, page, dotsPerMm);
+    paintPicture(painter, canvas.take());
 }
 
 void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<PlacedPage>& pages,

@@ -1,5 +1,5 @@
 // Drawing of report pages on a QPainter: one renderer for the preview, the
-// printer and PDF files.
+// printer and PDF files, through the pages' drawing (page_drawing.h).
 #pragma once
 
 #include <QFont>
@@ -29,13 +29,8 @@ constexpr int kRenderDpi = 720;
 // font for the characters it lacks, no kerning.
 QFont reportFont();
 
-// A page drawing that paints itself into its box (device units).
-class PaintedDrawing : public PageDrawing {
-public:
-    virtual void paint(QPainter& painter, const QRectF& box, qreal dotsPerMm) const = 0;
-};
-
-// Draws one page. The painter's origin must be the paper's top-left corner
+// Draws one page (page_drawing.h), laid out with the metrics of the
+// painter's device. The painter's origin must be the paper's top-left corner
 // and dotsPerMm the device's resolution. Each line's top is at its item's
 // top and its baseline one font ascent below; a line wider than its box is
 // condensed horizontally to fit, never cut or wrapped.

@@ -255,7 +255,7 @@ void DiagramWindow::refresh() {
         report::DiagramSource s = *source_;
         s.tab = mech::combinationDiagrams(source_->tab, c, &missing_);
         s.ticked = {true, true, true, true, true, true};
-        s.combination = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
+        QString caption = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
         // The sum in short: "荷重 1 + 2 + 3 + 4 − 5", a factor other than ±1 before its case.
         QString sum;
         for (int k = 0; k < mech::kCaseCount; ++k) {
@@ -268,7 +268,8 @@ void DiagramWindow::refresh() {
             if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
             sum += QString::number(k + 1);
         }
-        if (!sum.isEmpty()) s.combination += QStringLiteral("　荷重 ") + sum;
+        if (!sum.isEmpty()) caption += QStringLiteral("　荷重 ") + sum;
+        s.combination = caption.toStdString();
         combined_ = std::move(s);
     }
     canvas_->setSource(shown(), quantity_);
@@ -290,7 +291,7 @@ void DiagramWindow::refresh() {
                          .arg(QString::number(static_cast<double>(young_), 'g', 10));
         else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
-                         .arg(report::quantityTitle(quantity_));
+                         .arg(QString::fromStdString(report::quantityTitle(quantity_)));
     }
     status_->setText(notes.join(QStringLiteral("\n")));
 }
@@ -334,12 +335,8 @@ void DiagramWindow::saveCommand() {
         if (!saved) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
-#if !HONEGUMI_HAVE_SVG
-    const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf)"));
-#else
     const std::optional<QString> name =
         saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
-#endif
     if (!name) return;
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");

@@ -12,7 +12,7 @@
 
 #include "combinations.h"
 #include "deflection_render.h"
-#include "diagram_render.h"
+#include "diagram_paint.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -10,6 +10,9 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include "painter_backend.h"
+#include "sketch_drawing.h"
+
 namespace honegumi::ui {
 
 QColor colourOf(int colour) {
@@ -131,49 +134,12 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 // ---- Sketches ----
 
 void drawSketch(QImage& image, const std::vector<SketchOp>& ops, int setting, const QFont& font) {
+    const QColor face = colourOf(kBtnFace);
+    const report::QtFontMetrics metrics(&image, &font);
+    draw::Canvas canvas(metrics);
+    drawSketch(canvas, ops, setting, draw::Color{face.red(), face.green(), face.blue(), face.alpha()});
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(font);
-    QColor penColour = Qt::black;
-    QColor brushColour = Qt::white;
-    const int under = setting == 1 ? 1 : 0;
-    for (const SketchOp& op : ops) {
-        if (op.when != -1 && op.when != under) continue;
-        const std::vector<int>& v = op.v;
-        switch (op.op) {
-            case Op::Pen: penColour = colourOf(v[0]); break;
-            case Op::Brush: brushColour = colourOf(v[0]); break;
-            case Op::Fill:
-                p.fillRect(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)), brushColour);
-                break;
-            case Op::Polyline: {
-                QPolygon poly;
-                for (size_t i = 0; i + 1 < v.size(); i += 2) poly << QPoint(v[i], v[i + 1]);
-                p.setPen(QPen(penColour, 0));
-                p.setBrush(Qt::NoBrush);
-                p.drawPolyline(poly);
-                break;
-            }
-            case Op::Ellipse:
-                // The outline lies within l..r-1 and t..b-1; the interior is
-                // filled with the brush.
-                p.setPen(QPen(penColour, 0));
-                p.setBrush(brushColour);
-                p.drawEllipse(QRect(v[0], v[1], v[2] - v[0] - 1, v[3] - v[1] - 1));
-                break;
-            case Op::Text: {
-                // Text output fills its cell with the brush, then writes the
-                // text in black with its top-left corner at the point.
-                const QString s = QString::fromStdString(op.text);
-                QFontMetrics fm(font);
-                QRect cell(v[0], v[1], fm.horizontalAdvance(s), fm.height());
-                p.fillRect(cell, brushColour);
-                p.setPen(Qt::black);
-                p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
-                break;
-            }
-        }
-    }
+    report::paintPicture(p, canvas.take(), &font);
 }
 
 SketchImage::SketchImage(QSize size, Copy copy, QWidget* parent)

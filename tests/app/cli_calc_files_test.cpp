@@ -1,6 +1,8 @@
 // `honegumi calc` over many files in one run (names as arguments, from a
 // list file or from standard input; text, JSON and JSON lines), and the
 // command line's independence of Qt.
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -84,6 +86,7 @@ TEST_F(CliCalcFiles, JsonLinesFromStandardInput) {
     const std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 4u) << r.out;
     EXPECT_EQ(out[0].rfind("{\"file\": \"" + examplePath("gable.yrm") + "\", \"kind\": \"Gable\", ", 0), 0u);
+    // N of the gable sample's fixed bases, the worked example's hand value (gable_test.cpp).
     EXPECT_NE(out[0].find("[\"Panel116\", \"123.034\"]"), std::string::npos);
     EXPECT_EQ(out[1], "{\"file\": \"" + missing() +
                           "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "
@@ -179,13 +182,17 @@ TEST_F(CliCalcFiles, NoMechanicsLeavesOutThreeSections) {
 // The command line needs none of Qt: the dynamic loader's own record of
 // every library it loads (LD_DEBUG=libs) names no Qt library for calc (its
 // JSON with the diagrams, the check, the displacements and the combinations
-// included), check, combos, help and version, while the report and diagram commands do load the GUI
-// library and Qt.
+// included), check, combos, the SVG diagrams (every case and quantity, one
+// case alone), help and version, while the report and the PNG and PDF
+// diagrams do load the GUI library and Qt.
 TEST_F(CliCalcFiles, CalcLoadsNoQt) {
+    const std::string svg = quote((dir_ / "d.svg").string());
     for (const std::string& args :
          {"calc " + example("portal.mrm"), "calc --json " + example("gable.yrm"),
           "calc --jsonl " + example("arch.arm") + " " + example("leanto.grm"), "check " + example("portal.mrm"),
           "check --json --young 100000 " + example("irregular.irm"), "combos --tsv " + example("portal.mrm"),
+          "diagram " + example("portal.mrm") + " -o " + svg,
+          "diagram " + example("arch.arm") + " -o " + quote((dir_ / "D.SVG").string()) + " --case 2 --quantity Q",
           std::string("--help"),
           std::string("--version")}) {
         SCOPED_TRACE(args);
@@ -195,16 +202,26 @@ TEST_F(CliCalcFiles, CalcLoadsNoQt) {
         EXPECT_EQ(r.err.find("libQt"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("honegumi_gui"), std::string::npos);
     }
+    std::ifstream written(dir_ / "d.svg");
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(text.find(">応力図　曲げモーメント M (kNm)</text>"), std::string::npos);
+    // Usage errors are told without Qt too.
+    const Result bad = run("diagram " + example("portal.mrm") + " -o " + svg + " --quantity X", "LD_DEBUG=libs");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err.find("libQt"), std::string::npos);
 #if HONEGUMI_HAVE_GUI
     const Result report = run("report " + example("portal.mrm") + " -o " + quote((dir_ / "r.txt").string()),
                               "LD_DEBUG=libs");
     EXPECT_EQ(report.code, 0);
     EXPECT_NE(report.err.find("honegumi_gui"), std::string::npos);
     EXPECT_NE(report.err.find("libQt6Core"), std::string::npos);
-    const Result diagram = run("diagram " + example("portal.mrm") + " -o " + quote((dir_ / "d.svg").string()),
-                               "LD_DEBUG=libs");
-    EXPECT_EQ(diagram.code, 0);
-    EXPECT_NE(diagram.err.find("honegumi_gui"), std::string::npos);
-    EXPECT_NE(diagram.err.find("libQt6Core"), std::string::npos);
+    for (const char* out : {"d.png", "d.pdf"}) {
+        const Result diagram =
+            run("diagram " + example("portal.mrm") + " -o " + quote((dir_ / out).string()), "LD_DEBUG=libs");
+        EXPECT_EQ(diagram.code, 0);
+        EXPECT_NE(diagram.err.find("honegumi_gui"), std::string::npos);
+        EXPECT_NE(diagram.err.find("libQt6Core"), std::string::npos);
+    }
 #endif
 }

@@ -49,6 +49,8 @@ TEST_F(CliCombos, TableAndTsv) {
     EXPECT_EQ(first, "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
     // Portal, pinned bases: Va Ha Vd Hd, Mb Mc, 3 members × (Mmax, s, Mmin, s).
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1 + 4 + 2 + 12);
+    // Hand addition of the sample's Va (tests/app/cli_test.cpp): 長期 = 50 + 10 +
+    // 14 + 10 = 84; the wind adds ∓12 (case 5, Va = −12), the earthquake ∓4.
     EXPECT_NE(r.out.find("\nVa\tkN\t84\t72\t96\t80\t88\t96\t短期 風←\t72\t短期 風→\n"), std::string::npos);
     EXPECT_NE(r.out.find("\nMmax(b-c)\tkNm\t"), std::string::npos);
     EXPECT_NE(r.out.find("\ns(Mmax(b-c))\tm\t"), std::string::npos);

@@ -75,7 +75,9 @@ TEST_F(Cli, DesignOptionsAndTheirErrors) {
         SCOPED_TRACE(c.args);
         const Result r = run(std::string("design ") + c.args + " " + example("portal.mrm"));
         EXPECT_EQ(r.code, c.code);
-        if (c.err) EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        if (c.err) {
+            EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        }
     }
     // A design file beside the project is read; a bad one is named and the
     // defaults are used.
@@ -89,4 +91,22 @@ TEST_F(Cli, DesignOptionsAndTheirErrors) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("2 行目: fb の式は 従来式 か λb式 です."), std::string::npos) << bad.err;
     EXPECT_NE(bad.out.find("断面検定（従来式"), std::string::npos);
+}
+
+// calc --json carries the check where the project has sections (a design
+// file beside it), and nothing new where it has none.
+TEST_F(Cli, CalcJsonCarriesTheDesignWhereThereAreSections) {
+    const Result plain = run("calc --json " + example("portal.mrm"));
+    EXPECT_EQ(plain.out.find("\"design\""), std::string::npos);
+    const std::string project = file("g.mrm", slurp(std::string(HONEGUMI_EXAMPLES) + "/portal.mrm"));
+    file("g.mrm.design", "honegumi-design 1\nlb\tbc\t2\n");
+    const Result r = run("calc --json " + project);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const size_t at = r.out.find("\n  \"design\": {");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"lb\": 2,", at), std::string::npos);
+    // The same check as design --json prints.
+    const Result d = run("design --json " + project);
+    EXPECT_NE(d.out.find(r.out.substr(at + 13, 2000)), std::string::npos);
+    EXPECT_EQ(run("calc --json --no-mechanics " + project).out.find("\"design\""), std::string::npos);
 }

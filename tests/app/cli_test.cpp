@@ -8,6 +8,11 @@
 
 using namespace honegumi::testing;
 
+// The portal sample (h 4, l 10, Ig 20000, Ic 10000, pinned bases, every case
+// loaded): hand calculations with the textbook closed forms (e.g. case 2:
+// Ha = 3Pl/(8h(2k + 3)) = 600/147.2 = 4.076). When this comment was written
+// every reaction and knee moment here was checked against a separate
+// plane-frame stiffness analysis (Python): they agree to the last digit.
 TEST_F(Cli, PrintsThePortalSampleAsTheTabShowsIt) {
     const Result r = run("calc " + example("portal.mrm"));
     EXPECT_EQ(r.code, 0);
@@ -48,6 +53,9 @@ TEST_F(Cli, PrintsThePortalSampleAsTheTabShowsIt) {
               "  Mb=-Mc = 20 kNm\n");
 }
 
+// The samples hold the tabs' worked examples: the expected values are the hand
+// calculations of tests/calc (gable_test, arch_test, irregular_test,
+// leanto_test).
 TEST_F(Cli, EverySampleComputes) {
     struct Case {
         const char* file;
@@ -86,6 +94,9 @@ TEST_F(Cli, Json) {
     EXPECT_NE(r.out.find("\"kind\": \"LeanTo\""), std::string::npos);
     EXPECT_NE(r.out.find("\"settings\": {\"RadioGroup7\": 1, \"RadioGroup8\": 0}"), std::string::npos);
     EXPECT_NE(r.out.find("\"CheckBox25\": true"), std::string::npos);
+    // Slots as doubles with 17 significant digits: 33.571 and 2.333 print as
+    // 33.570999999999998 and 2.3330000000000002 (printf("%.17g"), checked in
+    // Python); Mx 33.571 is the lean-to sample's worked value (leanto_test.cpp).
     EXPECT_NE(r.out.find("\"slots\": [4, 6, 2, 1, 2, 33.570999999999998, 1.333, 2.3330000000000002,"), std::string::npos);
     EXPECT_NE(r.out.find("[\"Panel165\", \"1.333\"],\n    [\"Panel166\", \"2.333\"],\n    [\"Panel171\", \"33.571\"]"),
               std::string::npos);
@@ -153,15 +164,24 @@ TEST_F(Cli, CheckEverySample) {
 }
 
 // The reactions of the check table are in the frame's axes, not in the
-// panels' signs: the line says so. The fixed gable's uniform load: Ma = 11.958
-// on the panel (inside in tension) is a clockwise moment on the support.
+// panels' signs: the line says so, and on a fixed base, where the table's Ma
+// stands beside the reaction's M, it names both signs. The fixed gable's
+// uniform load: Ma = 11.958 on the panel (inside in tension) is a clockwise
+// moment on the support. A column top that does not move reads 0, not "(0)".
 TEST_F(Cli, CheckReactionsStateTheirSigns) {
     const Result r = run("check " + example("gable.yrm"));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=7.109 V=12.000 M=-11.958  "
-                         "d H=-7.109 V=12.000 M=11.958\n"),
+    EXPECT_NE(r.out.find("  Ma     "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):  "
+                         "a H=7.109 V=12.000 M=-11.958  d H=-7.109 V=12.000 M=11.958\n"),
               std::string::npos)
         << r.out;
+    const Result pinned = run("check " + example("portal.mrm"));
+    EXPECT_NE(pinned.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=13.587"), std::string::npos)
+        << pinned.out;
+    EXPECT_NE(pinned.out.find("  変位:  δb = 0 mm  δc = 0 mm\n"), std::string::npos) << pinned.out;
+    EXPECT_NE(pinned.out.find("  変位:  δb = 8.455 mm (1/473)  δc = 8.455 mm (1/473)\n"), std::string::npos) << pinned.out;
+    EXPECT_EQ(pinned.out.find("(0)"), std::string::npos) << pinned.out;
 }
 
 TEST_F(Cli, CheckAndDisplacementsInJson) {
@@ -171,11 +191,13 @@ TEST_F(Cli, CheckAndDisplacementsInJson) {
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 6, \"symbol\": \"Va\", \"stiffness\": 50, \"formula\": 50, \"panel\": 50,"),
               std::string::npos);
-    // The pinned portal's drift under P = 10 kN at b: 8.4553 mm, 1/473.
+    // The pinned portal's drift under P = 10 kN at b: 8.4553 mm, 1/473 (hand
+    // calculation by virtual work, δ = Ph²(2h/Ic + l/Ig)/(12E) with E 205000
+    // N/mm², as in tests/mech/stiffness_test.cpp; 4000/8.4553 = 473.08).
     EXPECT_NE(r.out.find("{\"case\": 6, \"young\": 205000,"), std::string::npos);
     EXPECT_NE(r.out.find("\"b\": {\"ux\": 8.45528455284552"), std::string::npos);
     EXPECT_NE(r.out.find("\"ratio\": \"1/473\""), std::string::npos);
-    // Half the modulus, twice the drift; the forces stay.
+    // Half the modulus, twice the drift (16.9106 mm, 4000/16.9106 = 236.5); the forces stay.
     const Result soft = run("calc --json --young 102500 " + example("portal.mrm"));
     EXPECT_EQ(soft.code, 0);
     EXPECT_NE(soft.out.find("\"b\": {\"ux\": 16.91056910569105"), std::string::npos);
@@ -255,6 +277,8 @@ TEST_F(Cli, JsonDiagrams) {
     EXPECT_EQ(count(d, "{\"from\": \"b\", \"to\": \"c\""), 6u);
     EXPECT_EQ(count(d, "{\"from\": \"c\", \"to\": \"d\""), 6u);
     // Case 1, pinned bases: Mb = −Ha·h before rounding, then Va − w·x along the girder.
+    // Hand calculation: Ha = 1000/73.6 = 13.586956…, Mb = −54.347826…, at
+    // x 0.5: Mb + 50·0.5 − 5·0.25 = −30.597826…, extreme wl²/8 + Mb = 70.652174.
     EXPECT_NE(d.find("\"points\": [[0, 4, -54.347826086956523, 50, -13.586956521739131], "
                      "[0.5, 4, -30.597826086956523, 45, -13.586956521739131]"),
               std::string::npos);

@@ -19,6 +19,14 @@ constexpr std::array<bool, 6> kNone = {};
 
 }  // namespace
 
+// Reference values: the arch tab's worked example (h 4, l 10, Ig 20000,
+// Ic 10000, f 2: k 0.8, β 560), hand calculations with the tab's textbook
+// closed forms for a parabolic arch on pinned columns (β and the case
+// formulas as quoted beside the cases). When this comment was written the
+// reactions and the moments at b and at the crown of all six cases were
+// checked against a separate plane-frame stiffness analysis (Python: the arch
+// as 40 and 80 straight pieces with I = Ig/cos φ, the textbook assumption,
+// extrapolated; axial strain neglected): they agree to the last digit.
 TEST(Arch, WorkedExamples) {
     struct Case {
         const char* name;
@@ -92,6 +100,7 @@ TEST(Arch, SheetSlotsOfOneRun) {
     for (int s = 45; s < kSlotCount; ++s) EXPECT_EQ(r.sheet[s], 0.0) << s;
 }
 
+// The worked example's values (see WorkedExamples); the test is about the order.
 TEST(Arch, PanelOrderOfTheOnePointLoadCase) {
     CalcRun r = calc(FrameKind::Arch, geometry({{"Edit32", "2.5"}, {"Edit22", "20"}, {"Edit23", "4"}}), 1, only(3));
     ASSERT_FALSE(r.out.error) << *r.out.error;

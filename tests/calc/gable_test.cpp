@@ -19,6 +19,14 @@ std::map<std::string, std::string> frame(std::map<std::string, std::string> more
 
 }  // namespace
 
+// Reference values: the gable tab's worked example (h 4, l 12, Ig 30000,
+// Ic 20000, f 1.5: s = √(f² + (l/2)²) = 6.185, k = Ig/Ic·h/s = 0.97), worked by
+// hand with the tab's textbook closed forms. When this comment was written the
+// reactions and the moments at the bases, knees and ridge of the twelve
+// mechanical cases (and Mp of the five point loads) were checked against a
+// separate plane-frame stiffness analysis (Python, axial strain neglected): they
+// agree within 0.001, the formulas' rounded k accounting for the last digit. The
+// last two cases check display rules (an empty x, −0 shown as 0).
 TEST(Gable, WorkedExamples) {
     struct Case {
         const char* name;
@@ -150,6 +158,8 @@ TEST(Gable, PinXIsUsedUnroundedThenRoundedByTheCentralCase) {
     auto fields = frame({{"Edit13", "2"}, {"Edit30", "2.3456"}, {"Edit14", "10"}});
     CalcRun both = calc(FrameKind::Gable, fields, kPin, {true, true, false, false, false, false});
     ASSERT_FALSE(both.out.error);
+    // Hand calculation: Mx = Va·x − (2fx/l + h)·Ha − wx²/2 with Va 12 and
+    // Ha 4.2438 gives 3.1818 for x 2.3456 and 3.1843 for x 2.346.
     EXPECT_EQ(both["Panel45"], "3.182");  // with x 2.346 it would be 3.184
     EXPECT_EQ(both.sheet[ga::S17], 2.346);
     CalcRun alone = calc(FrameKind::Gable, fields, kPin, only(1));
@@ -173,7 +183,8 @@ TEST(Gable, BIsShownWithAllItsDigits) {
 
 TEST(Gable, DerivedValuesRoundWithoutASignTest) {
     // s = √(3² + 4²) = 5; k = −1.173/5 = −0.2346 truncates to −0.234, and α
-    // and N use the rounded k.
+    // and N use the rounded k. Hand calculation: α = h²(k + 3) + f(3h + f) =
+    // 2.766 + 28 = 30.766; N = (kh + f)² + 4k(h² + hf + f²) = 14.183 − 19.656 = −5.473.
     auto fields = frame({{"Edit33", "1"}, {"Edit34", "6"}, {"Edit35", "-1.173"}, {"Edit36", "1"}, {"Edit37", "4"}});
     CalcRun pin = calc(FrameKind::Gable, fields, kPin, {});
     ASSERT_FALSE(pin.out.error);
@@ -186,6 +197,7 @@ TEST(Gable, DerivedValuesRoundWithoutASignTest) {
     EXPECT_EQ(calc(FrameKind::Gable, frame(), kPin, {}).sheet[ga::S], 6.185);
 }
 
+// The worked example's values (see WorkedExamples); the test is about the order.
 TEST(Gable, PanelOrder) {
     CalcRun pin = calc(FrameKind::Gable, frame({{"Edit13", "2"}, {"Edit30", "2.5"}}), kPin, only(1));
     std::vector<PanelWrite> wantPin = {{"Panel117", "6.185"}, {"Panel115", "0.97"}, {"Panel116", "83.77"},

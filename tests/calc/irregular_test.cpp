@@ -24,6 +24,15 @@ constexpr std::array<bool, 6> none{};
 
 }  // namespace
 
+// Reference values: the irregular portal tab's worked example (h 4, l 10,
+// Ig 20000, Ic 10000, f 2, pinned bases; s = √(l² + f²) = 10.198), worked by
+// hand with the tab's textbook closed forms. When this comment was written the
+// reactions and knee moments of the six cases were checked against a separate
+// plane-frame stiffness analysis (Python, axial strain neglected): the uniform
+// load, the point load, the load over the rise and the horizontal point load
+// agree within 0.001, the horizontal loads on ab and dc within 0.05 % (their
+// formulas read β and N rounded to three decimals). b = l − a and the
+// remaining cases are display rules read off the inputs.
 TEST(IrregularPortal, WorkedExamples) {
     struct Case {
         const char* name;
@@ -69,6 +78,8 @@ TEST(IrregularPortal, WorkedExamples) {
     }
 }
 
+// Reference values: hand calculations of s, k, n, β and N for geometries
+// chosen so that the unrounded values are exact halves (see each case).
 TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
     struct Case {
         const char* name;
@@ -99,6 +110,7 @@ TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
     EXPECT_EQ(r.sheet[ir::BETA], 5.069);
 }
 
+// The worked example's values (see WorkedExamples); the test is about the order.
 TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
     CalcRun r = calc(FrameKind::IrregularPortal, frame({{"Edit53", "20"}, {"Edit54", "4"}}), 0, only(2));
     std::vector<PanelWrite> want = {
@@ -184,6 +196,8 @@ TEST(IrregularPortal, ResultPanels) {
             if (e.panel == p) s = e.slot;
         return s;
     };
+    // The irregular portal's panel layout (irregular_slots.h): 5 derived
+    // values and 32 results, counted on the tab.
     EXPECT_EQ(panels.size(), 37u);
     EXPECT_EQ(panels.front().panel, "Panel127");
     EXPECT_EQ(slotOf("Panel131"), 9);

@@ -23,6 +23,13 @@ Fields frame(Fields extra, const char* f = "0") {
 
 // With no rise the mono-pitch girder is level, so boxes 1 to 3 and 5 give the
 // flat frame's results.
+// Reference values: hand calculations with the lean-to tab's textbook closed
+// forms (column pinned at a, girder pinned at the main building at c). When
+// this comment was written the reactions and the knee moment of boxes 1, 2, 3
+// and 5, with f 0 here and f 2 in MonoPitchWithRise, were checked against a
+// separate plane-frame stiffness analysis (Python, axial strain neglected):
+// they agree within 0.002, the formulas' k rounded to 1.333 (1.265) accounting
+// for the last digit.
 TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
     struct Case {
         const char* name;
@@ -55,6 +62,12 @@ TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
     }
 }
 
+// Reference values: the lean-to tab's worked examples, hand calculations with
+// the tab's closed forms (the zero cases are statics: a level girder takes no
+// load on the rise, and a load at the knee goes straight down the column).
+// The flat frame's box 4 (P at l/3 and 2l/3), box 6 (P on the column at a
+// from the base) and Mx of box 1 (x measured from c) were checked against the
+// separate stiffness analysis named above: they agree within 0.002.
 TEST(LeanTo, WorkedExamples) {
     struct Case {
         const char* name;
@@ -90,6 +103,11 @@ TEST(LeanTo, WorkedExamples) {
 }
 
 // A rise of 2 exercises every f term: s = 6.325, k = 1.265, m = 2.265.
+// Reference values: hand calculations with the tab's closed forms; the
+// reactions and knee moments of every box agree with the separate stiffness
+// analysis named above (box 4, the load on the rise, as a load per vertical
+// length on the girder) within 0.002; box 4's Panel189 and Panel190 were not
+// re-derived.
 TEST(LeanTo, MonoPitchWithRise) {
     Fields loads = {{"Edit59", "10"}, {"Edit61", "10"}, {"Edit62", "10"}, {"Edit63", "2"},
                     {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}};

@@ -7,6 +7,11 @@
 
 using namespace honegumi;
 
+// Expected values in this file: hand calculations from the rules and the
+// exact value of each double (checked with Python's Decimal): 1.2345 is stored
+// as 1.23449999…, 1.0005 as 1.00049999…, 2.0005 as 2.00050000…17 and
+// 123.4565 as 123.45650000…55, so only the last two round up; 0.0625 is exact.
+// The texts follow the general format with 15 significant digits.
 TEST(RoundResult, HalfAwayFromZeroOnTheExactThousandfold) {
     struct Case { double in, out; } cases[] = {
         {1.2345, 1.234}, {1.0005, 1.0}, {-1.2345, -1.234}, {2.0005, 2.001},

@@ -15,6 +15,16 @@ std::map<std::string, std::string> geometry(std::map<std::string, std::string> l
 
 }  // namespace
 
+// Reference values: the portal tab's worked example (h 4, l 10, Ig 20000,
+// Ic 10000, k 0.8), hand calculations with the textbook closed forms, e.g.
+// pinned, uniform: Ha = wl²/(4h(2k+3)) = 1000/(16·4.6) = 13.587, Mb = −Ha·h,
+// Mmax = wl²/8 + Mb; fixed, uniform: Ha = wl²/(4h(k+2)), Ma = wl²/(12(k+2)),
+// Mb = −wl²/(6(k+2)); pinned, one point: Ha = 3Pab/(2hl(2k+3)). Every
+// mechanical value of the first five cases (the fixed horizontal case
+// included: Va, Ha, Hd, Ma, Md, Mb, Mc, and ym = −Ha/w, My) was also checked,
+// when this comment was written, against a separate plane-frame stiffness
+// analysis (Python): they agree to the last digit. The remaining cases check
+// display rules with values read off their inputs.
 TEST(Portal, WorkedExamples) {
     struct Case {
         const char* name;
@@ -55,6 +65,7 @@ TEST(Portal, WorkedExamples) {
 
 TEST(Portal, PanelOrderOfAPinUniformCase) {
     CalcRun r = calc(FrameKind::Portal, geometry({{"Edit5", "10"}}), 0, only(1));
+    // The worked example's values (hand calculation, see WorkedExamples).
     std::vector<PanelWrite> want = {{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"},
                                     {"Panel6", "-54.348"}, {"Panel7", "70.652"}};
     EXPECT_EQ(r.out.writes, want);
@@ -88,6 +99,9 @@ TEST(Portal, EmptyGeometryChangesNothing) {
     EXPECT_EQ(r.sheet[po::HA1], 42.0);
 }
 
+// The error texts are the program's given messages for a text that is no
+// number and for the floating-point faults (numeric.cpp), written out here
+// in full so that a change of wording shows.
 TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
     struct Case {
         const char* name;
@@ -138,11 +152,14 @@ TEST(Portal, ResultPanelsFollowTheBaseCondition) {
             if (e.panel == p) s = e.slot;
         return s;
     };
+    // The portal's panel layout: K = 4, B3 = 19, S31 = 31 and S29 = 29
+    // (Panel22 follows the bases), YM5 = 42 (portal_slots.h).
     EXPECT_EQ(slotOf(pin, "Panel2"), 4);
     EXPECT_EQ(slotOf(pin, "Panel3"), 19);
     EXPECT_EQ(slotOf(pin, "Panel22"), 31);
     EXPECT_EQ(slotOf(fixed, "Panel22"), 29);
     EXPECT_EQ(slotOf(pin, "Panel8"), -1);
     EXPECT_EQ(slotOf(fixed, "Panel41"), 42);
+    // k and b, then the pinned panels of cases 1 to 6 counted on the tab.
     EXPECT_EQ(pin.size(), 2u + 4 + 4 + 5 + 4 + 5 + 3);
 }

@@ -45,6 +45,8 @@ TEST(Unrounded, DerivedValuesRoundedResultsNot) {
     UnroundedRun n = calculateUnrounded(FrameKind::IrregularPortal, input(kIrregular, 0, only(1)), Rounding::None);
     CalcRun r = calc(FrameKind::IrregularPortal, kIrregular, 0, only(1));
     for (int slot = ir::S; slot <= ir::NC; ++slot) EXPECT_EQ(d.sheet[slot], r.sheet[slot]) << slot;
+    // The irregular portal's worked example (h 4, l 10, f 2): k = Ig/Ic·h/s
+    // with s = √104, and Ha 9.548 (hand calculation, irregular_test.cpp).
     EXPECT_EQ(r.sheet[ir::K], 0.784);
     EXPECT_NE(n.sheet[ir::K], 0.784);
     EXPECT_NEAR(n.sheet[ir::K], 20000.0 / 10000 * 4 / std::sqrt(104.0), 1e-15);

@@ -141,7 +141,7 @@ TEST(ProjectFile, PortalLayoutByteForByte) {
     EXPECT_EQ(lines[12], "0.8");   // k
     EXPECT_EQ(lines[13], "10");    // w
     EXPECT_EQ(lines[14], "50");    // Va
-    EXPECT_EQ(lines[15], "13.587");
+    EXPECT_EQ(lines[15], "13.587");  // Ha, the worked example's hand value (portal_test.cpp)
     EXPECT_EQ(lines[72], "0");  // slot 64
 }
 
@@ -210,6 +210,7 @@ TEST(ProjectFile, OpenShowsFieldsAndPanelsOfTheSavedPortal) {
     EXPECT_EQ(fields.at("Edit6"), "0");
     std::map<std::string, std::string> panels;
     for (const auto& w : panelTexts(FrameKind::Portal, back.setting, back.sheet)) panels[w.panel] = w.text;
+    // The worked example's values (hand calculation, tests/calc/portal_test.cpp).
     EXPECT_EQ(panels.at("Panel2"), "0.8");
     EXPECT_EQ(panels.at("Panel4"), "50");
     EXPECT_EQ(panels.at("Panel5"), "13.587");

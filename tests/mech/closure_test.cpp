@@ -208,7 +208,8 @@ TEST(Diagrams, SamplesAndCases) {
     ASSERT_EQ(d.cases[0].members.size(), 3u);
     EXPECT_EQ(d.cases[0].members[0].samples.size(), 21u);
     EXPECT_EQ(d.cases[0].members[1].samples.size(), 41u);
-    // The arch samples are equally spaced in x, ends included.
+    // The arch samples are equally spaced in x, ends included: 40 steps of
+    // 0.25 m over l 10, the crown at h + f = 4 + 2 (the worked example).
     const auto& s = d.cases[0].members[1].samples;
     EXPECT_EQ(s.front().at.x, 0);
     EXPECT_EQ(s.back().at.x, 10);

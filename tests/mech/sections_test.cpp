@@ -201,13 +201,16 @@ TEST(Sections, TypedInSection) {
     const auto s = userSection(p, 12);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->series, Series::User);
-    EXPECT_NEAR(s->props.w, 39.25, 1e-12);
+    EXPECT_NEAR(s->props.w, 39.25, 1e-12);  // hand: 50 cm² × 0.785 kg/(m·cm²), steel 7.85 t/m³
     p.Zx = 0;
     EXPECT_FALSE(userSection(p));
     p.Zx = std::nan("");
     EXPECT_FALSE(userSection(p));
 }
 
+// Published values: the design strength F (N/mm²) of each grade for plates up
+// to 40 mm and over 40 mm, the standard values of the Building Standard Law's
+// notification on steel as the makers' catalogues print them.
 TEST(Allowable, GradesAndTheirStrength) {
     struct Row {
         const char* name;

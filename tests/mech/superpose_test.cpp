@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
+#include "frame_cases.h"
+#include "mech_fixture.h"
 #include "superpose.h"
 
 namespace honegumi::mech {
@@ -159,3 +162,51 @@ TEST(Superpose, SummedExtremesMatchADenseScanOnPiecewiseCubics) {
 
 }  // namespace
 }  // namespace honegumi::mech
+
+namespace {
+
+using namespace honegumi::mech;
+
+// Where the curves know the degree of their slope (the frames' own), the
+// search evaluates the shear only where the sign of the line or cubic
+// through a few samples is in doubt: on random frames of every kind its
+// table is that of evaluating at every sample, to the last bit.
+TEST(Superpose, KnownSlopeDegreeGivesTheSameBitsAsEverySample) {
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> scale(0.3, 2.4);
+    const CombinationList list = defaultCombinations();
+    int tables = 0, known = 0;
+    for (const honegumi::testing::TabInput& t : honegumi::testing::everyTab())
+        for (int k = 0; k < 12; ++k) {
+            honegumi::testing::TabInput r = t;
+            for (auto& [name, text] : r.fields) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%.3g", std::stod(text) * scale(rng));
+                text = buf;
+            }
+            const FrameCases fc = computeFrameCases(r.kind, honegumi::testing::inputOf(r));
+            if (fc.cases.empty()) continue;
+            std::vector<CaseForces> plain = fc.cases;
+            for (CaseForces& c : plain)
+                for (MemberCurve& m : c.members) {
+                    known += m.slopeDegree >= 0;
+                    m.slopeDegree = -1;
+                }
+            const CombinationTable fast = combine(fc.model, fc.cases, list), slow = combine(fc.model, plain, list);
+            ASSERT_EQ(fast.columns.size(), slow.columns.size());
+            for (size_t c = 0; c < fast.columns.size(); ++c)
+                for (size_t row = 0; row < fast.rows.size(); ++row) {
+                    const Cell& a = fast.columns[c].cells[row];
+                    const Cell& b = slow.columns[c].cells[row];
+                    EXPECT_EQ(a.value, b.value) << r.name << " " << fast.rows[row].symbol;
+                    EXPECT_EQ(a.s, b.s) << r.name << " " << fast.rows[row].symbol;
+                    EXPECT_EQ(a.x, b.x) << r.name;
+                    EXPECT_EQ(a.y, b.y) << r.name;
+                }
+            ++tables;
+        }
+    EXPECT_GT(tables, 150);
+    EXPECT_GT(known, 1000);
+}
+
+}  // namespace

@@ -81,6 +81,7 @@ private slots:
         const auto info = testing::pdfInfo(pdf);
         QVERIFY2(info.value(QStringLiteral("Title")).startsWith(title), qPrintable(info.value(QStringLiteral("Title"))));
         QCOMPARE(info.value(QStringLiteral("Subject")), file);
+        // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
         QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
         r = runProgram({QStringLiteral("report"), QStringLiteral("-o"), txt, in});
         QVERIFY2(r.code == 0, qPrintable(r.err));

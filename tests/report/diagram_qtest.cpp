@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "diagram_render.h"
+#include "diagram_paint.h"
 #include "mech_fixture.h"
 #include "output_dialog.h"
 #include "params.h"
@@ -71,11 +71,11 @@ private slots:
                     QCOMPARE(l.cells.size(), size_t(6));
                     for (size_t i = 0; i < l.labels.size(); ++i) {
                         bool inCell = false;
-                        for (const QRectF& c : l.cells) inCell = inCell || c.contains(l.labels[i]);
-                        QVERIFY2(inCell, qPrintable(QString::fromUtf8(t.name) + " " + l.texts[i]));
+                        for (const draw::RectF& c : l.cells) inCell = inCell || c.contains(l.labels[i]);
+                        QVERIFY2(inCell, qPrintable(QString::fromUtf8(t.name) + " " + QString::fromStdString(l.texts[i])));
                         for (size_t j = i + 1; j < l.labels.size(); ++j)
                             QVERIFY2(!l.labels[i].intersects(l.labels[j]),
-                                     qPrintable(QString::fromUtf8(t.name) + " " + l.texts[i] + " / " + l.texts[j]));
+                                     qPrintable(QString::fromUtf8(t.name) + " " + QString::fromStdString(l.texts[i] + " / " + l.texts[j])));
                     }
                     if (q != Quantity::Moment) continue;
                     for (const auto& cd : s.tab.cases) {
@@ -86,7 +86,7 @@ private slots:
                         if (big < 1e-9L) continue;
                         QVERIFY2(std::find(l.texts.begin(), l.texts.end(), valueText(value)) != l.texts.end(),
                                  qPrintable(QString::fromUtf8(t.name) + " case " + QString::number(cd.number) +
-                                            " lacks " + valueText(value)));
+                                            " lacks " + QString::fromStdString(valueText(value))));
                     }
                 }
             }
@@ -160,6 +160,8 @@ private slots:
                                  {QStringLiteral("-f"), QString::number(pdfPages(path("on.pdf"))), path("on.pdf"),
                                   QStringLiteral("-")});
         QVERIFY2(last.contains(QStringLiteral("応力図")), qPrintable(last));
+        // The pinned portal's worked example: Mb = −54.348, Mmax 70.652 at
+        // mid-span (hand calculation, tests/calc/portal_test.cpp).
         QVERIFY2(last.contains(QStringLiteral("-54.348")), qPrintable(last));
         QVERIFY2(last.contains(QStringLiteral("70.652")), qPrintable(last));
         // The other pages read the same as without the option.
@@ -222,15 +224,14 @@ private slots:
     void commandLine() {
         const QString example = QStringLiteral(HONEGUMI_EXAMPLES "/gable.yrm");
         int code = -1;
-        QStringList formats = {QStringLiteral("png"), QStringLiteral("pdf")};
-        if (HONEGUMI_HAVE_SVG) formats.prepend(QStringLiteral("svg"));  // a Qt without Qt Svg writes none
+        const QStringList formats = {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")};
         for (const QString& ext : formats) {
             const QString out = path(QStringLiteral("d.") + ext);
             run(QStringLiteral(HONEGUMI_BINARY), {QStringLiteral("diagram"), example, QStringLiteral("-o"), out}, &code);
             QCOMPARE(code, 0);
             QVERIFY(QFile(out).size() > 1000);
         }
-        if (HONEGUMI_HAVE_SVG) {
+        {
             QFile svg(path("d.svg"));
             QVERIFY(svg.open(QIODevice::ReadOnly));
             const QByteArray text = svg.readAll();

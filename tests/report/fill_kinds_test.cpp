@@ -100,6 +100,15 @@ TEST(FillKinds, ReportFollowsKindAndSetting) {
 // (the worked examples of each kind, so the lines include their readings,
 // such as Ha 6.702 and Me 26.455 of the arch's two-point load); the run sets
 // nothing else of its family.
+// Where the expected lines come from: each is the report's fixed line text
+// (formula, the formula with the inputs put in, result and unit) for the
+// worked example's inputs. Where the formula tests (tests/calc/*_test.cpp)
+// list a result, it is their hand-calculated value, checked there against a
+// separate frame analysis; every line also carries its own arithmetic. When
+// this comment was written the arithmetic of all 208 lines below that have
+// some was evaluated again with Python: each gives its result, two (ry30 and
+// ry43 of the gable) within 0.005, as they multiply shown values rounded to
+// three decimals where the result comes from the unrounded ones.
 struct FullReport {
     const char* report;
     FrameKind kind;
@@ -439,7 +448,8 @@ TEST(FillKinds, EveryLineOfEachReport) {
         std::map<std::string, bool> listed;
         for (const Line& l : r.lines) listed[l.name] = true;
         for (int i = 1; i <= 80; ++i) {
-            const std::string name = family(r.kind) + std::to_string(i);
+            std::string name = family(r.kind);
+            name += std::to_string(i);
             if (!listed.count(name)) {
                 EXPECT_EQ(p.get(name), "") << name << " is set but not printed";
             }

@@ -82,6 +82,7 @@ private slots:
         QVERIFY(QFile::exists(pdf_));
     }
 
+    // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
     void everyPageIsExactlyA4() {
         const auto info = pdfInfo(pdf_, true);
         QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("2"));

@@ -77,6 +77,8 @@ std::string page(const std::string& box, const std::string& contents = "5 0 R") 
 
 }  // namespace
 
+// A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
+// Qt writes it as 595 × 842 pt; the page moves down by 842 − 841.89 = 0.11 pt.
 TEST(PdfFinish, QtA4PageBecomesExactA4AndIsMovedDownByTheDifference) {
     const std::string pdf = makePdf({kInfo, kCatalog, kPages, page("[0 0 595.000000 842.000000]"),
                                      stream("q 0.1 0 0 -0.1 0 842 cm BT ET Q")});

@@ -35,6 +35,13 @@ FrameSheet computed(int setting, std::map<std::string, std::string> fields = exa
 }
 
 // Every line of Report1 for the pinned example.
+// Where the expected lines come from: each is the report's fixed line text
+// (formula, the formula with the inputs put in, result and unit) for the
+// worked example's inputs. Where the formula tests (tests/calc/*_test.cpp)
+// list a result, it is their hand-calculated value, checked there against a
+// separate frame analysis; every line also carries its own arithmetic. When
+// this comment was written the arithmetic of all 59 lines of both examples
+// that have some was evaluated again with Python: each gives its result.
 const Line kPinnedExample[] = {
     {"rm1", "門形ラーメン（ピン）"},
     {"rm2", "h=4m、l=10m、Ig=20000cm4、Ic=10000cm4、k=Ig/Ic×h/l=20000/10000×4/10=0.8"},

@@ -258,6 +258,8 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(!text.contains(QLatin1Char('\f')));  // pinned bases: one page
         QVERIFY(text.contains(QStringLiteral("      門形ラーメン（ピン）\n")));
+        // The worked example's two-point case: Ha = 3Pa(l − a)/(hl(2k + 3)) =
+        // 4.586 (hand calculation), Mb = −4 × 4.586.
         QVERIFY(text.contains(QStringLiteral("Mb=Mc=-Ha×h=-4.586×4=-18.342 kNm")));
     }
 

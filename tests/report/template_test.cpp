@@ -37,6 +37,9 @@ const TextItem* item(const char* report, int page, const char* param) {
 
 }  // namespace
 
+// The expected pages, parameters and positions (mm from the page's top left)
+// are the report layout's given values, copied from its line tables, not
+// computed: a change to the template shows here.
 TEST(Template, ReportsPagesAndTheirParameters) {
     struct Want {
         const char* report;

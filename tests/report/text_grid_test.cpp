@@ -46,7 +46,9 @@ std::string readFile(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(TextGrid, CellsOfTheTemplatePositions) {
-    // 10 columns and 6 lines per inch, to the nearest cell.
+    // 10 columns and 6 lines per inch, to the nearest cell. Hand calculation:
+    // column = mm × 10/25.4, line = mm × 6/25.4, rounded (15 mm → 5.91 → 6,
+    // 19 mm → 7.48 → 7, 179 mm → 42.28 → 42).
     EXPECT_EQ(gridColumn(15), 6);
     EXPECT_EQ(gridColumn(17), 7);
     EXPECT_EQ(gridColumn(19), 7);

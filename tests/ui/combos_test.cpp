@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(results->horizontalHeaderItem(7)->text(), QStringLiteral("最大"));
         const int va = rowOf(results, QStringLiteral("Va"));
         QVERIFY(va >= 0);
-        // 長期 Va = sum of the panels' Va of cases 1 to 4 (50 + 10 + 14 + 15 = 89? by the panels).
+        // 長期 Va = the sum of the panels' Va of cases 1 to 4; by hand wl/2 + P/2 +
+        // Pb/l + P = 50 + 10 + 14 + 15 = 89.
         double sum = 0;
         for (const char* panel : {"Panel4", "Panel9", "Panel14", "Panel22"}) sum += t.text(P, panel).toDouble();
         QVERIFY(std::fabs(results->item(va, 2)->text().toDouble() - sum) < 0.0025);
@@ -259,10 +260,10 @@ private slots:
         QCOMPARE(choice->count(), 1 + 5);
         QCOMPARE(choice->itemText(0), QStringLiteral("荷重ごと"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→"));
-        QVERIFY(dw->shown()->combination.isEmpty());
+        QVERIFY(dw->shown()->combination.empty());
 
         dw->showCombination(2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→」"));
         QCOMPARE(dw->shown()->tab.cases.size(), size_t{1});
         // The summed girder moment at mid-span, as the combination window gives it.
         t.trigger("CombosAction");
@@ -276,7 +277,7 @@ private slots:
         typeInto(t.w->comboWindow()->combinationTable(), 1, 0, QStringLiteral("短期 風→ (強)"));
         QCOMPARE(choice->itemText(2), QStringLiteral("組合せ: 短期 風→ (強)"));
         QCOMPARE(choice->currentIndex(), 2);
-        QVERIFY(dw->shown()->combination.startsWith(QStringLiteral("組合せ「短期 風→ (強)」")));
+        QVERIFY(dw->shown()->combination.starts_with("組合せ「短期 風→ (強)」"));
 
         // Unticking case 5: the combination is incomplete and nothing is summed.
         t.box(P, "CheckBox5")->setChecked(false);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "painter_backend.h"
 #include "diagram_window.h"
 #include "displacements.h"
 #include "ui_fixture.h"
@@ -76,10 +77,10 @@ private slots:
             // Every label inside the canvas, none over another.
             const QRectF canvas(QPointF(0, 0), QSizeF(d->canvas()->size()));
             for (size_t i = 0; i < layout.labels.size(); ++i) {
-                QVERIFY2(canvas.contains(layout.labels[i]), qPrintable(layout.texts[i]));
+                QVERIFY2(canvas.contains(report::toQt(layout.labels[i])), layout.texts[i].c_str());
                 for (size_t j = i + 1; j < layout.labels.size(); ++j)
                     QVERIFY2(!layout.labels[i].intersects(layout.labels[j]),
-                             qPrintable(layout.texts[i] + " / " + layout.texts[j]));
+                             (layout.texts[i] + " / " + layout.texts[j]).c_str());
             }
             if (!pngDir.isEmpty()) {
                 QVERIFY(d->grab().save(pngDir + "/deformed-" + s.name + ".png"));
@@ -111,10 +112,10 @@ private slots:
         d->setDeformed(true);
         d->canvas()->grab();
         const report::DiagramLayout& layout = d->canvas()->lastLayout();
-        const QString beyond = QString::fromUtf8(mech::kBeyondRange);
+        const std::string beyond = mech::kBeyondRange;
         int told = 0;
-        for (const QString& text : layout.texts) {
-            QVERIFY2(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")), qPrintable(text));
+        for (const std::string& text : layout.texts) {
+            QVERIFY2(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos, text.c_str());
             told += text == beyond;
         }
         QVERIFY(told >= 1);
@@ -153,7 +154,8 @@ private slots:
         again.w->diagramCommand();
         DiagramWindow* d = again.w->diagramWindow();
         QCOMPARE(static_cast<double>(d->young()), 102500.0);
-        // Half of steel's modulus: twice the portal's drift of 8.4553 mm.
+        // Half of steel's modulus: twice the portal's drift of 8.4553 mm (hand
+        // calculation by virtual work, see tests/mech/stiffness_test.cpp).
         const auto& check = d->deflections()->check;
         const auto& case6 = check.solution.cases.back();
         QCOMPARE(case6.number, 6);

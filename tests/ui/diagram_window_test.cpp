@@ -111,22 +111,10 @@ private slots:
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), d->canvas()->size());
         QTemporaryDir dir;
-#if !HONEGUMI_HAVE_SVG
-        QString shownError;
-        d->errorBox = [&](QWidget*, const QString& text) { shownError = text; };
-#endif
         for (const char* ext : {"png", "svg", "pdf"}) {
             const QString name = dir.filePath(QStringLiteral("d.") + QString::fromLatin1(ext));
             d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
             QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
-#if !HONEGUMI_HAVE_SVG
-            if (QByteArray(ext) == "svg") {
-                // A build without Qt Svg says so in the error box and writes nothing.
-                QVERIFY(!QFileInfo::exists(name));
-                QVERIFY2(shownError.contains(QStringLiteral("SVG を作成できません")), qPrintable(shownError));
-                continue;
-            }
-#endif
             QVERIFY2(QFileInfo(name).size() > 1000, ext);
         }
         // The drawing scales with the window.
@@ -267,7 +255,7 @@ private slots:
                 QVERIFY(!l.labels.empty());
                 if (!out.isEmpty())
                     img.save(QStringLiteral("%1/window_%2_%3.png")
-                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), report::quantityLetter(q)));
+                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), QString::fromStdString(report::quantityLetter(q))));
             }
         }
     }

@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("4"));
         QCOMPARE(t.edit(P, "Edit5")->text(), QStringLiteral("10"));
         QVERIFY(t.box(P, "CheckBox1")->isChecked() && !t.box(P, "CheckBox3")->isChecked());
+        // The portal's worked example (hand calculation, tests/calc/portal_test.cpp).
         QCOMPARE(t.text(P, "Panel2"), QStringLiteral("0.8"));
         QCOMPARE(t.text(P, "Panel4"), QStringLiteral("50"));
         QCOMPARE(t.text(P, "Panel7"), QStringLiteral("70.652"));
@@ -99,6 +100,7 @@ private slots:
         t.setFields(G, {{"Edit33", "4"}, {"Edit34", "12"}, {"Edit35", "30000"}, {"Edit36", "20000"},
                         {"Edit37", "1.5"}, {"Edit13", "2"}, {"Edit17", "2"}});
         t.press("Button1");
+        // The fixed gable's half-span load, Va 9.192 (worked example, tests/calc/gable_test.cpp).
         QCOMPARE(t.text(G, "Panel61"), QStringLiteral("9.192"));
         t.saveAnswer = dir.filePath("g.YRM");  // the kind's extension in capitals is kept
         t.trigger("SaveasAction");

@@ -208,6 +208,8 @@ private slots:
         QCOMPARE(t.w->windowTitle(), QStringLiteral("frame.arm* - 骨組早見ＱＸ"));
     }
 
+    // The arch tab's worked example (hand calculations with the tab's closed
+    // forms, see tests/calc/arch_test.cpp).
     void archWorkedExample() {
         WindowUnderTest t;
         QTest::mouseClick(t.w->pages()->tabBar(), Qt::LeftButton, {}, t.w->pages()->tabBar()->tabRect(2).center());
@@ -267,6 +269,8 @@ private slots:
         QCOMPARE(t.label(A, "Label132")->palette().color(QPalette::WindowText), white);
     }
 
+    // The irregular portal tab's worked example (hand calculations, see
+    // tests/calc/irregular_test.cpp).
     void irregularWorkedExample() {
         WindowUnderTest t;
         t.w->setActiveKind(I);
@@ -303,6 +307,8 @@ private slots:
         QCOMPARE(t.control(I, "Panel143")->geometry(), QRect(234, 262, 40, 18));
     }
 
+    // The lean-to tab's worked examples (hand calculations, see
+    // tests/calc/leanto_test.cpp).
     void leanToWorkedExamples_data() {
         QTest::addColumn<int>("shape");
         QTest::addColumn<Texts>("fields");

@@ -86,6 +86,8 @@ private slots:
 #endif
     }
 
+    // The window's fixed sizes by Windows version (major, minor), as the
+    // window's layout defines them: given values, not computed ones.
     void startupSizes() {
         QCOMPARE(startupOuterSize(5, 2), std::optional<QSize>());
         QCOMPARE(startupOuterSize(5, 1), std::optional<QSize>(QSize(723, 690)));
@@ -96,6 +98,9 @@ private slots:
         QCOMPARE(startupOuterSize(10, 0), std::optional<QSize>());
     }
 
+    // The portal tab's worked example: hand calculations with the textbook
+    // closed forms, checked against a separate frame analysis (see
+    // tests/calc/portal_test.cpp); here they show through the window.
     void portalWorkedExamples_data() {
         QTest::addColumn<int>("setting");
         QTest::addColumn<Texts>("fields");
@@ -133,6 +138,8 @@ private slots:
         QCOMPARE(t.w->sheet(P)[po::H], std::stod(fields.at("Edit1")));
     }
 
+    // The gable tab's worked example (hand calculations, see
+    // tests/calc/gable_test.cpp).
     void gableWorkedExamples_data() {
         QTest::addColumn<int>("setting");
         QTest::addColumn<Texts>("fields");

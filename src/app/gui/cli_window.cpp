@@ -50,6 +50,14 @@ int runWindow(int argc, char** argv) {
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("honegumi"));
+    // Up to the first frame Qt looks in no plug-in folder: the platform's
+    // plug-ins are loaded by now, and the window's first frame reads only PNG
+    // files (the style's group-box frame, the tool bar's icons), which Qt
+    // reads itself, but to read one it would load every image format plug-in
+    // (and libjpeg) to ask whether it reads PNG too. The folders come back
+    // right after the first frame.
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     ui::installApplicationFont();
     ui::installQtTranslation(app);
 
@@ -61,7 +69,7 @@ int runWindow(int argc, char** argv) {
     ui::TabView::setNamingDeferred(true);
     ui::MainWindow window;
     ui::TabView::setBuildOnDemand(false);
-    new AfterFirstFrame(&window, [&window] {
+    new AfterFirstFrame(&window, [&window, &pluginFolders] {
         // HONEGUMI_QUIT_AFTER_FIRST_FRAME=1 ends the program here, at once:
         // the whole run then times the start of the window up to its first
         // frame, without the time it takes to take the window down again.
@@ -69,6 +77,7 @@ int runWindow(int argc, char** argv) {
             std::fflush(nullptr);
             std::_Exit(0);
         }
+        QCoreApplication::setLibraryPaths(pluginFolders);
         window.activeTab()->nameNow();
         for (int k = 0; k < kFrameKindCount; ++k) window.tab(static_cast<FrameKind>(k))->nameNow();
         QApplication::setWindowIcon(appIcon());

@@ -1,0 +1,318 @@
+#include "deflection_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "displacements.h"
+#include "labels.h"
+
+namespace honegumi::report {
+
+using namespace draw;
+
+namespace {
+
+const Color kFrame{150, 150, 150, 255};
+const Color kShape{20, 70, 170, 255};
+const Color kText{30, 30, 30, 255};
+const Color kMuted{110, 110, 110, 255};
+const Color kWarn{200, 0, 0, 255};
+
+// Numbers as the window has always written them: fixed decimals, and the
+// magnification in six significant digits.
+std::string number(long double v, int decimals = 3) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+    return buf;
+}
+std::string gNumber(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+std::string title(const DeflectionSource& s, int n) {
+    return std::to_string(n) + "  " + files::caseCaption(s.kind, s.setting, n);
+}
+
+Font font(double px) { return Font{std::max(1, static_cast<int>(std::lround(px)))}; }
+
+struct FontMetricsAt {
+    const FontMetrics& metrics;
+    int pixels;
+    double height() const { return metrics.height(pixels); }
+    double horizontalAdvance(const std::string& text) const { return metrics.advance(pixels, text); }
+};
+
+// The sample points of every member, t equally spaced.
+constexpr int kSamples = 41;
+
+}  // namespace
+
+DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young) {
+    DeflectionSource s;
+    s.kind = kind;
+    s.setting = input.setting;
+    s.young = young;
+    s.check = mech::checkTab(kind, input, young);
+    return s;
+}
+
+long double magnification(const DeflectionSource& source, size_t c) {
+    const mech::FrameModel& m = source.check.model;
+    const mech::CaseSolution& s = source.check.solution.cases.at(c);
+    long double extent = 0, largest = 0;
+    for (const mech::Node& n : m.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    for (size_t k = 0; k < m.members.size(); ++k)
+        for (const mech::MemberPoint& p : s.shape(static_cast<int>(k), kSamples))
+            largest = std::max(largest, std::hypot(p.motion.ux, p.motion.uy) / 1000);
+    // Below a nanometre per metre of frame nothing moves but the rounding
+    // (a load that the members carry by axial force alone).
+    if (!(largest > 1e-9L * extent) || !(extent > 0)) return 1;
+    const long double want = extent / 8 / largest;
+    const long double decade = std::pow(10.0L, std::floor(std::log10(want)));
+    for (long double step : {5.0L, 2.0L, 1.0L})
+        if (step * decade <= want) return step * decade;
+    return decade;
+}
+
+void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source) {
+    const mech::TabCheck& check = source.check;
+    mech::FrameModel& model = diagrams.tab.model;
+    if (model.nodes.size() != check.model.nodes.size()) return;
+    for (size_t c = 0; c < check.cases.size(); ++c) {
+        if (!check.cases[c].outsideFormulas) continue;
+        const mech::CaseSolution& s = check.solution.cases[c];
+        mech::LoadCase lc = check.model.cases[static_cast<size_t>(s.loadCase)];
+        const mech::FrameModel& m = check.model;
+        const int last = m.members.back().to;
+        for (const mech::SupportForce& r : s.reactions) {
+            if (r.node == m.members.front().from)
+                lc.first = {r.fy, r.fx, s.moment(0, 0)};
+            else if (r.node == last)
+                lc.last = {r.fy, r.fx, s.moment(static_cast<int>(m.members.size()) - 1, 1)};
+        }
+        lc.nodeMoments.clear();
+        model.cases.push_back(lc);
+        diagrams.tab.cases.push_back(mech::diagramOf(model, model.cases.back()));
+    }
+    std::sort(diagrams.tab.cases.begin(), diagrams.tab.cases.end(),
+              [](const mech::CaseDiagram& a, const mech::CaseDiagram& b) { return a.number < b.number; });
+}
+
+void drawOutsideNotes(Canvas& p, const DiagramLayout& diagrams, const DeflectionSource& source) {
+    if (diagrams.cells.size() != 6) return;
+    p.save();
+    for (const mech::CaseCheck& c : source.check.cases) {
+        if (!c.outsideFormulas) continue;
+        const RectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
+        const double px = std::clamp(cell.height() / 15, 9.0, 14.0);
+        p.setFont(font(px));
+        const FontMetricsAt fm{p.metrics(), p.font().pixels};
+        p.setPen(kWarn);
+        p.drawText(RectF(cell.left() + 6, cell.bottom() - fm.height() - 4, cell.width() - 12, fm.height()),
+                   AlignLeft | AlignVCenter, std::string(mech::kOutsideFormulasNote));
+    }
+    p.restore();
+}
+
+DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSource& source, double fontPixels) {
+    DiagramLayout layout;
+    const mech::TabCheck& check = source.check;
+    p.save();
+    p.setAntialiasing(true);
+    const double cw = rect.width() / 2, ch = rect.height() / 3;
+    const double px = fontPixels > 0 ? fontPixels : std::clamp(ch / 15, 9.0, 14.0);
+    p.setFont(font(px));
+    const FontMetricsAt fm{p.metrics(), p.font().pixels};
+    if (check.error && check.cases.empty()) {
+        p.setPen(kWarn);
+        p.drawText(rect, AlignCenter | WordWrap, *check.error);
+        p.restore();
+        return layout;
+    }
+    const mech::FrameModel& model = check.model;
+    for (size_t c = 0; c < check.cases.size(); ++c) {
+        const mech::CaseCheck& cc = check.cases[c];
+        const mech::CaseSolution& s = check.solution.cases[c];
+        const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
+        const RectF cell(rect.left() + col * cw, rect.top() + row * ch, cw, ch);
+        layout.cells.push_back(cell);
+        p.setPen(Pen{false, Color{200, 200, 200}, 1});
+        p.setBrush(Brush{});
+        p.drawRect(cell.adjusted(1, 1, -1, -1));
+        p.setPen(kText);
+        const RectF head(cell.left() + 6, cell.top() + 3, cell.width() - 12, fm.height());
+        p.drawText(head, AlignLeft | AlignVCenter, title(source, cc.number));
+        const long double mag = magnification(source, c);
+        const mech::CaseDisplacements d = mech::displacementsOf(model, s);
+        if (!mech::withinRange(s, d)) {
+            // Nothing to draw to scale: the reason in the cell.
+            const std::string why = mech::kBeyondRange;
+            p.setPen(kWarn);
+            const RectF box = cell.adjusted(6, head.height() + 6, -6, -6);
+            p.drawText(box, AlignCenter | WordWrap, why);
+            layout.labels.push_back(box);
+            layout.texts.push_back(why);
+            continue;
+        }
+        const double k = static_cast<double>(mag) / 1000;  // mm → m, magnified
+        // The box of the frame and of its deflected shape.
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        auto grow = [&](double x, double y) {
+            x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+        };
+        std::vector<std::vector<mech::MemberPoint>> shapes;
+        for (size_t m = 0; m < model.members.size(); ++m) {
+            shapes.push_back(s.shape(static_cast<int>(m), kSamples));
+            for (const mech::MemberPoint& mp : shapes.back()) {
+                grow(static_cast<double>(mp.x), static_cast<double>(mp.y));
+                grow(static_cast<double>(mp.x) + k * static_cast<double>(mp.motion.ux), static_cast<double>(mp.y) + k * static_cast<double>(mp.motion.uy));
+            }
+        }
+        // Two lines at the bottom: the magnification and the girder's deflection, or the note.
+        std::string foot = "変形倍率 ×" + gNumber(static_cast<double>(mag));
+        for (const mech::GirderPoint& g : d.girder)
+            if (g.midSpan) foot += "　中央のたわみ " + number(g.uy) + " mm";
+        std::string note;
+        if (cc.outsideFormulas) note = std::string(mech::kOutsideFormulasNote);
+        const double footH = fm.height() * (note.empty() ? 1 : 2) + 4;
+        // Room beside the frame for the drift labels.
+        const double side = fm.horizontalAdvance("δ=-888.888mm") + 10;
+        const RectF area(cell.left() + side, head.bottom() + fm.height() * 0.6, cell.width() - 2 * side,
+                          cell.height() - head.height() - footH - fm.height() * 1.4);
+        const double w = std::max(1e-9, x1 - x0), h = std::max(1e-9, y1 - y0);
+        const double scale = std::min(area.width() / w, area.height() / h);
+        const PointF origin(area.center().x() - (x0 + x1) / 2 * scale, area.center().y() + (y0 + y1) / 2 * scale);
+        auto map = [&](double x, double y) { return PointF(origin.x() + x * scale, origin.y() - y * scale); };
+        // The frame, then the supports.
+        p.setPen(Pen{false, kFrame, 1.2});
+        for (const auto& shape : shapes) {
+            Polygon line;
+            for (const mech::MemberPoint& mp : shape) line << map(static_cast<double>(mp.x), static_cast<double>(mp.y));
+            p.drawPolyline(line);
+        }
+        const double tri = std::max(4.0, px * 0.6);
+        for (const mech::Node& n : model.nodes) {
+            if (n.support == mech::Support::Free) continue;
+            const PointF at = map(static_cast<double>(n.x), static_cast<double>(n.y));
+            p.setPen(Pen{false, kFrame, 1});
+            if (n.support == mech::Support::Fixed) {
+                p.drawLine(at + PointF(-tri, 0), at + PointF(tri, 0));
+                for (int k = -2; k <= 2; ++k) p.drawLine(at + PointF(k * tri / 2.5, 0), at + PointF(k * tri / 2.5 - tri / 2, tri / 1.5));
+            } else {
+                Polygon t;
+                t << at << at + PointF(-tri * 0.7, tri) << at + PointF(tri * 0.7, tri);
+                p.drawPolygon(t);
+            }
+        }
+        // The deflected shape.
+        p.setPen(Pen{false, kShape, 2});
+        for (const auto& shape : shapes) {
+            Polygon line;
+            for (const mech::MemberPoint& mp : shape)
+                line << map(static_cast<double>(mp.x) + k * static_cast<double>(mp.motion.ux),
+                            static_cast<double>(mp.y) + k * static_cast<double>(mp.motion.uy));
+            p.drawPolyline(line);
+        }
+        // The drift of the column tops beside them, outside the frame.
+        p.setPen(kText);
+        for (const mech::Drift& dr : d.drift) {
+            // The ridge's drift is in the lists; a column top that does not
+            // move (by symmetry, or held as the lean-to's knee) gets no label.
+            if (dr.node == 'e' || dr.ux == 0) continue;
+            const int ni = mech::nodeIndex(model, dr.node);
+            const mech::Node& n = model.nodes[static_cast<size_t>(ni)];
+            const mech::Motion& mo = s.nodes[static_cast<size_t>(ni)];
+            const PointF still = map(static_cast<double>(n.x), static_cast<double>(n.y));
+            const PointF moved = map(static_cast<double>(n.x) + k * static_cast<double>(mo.ux), static_cast<double>(n.y) + k * static_cast<double>(mo.uy));
+            const bool left = n.x <= (x0 + x1) / 2;
+            // Beside the node on the outer side, clear of both shapes.
+            const PointF at(left ? std::min(still.x(), moved.x()) : std::max(still.x(), moved.x()), still.y());
+            const std::string t1 = "δ=" + number(dr.ux) + "mm";
+            const std::string t2 = mech::driftText(dr.angle);
+            for (int line = 0; line < 2; ++line) {
+                const std::string& t = line ? t2 : t1;
+                const double tw = fm.horizontalAdvance(t) + 2;
+                const RectF box(left ? at.x() - tw - 6 : at.x() + 6, at.y() + (line - 1) * fm.height() + fm.height() * 0.5, tw, fm.height());
+                p.drawText(box, AlignLeft | AlignVCenter, t);
+                layout.labels.push_back(box);
+                layout.texts.push_back(t);
+            }
+        }
+        // The foot lines.
+        RectF footBox(cell.left() + 6, cell.bottom() - footH, cell.width() - 12, fm.height());
+        p.setPen(kMuted);
+        p.drawText(footBox, AlignLeft | AlignVCenter, foot);
+        layout.labels.push_back(footBox);
+        layout.texts.push_back(foot);
+        if (!note.empty()) {
+            footBox.translate(0, fm.height());
+            p.setPen(kWarn);
+            p.drawText(footBox, AlignLeft | AlignVCenter, note);
+            layout.labels.push_back(footBox);
+            layout.texts.push_back(note);
+        }
+    }
+    p.restore();
+    return layout;
+}
+
+void appendDriftList(PlacedPage& page, const DeflectionSource& source) {
+    const std::vector<std::string> lines = driftLines(source);
+    const int pitch = 4, room = static_cast<int>(lines.size()) * pitch + 4;
+    int top = 15;
+    bool drawing = false;
+    for (PlacedLine& item : page)
+        if (item.drawing) {
+            item.height = std::max(60, item.height - room);
+            top = item.top + item.height + 4;
+            drawing = true;
+        }
+    if (!drawing) {
+        for (const PlacedLine& item : page) top = std::max(top, item.top + pitch);
+        top += pitch;
+    }
+    for (const std::string& line : lines) {
+        page.push_back({"drift", line, 15, top, 180});
+        top += pitch;
+    }
+}
+
+std::vector<std::string> driftLines(const DeflectionSource& source) {
+    std::vector<std::string> out;
+    const mech::TabCheck& check = source.check;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "変位（剛性法, E = %.0f N/mm²）", static_cast<double>(source.young));
+    out.push_back(buf);
+    for (size_t c = 0; c < check.solution.cases.size(); ++c) {
+        const mech::CaseSolution& s = check.solution.cases[c];
+        const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
+        std::string line = title(source, s.number) + ":";
+        if (!mech::withinRange(s, d)) {
+            out.push_back(line + " " + mech::kBeyondRange);
+            continue;
+        }
+        for (const mech::Drift& dr : d.drift) {
+            if (dr.ux == 0)
+                std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);
+            else
+                std::snprintf(buf, sizeof buf, " δ%c %.3f mm (%s)", dr.node, static_cast<double>(dr.ux), mech::driftText(dr.angle).c_str());
+            line += buf;
+        }
+        line += "　たわみ";
+        for (const mech::GirderPoint& g : d.girder) {
+            if (g.midSpan)
+                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", static_cast<double>(g.uy));
+            else
+                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
+            line += buf;
+        }
+        if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace honegumi::report
