@@ -28,6 +28,7 @@ void forces(benchmark::State& state, FrameKind kind, int setting, Fields fields)
         benchmark::DoNotOptimize(cases);
     }
     state.counters["points"] = static_cast<double>(points);
+    state.counters["goal_us"] = 10;  // the internal forces of a tab
 }
 
 // The same with the formulas' run before rounding included.
@@ -37,10 +38,11 @@ void tabDiagrams(benchmark::State& state, FrameKind kind, int setting, Fields fi
         mech::TabDiagrams d = mech::tabDiagrams(kind, in);
         benchmark::DoNotOptimize(d);
     }
+    state.counters["goal_us"] = 10;
 }
 
 HONEGUMI_BENCH_EVERY_TAB(forces);
-BENCHMARK_CAPTURE(tabDiagrams, portal_fixed, FrameKind::Portal, 1, kPortal);
-BENCHMARK_CAPTURE(tabDiagrams, arch, FrameKind::Arch, 0, kArch);
+// The internal forces of a tab as the program asks for them: goal ≤ 10 µs.
+HONEGUMI_BENCH_EVERY_TAB(tabDiagrams);
 
 }  // namespace

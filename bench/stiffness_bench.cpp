@@ -26,6 +26,8 @@ void stiffnessCheck(benchmark::State& state, FrameKind kind, int setting, Fields
         benchmark::DoNotOptimize(check);
     }
     state.counters["results"] = static_cast<double>(results);
+    // Goal: the arch's check (one exact curved element) within 200 µs.
+    if (kind == FrameKind::Arch) state.counters["goal_us"] = 200;
 }
 
 // The stiffness side of the check alone, from sheets already computed.

@@ -54,7 +54,12 @@ int caseOfSketch(const TabTable& table, const ControlRow& sketch) {
 QString fileName(FrameKind kind, const std::string& setting, int loadCase) {
     std::string n = tools::kindName(kind);
     if (!setting.empty()) n += "-" + setting;
-    n += loadCase == 0 ? std::string("-geometry") : "-" + std::to_string(loadCase);
+    if (loadCase == 0) {
+        n += "-geometry";
+    } else {
+        n += '-';
+        n += std::to_string(loadCase);
+    }
     return QString::fromStdString(n + ".png");
 }
 

@@ -7,8 +7,9 @@
 // --screen the picture is taken from the screen, as the window system shows
 // the window (for a real display, such as Xvfb), instead of being rendered
 // from the widgets. Also writes diagrams.png, the diagram window over the
-// gable frame's sample, and combinations.png, the combination window over
-// the same sample.
+// gable frame's sample, combinations.png, the combination window over the
+// same sample, and design.png, the member design window over the portal
+// frame's sample with the lightest passing pair of sections applied.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 
 #include "app_font.h"
 #include "combo_window.h"
+#include "design_window.h"
 #include "diagram_window.h"
 #include "main_window.h"
 #include "picture_names.h"
@@ -153,6 +155,30 @@ int main(int argc, char** argv) {
             return 1;
         }
         window.comboWindow()->close();
+        ++written;
+    }
+    // The member design window over the portal frame's sample: 自動選定 and
+    // the first pair used, so that the check is the sections' own.
+    {
+        const QString sample = examples.filePath(QString::fromLatin1(tools::kindName(FrameKind::Portal)) + "." +
+                                                 kindInfo(FrameKind::Portal).extension);
+        if (!window.openFile(sample)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(sample));
+            return 1;
+        }
+        window.calculate();
+        window.designCommand();
+        DesignWindow* design = window.designWindow();
+        design->selectSections();
+        design->applyCandidate(0);
+        app.processEvents();
+        const QString path = out.filePath(QStringLiteral("design.png"));
+        const QPixmap picture = fromScreen ? grabFromScreen(*design) : design->grab();
+        if (!picture.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        design->close();
         ++written;
     }
     window.setActiveKind(FrameKind::Portal);

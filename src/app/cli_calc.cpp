@@ -176,11 +176,12 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     run.young = young;
     if (mechanics) {
         run.diagrams = files::runDiagrams(kind, in);
-        run.combos = files::loadCombinationFile(file);
+        run.combos = files::loadCombinationFile(file, kind, run.state.setting);
         run.combinationResults = files::runCombinations(kind, in, run.combos.list).table;
-        // The check and the displacements of the cases this run computed (a
-        // case the core refused stays refused here).
-        run.check = files::runComputedCheck(kind, in, young);
+        // The check and the displacements of every ticked case: those this
+        // run computed, and a case the core refused with the cases after it,
+        // by stiffness alone and marked so (the panels keep the error).
+        run.check = files::runCheck(kind, in, young);
         files::DesignLoad design = files::loadDesignFile(file);
         if (design.found) {
             run.design = files::runDesign(kind, in, run.combos.list, files::combinationTerms(run.combos.list),

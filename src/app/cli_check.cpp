@@ -36,8 +36,14 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
     const mech::CaseCheck& cc = check.cases[c];
     const mech::CaseSolution& s = check.solution.cases[c];
     out += files::caseCaption(kind, setting, cc.number) + "\n";
-    if (cc.outsideFormulas) {
-        out += "  " + std::string(mech::kOutsideFormulasNote) + "（" + cc.formulaError + "）\n";
+    if (cc.byStiffness()) {
+        out += "  " + std::string(cc.note()) + "（" + cc.formulaError + "）\n";
+        if (!cc.results.empty()) out += "  記号   欄    剛性法\n";
+        for (const mech::SlotComparison& sc : cc.results) {
+            char line[128];
+            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f\n", sc.symbol.c_str(), sc.slot, static_cast<double>(sc.stiffness));
+            out += line;
+        }
     } else {
         out += cc.ok ? "  検算 OK" : "  検算 NG";
         out += "  公式との差 " + format("%.1e", cc.formulaDifference) + "  表示値との差 " + format("%.1e", cc.panelDifference) + "\n";
@@ -62,7 +68,7 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
     bool fixedBase = false;
     for (const mech::SupportForce& r : s.reactions)
         fixedBase = fixedBase || check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed;
-    out += fixedBase && !cc.outsideFormulas ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
+    out += fixedBase && !cc.results.empty() ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
                                             : "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
         out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
@@ -116,6 +122,8 @@ int runCheckCommand(int argc, char** argv) {
     }
     std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +
                       format("%.0e", check.tolerance) + "）\n";
+    // Relative I: the moments hold, the displacements do not; said before them.
+    if (mech::inertiaLooksRelative(check.model)) out += mech::relativeInertiaNote(young) + "\n";
     for (size_t c = 0; c < check.cases.size(); ++c) printCase(check, c, state.kind, state.setting, out);
     out += check.ok() ? "検算 OK\n" : "検算で不一致があります\n";
     writeStandardOutput(out);

@@ -30,7 +30,7 @@ int runCombosCommand(int argc, char** argv) {
         std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
-    const files::ComboLoad load = files::loadCombinationFile(file);
+    const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
     const files::CombinationRun run = files::runCombinations(state.kind, files::projectInput(state), load.list);
     const mech::CombinationTable& t = run.table;
     if (tsv) {

@@ -130,7 +130,7 @@ int runDesignCommand(int argc, char** argv) {
         std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
-    const files::ComboLoad combos = files::loadCombinationFile(file);
+    const files::ComboLoad combos = files::loadCombinationFile(file, state.kind, state.setting);
     const files::DesignLoad load = files::loadDesignFile(file);
     int code = 0;
     for (const std::optional<std::string>& e : {combos.error, load.error})

@@ -52,6 +52,7 @@ const Command kReport{"report",
                           {"-o", "--output", "OUT.pdf|OUT.txt", Option::Required, true},
                           {"--diagrams", {}, {}, Option::Optional},
                           {"--combinations", {}, {}, Option::Optional},
+                          {"--design", {}, {}, Option::Optional},
                           kYoung,
                       }};
 

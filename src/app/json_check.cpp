@@ -51,7 +51,7 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
         bool lost = false;
         j += c ? ",\n" + in1 : "\n" + in1;
         j += "{\"case\": " + std::to_string(cc.number) + ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
-             ", \"note\": " + (cc.outsideFormulas ? jsonString(mech::kOutsideFormulasNote) : std::string("null")) +
+             ", \"note\": " + (cc.note() ? jsonString(cc.note()) : std::string("null")) +
              ", \"ok\": " + (cc.ok ? "true" : "false") + ", \"scale\": " + num(cc.scale, lost) +
              ", \"formulaDifference\": " + num(cc.formulaDifference, lost) +
              ", \"panelDifference\": " + num(cc.panelDifference, lost) + ",\n" + in2 + "\"slots\": [";
@@ -59,7 +59,13 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
             const mech::SlotComparison& sc = cc.results[k];
             j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
             j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
-                 ", \"stiffness\": " + num(sc.stiffness, lost) + ", \"formula\": " + num(sc.formula, lost) +
+                 ", \"stiffness\": " + num(sc.stiffness, lost);
+            // A case by stiffness alone has no formula value and no panel.
+            if (cc.byStiffness()) {
+                j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, \"flagged\": false}";
+                continue;
+            }
+            j += ", \"formula\": " + num(sc.formula, lost) +
                  ", \"panel\": " + num(sc.panel, lost) + ", \"formulaDifference\": " + num(sc.formulaDifference, lost) +
                  ", \"panelDifference\": " + num(sc.panelDifference, lost) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
         }

@@ -40,6 +40,9 @@ std::string jsonCombinations(const mech::CombinationTable& table, const mech::Co
 // "note", "ok", "scale", "formulaDifference", "panelDifference", "slots":
 // [{"slot", "symbol", "stiffness", "formula", "panel", "formulaDifference",
 // "panelDifference", "flagged"}, ...], "reactions": {"a": [fx, fy, mz], ...}}.
+// A case solved by stiffness alone (beyond the formulas' range, or after the
+// case that stopped the core) has its note, and null for the formula, the
+// panel and the differences of its slots.
 std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "  ");
 
 // The "displacements" array: for each solved case {"case", "young", "nodes":

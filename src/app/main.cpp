@@ -36,6 +36,7 @@ void printHelp(FILE* to) {
         "  honegumi report FILE -o OUT      計算書を OUT (.pdf / .txt) に書き出す\n"
         "         [--diagrams]              （応力図のページを加える / with the diagram page）\n"
         "         [--combinations]          （荷重組合せのページを加える / with the combination page）\n"
+        "         [--design]                （断面検定のページを加える / with the member design pages）\n"
         "         [--young N]               （変位の一覧のヤング係数 N/mm² / Young's modulus of the drifts）\n"
         "                                   write the calculation sheet to OUT (.pdf or .txt)\n"
         "  honegumi diagram FILE -o OUT     応力図を OUT (.svg / .png / .pdf) に書き出す\n"

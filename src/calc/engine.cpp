@@ -248,6 +248,9 @@ UnroundedRun calculateUnrounded(FrameKind kind, const CalcInput& input, Rounding
     Calc c(run.sheet, input, out);
     c.setRounding(mode);
     c.setFaultChecks(checks);
+    // The panel texts are not part of the run: formatting them would cost
+    // more than the formulas.
+    c.setPanels(false);
     int stopped = 7;  // the first case that did not run to its end
     try {
         dispatch(kind, c);

@@ -102,7 +102,12 @@ public:
     void deriveRun(int first, int last);
     // Writes the slot's text into the panel. The panel names are literals,
     // so their length is known where show() is called.
-    void show(const char* panel, int slot) { showPanel(panel, std::char_traits<char>::length(panel), slot); }
+    void show(const char* panel, int slot) {
+        if (panels_) showPanel(panel, std::char_traits<char>::length(panel), slot);
+    }
+    // Whether show() writes panel texts (calculateUnrounded reads the sheet
+    // alone and skips them).
+    void setPanels(bool write) { panels_ = write; }
     // Stops the command with a message of its own (not in layout mode).
     void fail(const std::string& text) const {
         if (layout_) return;
@@ -156,6 +161,7 @@ private:
     CalcOutput& out_;
     std::vector<PanelSlot>* layout_ = nullptr;
     Rounding rounding_ = Rounding::All;
+    bool panels_ = true;
     mutable int started_ = 0;
     FaultChecks checks_ = FaultChecks::PerRun;
     bool queueing_ = true;  // PerRun outside layout mode: f() queues

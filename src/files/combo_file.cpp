@@ -56,24 +56,33 @@ bool exists(const std::string& path) {
     throw CommandError(std::to_string(line) + " 行目: " + text);
 }
 
-std::string shown(const std::string& s) {
-    // A long or odd text is cut in the message, never the whole line.
-    return s.size() > 40 ? s.substr(0, 40) + "..." : s;
-}
+// A long or odd text is cut and its control characters escaped, as every
+// message shows what a file holds.
+std::string shown(const std::string& s) { return texts::shownText(s); }
 
 }  // namespace
 
 std::string comboFileName(const std::string& projectPath) { return projectPath + ".combo"; }
 
 std::string writeCombinationText(const mech::CombinationList& list, const std::string& projectDigest) {
-    std::string t = std::string(kComboHeader) + " " + std::to_string(kComboVersion) + "\n";
+    // Version 1 while every term follows its name, so that such a file
+    // stays as earlier versions wrote it; version 2 carries the terms.
+    bool terms = false;
+    for (const mech::Combination& c : list) terms = terms || c.term.has_value();
+    const int version = terms ? kComboVersion : 1;
+    std::string t = std::string(kComboHeader) + " " + std::to_string(version) + "\n";
     if (!projectDigest.empty()) t += kProjectDigestTag + projectDigest + "\n";
-    t += "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
+    t += terms ? "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数<TAB>期間\n"
+               : "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
     for (const mech::Combination& c : list) {
         t += c.name;
         for (double f : c.factors) {
             t += '\t';
             t += mech::formatFactor(f);
+        }
+        if (terms) {
+            t += '\t';
+            t += mech::termName(mech::termOf(c));
         }
         t += "\n";
     }
@@ -89,6 +98,7 @@ CombinationText readCombinationFileText(const std::string& whole) {
     CombinationText read;
     mech::CombinationList& list = read.list;
     bool header = false;
+    int version = 1;
     int lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -101,9 +111,10 @@ CombinationText readCombinationFileText(const std::string& whole) {
         if (!header) {
             const std::string prefix = std::string(kComboHeader) + " ";
             if (line.compare(0, prefix.size(), prefix) != 0) lineError(lineNo, "荷重組合せのファイルではありません.");
-            const std::string version = line.substr(prefix.size());
-            if (version != std::to_string(kComboVersion))
-                lineError(lineNo, "この版では読めない形式です (版 " + shown(version) + ").");
+            const std::string given = line.substr(prefix.size());
+            if (given != "1" && given != std::to_string(kComboVersion))
+                lineError(lineNo, "この版では読めない形式です (版 " + shown(given) + ").");
+            version = given == "1" ? 1 : kComboVersion;
             header = true;
             continue;
         }
@@ -118,9 +129,10 @@ CombinationText readCombinationFileText(const std::string& whole) {
             if (tab == std::string::npos) break;
             a = tab + 1;
         }
-        if (fields.size() != 1 + mech::kCaseCount)
-            lineError(lineNo, "名称と 6 つの係数をタブで区切ってください (" + std::to_string(fields.size()) +
-                                  " 項目あります).");
+        const size_t want = 1 + mech::kCaseCount + (version >= 2 ? 1 : 0);
+        if (fields.size() != want)
+            lineError(lineNo, std::string(version >= 2 ? "名称と 6 つの係数と期間" : "名称と 6 つの係数") +
+                                  "をタブで区切ってください (" + std::to_string(fields.size()) + " 項目あります).");
         mech::Combination c;
         c.name = fields[0];
         if (const std::string p = mech::nameProblem(list, c.name); !p.empty()) lineError(lineNo, p);
@@ -130,6 +142,13 @@ CombinationText readCombinationFileText(const std::string& whole) {
                 lineError(lineNo, "荷重" + std::to_string(k + 1) + " の係数 '" + shown(f) + "' が数値ではありません.");
             if (const std::string p = mech::factorProblem(c.factors[static_cast<size_t>(k)]); !p.empty())
                 lineError(lineNo, "荷重" + std::to_string(k + 1) + ": " + p);
+        }
+        if (version >= 2) {
+            const std::string& term = fields.back();
+            const std::optional<mech::Term> t = mech::termByName(term);
+            if (!t) lineError(lineNo, "期間 '" + shown(term) + "' は 長期 か 短期 です.");
+            // A term that the name gives anyway is kept as following it.
+            if (*t != mech::defaultTerm(c.name)) c.term = t;
         }
         if (static_cast<int>(list.size()) >= mech::kMaxCombinations)
             lineError(lineNo, "組合せは " + std::to_string(mech::kMaxCombinations) + " までです.");
@@ -145,9 +164,9 @@ std::string notSavedTogether(const std::string& comboPath) {
            "どちらかだけが書き換えられています).\nファイルの荷重組合せをそのまま表示します. 確かめてから保存してください.";
 }
 
-ComboLoad loadCombinationFile(const std::string& projectPath) {
+ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting) {
     ComboLoad r;
-    r.list = mech::defaultCombinations();
+    r.list = mech::defaultCombinations(kind, setting);
     const std::string path = comboFileName(projectPath);
     if (!exists(path)) return r;
     r.found = true;
@@ -167,7 +186,7 @@ ComboLoad loadCombinationFile(const std::string& projectPath) {
             if (project && sha256Hex(*project) != *read.projectDigest) r.mismatch = notSavedTogether(path);
         }
     } catch (const CommandError& e) {
-        r.list = mech::defaultCombinations();
+        r.list = mech::defaultCombinations(kind, setting);
         r.error = "荷重組合せのファイル '" + path + "' を読めません.\n" + e.what() + "\n既定の荷重組合せを使います.";
     }
     return r;
@@ -180,7 +199,7 @@ void saveCombinationFile(const std::string& projectPath, const mech::Combination
 void saveProjectWithCombinations(const std::string& projectPath, const ProjectState& state,
                                  const mech::CombinationList& list) {
     const std::string project = writeProject(state);
-    if (!combinationFileWanted(projectPath, list)) {
+    if (!combinationFileWanted(projectPath, list, state.kind, state.setting)) {
         io::replaceFile(projectPath, project);
         return;
     }
@@ -189,8 +208,9 @@ void saveProjectWithCombinations(const std::string& projectPath, const ProjectSt
     pending.commit();
 }
 
-bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list) {
-    return list != mech::defaultCombinations() || exists(comboFileName(projectPath));
+bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list, FrameKind kind,
+                           int setting) {
+    return list != mech::defaultCombinations(kind, setting) || exists(comboFileName(projectPath));
 }
 
 }  // namespace honegumi::files

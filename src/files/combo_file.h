@@ -12,6 +12,10 @@
 //   ("1", "-1", "0.5", "1.2e0"). Empty lines and lines that begin with "#"
 //   are ignored. At most 50 combinations. A file with no combination line
 //   holds an empty list.
+// Version 2 is the same with "honegumi-combinations 2" and a last field on
+// each line, the combination's term: 長期 or 短期. A version-1 line's term
+// follows its name (長期… is 長期, else 短期). Save writes version 1 while
+// every term follows its name, version 2 once one does not; both are read.
 //   A line "#project-sha256 HEX" (written after the header by Save) records
 //   the SHA-256 of the project file saved with it, so that Open can tell a
 //   pair that was not saved together (Save stopped half-way, or one of the
@@ -28,7 +32,7 @@
 namespace honegumi::files {
 
 inline constexpr const char* kComboHeader = "honegumi-combinations";
-inline constexpr int kComboVersion = 1;
+inline constexpr int kComboVersion = 2;
 
 // The name of a project file's combination file.
 std::string comboFileName(const std::string& projectPath);
@@ -62,11 +66,12 @@ struct ComboLoad {
 // The text for a combination file that was not saved with its project file.
 std::string notSavedTogether(const std::string& comboPath);
 
-// Open's reading: no file gives the defaults without an error; a file that
-// cannot be read or is not good gives the defaults and the error text. A
-// good file whose project digest is not that of the project file beside it
-// gives its list and the mismatch text.
-ComboLoad loadCombinationFile(const std::string& projectPath);
+// Open's reading: no file gives the defaults of the project's kind and
+// setting without an error; a file that cannot be read or is not good gives
+// those defaults and the error text. A file that is good keeps what it says;
+// when its project digest is not that of the project file beside it, it
+// also gives the mismatch text.
+ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting);
 
 // Save's writing, through a temporary file that replaces the old one only
 // once complete. Throws CommandError with the file error text.
@@ -84,9 +89,10 @@ void saveProjectWithCombinations(const std::string& projectPath, const ProjectSt
                                  const mech::CombinationList& list);
 
 // Whether Save writes the combination file: when the list differs from the
-// defaults, or when the file already exists (so that it follows the list,
-// back to the defaults too). A project whose combinations were never
-// changed gets no second file.
-bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list);
+// defaults of the kind and setting, or when the file already exists (so
+// that it follows the list, back to the defaults too). A project whose
+// combinations were never changed gets no second file.
+bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list, FrameKind kind,
+                           int setting);
 
 }  // namespace honegumi::files

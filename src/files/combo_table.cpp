@@ -16,11 +16,13 @@ TextGrid factorGrid(const mech::CombinationList& list, const mech::CombinationTa
     TextGrid g;
     std::vector<std::string> head{"組合せ"};
     for (int k = 1; k <= mech::kCaseCount; ++k) head.push_back("荷重" + std::to_string(k));
+    head.push_back("期間");
     head.push_back("状態");
     g.push_back(head);
     for (size_t i = 0; i < list.size(); ++i) {
         std::vector<std::string> row{list[i].name};
         for (double f : list[i].factors) row.push_back(mech::formatFactor(f));
+        row.emplace_back(mech::termName(mech::termOf(list[i])));
         row.push_back(i < table.columns.size() ? mech::incompleteText(table.columns[i].missing) : std::string());
         g.push_back(row);
     }

@@ -248,6 +248,10 @@ DesignLoad loadDesignFile(const std::string& projectPath) {
     return r;
 }
 
+bool designFileWanted(const std::string& projectPath, const DesignFile& d) {
+    return !(d == defaultDesign()) || exists(designFileName(projectPath));
+}
+
 void saveDesignFile(const std::string& projectPath, const DesignFile& d) {
     io::replaceFile(designFileName(projectPath), writeDesignText(d));
 }

@@ -65,6 +65,11 @@ struct DesignLoad {
 // cannot be read or is not good gives the defaults and the error text.
 DesignLoad loadDesignFile(const std::string& projectPath);
 
+// Whether Save writes the design file: when the settings differ from the
+// defaults, or when the file already exists (so that it follows them, back
+// to the defaults too), as the combination file does.
+bool designFileWanted(const std::string& projectPath, const DesignFile& d);
+
 // Save's writing, through the one safe replace. Throws CommandError with the
 // file error text.
 void saveDesignFile(const std::string& projectPath, const DesignFile& d);

@@ -30,7 +30,8 @@ struct DesignRun {
 
 inline constexpr const char* kProvisionalText = "断面と Ig・Ic が一致しません";
 
-// Terms of the combinations: the given ones, else by the name (長期… is 長期).
+// Terms of the combinations: the given ones, else each combination's own
+// (mech::termOf: the one chosen, else by the name, 長期… is 長期).
 std::vector<mech::Term> combinationTerms(const mech::CombinationList& list, const std::vector<mech::Term>& given = {});
 
 // Whether the input's Ig and Ic are the sections' Ix within kInertiaTolerance.

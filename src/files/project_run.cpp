@@ -47,7 +47,7 @@ mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, long double
     std::vector<mech::CaseCheck> kept;
     std::vector<mech::CaseSolution> solved;
     for (size_t c = 0; c < check.cases.size(); ++c)
-        if (computed[static_cast<size_t>(check.cases[c].number - 1)] && !check.cases[c].outsideFormulas) {
+        if (computed[static_cast<size_t>(check.cases[c].number - 1)] && !check.cases[c].byStiffness()) {
             kept.push_back(check.cases[c]);
             solved.push_back(check.solution.cases[c]);
         }

@@ -37,12 +37,13 @@ CalcOutput runFormulas(const ProjectState& state, const CalcInput& in, FrameShee
 mech::TabDiagrams runDiagrams(FrameKind kind, const CalcInput& in);
 
 // The stiffness check of every ticked case (the case whose load lies beyond
-// mid-span, which the formulas refuse, solved by stiffness alone), with
+// mid-span, which the formulas refuse, and the ticked cases after it, which
+// the core never reaches, solved by stiffness alone), with
 // Young's modulus young (N/mm²) for the displacements.
 mech::TabCheck runCheck(FrameKind kind, const CalcInput& in, long double young);
 
 // runCheck kept to the cases the formulas computed, as the tab shows them
-// (a case the formulas refuse stays out).
+// (a case the formulas refuse, and the cases by stiffness after it, stay out).
 mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, long double young);
 
 // The results of the load combinations, and the calculation's error as the

@@ -15,7 +15,6 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 }
 
-std::string_view termName(Term t) { return t == Term::Long ? "長期" : "短期"; }
 long double termFactor(Term t) { return t == Term::Long ? 1.0L : 1.5L; }
 
 const std::vector<Material>& materials() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combinations.h"
 #include "sections.h"
 
 namespace honegumi::mech {
@@ -16,9 +17,7 @@ namespace honegumi::mech {
 constexpr long double kSteelE = 205000;  // N/mm²
 constexpr long double kSteelG = 79000;   // N/mm²
 
-// 長期 or 短期: the short-term allowable stresses are 1.5 times the long-term.
-enum class Term { Long, Short };
-std::string_view termName(Term t);  // "長期", "短期"
+// The short-term allowable stresses are 1.5 times the long-term.
 long double termFactor(Term t);
 
 // A grade with its design strength F for plates up to 40 mm and above.

@@ -122,4 +122,18 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
     return d;
 }
 
+bool inertiaLooksRelative(const FrameModel& model) {
+    if (model.members.empty()) return false;
+    for (const Member& m : model.members)
+        if (!(m.inertia < kPlainlyRelativeInertia)) return false;
+    return true;
+}
+
+std::string relativeInertiaNote(long double young) {
+    char e[32];
+    std::snprintf(e, sizeof e, "%.0f", static_cast<double>(young));
+    return std::string("※ 変位は Ig, Ic を cm⁴、E = ") + e +
+           " N/mm² として求めています。Ig, Ic が剛比（相対値）のときは変位の値は使えません。";
+}
+
 }  // namespace honegumi::mech

@@ -58,4 +58,15 @@ bool withinRange(const CaseSolution& s, const CaseDisplacements& d);
 // "1/n" with n rounded to a whole number, or "0" when nothing moves.
 std::string driftText(long double angle);
 
+// Displacements take the members' I in cm⁴. A tab may hold relative
+// stiffnesses instead (Ig = 2, Ic = 1), which give the moments right but
+// displacements thousands of times too large: below this no member of a
+// frame has its I in cm⁴.
+constexpr long double kPlainlyRelativeInertia = 10;  // cm⁴
+// Whether every member's I is below that: plainly relative values.
+bool inertiaLooksRelative(const FrameModel& model);
+// The note that goes next to the displacements then: that they assume Ig,
+// Ic in cm⁴ with the E in use (N/mm²).
+std::string relativeInertiaNote(long double young);
+
 }  // namespace honegumi::mech

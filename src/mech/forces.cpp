@@ -407,22 +407,9 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         first = false;
     };
     const bool curved = md.geo.parabolic;
-    for (size_t i = 0; i + 1 < count; ++i) {
-        const long double u = all[i], v = all[i + 1], h = v - u;
-        const Passed& pu = passedAt(member, static_cast<int>(i));
-        const Forces fu{pu.m, pu.q, pu.n}, fv = i + 2 < count && !pointLoadAt(md, v) ? passedForces(member, static_cast<int>(i) + 1)
-                                                                                   : at(member, v);
-        if (i == 0) consider(u, fu.m);
-        consider(v, fv.m);
-        if (!curved) {
-            // Q passes zero inside: there M is stationary.
-            if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
-                const long double t = u + h * (fu.q / (fu.q - fv.q));
-                if (t > u && t < v) consider(t, momentAt(member, t));
-            }
-            continue;
-        }
-        const long double m0 = fu.m, m3 = fv.m;
+    // On the parabola M is a cubic in t between break points: through the
+    // values at the ends and the thirds, its stationary points inside.
+    auto curvedPiece = [&](long double u, long double h, long double m0, long double m3) {
         const long double m1 = momentAt(member, u + h / 3), m2 = momentAt(member, u + 2 * h / 3);
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
         const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
@@ -431,7 +418,7 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         // Stationary points: 3·a3·s² + 2·a2·s + a1 = 0.
         const long double A = 3 * a3, B = 2 * a2, C = a1;
         const long double scale = std::fabs(A) + std::fabs(B) + std::fabs(C);
-        if (scale == 0) continue;
+        if (scale == 0) return;
         long double roots[2];
         int nr = 0;
         if (std::fabs(A) <= 1e-12L * scale) {
@@ -449,6 +436,27 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         }
         for (int k = 0; k < nr; ++k)
             if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, momentAt(member, u + roots[k] * h));
+    };
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const long double u = all[i], v = all[i + 1], h = v - u;
+        const Passed& pu = passedAt(member, static_cast<int>(i));
+        const bool passedV = i + 2 < count && !pointLoadAt(md, v);
+        if (curved) {
+            // M alone is read here: at() less the tangent.
+            const long double m0 = pu.m, m3 = passedV ? passedAt(member, static_cast<int>(i) + 1).m : momentAt(member, v);
+            if (i == 0) consider(u, m0);
+            consider(v, m3);
+            curvedPiece(u, h, m0, m3);
+            continue;
+        }
+        const Forces fu{pu.m, pu.q, pu.n}, fv = passedV ? passedForces(member, static_cast<int>(i) + 1) : at(member, v);
+        if (i == 0) consider(u, fu.m);
+        consider(v, fv.m);
+        // Q passes zero inside: there M is stationary.
+        if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
+            const long double t = u + h * (fu.q / (fu.q - fv.q));
+            if (t > u && t < v) consider(t, momentAt(member, t));
+        }
     }
     auto extreme = [&](long double t, long double m) {
         if (t == 0 || t == 1) {

@@ -140,8 +140,15 @@ struct CaseCache {
     }
 };
 
+// The slot's quantity by the stiffness solution. `exact` holds the lengths
+// the slot reads; an extreme takes the sign of the formula's value there,
+// or with `signs` false (no formula ran) the larger in magnitude.
 Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact,
-                   CaseCache& cache) {
+                   CaseCache& cache, bool signs = true) {
+    auto signOf = [&](int slot, int member) -> long double {
+        if (signs) return exact[slot] < 0 ? -1 : 1;
+        return std::fabs(cache.extreme(member, -1).first) > std::fabs(cache.extreme(member, 1).first) ? -1 : 1;
+    };
     auto reaction = [&](char name) -> const SupportForce* {
         const int node = nodeIndex(model, name);
         for (const SupportForce& r : s.reactions)
@@ -177,9 +184,9 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         case Along::Fixed:
         case Along::BelowEnd: break;
         case Along::Span: t = len / l; break;
-        case Along::HalfSpan: t = len / (l / 2); break;
         case Along::Height: t = len / h; break;
         case Along::FromEnd: t = 1 - len / l; break;
+        case Along::HalfSpan:  // on a rafter; beyond the ridge (a case no formula covers) on the next
         case Along::GableX:
             t = len / (l / 2);
             if (t > 1) {
@@ -191,12 +198,10 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         return {cache.moment(member, t)};
     }
     case Quantity::Extreme: {
-        const long double sign = exact[c.slot] < 0 ? -1 : 1;
-        return {cache.extreme(c.member, sign).first};
+        return {cache.extreme(c.member, signOf(c.slot, c.member)).first};
     }
     case Quantity::ExtremeAt: {
-        const long double sign = exact[c.lengthSlot] < 0 ? -1 : 1;
-        const long double t = cache.extreme(c.member, sign).second;
+        const long double t = cache.extreme(c.member, signOf(c.lengthSlot, c.member)).second;
         const MemberPath path(model, c.member);
         const Vec2 p = path.point(t);
         if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
@@ -231,35 +236,44 @@ bool TabCheck::ok() const {
 }
 
 TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
-    CalcInput in = input;
-    UnroundedRun exact = calculateUnrounded(kind, in, Rounding::None);
+    const UnroundedRun exact = calculateUnrounded(kind, input, Rounding::None);
     if (!exact.ran) {
         TabCheck none;
         none.error = "入力されていない項目があります";
         return none;
     }
-    // The case the formulas refuse because its load lies beyond mid-span:
-    // the stiffness solution takes it alone. The core stops there, so the
-    // cases after it stay uncomputed, as on the tab.
-    std::array<std::string, 6> outsideError{};
-    std::vector<LoadCase> outsideCases;
-    if (exact.error && leftHalfError(*exact.error)) {
-        const int c = firstFailed(in, exact.computed);
-        if (c >= 0) {
-            std::array<bool, 6> only{};
-            only[static_cast<size_t>(c)] = true;
-            FrameModel one = buildFrameModel(kind, in.setting, exact.sheet, only);
-            if (!one.cases.empty()) {
-                carryOver(one, one.cases.front());
-                outsideCases.push_back(one.cases.front());
-                outsideError[static_cast<size_t>(c)] = *exact.error;
-            }
-        }
-    }
-    const UnroundedRun shown = calculateUnrounded(kind, in, Rounding::All);
+    // A case the formulas refuse because its load lies beyond mid-span stops
+    // the core there, and the tab shows no case after it. The stiffness
+    // solution takes that case alone, and the ticked cases after it too:
+    // their inputs are read by running the formulas again with the refused
+    // cases unticked, until none is refused.
     std::vector<OutsideCase> extra;
-    for (const LoadCase& c : outsideCases) extra.push_back({c, outsideError[static_cast<size_t>(c.number - 1)]});
-    TabCheck out = checkSheets(kind, in.setting, exact.sheet, shown.sheet, exact.computed, young, extra);
+    CalcInput rest = input;
+    UnroundedRun run = exact;
+    while (run.error && leftHalfError(*run.error)) {
+        const int c = firstFailed(rest, run.computed);
+        if (c < 0) break;
+        std::array<bool, 6> only{};
+        only[static_cast<size_t>(c)] = true;
+        FrameModel one = buildFrameModel(kind, input.setting, run.sheet, only);
+        if (one.cases.empty()) break;
+        carryOver(one, one.cases.front());
+        extra.push_back({one.cases.front(), *run.error, run.sheet, false});
+        rest.ticked[static_cast<size_t>(c)] = false;
+        run = calculateUnrounded(kind, rest, Rounding::None);
+    }
+    if (!extra.empty())
+        for (size_t c = 0; c < 6; ++c) {
+            if (!input.ticked[c] || exact.computed[c] || !run.computed[c]) continue;
+            std::array<bool, 6> only{};
+            only[c] = true;
+            FrameModel one = buildFrameModel(kind, input.setting, run.sheet, only);
+            if (one.cases.empty()) continue;
+            carryOver(one, one.cases.front());
+            extra.push_back({one.cases.front(), *exact.error, run.sheet, true});
+        }
+    const UnroundedRun shown = calculateUnrounded(kind, input, Rounding::All);
+    TabCheck out = checkSheets(kind, input.setting, exact.sheet, shown.sheet, exact.computed, young, extra);
     if (out.error && exact.error && out.model.cases.empty()) out.error = *exact.error;
     return out;
 }
@@ -267,13 +281,11 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
 TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactSheet, const FrameSheet& panelSheet,
                      const std::array<bool, 6>& computed, long double young, const std::vector<OutsideCase>& outsideCases) {
     TabCheck out;
-    std::array<bool, 6> outside{};
-    std::array<std::string, 6> outsideError{};
+    std::array<const OutsideCase*, 6> outside{};
     out.model = buildFrameModel(kind, settingItem, exactSheet, computed);
     for (const OutsideCase& c : outsideCases) {
         out.model.cases.push_back(c.loads);
-        outside[static_cast<size_t>(c.loads.number - 1)] = true;
-        outsideError[static_cast<size_t>(c.loads.number - 1)] = c.error;
+        outside[static_cast<size_t>(c.loads.number - 1)] = &c;
     }
     std::sort(out.model.cases.begin(), out.model.cases.end(), [](const LoadCase& a, const LoadCase& b) { return a.number < b.number; });
     if (out.model.cases.empty()) {
@@ -297,14 +309,24 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
         const CaseSolution& s = out.solution.cases[k];
         CaseCheck cc;
         cc.number = s.number;
-        if (outside[static_cast<size_t>(cc.number - 1)]) {
-            cc.outsideFormulas = true;
-            cc.formulaError = outsideError[static_cast<size_t>(cc.number - 1)];
+        cc.results.reserve(slotChecks(kind, setting, cc.number).size());
+        CaseCache cache(s);
+        if (const OutsideCase* o = outside[static_cast<size_t>(cc.number - 1)]) {
+            // By stiffness alone: the slots' values, nothing to compare.
+            (o->notComputed ? cc.notComputed : cc.outsideFormulas) = true;
+            cc.formulaError = o->error;
+            for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
+                const Evaluated e = evaluate(*entry, s, out.model, o->sheet, cache, false);
+                SlotComparison sc;
+                sc.slot = entry->slot;
+                sc.symbol = entry->symbol;
+                sc.position = e.position;
+                sc.stiffness = entry->sign * e.value;
+                cc.results.push_back(std::move(sc));
+            }
             out.cases.push_back(std::move(cc));
             continue;
         }
-        cc.results.reserve(slotChecks(kind, setting, cc.number).size());
-        CaseCache cache(s);
         for (const SlotCheck* entry : slotChecks(kind, setting, cc.number)) {
             const SlotCheck& c = *entry;
             const Evaluated e = evaluate(c, s, out.model, exact, cache);

@@ -6,7 +6,11 @@
 // its panels: the panel values against the stiffness solution.
 //
 // A case whose load lies where the formulas do not hold (beyond mid-span) is
-// solved by the stiffness method alone and marked outsideFormulas.
+// solved by the stiffness method alone and marked outsideFormulas; the
+// ticked cases after it, whose formulas the core never reached, are solved
+// by the stiffness method alone too and marked notComputed. Their results
+// hold the stiffness values of the slots (the moment at x or under the load
+// included), with nothing to compare.
 #pragma once
 
 #include <optional>
@@ -25,6 +29,8 @@ inline constexpr long double kCheckTolerance = 1e-6L;
 
 // The note of a case that no formula covers.
 inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
+// The note of a case whose formulas did not run (the core stopped before it).
+inline constexpr const char* kNotComputedNote = "公式は計算されていません: 剛性法による値";
 
 struct SlotComparison {
     int slot = 0;
@@ -40,14 +46,18 @@ struct SlotComparison {
 
 struct CaseCheck {
     int number = 0;
-    bool outsideFormulas = false;  // solved by stiffness alone; no comparison
-    std::string formulaError;      // the core's message for such a case
+    bool outsideFormulas = false;  // beyond the formulas' range: solved by stiffness alone, no comparison
+    bool notComputed = false;      // the core stopped before this case: solved by stiffness alone
+    std::string formulaError;      // the core's message for such a case (the one that stopped it)
+    bool byStiffness() const { return outsideFormulas || notComputed; }
+    // kOutsideFormulasNote, kNotComputedNote, or nullptr for a checked case.
+    const char* note() const { return outsideFormulas ? kOutsideFormulasNote : notComputed ? kNotComputedNote : nullptr; }
     long double scale = 0;         // the case's largest force or moment
     long double formulaDifference = 0, panelDifference = 0;  // the largest of the case
     bool ok = true;
-    std::vector<SlotComparison> results;  // one per result slot compared
-    // What the stiffness solution gives for an outside case (and for every
-    // case): reactions at the supports and moments at the nodes.
+    // One per result slot compared; for a case by stiffness alone the
+    // stiffness values, formula and panel 0 and no difference.
+    std::vector<SlotComparison> results;
 };
 
 struct TabCheck {
@@ -60,8 +70,10 @@ struct TabCheck {
 };
 
 // Runs the tab's formulas (with nothing rounded and as the tab rounds), builds
-// the frame of every computed case and of the case that stopped the core
-// because its load lies beyond mid-span, and compares.
+// the frame of every computed case, of the case that stopped the core because
+// its load lies beyond mid-span and of the ticked cases after it (their loads
+// read by running the formulas again without the cases that stopped them),
+// and compares.
 TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kSteelYoung);
 
 // The same from sheets already computed: `exact` with nothing rounded,
@@ -70,6 +82,8 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kS
 struct OutsideCase {
     LoadCase loads;
     std::string error;  // the core's message
+    FrameSheet sheet;   // the run that read the case's inputs (the lengths of its slots)
+    bool notComputed = false;  // false: beyond the formulas' range; true: the core stopped before it
 };
 TabCheck checkSheets(FrameKind kind, int setting, const FrameSheet& exact, const FrameSheet& panels,
                      const std::array<bool, 6>& computed, long double young = kSteelYoung,

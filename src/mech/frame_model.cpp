@@ -23,7 +23,13 @@ namespace le = leanto_slots;
 // Builds one model: the nodes and members first, then one case at a time.
 class Builder {
 public:
-    explicit Builder(const FrameSheet& sheet) : s_(sheet) {}
+    // Room for the largest frame (five nodes, four members, six cases) from
+    // the start: the vectors are not grown step by step.
+    explicit Builder(const FrameSheet& sheet) : s_(sheet) {
+        model_.nodes.reserve(5);
+        model_.members.reserve(4);
+        model_.cases.reserve(6);
+    }
 
     long double operator[](int slot) const { return s_[slot]; }
 
@@ -37,10 +43,11 @@ public:
 
     // Starts a load case with the formulas' reactions at the first support.
     void begin(int number, long double va, long double ha, long double ma = 0) {
-        LoadCase c;
+        LoadCase& c = model_.cases.emplace_back();
         c.number = number;
         c.first = {va, ha, ma};
-        model_.cases.push_back(c);
+        c.loads.reserve(5);
+        c.nodeMoments.reserve(3);
     }
     LoadCase& current() { return model_.cases.back(); }
     void last(long double v, long double h, long double m = 0) { current().last = {v, h, m}; }

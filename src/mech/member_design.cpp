@@ -170,7 +170,6 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
 
 }  // namespace
 
-Term defaultTerm(std::string_view name) { return name.rfind("長期", 0) == 0 ? Term::Long : Term::Short; }
 
 std::vector<DesignMember> designMembers(const FrameModel& model) {
     std::vector<DesignMember> out;
@@ -205,7 +204,7 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
     std::vector<Complete> complete;
     for (size_t c = 0; c < list.size(); ++c)
         if (missingCases(list[c], computed).empty())
-            complete.push_back({c, c < terms.size() ? terms[c] : defaultTerm(list[c].name), combinedCase(model, list[c])});
+            complete.push_back({c, c < terms.size() ? terms[c] : termOf(list[c]), combinedCase(model, list[c])});
     std::deque<Statics> statics;
     for (const Complete& cc : complete) statics.emplace_back(model, cc.loads);
 
@@ -299,6 +298,8 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
                             const bool aLarger = std::fabs(sm.a) >= std::fabs(sm.b);
                             r.m1 = aLarger ? sm.a : sm.b;
                             r.m2 = aLarger ? sm.b : sm.a;
+                            r.segment = (t1 - t0) * dm.length;
+                            r.insideExceeds = sm.insideExceeds;
                         }
                     }
                 }

@@ -20,9 +20,6 @@
 
 namespace honegumi::mech {
 
-// 長期 for a combination whose name starts with 長期, else 短期.
-Term defaultTerm(std::string_view combinationName);
-
 // A member of the design: the model's member with its group and length.
 struct DesignMember {
     std::string name;  // its node letters in travel order, "ab"
@@ -67,6 +64,8 @@ struct MemberResult {
     // segment's end moments.
     long double sigmaAxial = 0, sigmaB = 0, tau = 0;
     long double m1 = 0, m2 = 0;
+    long double segment = 0;     // m, the length of that segment between braces
+    bool insideExceeds = false;  // a moment inside the segment exceeds M1 (C = 1)
 };
 
 struct MemberCheck {
@@ -115,7 +114,7 @@ struct MemberDesign {
 
 // The members of the model under the complete combinations of the list
 // (those whose cases are all among the model's cases); terms[i] belongs to
-// list[i] (missing terms follow defaultTerm). The deflection and the drift
+// list[i] (missing terms: the combination's own, termOf). The deflection and the drift
 // come from a stiffness solution of the combinations with Young's modulus
 // `young` (N/mm²) and the model's second moments of area.
 MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,

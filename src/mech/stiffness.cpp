@@ -18,13 +18,14 @@ namespace {
 using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
 using Vec = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
 
-// One straight beam element of the mesh.
+// One element of the mesh: a straight beam, or a parabolic member whole.
 struct Segment {
     int i = 0, j = 0;          // mesh points
     int member = 0;
     long double ta = 0, tb = 1;  // the member parameters of its ends
     long double ei = 0;        // kN·m²
     long double length = 0, c = 1, s = 0;
+    bool curved = false;       // a parabolic member: in mixed form, from its flexibility
 };
 
 struct Mesh {
@@ -34,38 +35,10 @@ struct Mesh {
     std::vector<int> firstSegment;    // per member
 };
 
-// The parameters where a parabolic member's polygon has a corner: n equal
-// parts in t plus every point where a load starts, ends or acts, then every
-// part halved `refine` times.
-std::vector<long double> polygonBreaks(const FrameModel& model, int member, int n, int refine) {
-    std::vector<long double> t;
-    for (int k = 0; k <= n; ++k) t.push_back(static_cast<long double>(k) / n);
-    for (const LoadCase& lc : model.cases)
-        for (const Load& l : lc.loads)
-            if (l.member == member) {
-                t.push_back(l.t0);
-                t.push_back(l.t1);
-            }
-    std::sort(t.begin(), t.end());
-    std::vector<long double> u;
-    for (long double v : t) {
-        v = std::clamp(v, 0.0L, 1.0L);
-        if (u.empty() || v - u.back() > 1e-9L) u.push_back(v);
-    }
-    u.back() = 1.0L;
-    for (int level = 0; level < refine; ++level) {
-        std::vector<long double> r;
-        for (size_t k = 0; k + 1 < u.size(); ++k) {
-            r.push_back(u[k]);
-            r.push_back((u[k] + u[k + 1]) / 2);
-        }
-        r.push_back(1.0L);
-        u = std::move(r);
-    }
-    return u;
-}
-
-Mesh buildMesh(const FrameModel& model, long double young, int n, int refine) {
+// One element per member: a straight member is one beam element, exact for
+// its loads; a parabolic member is one curved element (CurvedElement), its
+// flexibility integrated on the parabola itself.
+Mesh buildMesh(const FrameModel& model, long double young) {
     Mesh mesh;
     mesh.pointOfNode.assign(model.nodes.size(), -1);
     auto nodePoint = [&](int node) {
@@ -78,34 +51,20 @@ Mesh buildMesh(const FrameModel& model, long double young, int n, int refine) {
     };
     for (size_t m = 0; m < model.members.size(); ++m) {
         const Member& mem = model.members[m];
-        const MemberPath path(model, static_cast<int>(m));
         const int a = nodePoint(mem.from), b = nodePoint(mem.to);
         mesh.firstSegment.push_back(static_cast<int>(mesh.segments.size()));
-        std::vector<long double> t = mem.parabolic ? polygonBreaks(model, static_cast<int>(m), n, refine)
-                                                   : std::vector<long double>{0.0L, 1.0L};
-        int prev = a;
-        for (size_t k = 1; k < t.size(); ++k) {
-            int next = b;
-            if (k + 1 < t.size()) {
-                next = static_cast<int>(mesh.points.size());
-                mesh.points.push_back(path.point(t[k]));
-            }
-            Segment s;
-            s.i = prev;
-            s.j = next;
-            s.member = static_cast<int>(m);
-            s.ta = t[k - 1];
-            s.tb = t[k];
-            const Vec2 d = mesh.points[static_cast<size_t>(next)] - mesh.points[static_cast<size_t>(prev)];
-            s.length = std::hypot(d.x, d.y);
-            s.c = d.x / s.length;
-            s.s = d.y / s.length;
-            // On the arch I = Ig / cos φ with φ the chord's angle.
-            const long double inertia = mem.parabolic ? mem.inertia / std::fabs(s.c) : mem.inertia;
-            s.ei = flexuralRigidity(young, inertia);
-            mesh.segments.push_back(s);
-            prev = next;
-        }
+        Segment s;
+        s.i = a;
+        s.j = b;
+        s.member = static_cast<int>(m);
+        const Vec2 d = mesh.points[static_cast<size_t>(b)] - mesh.points[static_cast<size_t>(a)];
+        s.length = std::hypot(d.x, d.y);
+        s.c = d.x / s.length;
+        s.s = d.y / s.length;
+        // On the arch I = Ig / cos φ, so that ds / EI = dx / (E Ig).
+        s.ei = flexuralRigidity(young, mem.inertia);
+        s.curved = mem.parabolic;
+        mesh.segments.push_back(s);
     }
     return mesh;
 }
@@ -170,6 +129,94 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
     return f;
 }
 
+// A parabolic member as one element in mixed form: its unknowns are the
+// forces Q = (fx, fy, m) that its end node exerts on it, beside the motions.
+// Statics from the end gives the moment at a point q of the member as
+// M(q) = b(q) · Q + L(q), L the moment about q of the loads between q and
+// the end, and b(q) = (q.y − y_j, x_j − q.x, 1) also the end's motion per
+// unit of curvature at q. Integrating the curvature M / EI along the member
+// moves its end, relative to the start's rigid motion R u_i, by
+//   u_j − R u_i = D Q + δ,   D = ∫ b bᵀ dx / (E Ig),   δ = ∫ b L dx / (E Ig)
+// (I = Ig / cos φ makes ds / I = dx / Ig). The integrands are polynomials of
+// low degree between the points where loads start, end or act (and the crown
+// for a load per vertical projection), which four-point Gauss integrates
+// exactly: the element is exact, with no polygon. By equilibrium the member
+// exerts −Q on its end node and R^T Q plus its loads on its start node. The
+// compatibility rows enter the system beside the equilibrium, with −D on
+// their diagonal: the flexibility is never inverted, so that a flat arch
+// (D nearly singular: the chord barely stretches) is as well conditioned as
+// a straight girder, and short loaded parts cost no accuracy.
+class CurvedElement {
+public:
+    using Mat3 = Eigen::Matrix<long double, 3, 3>;
+    using Vec3 = Eigen::Matrix<long double, 3, 1>;
+
+    CurvedElement(const FrameModel& model, const Segment& s) : path_(model, s.member), ei_(s.ei) {
+        d_ = Mat3::Zero();
+        // b bᵀ is of degree 4 in t: one Gauss rule over each half is exact.
+        for (int half = 0; half < 2; ++half)
+            for (int k = 0; k < 4; ++k) {
+                const long double t = 0.25L + 0.5L * half + 0.25L * kGaussX[k];
+                const Vec3 b = endMotion(t);
+                d_ += (weight(t) * 0.25L * kGaussW[k]) * (b * b.transpose());
+            }
+        const Vec2 p0 = path_.start(), p1 = path_.end();
+        r_ = Mat3::Identity();
+        r_(0, 2) = p0.y - p1.y;
+        r_(1, 2) = p1.x - p0.x;
+    }
+
+    // The flexibility D and the start's rigid motion R (u_j = R u_i for a
+    // rigid member).
+    const Mat3& flexibility() const { return d_; }
+    const Mat3& rigid() const { return r_; }
+
+    // The end's motion under the load with Q = 0 (the member a cantilever
+    // from its start), δ.
+    Vec3 endMotionOf(const Load& load) const {
+        std::vector<long double> cuts{0.0L, 1.0L, std::clamp(load.t0, 0.0L, 1.0L), std::clamp(load.t1, 0.0L, 1.0L)};
+        if (!load.point() && load.per == Per::Vertical) cuts.push_back(0.5L);
+        std::sort(cuts.begin(), cuts.end());
+        // A load along the member has a square root in its measure: finer pieces.
+        const int pieces = !load.point() && load.per == Per::Length ? 12 : 1;
+        Vec3 g = Vec3::Zero();
+        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+            // Beyond the load's end no load lies between q and the end.
+            if (!(cuts[c + 1] > cuts[c]) || cuts[c] >= load.t1) continue;
+            const long double h = (cuts[c + 1] - cuts[c]) / pieces;
+            for (int p = 0; p < pieces; ++p) {
+                const long double half = h / 2, mid = cuts[c] + h * p + half;
+                for (int k = 0; k < 4; ++k) {
+                    const long double t = mid + half * kGaussX[k];
+                    const long double l = loadPart(path_, load, t, 2, path_.point(t)).moment;
+                    g += (weight(t) * half * kGaussW[k] * l) * endMotion(t);
+                }
+            }
+        }
+        return g;
+    }
+
+    // The load's resultant and its moment about the start: what the member
+    // hands to its start node beside R^T Q.
+    Vec3 startShare(const Load& load) const {
+        const Resultant all = loadPart(path_, load, 0, 2, path_.start());
+        return Vec3(all.force.x, all.force.y, all.moment);
+    }
+
+private:
+    // The end's motion (ux, uy, rz) per unit of curvature at t.
+    Vec3 endMotion(long double t) const {
+        const Vec2 p1 = path_.end(), q = path_.point(t);
+        return Vec3(q.y - p1.y, p1.x - q.x, 1);
+    }
+    // dx / EI per unit of t.
+    long double weight(long double t) const { return std::fabs(path_.derivative(t).x) / ei_; }
+
+    MemberPath path_;
+    long double ei_;
+    Mat3 d_, r_;
+};
+
 // The raw solution of one mesh for every case.
 struct RawCase {
     std::vector<Motion> nodes;
@@ -183,19 +230,25 @@ struct RawSolution {
 };
 
 // The equilibrium on the free degrees of freedom (the supports' are
-// removed), with the chords' constant lengths as Lagrange multipliers:
-//   [ K   s·Cᵀ ] [ u  ]   [ f ]
-//   [ s·C  0   ] [ μ' ] = [ 0 ],   μ = s μ' the members' axial forces,
-// s a stiffness of the frame that brings both blocks to one scale. Small
-// systems (the straight-member kinds) go to a dense LU, the polygons of the
-// arch to a sparse LU. Constraints that the others already imply (a straight
-// member between two supports that hold it lengthwise) are dropped first,
-// so that the system is singular only for a mechanism.
+// removed), with the chords' constant lengths as Lagrange multipliers and
+// the curved members' compatibility beside them:
+//   [ K    s·Cᵀ  s·Bᵀ  ] [ u  ]   [ f   ]
+//   [ s·C  0     0     ] [ μ' ] = [ 0   ],   μ = s μ' the members' axial forces,
+//   [ s·B  0    −s²·D  ] [ Q' ]   [ s·δ ]    Q = s Q' the curved members' end forces,
+// s a stiffness of the frame that brings the blocks to one scale. The
+// frames of the tabs are small systems for a dense LU; a large model goes to
+// a sparse LU. Constraints that the others already imply (a straight member
+// between two supports that hold it lengthwise) are dropped first, so that
+// the system is singular only for a mechanism; a curved member's rows stay,
+// their flexibility makes them independent.
 class SaddleSolver {
 public:
     using Triplets = std::vector<Eigen::Triplet<long double>>;
 
-    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, std::optional<std::string>& error) : n_(n), m_(m) {
+    // k: K (n × n); c: C (m × n); b: B (mc × n); d: D (mc × mc).
+    SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, int mc, const Triplets& b, const Triplets& d,
+                 std::optional<std::string>& error)
+        : n_(n), m_(m), mc_(mc) {
         long double scale = 0;
         for (const auto& t : k)
             if (t.row() == t.col()) scale = std::max(scale, std::fabs(t.value()));
@@ -209,7 +262,7 @@ public:
             for (int r = 0; r < m; ++r) {
                 v = rows.row(r).transpose();
                 const long double norm = v.norm();
-                for (int b = 0; b < found; ++b) v -= v.dot(basis.row(b).transpose()) * basis.row(b).transpose();
+                for (int q = 0; q < found; ++q) v -= v.dot(basis.row(q).transpose()) * basis.row(q).transpose();
                 const long double left = v.norm();
                 if (norm > 0 && left > 1e-9L * norm) {
                     basis.row(found++) = (v / left).transpose();
@@ -221,7 +274,8 @@ public:
         }
         std::vector<int> slot(static_cast<size_t>(m), -1);
         for (size_t r = 0; r < kept_.size(); ++r) slot[static_cast<size_t>(kept_[r])] = static_cast<int>(r);
-        const int size = n + static_cast<int>(kept_.size());
+        const int first = n + static_cast<int>(kept_.size());  // the first compatibility row
+        const int size = first + mc;
         if (size <= kSmallLimit) {
             // The entries summed in the order of the triplets, as below.
             small_.reset(size);
@@ -232,6 +286,11 @@ public:
                 small_.at(n + r, t.col()) += scale_ * t.value();
                 small_.at(t.col(), n + r) += scale_ * t.value();
             }
+            for (const auto& t : b) {
+                small_.at(first + t.row(), t.col()) += scale_ * t.value();
+                small_.at(t.col(), first + t.row()) += scale_ * t.value();
+            }
+            for (const auto& t : d) small_.at(first + t.row(), first + t.col()) -= scale_ * scale_ * t.value();
             small_.factor();
             isSmall_ = true;
             long double big = 0, least = std::numeric_limits<long double>::infinity();
@@ -249,6 +308,11 @@ public:
             all.emplace_back(n + r, t.col(), scale_ * t.value());
             all.emplace_back(t.col(), n + r, scale_ * t.value());
         }
+        for (const auto& t : b) {
+            all.emplace_back(first + t.row(), t.col(), scale_ * t.value());
+            all.emplace_back(t.col(), first + t.row(), scale_ * t.value());
+        }
+        for (const auto& t : d) all.emplace_back(first + t.row(), first + t.col(), -scale_ * scale_ * t.value());
         if (size <= kDenseLimit) {
             Mat A = Mat::Zero(size, size);
             for (const auto& t : all) A(t.row(), t.col()) += t.value();
@@ -272,14 +336,18 @@ public:
         }
     }
 
-    // Motions U (n × cases) and axial forces (m × cases) for the loads F.
-    void solve(const Mat& F, Mat& U, Mat& mu) {
-        const int mk = static_cast<int>(kept_.size());
+    // Motions U (n × cases), axial forces (m × cases) and curved members'
+    // end forces Q (mc × cases) for the loads F and the end motions δ
+    // (mc × cases).
+    void solve(const Mat& F, const Mat& delta, Mat& U, Mat& mu, Mat& Q) {
+        const int mk = static_cast<int>(kept_.size()), first = n_ + mk;
         if (isSmall_) {
-            const int cols = static_cast<int>(F.cols()), size = n_ + mk;
+            const int cols = static_cast<int>(F.cols()), size = first + mc_;
             std::vector<long double> b(static_cast<size_t>(size) * static_cast<size_t>(cols), 0.0L);
             for (int i = 0; i < n_; ++i)
                 for (int c = 0; c < cols; ++c) b[static_cast<size_t>(i * cols + c)] = F(i, c);
+            for (int i = 0; i < mc_; ++i)
+                for (int c = 0; c < cols; ++c) b[static_cast<size_t>((first + i) * cols + c)] = scale_ * delta(i, c);
             small_.solve(b.data(), cols);
             U.resize(n_, cols);
             for (int i = 0; i < n_; ++i)
@@ -288,10 +356,14 @@ public:
             for (int r = 0; r < mk; ++r)
                 for (int c = 0; c < cols; ++c)
                     mu(kept_[static_cast<size_t>(r)], c) = scale_ * b[static_cast<size_t>((n_ + r) * cols + c)];
+            Q.resize(mc_, cols);
+            for (int i = 0; i < mc_; ++i)
+                for (int c = 0; c < cols; ++c) Q(i, c) = scale_ * b[static_cast<size_t>((first + i) * cols + c)];
             return;
         }
-        Mat rhs = Mat::Zero(n_ + mk, F.cols());
+        Mat rhs = Mat::Zero(first + mc_, F.cols());
         rhs.topRows(n_) = F;
+        if (mc_ > 0) rhs.bottomRows(mc_) = scale_ * delta;
         Mat x;
         if (isSparse_) {
             x = sparse_.solve(rhs);
@@ -317,13 +389,14 @@ public:
         U = x.topRows(n_);
         mu = Mat::Zero(m_, F.cols());
         for (int r = 0; r < mk; ++r) mu.row(kept_[static_cast<size_t>(r)]) = scale_ * x.row(n_ + r);
+        Q = scale_ * x.bottomRows(mc_);
     }
 
 private:
     static constexpr int kDenseLimit = 60;
     // Up to this size the factorisation is unblocked (as Eigen's own is).
     static constexpr int kSmallLimit = 16;
-    int n_, m_;
+    int n_, m_, mc_;
     long double scale_ = 1;
     bool isSparse_ = false, isSmall_ = false;
     SmallLu small_;
@@ -356,21 +429,42 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     ct.reserve(4 * mesh.segments.size());
     std::vector<Eigen::Matrix<long double, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
+    // The curved members: their elements, and the first of their three
+    // compatibility rows (−1 for a straight member).
+    std::vector<std::optional<CurvedElement>> curved(mesh.segments.size());
+    std::vector<int> curvedRow(mesh.segments.size(), -1);
+    SaddleSolver::Triplets bt, dt;
+    int mc = 0;
     for (size_t k = 0; k < mesh.segments.size(); ++k) {
         const Segment& s = mesh.segments[k];
-        ke.push_back(elementStiffness(s));
         int d[6];
         dofsOf(s, d);
+        if (s.curved) {
+            // Compatibility −R u_i + u_j − D Q = δ; no stiffness block.
+            const CurvedElement& ce = curved[k].emplace(model, s);
+            curvedRow[k] = mc;
+            for (int r = 0; r < 3; ++r) {
+                for (int q = 0; q < 3; ++q) {
+                    if (d[q] >= 0 && ce.rigid()(r, q) != 0) bt.emplace_back(mc + r, d[q], -ce.rigid()(r, q));
+                    if (d[3 + q] >= 0 && r == q) bt.emplace_back(mc + r, d[3 + q], 1.0L);
+                    if (ce.flexibility()(r, q) != 0) dt.emplace_back(mc + r, mc + q, ce.flexibility()(r, q));
+                }
+            }
+            mc += 3;
+            ke.push_back(Eigen::Matrix<long double, 6, 6>::Zero());
+            continue;
+        }
+        ke.push_back(elementStiffness(s));
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
                 if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
-        // The chord keeps its length: e · (u_j − u_i) = 0.
+        // A straight member keeps its chord's length: e · (u_j − u_i) = 0.
         const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
         for (int r = 0; r < 6; ++r)
             if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
     }
     const int m = static_cast<int>(mesh.segments.size());
-    SaddleSolver solver(n, m, kt, ct, out.error);
+    SaddleSolver solver(n, m, kt, ct, mc, bt, dt, out.error);
     if (out.error) return out;
 
     // The loads of every case on the segments, as forces on the segment ends.
@@ -378,12 +472,26 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     // Rows 6k..6k+5: the loads segment k hands to its ends, one column per case.
     Mat fe = Mat::Zero(6 * static_cast<int>(mesh.segments.size()), cases);
     Mat F = Mat::Zero(n, cases);
+    // A curved member's load: its end's motion δ, and what it hands to its
+    // start node.
+    Mat delta = Mat::Zero(mc, cases), share = Mat::Zero(mc, cases);
     for (int c = 0; c < cases; ++c)
         for (const Load& load : model.cases[static_cast<size_t>(c)].loads) {
             const size_t first = static_cast<size_t>(mesh.firstSegment[static_cast<size_t>(load.member)]);
             for (size_t k = first; k < mesh.segments.size() && mesh.segments[k].member == load.member; ++k) {
                 const Segment& s = mesh.segments[k];
                 if (load.point() && !(load.t0 >= s.ta && load.t0 <= s.tb)) continue;
+                if (s.curved) {
+                    const int row = curvedRow[k];
+                    delta.block<3, 1>(row, c) += curved[k]->endMotionOf(load);
+                    const Eigen::Matrix<long double, 3, 1> l = curved[k]->startShare(load);
+                    share.block<3, 1>(row, c) += l;
+                    int d[6];
+                    dofsOf(s, d);
+                    for (int r = 0; r < 3; ++r)
+                        if (d[r] >= 0) F(d[r], c) += l(r);
+                    break;
+                }
                 const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
@@ -393,8 +501,8 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
                 if (load.point()) break;  // a point load at a corner belongs to the first segment
             }
         }
-    Mat U, mu;
-    solver.solve(F, U, mu);
+    Mat U, mu, Q;
+    solver.solve(F, delta, U, mu, Q);
 
     auto motionOf = [&](int point, int c) {
         long double v[3];
@@ -408,6 +516,13 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     // Only one end of a segment is read at a time: the rows of that end.
     auto endForces = [&](size_t k, int c, int end) {
         const Segment& s = mesh.segments[k];
+        if (s.curved) {
+            // −Rᵀ Q less the loads' share at the start, Q at the end.
+            const int row = curvedRow[k];
+            const Eigen::Matrix<long double, 3, 1> q = Q.block<3, 1>(row, c);
+            if (end == 1) return q;
+            return Eigen::Matrix<long double, 3, 1>(-curved[k]->rigid().transpose() * q - share.block<3, 1>(row, c));
+        }
         Eigen::Matrix<long double, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
@@ -477,41 +592,6 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
 
 bool finite(long double v) { return std::isfinite(v); }
 
-// Applies op(a, b) to every number of two raw cases of the same model.
-template <class Op>
-RawCase combine(const RawCase& a, const RawCase& b, Op op) {
-    RawCase r = a;
-    for (size_t k = 0; k < r.nodes.size(); ++k) {
-        r.nodes[k].ux = op(a.nodes[k].ux, b.nodes[k].ux);
-        r.nodes[k].uy = op(a.nodes[k].uy, b.nodes[k].uy);
-        r.nodes[k].rz = op(a.nodes[k].rz, b.nodes[k].rz);
-    }
-    for (size_t k = 0; k < r.reactions.size(); ++k) {
-        r.reactions[k].fx = op(a.reactions[k].fx, b.reactions[k].fx);
-        r.reactions[k].fy = op(a.reactions[k].fy, b.reactions[k].fy);
-        r.reactions[k].mz = op(a.reactions[k].mz, b.reactions[k].mz);
-    }
-    for (size_t k = 0; k < r.starts.size(); ++k) {
-        auto& s = r.starts[k];
-        const auto &x = a.starts[k], &y = b.starts[k];
-        s.fx = op(x.fx, y.fx);
-        s.fy = op(x.fy, y.fy);
-        s.m = op(x.m, y.m);
-        s.motion.ux = op(x.motion.ux, y.motion.ux);
-        s.motion.uy = op(x.motion.uy, y.motion.uy);
-        s.motion.rz = op(x.motion.rz, y.motion.rz);
-    }
-    return r;
-}
-
-// The largest force or moment of a raw case (for relative measures).
-long double largestForce(const RawCase& c) {
-    long double m = 0;
-    for (const SupportForce& r : c.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy), std::fabs(r.mz)});
-    for (const auto& s : c.starts) m = std::max({m, std::fabs(s.fx), std::fabs(s.fy), std::fabs(s.m)});
-    return m;
-}
-
 std::optional<std::string> validate(const FrameModel& model) {
     const int nn = static_cast<int>(model.nodes.size());
     if (model.members.empty()) return "骨組モデルに部材がありません";
@@ -556,46 +636,13 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
         result.error = "ヤング係数が正ではありません";
         return result;
     }
-    const bool arch = std::any_of(model.members.begin(), model.members.end(), [](const Member& m) { return m.parabolic; });
-    const int n = std::max(2, options.archSegments);
-    // Without an arch one solution is exact. With one, the polygons of n,
-    // 2n, 4n, ... segments and Romberg's table in 1/n², 1/n⁴, ...
-    const int levels = arch ? std::max(1, options.archLevels) : 1;
-    std::vector<std::vector<RawCase>> table;  // the current row of the table
-    std::vector<RawCase> previousBest;
-    for (int level = 0; level < levels; ++level) {
-        const Mesh mesh = buildMesh(model, options.young, n, level);
-        if (arch) result.archSegments = static_cast<int>(std::count_if(mesh.segments.begin(), mesh.segments.end(),
-                                                                       [&](const Segment& s) { return model.members[static_cast<size_t>(s.member)].parabolic; }));
-        RawSolution raw = solveMesh(model, mesh);
-        if (raw.error) {
-            result.error = raw.error;
-            return result;
-        }
-        std::vector<std::vector<RawCase>> row;
-        row.push_back(std::move(raw.cases));
-        if (options.extrapolate)
-            for (size_t j = 1; j <= table.size(); ++j) {
-                const long double factor = std::pow(4.0L, static_cast<long double>(j));
-                std::vector<RawCase> next;
-                for (size_t c = 0; c < row[0].size(); ++c)
-                    next.push_back(combine(row[j - 1][c], table[j - 1][c],
-                                           [factor](long double f, long double g) { return (factor * f - g) / (factor - 1); }));
-                row.push_back(std::move(next));
-            }
-        if (!options.extrapolate) row.resize(1);
-        if (level + 1 == levels && level > 0) {
-            const std::vector<RawCase>& best = row.back();
-            const std::vector<RawCase>& before = table.back();
-            for (size_t c = 0; c < best.size(); ++c) {
-                const RawCase diff = combine(best[c], before[c], [](long double f, long double e) { return f - e; });
-                const long double big = largestForce(best[c]);
-                if (big > 0) result.polygonChange = std::max(result.polygonChange, largestForce(diff) / big);
-            }
-        }
-        table = std::move(row);
+    // Every member is one exact element: one solution, no refinement.
+    RawSolution raw = solveMesh(model, buildMesh(model, options.young));
+    if (raw.error) {
+        result.error = raw.error;
+        return result;
     }
-    std::vector<RawCase> cases = std::move(table.back());
+    std::vector<RawCase>& cases = raw.cases;
     const auto shared = std::make_shared<const FrameModel>(model);
     result.cases.reserve(cases.size());
     for (size_t c = 0; c < cases.size(); ++c) {

@@ -4,14 +4,16 @@
 // so no axial stiffness enters the solution), the nodes are rigid joints and
 // the supports pinned or fixed as the model says.
 //
-// A straight member is one beam element. A parabolic member (the arch) is a
-// polygon of straight segments along the parabola, each with I = Ig / cos φ
-// of its chord; polygons of n, 2n, 4n and 8n segments are solved and
-// extrapolated in 1/n² (Romberg), which removes the polygon error up to the
-// order 1/n⁸. The moments, shears and axial forces along a member follow
-// by statics from the member's start forces with the loads on the true
-// member (the parabola itself for the arch), and the displacements by
-// integrating the curvature M / EI along it.
+// A straight member is one beam element. A parabolic member (the arch) is
+// one curved element in mixed form: its flexibility and its loads' motion of
+// its end, integrated exactly on the parabola with I = Ig / cos φ, enter as
+// compatibility equations with the end forces as unknowns. No polygon, so
+// that short loaded parts, loads next to an end or a flat arch cost no
+// accuracy and no answer depends on Young's modulus beyond rounding. The
+// moments, shears and axial forces along a member follow by statics from
+// the member's start forces with the loads on the true member (the
+// parabola itself for the arch), and the displacements by integrating the
+// curvature M / EI along it.
 //
 // Units: lengths m, loads kN and kN/m, second moments of area cm⁴, Young's
 // modulus N/mm². Results: forces kN, moments kNm, displacements mm,
@@ -43,12 +45,6 @@ inline bool plausibleYoung(double v) { return v >= kYoungMin && v <= kYoungMax; 
 
 struct StiffnessOptions {
     long double young = kSteelYoung;  // N/mm²
-    // Segments of a parabolic member's base polygon (before the points where
-    // loads start, end or act are added), and how many polygons are solved,
-    // each with the segments of the one before halved.
-    int archSegments = 8;
-    int archLevels = 4;
-    bool extrapolate = true;  // Romberg in 1/n²; false: the finest polygon alone
 };
 
 // The motion of a point: ux to the right and uy up in mm, rz in rad.
@@ -141,11 +137,6 @@ private:
 struct StiffnessResult {
     std::optional<std::string> error;  // the frame is a mechanism or the model is malformed
     std::vector<CaseSolution> cases;   // one per model case, in order
-    int archSegments = 0;              // segments of the finest polygon (0 without an arch)
-    // Largest change of any reaction or start force made by the last
-    // extrapolation step, relative to the case's largest value: an estimate
-    // of the error left by the polygons.
-    long double polygonChange = 0;
 };
 
 // Solves every case of the model (the result keeps a copy of it).

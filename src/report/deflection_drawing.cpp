@@ -1,10 +1,12 @@
 #include "deflection_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "displacements.h"
+#include "frame_cases.h"
 #include "labels.h"
 
 namespace honegumi::report {
@@ -33,6 +35,7 @@ std::string gNumber(double v) {
 }
 
 std::string title(const DeflectionSource& s, int n) {
+    if (!s.combination.empty()) return s.combination;
     return std::to_string(n) + "  " + files::caseCaption(s.kind, s.setting, n);
 }
 
@@ -49,6 +52,40 @@ struct FontMetricsAt {
 constexpr int kSamples = 41;
 
 }  // namespace
+
+DeflectionSource combinationDeflections(const DeflectionSource& cases, const mech::Combination& c,
+                                        const std::string& caption) {
+    DeflectionSource s;
+    s.kind = cases.kind;
+    s.setting = cases.setting;
+    s.young = cases.young;
+    s.combination = caption;
+    s.check.model = cases.check.model;
+    s.check.model.cases.clear();
+    if (cases.check.solution.error || cases.check.model.cases.empty()) {
+        s.check.error = cases.check.error ? cases.check.error : std::optional<std::string>("計算された荷重ケースがありません");
+        return s;
+    }
+    std::array<bool, mech::kCaseCount> solved{};
+    for (const mech::LoadCase& lc : cases.check.model.cases) solved[static_cast<size_t>(lc.number - 1)] = true;
+    const std::vector<int> missing = mech::missingCases(c, solved);
+    if (!missing.empty()) {
+        s.check.error = mech::incompleteText(missing);
+        return s;
+    }
+    s.check.model.cases = {mech::combinedCase(cases.check.model, c)};
+    mech::StiffnessOptions options;
+    options.young = cases.young;
+    s.check.solution = mech::solveStiffness(s.check.model, options);
+    if (s.check.solution.error) {
+        s.check.error = s.check.solution.error;
+        return s;
+    }
+    mech::CaseCheck one;
+    one.number = 1;
+    s.check.cases = {one};
+    return s;
+}
 
 DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young) {
     DeflectionSource s;
@@ -82,7 +119,7 @@ void addStiffnessCases(DiagramSource& diagrams, const DeflectionSource& source) 
     mech::FrameModel& model = diagrams.tab.model;
     if (model.nodes.size() != check.model.nodes.size()) return;
     for (size_t c = 0; c < check.cases.size(); ++c) {
-        if (!check.cases[c].outsideFormulas) continue;
+        if (!check.cases[c].byStiffness()) continue;
         const mech::CaseSolution& s = check.solution.cases[c];
         mech::LoadCase lc = check.model.cases[static_cast<size_t>(s.loadCase)];
         const mech::FrameModel& m = check.model;
@@ -105,14 +142,14 @@ void drawOutsideNotes(Canvas& p, const DiagramLayout& diagrams, const Deflection
     if (diagrams.cells.size() != 6) return;
     p.save();
     for (const mech::CaseCheck& c : source.check.cases) {
-        if (!c.outsideFormulas) continue;
+        if (!c.byStiffness()) continue;
         const RectF cell = diagrams.cells[static_cast<size_t>(c.number - 1)];
         const double px = std::clamp(cell.height() / 15, 9.0, 14.0);
         p.setFont(font(px));
         const FontMetricsAt fm{p.metrics(), p.font().pixels};
         p.setPen(kWarn);
         p.drawText(RectF(cell.left() + 6, cell.bottom() - fm.height() - 4, cell.width() - 12, fm.height()),
-                   AlignLeft | AlignVCenter, std::string(mech::kOutsideFormulasNote));
+                   AlignLeft | AlignVCenter, std::string(c.note()));
     }
     p.restore();
 }
@@ -137,7 +174,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         const mech::CaseCheck& cc = check.cases[c];
         const mech::CaseSolution& s = check.solution.cases[c];
         const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
-        const RectF cell(rect.left() + col * cw, rect.top() + row * ch, cw, ch);
+        const RectF cell = source.combination.empty() ? RectF(rect.left() + col * cw, rect.top() + row * ch, cw, ch) : rect;
         layout.cells.push_back(cell);
         p.setPen(Pen{false, Color{200, 200, 200}, 1});
         p.setBrush(Brush{});
@@ -176,7 +213,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         for (const mech::GirderPoint& g : d.girder)
             if (g.midSpan) foot += "　中央のたわみ " + number(g.uy) + " mm";
         std::string note;
-        if (cc.outsideFormulas) note = std::string(mech::kOutsideFormulasNote);
+        if (cc.byStiffness()) note = std::string(cc.note());
         const double footH = fm.height() * (note.empty() ? 1 : 2) + 4;
         // Room beside the frame for the drift labels.
         const double side = fm.horizontalAdvance("δ=-888.888mm") + 10;
@@ -259,8 +296,64 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
     return layout;
 }
 
+namespace {
+// How wide a line prints, in half-width characters: a Japanese character
+// takes two.
+size_t halfWidths(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        n += len == 1 ? 1 : 2;
+        i += len;
+    }
+    return n;
+}
+
+// The drift lines as the page prints them at its normal type: a line too
+// long for the 180 mm of the page goes on, indented, on the next lines,
+// broken before a drift ("δb"), before the deflections ("たわみ"), after a
+// comma or between sentences, instead of being squeezed.
+std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
+    constexpr size_t kRoom = 84;  // half-width characters in 180 mm of the report's type
+    const std::string indent = "　　";
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        // The pieces between the places where the line may break; a note
+        // breaks between its sentences only.
+        const bool note = line.rfind("※", 0) == 0;
+        std::vector<std::string> pieces;
+        size_t from = 0;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const bool before = !note && (line.compare(i, 3, " \xce\xb4") == 0 || line.compare(i, 12, "　たわみ") == 0);
+            const bool after = (!note && i >= 2 && line.compare(i - 2, 2, ", ") == 0) ||
+                               (i >= 3 && line.compare(i - 3, 3, "。") == 0);
+            if (before || after) {
+                pieces.push_back(line.substr(from, i - from));
+                from = i;
+            }
+        }
+        pieces.push_back(line.substr(from));
+        std::string cur;
+        for (std::string piece : pieces) {
+            if (!cur.empty() && halfWidths(cur) + halfWidths(piece) > kRoom) {
+                out.push_back(cur);
+                while (!piece.empty() && piece[0] == ' ') piece.erase(0, 1);
+                if (piece.compare(0, 3, "　") == 0) piece.erase(0, 3);
+                cur = indent;
+            }
+            cur += piece;
+        }
+        out.push_back(cur);
+    }
+    return out;
+}
+}  // namespace
+
 void appendDriftList(PlacedPage& page, const DeflectionSource& source) {
-    const std::vector<std::string> lines = driftLines(source);
+    bool drawn = false;
+    for (const PlacedLine& item : page) drawn = drawn || item.drawing;
+    const std::vector<std::string> lines = drawn ? pageDriftLines(driftLines(source)) : driftLines(source);
     const int pitch = 4, room = static_cast<int>(lines.size()) * pitch + 4;
     int top = 15;
     bool drawing = false;
@@ -286,6 +379,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "変位（剛性法, E = %.0f N/mm²）", static_cast<double>(source.young));
     out.push_back(buf);
+    if (mech::inertiaLooksRelative(check.model)) out.push_back(mech::relativeInertiaNote(source.young));
     for (size_t c = 0; c < check.solution.cases.size(); ++c) {
         const mech::CaseSolution& s = check.solution.cases[c];
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
@@ -303,13 +397,15 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         }
         line += "　たわみ";
         for (const mech::GirderPoint& g : d.girder) {
+            // A deflection that rounds to nothing is written without a sign ("0.000", not "-0.000").
+            const double uy = std::fabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
             if (g.midSpan)
-                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", static_cast<double>(g.uy));
+                std::snprintf(buf, sizeof buf, " 中央 %.3f mm", uy);
             else
-                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), static_cast<double>(g.uy));
+                std::snprintf(buf, sizeof buf, ", x=%.3f m %.3f mm", static_cast<double>(g.x), uy);
             line += buf;
         }
-        if (check.cases[c].outsideFormulas) line += std::string("（") + mech::kOutsideFormulasNote + "）";
+        if (check.cases[c].byStiffness()) line += std::string("（") + check.cases[c].note() + "）";
         out.push_back(line);
     }
     return out;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combinations.h"
 #include "diagram_render.h"
 #include "drawing.h"
 #include "engine.h"
@@ -23,7 +24,18 @@ struct DeflectionSource {
     int setting = 0;
     long double young = mech::kSteelYoung;  // N/mm²
     mech::TabCheck check;                   // the stiffness solution of every case and its comparison
+    // A load combination shown as one case (numbered 1): its caption, and
+    // its drawing fills the whole rectangle.
+    std::string combination;
 };
+
+// The deflected shape of a load combination: the stiffness solution of the
+// frame under the combination's summed loads (the frame is linear, so this
+// is the sum of the cases' displacements times their factors), with the
+// caption given. A combination that uses a case not solved gets the error
+// text and no case.
+DeflectionSource combinationDeflections(const DeflectionSource& cases, const mech::Combination& c,
+                                        const std::string& caption);
 
 // Solves the tab's cases by stiffness (those the formulas computed and those
 // whose load lies beyond mid-span) and checks them.

@@ -16,6 +16,7 @@ QString number(long double v, int decimals = 3) { return QString::number(static_
 QString sci(long double v) { return QString::number(static_cast<double>(v), 'e', 1); }
 
 QString title(const DeflectionSource& s, int n) {
+    if (!s.combination.empty()) return QString::fromStdString(s.combination);
     return QStringLiteral("%1  %2").arg(n).arg(QString::fromStdString(files::caseCaption(s.kind, s.setting, n)));
 }
 
@@ -41,8 +42,8 @@ QStringList checkLines(const DeflectionSource& source) {
     if (check.error) out << QString::fromStdString(*check.error);
     for (const mech::CaseCheck& c : check.cases) {
         const QString head = title(source, c.number) + QStringLiteral(": ");
-        if (c.outsideFormulas) {
-            out << head + QString::fromUtf8(mech::kOutsideFormulasNote);
+        if (c.byStiffness()) {
+            out << head + QString::fromUtf8(c.note());
             continue;
         }
         if (c.ok) {

@@ -25,6 +25,13 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
     return layout;
 }
 
+QRectF paintHeading(QPainter& painter, const QRectF& rect, const std::string& text, qreal fontPixels) {
+    draw::Canvas canvas(draw::reportFontMetrics());
+    const draw::RectF rest = drawHeading(canvas, fromQt(rect), text, fontPixels);
+    paintPicture(painter, canvas.take());
+    return QRectF(rest.left(), rest.top(), rest.width(), rest.height());
+}
+
 namespace {
 CommandError fileError(const std::string& path, const QString& reason) {
     return CommandError("ファイル '" + path + "' に書き込めません: " + reason.toStdString() + ".");

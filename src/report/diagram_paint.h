@@ -17,6 +17,10 @@ namespace honegumi::report {
 DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const DiagramSource& source, Quantity q,
                             const DiagramOptions& options = {});
 
+// A heading line over a drawing, as the saved files have it (drawHeading);
+// returns the room left under it.
+QRectF paintHeading(QPainter& painter, const QRectF& rect, const std::string& text, qreal fontPixels = 0);
+
 // Writes the diagrams as PNG, SVG or PDF by the file's extension, made in
 // memory and then saved as the reports are (saveReportFile: the program's
 // one safe replace). Throws CommandError with the text for the error box (a

@@ -34,12 +34,16 @@ using mech::LoadCase;
 using mech::Statics;
 
 const Color kFrame{40, 40, 40};
-const Color kPositiveFill{226, 96, 80, 120};
-const Color kNegativeFill{70, 120, 210, 120};
+// The fills are opaque (the colours the translucent ones gave on white), so
+// that where two members' areas overlap at a corner the colour does not
+// darken.
+const Color kPositiveFill{241, 180, 173};
+const Color kNegativeFill{168, 192, 234};
 const Color kCurve{90, 20, 20};
 const Color kGrid{170, 170, 170};
 const Color kMuted{120, 120, 120};
 const Color kWarn{200, 0, 0};
+const Color kLabelGround{255, 255, 255};
 
 long double pick(const Forces& f, Quantity q) {
     switch (q) {
@@ -94,12 +98,134 @@ std::vector<DrawPoint> drawPoints(const Statics& st, int member, Quantity q,
     return out;
 }
 
+// ---- Where one member's drawing ends at a joint ----
+//
+// Where two members meet nearly in line (a ridge, more than 135°), each
+// member's moment diagram stops at the line that halves the angle between
+// them: the two ordinates, which lean toward each other, do not cross into
+// a spike. At a corner both ordinates stay whole.
+
+// The side of a line through `at` that a member keeps: the points p with
+// (p − at)·keep ≥ 0.
+struct HalfPlane {
+    PointF at;
+    PointF keep;
+    static double dot(PointF a, PointF b) { return a.x() * b.x() + a.y() * b.y(); }
+    bool holds(PointF p) const { return dot(p - at, keep) >= 0; }
+    // Where the segment a→b meets the line.
+    PointF cut(PointF a, PointF b) const {
+        const double da = dot(a - at, keep), db = dot(b - at, keep);
+        return a + (b - a) * (da / (da - db));
+    }
+};
+
+// The half-planes of a member: one for each other member that meets it at
+// an end nearly in line.
+std::vector<HalfPlane> jointSides(const FrameModel& model, int member,
+                                  const std::function<PointF(const mech::Point&)>& map) {
+    std::vector<HalfPlane> out;
+    auto awayFrom = [&](int m, int node) {
+        const mech::Member& mm = model.members[static_cast<size_t>(m)];
+        const bool start = mm.from == node;
+        const mech::Point tg = mech::tangentOn(model, m, start ? 0.0L : 1.0L);
+        PointF d(static_cast<double>(tg.x), -static_cast<double>(tg.y));
+        if (!start) d = -d;
+        const double len = std::hypot(d.x(), d.y());
+        return len > 0 ? d / len : d;
+    };
+    const mech::Member& me = model.members[static_cast<size_t>(member)];
+    for (const int node : {me.from, me.to}) {
+        const mech::Node& n = model.nodes[static_cast<size_t>(node)];
+        const PointF at = map({n.x, n.y});
+        const PointF mine = awayFrom(member, node);
+        for (size_t o = 0; o < model.members.size(); ++o) {
+            if (static_cast<int>(o) == member) continue;
+            const mech::Member& other = model.members[o];
+            if (other.from != node && other.to != node) continue;
+            const PointF theirs = awayFrom(static_cast<int>(o), node);
+            const double cosAngle = HalfPlane::dot(mine, theirs);
+            if (cosAngle < -0.9995) continue;  // in line: one member
+            if (cosAngle > -0.7071) continue;  // a corner, up to 135°
+            PointF bisector = mine + theirs;
+            const double len = std::hypot(bisector.x(), bisector.y());
+            if (len < 1e-9) continue;
+            bisector = bisector / len;
+            PointF normal(-bisector.y(), bisector.x());
+            if (HalfPlane::dot(normal, mine) < 0) normal = -normal;
+            out.push_back({at, normal});
+        }
+    }
+    return out;
+}
+
+// A filled polygon cut to the half-planes (Sutherland–Hodgman: each plane
+// is convex, so the cut of any polygon is exact).
+Polygon clipPolygon(Polygon poly, const std::vector<HalfPlane>& sides) {
+    for (const HalfPlane& h : sides) {
+        if (poly.empty()) break;
+        Polygon out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const PointF a = poly[i], b = poly[(i + 1) % poly.size()];
+            const bool ina = h.holds(a), inb = h.holds(b);
+            if (ina) out << a;
+            if (ina != inb) out << h.cut(a, b);
+        }
+        poly = out;
+    }
+    return poly;
+}
+
+// A polyline cut to the half-planes: the runs that lie inside.
+std::vector<Polygon> clipPolyline(const Polygon& line, const std::vector<HalfPlane>& sides) {
+    std::vector<Polygon> runs{line};
+    for (const HalfPlane& h : sides) {
+        std::vector<Polygon> next;
+        for (const Polygon& r : runs) {
+            Polygon cur;
+            for (size_t i = 0; i < r.size(); ++i) {
+                const bool in = h.holds(r[i]);
+                if (i > 0 && in != h.holds(r[i - 1])) {
+                    cur << h.cut(r[i - 1], r[i]);
+                    if (!in) {
+                        if (cur.size() >= 2) next.push_back(cur);
+                        cur.clear();
+                    }
+                }
+                if (in) cur << r[i];
+            }
+            if (cur.size() >= 2) next.push_back(cur);
+        }
+        runs = std::move(next);
+    }
+    return runs;
+}
+
+// Whether a segment crosses the box (meets one of its sides or lies within).
+bool crossesLines(const RectF& r, const std::vector<LineF>& lines) {
+    const RectF shrunk = r.adjusted(1, 1, -1, -1);
+    const PointF c[4] = {shrunk.topLeft(), shrunk.topRight(), shrunk.bottomRight(), shrunk.bottomLeft()};
+    for (const LineF& l : lines) {
+        if (shrunk.contains(l.p1()) || shrunk.contains(l.p2())) return true;
+        for (int i = 0; i < 4; ++i)
+            if (l.crosses(LineF(c[i], c[(i + 1) % 4]))) return true;
+    }
+    return false;
+}
+
+// A label's text on a white ground, so that no outline, fill or member line
+// under it can strike a digit or hide a minus sign.
+void drawLabelText(Canvas& p, const RectF& box, const std::string& text) {
+    p.fillRect(box, kLabelGround);
+    p.drawText(box, AlignCenter, text);
+}
+
 struct Label {
     PointF anchor;   // on the curve
     PointF normal;   // screen direction away from the member
     PointF tangent;
     std::string text;
     bool extreme = false;
+    long double magnitude = 0;  // |value|: where room runs short, the larger values keep their labels
 };
 
 bool inside(const RectF& outer, const RectF& r) { return outer.contains(r); }
@@ -109,18 +235,12 @@ bool inside(const RectF& outer, const RectF& r) { return outer.contains(r); }
 // member, then on the member's other side.
 void placeLabels(Canvas& p, const RectF& cell, std::vector<Label>& labels, const FontMetricsAt& fm,
                  DiagramLayout& layout, const std::vector<LineF>& frameLines) {
+    // The largest values first: where a small cell has room for only some
+    // labels, the least important ones are left out.
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const Label& a, const Label& b) { return a.magnitude > b.magnitude; });
     std::vector<RectF> placed;
-    auto hitsFrame = [&](const RectF& r) {
-        for (const LineF& l : frameLines) {
-            const RectF shrunk = r.adjusted(1, 1, -1, -1);
-            // A segment crosses the box when it meets one of its sides or lies within.
-            if (shrunk.contains(l.p1()) || shrunk.contains(l.p2())) return true;
-            const PointF c[4] = {shrunk.topLeft(), shrunk.topRight(), shrunk.bottomRight(), shrunk.bottomLeft()};
-            for (int i = 0; i < 4; ++i)
-                if (l.crosses(LineF(c[i], c[(i + 1) % 4]))) return true;
-        }
-        return false;
-    };
+    auto hitsFrame = [&](const RectF& r) { return crossesLines(r, frameLines); };
     for (Label& lb : labels) {
         const SizeF size(fm.horizontalAdvance(lb.text) + 2, fm.height());
         const double gap = fm.height() * 0.3;
@@ -165,8 +285,22 @@ void placeLabels(Canvas& p, const RectF& cell, std::vector<Label>& labels, const
             }
         }
         if (!found) continue;  // no room: left out rather than drawn over another
+        // A label placed away from its point is joined to it by a leader;
+        // one that found room only far away would read as another point's
+        // and is left out.
+        const PointF near(std::clamp(lb.anchor.x(), chosen.left(), chosen.right()),
+                          std::clamp(lb.anchor.y(), chosen.top(), chosen.bottom()));
+        const double away = LineF(lb.anchor, near).length();
+        if (away > fm.height() * 2.5) continue;
         placed.push_back(chosen);
-        p.drawText(chosen, AlignCenter, lb.text);
+        if (away > gap * 1.8) {
+            p.save();
+            p.setAntialiasing(true);
+            p.setPen(Pen{false, kCurve, std::max(0.8, fm.height() / 16)});
+            p.drawLine(lb.anchor, near);
+            p.restore();
+        }
+        drawLabelText(p, chosen, lb.text);
         layout.labels.push_back(chosen);
         layout.texts.push_back(lb.text);
     }
@@ -269,6 +403,12 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
 
     // Filled areas: one polygon for each run of one sign, closed along the
     // member, so that no seams show between the pieces.
+    // The moment is one value at a rigid joint: at a ridge its two members'
+    // drawings meet at the halving line. Shear and axial force change there,
+    // and each member's ordinate at the joint is drawn whole.
+    std::vector<std::vector<HalfPlane>> sides;
+    for (size_t m = 0; m < pts.size(); ++m)
+        sides.push_back(q == Quantity::Moment ? jointSides(model, static_cast<int>(m), map) : std::vector<HalfPlane>{});
     p.save();
     p.setAntialiasing(true);
     p.setPen(Pen::noPen());
@@ -280,8 +420,9 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
             if (base.size() >= 2) {
                 Polygon poly = base;
                 for (size_t k = curve.size(); k-- > 0;) poly << curve[k];
+                if (!sides[m].empty()) poly = clipPolygon(poly, sides[m]);
                 p.setBrush(positive ? kPositiveFill : kNegativeFill);
-                p.drawPolygon(poly);
+                if (poly.size() >= 3) p.drawPolygon(poly);
             }
             base.clear();
             curve.clear();
@@ -327,11 +468,20 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         for (const DrawPoint& d : v)
             curve << d.base + screenNormal(static_cast<int>(m), d.t) * (static_cast<double>(d.v) * perUnit);
         p.setPen(Pen{false, kCurve, std::max<double>(1.0, fontPx / 9)});
-        p.drawPolyline(curve);
-        if (!v.empty()) {
+        if (v.empty()) continue;
+        if (sides[m].empty()) {
+            p.drawPolyline(curve);
             p.drawLine(v.front().base, curve.front());
             p.drawLine(v.back().base, curve.back());
+            continue;
         }
+        // The outline: the end ordinate, the curve, the other end ordinate,
+        // cut where the member's drawing ends at a ridge.
+        Polygon outline;
+        outline << v.front().base;
+        for (const PointF& c : curve) outline << c;
+        outline << v.back().base;
+        for (const Polygon& run : clipPolyline(outline, sides[m])) p.drawPolyline(run);
     }
     // The frame on top, its supports and node letters.
     std::vector<LineF> frameLines;
@@ -370,7 +520,7 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         const PointF at = base + n * (static_cast<double>(v) * perUnit);
         const std::string text = valueText(v);
         if (already(base, at, text)) return;
-        labels.push_back({at, n * side, screenTangent(member, t), text, extreme});
+        labels.push_back({at, n * side, screenTangent(member, t), text, extreme, std::fabs(v)});
         bases.push_back(base);
     };
     for (size_t m = 0; m < pts.size(); ++m) {
@@ -403,17 +553,30 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     p.setFont(font);
     placeLabels(p, cell.adjusted(1, title.bottom() - cell.top(), -1, -1), labels, fm, layout, frameLines);
 
-    // Node letters in grey, where they clear the labels.
-    p.setPen(kMuted);
-    const Font small = labelFont(fontPx * 0.85);
-    p.setFont(small);
-    const FontMetricsAt sm{p.metrics(), small.pixels};
+    // Node letters as large and dark as the values, where they clear the
+    // labels: at the place given, else turned about the node; clear of the
+    // members first.
+    p.setPen(kFrame);
+    p.setFont(font);
+    const RectF letterRoom = cell.adjusted(1, title.bottom() - cell.top(), -1, -1);
+    std::vector<RectF> letters;
     auto letter = [&](PointF at, char c, PointF away) {
-        const SizeF s(sm.horizontalAdvance(std::string(1, c)) + 2, sm.height());
-        const RectF r(at + away * (s.height() * 0.9) - PointF(s.width() / 2, s.height() / 2), s);
-        for (const RectF& l : layout.labels)
-            if (l.intersects(r)) return;
-        p.drawText(r, AlignCenter, std::string(1, c));
+        const SizeF s(fm.horizontalAdvance(std::string(1, c)) + 2, fm.height());
+        const PointF turns[] = {away, PointF(away.x(), -away.y()), PointF(-away.x(), away.y()), -away,
+                                PointF(0, -1.2), PointF(0, 1.2)};
+        for (int pass = 0; pass < 2; ++pass)
+            for (const PointF& a : turns) {
+                const RectF r(at + a * (s.height() * 0.9) - PointF(s.width() / 2, s.height() / 2), s);
+                if (!letterRoom.contains(r)) continue;
+                bool clash = pass == 0 && crossesLines(r, frameLines);
+                for (const RectF& l : layout.labels) clash = clash || l.intersects(r);
+                for (const RectF& l : letters) clash = clash || l.intersects(r);
+                if (clash) continue;
+                letters.push_back(r);
+                layout.letters.push_back(r);
+                drawLabelText(p, r, std::string(1, c));
+                return;
+            }
     };
     PointF mid = map({(x0 + x1) / 2, (y0 + y1) / 2});
     for (const mech::Node& n : model.nodes) {
@@ -421,7 +584,8 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         PointF away = at - mid;
         const double len = std::hypot(away.x(), away.y());
         away = len > 0 ? away / len : PointF(0, -1);
-        if (n.support != mech::Support::Free) away = PointF(away.x() > 0 ? 1.3 : -1.3, 0.3);
+        // Beside a support, above its hatching and clear of it.
+        if (n.support != mech::Support::Free) away = PointF(away.x() > 0 ? 1.6 : -1.6, -0.45);
         letter(at, n.name, away);
     }
     for (const mech::Mark& mk : model.marks) letter(map(mech::pointOn(model, mk.member, mk.t)), mk.name, PointF(0, -1.2));
@@ -474,6 +638,19 @@ std::string valueText(long double v) {
     return formatNumber(roundResult(static_cast<double>(v)));
 }
 
+RectF drawHeading(Canvas& painter, const RectF& rect, const std::string& text, double fontPixels) {
+    const double hp = fontPixels > 0 ? fontPixels * 1.3 : rect.height() / 60;
+    const Font hf = labelFont(hp);
+    painter.setFont(hf);
+    painter.setPen(kBlack);
+    const FontMetricsAt fm{painter.metrics(), hf.pixels};
+    const RectF head(rect.left(), rect.top(), rect.width(), fm.height() * 1.6);
+    painter.drawText(head, AlignLeft | AlignVCenter, text);
+    RectF body = rect;
+    body.setTop(head.bottom());
+    return body;
+}
+
 DiagramLayout drawDiagrams(Canvas& painter, const RectF& rect, const DiagramSource& source, Quantity q,
                             const DiagramOptions& options) {
     DiagramLayout layout;
@@ -481,17 +658,7 @@ DiagramLayout drawDiagrams(Canvas& painter, const RectF& rect, const DiagramSour
     painter.setTextAntialiasing(true);
     RectF body = rect;
     double fontPx = options.fontPixels;
-    if (options.heading) {
-        const double hp = fontPx > 0 ? fontPx * 1.3 : rect.height() / 60;
-        const Font hf = labelFont(hp);
-        painter.setFont(hf);
-        painter.setPen(kBlack);
-        const FontMetricsAt fm{painter.metrics(), hf.pixels};
-        const RectF head(rect.left(), rect.top(), rect.width(), fm.height() * 1.6);
-        painter.drawText(head, AlignLeft | AlignVCenter,
-                         "応力図　" + quantityTitle(q));
-        body.setTop(head.bottom());
-    }
+    if (options.heading) body = drawHeading(painter, rect, "応力図　" + quantityTitle(q), fontPx);
     std::vector<std::pair<int, RectF>> cells;
     if (!source.combination.empty()) {
         cells.push_back({1, body});

@@ -15,6 +15,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+
+#include "program_settings.h"
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -105,6 +108,8 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
 
     printCombinations_ = new QCheckBox(QStringLiteral("荷重組合せを印刷"));
     printCombinations_->setObjectName(QStringLiteral("PrintCombinations"));
+    printDesign_ = new QCheckBox(QStringLiteral("断面検定を印刷"));
+    printDesign_->setObjectName(QStringLiteral("PrintDesign"));
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -119,6 +124,7 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(save);
     layout->addWidget(diagrams_);
     layout->addWidget(printCombinations_);
+    layout->addWidget(printDesign_);
     layout->addWidget(buttons_);
 
     connect(destination_, &QButtonGroup::idClicked, this, [this] { updateState(); });
@@ -142,6 +148,7 @@ OutputChoice OutputOptionsDialog::choice() const {
     c.fileName = withFormatSuffix(fileName_->text().trimmed(), c.format);
     c.diagrams = diagrams_->isChecked();
     c.printCombinations = printCombinations_->isChecked();
+    c.printDesign = printDesign_->isChecked();
     return c;
 }
 
@@ -155,6 +162,7 @@ void OutputOptionsDialog::setChoice(const OutputChoice& c) {
     fileName_->setText(c.fileName);
     diagrams_->setChecked(c.diagrams);
     printCombinations_->setChecked(c.printCombinations);
+    printDesign_->setChecked(c.printDesign);
     updateState();
     // The keyboard starts on the chosen destination: Space keeps it.
     if (QAbstractButton* b = destination_->checkedButton()) b->setFocus(Qt::OtherFocusReason);
@@ -211,11 +219,48 @@ OutputChooser& chooserOverride() {
 }
 }  // namespace
 
+OutputChoice rememberedChoice() {
+    const std::unique_ptr<QSettings> store = openSettings();
+    const QSettings& s = *store;
+    OutputChoice c;
+    const auto number = [&](const char* key, int def, int lo, int hi) {
+        bool ok = false;
+        const int v = s.value(QLatin1String(key), def).toInt(&ok);
+        return ok && v >= lo && v <= hi ? v : def;
+    };
+    c.destination = static_cast<Destination>(number("report/destination", static_cast<int>(c.destination), 0, 2));
+    c.printerName = s.value(QStringLiteral("report/printer"), c.printerName).toString();
+    c.copies = number("report/copies", c.copies, 1, 999);
+    c.collate = s.value(QStringLiteral("report/collate"), c.collate).toBool();
+    c.duplex = static_cast<QPrinter::DuplexMode>(
+        number("report/duplex", static_cast<int>(c.duplex), QPrinter::DuplexNone, QPrinter::DuplexShortSide));
+    c.format = static_cast<FileFormat>(number("report/format", static_cast<int>(c.format), 0, 1));
+    c.diagrams = s.value(QStringLiteral("report/diagrams"), c.diagrams).toBool();
+    c.printCombinations = s.value(QStringLiteral("report/combinations"), c.printCombinations).toBool();
+    return c;
+}
+
+void rememberChoice(const OutputChoice& c) {
+    const std::unique_ptr<QSettings> store = openSettings();
+    QSettings& s = *store;
+    s.setValue(QStringLiteral("report/destination"), static_cast<int>(c.destination));
+    s.setValue(QStringLiteral("report/printer"), c.printerName);
+    s.setValue(QStringLiteral("report/copies"), c.copies);
+    s.setValue(QStringLiteral("report/collate"), c.collate);
+    s.setValue(QStringLiteral("report/duplex"), static_cast<int>(c.duplex));
+    s.setValue(QStringLiteral("report/format"), static_cast<int>(c.format));
+    s.setValue(QStringLiteral("report/diagrams"), c.diagrams);
+    s.setValue(QStringLiteral("report/combinations"), c.printCombinations);
+}
+
 std::optional<OutputChoice> chooseOutput(QWidget* parent) {
     if (chooserOverride()) return chooserOverride()(parent);
     OutputOptionsDialog dialog(parent);
+    dialog.setChoice(rememberedChoice());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.choice();
+    const OutputChoice c = dialog.choice();
+    rememberChoice(c);
+    return c;
 }
 
 void setOutputChooser(OutputChooser chooser) { chooserOverride() = std::move(chooser); }

@@ -35,6 +35,7 @@ struct OutputChoice {
     QString fileName;
     bool diagrams = false;  // "応力図を印刷": one more page with the stress diagrams
     bool printCombinations = false;  // "荷重組合せを印刷": the combination pages follow the report
+    bool printDesign = false;        // "断面検定を印刷": the member design pages follow them
     // Whether the pages go to the plain-text grid rather than a renderer.
     bool textOutput() const { return destination == Destination::File && format == FileFormat::Text; }
 };
@@ -76,9 +77,16 @@ private:
     QPushButton* browse_;
     QCheckBox* diagrams_;
     QCheckBox* printCombinations_;
+    QCheckBox* printDesign_;
     QDialogButtonBox* buttons_;
     QString chosenPrinter_;
 };
+
+// The choice the dialog last ended with (the program's settings), without
+// its file name; the defaults before the first report. chooseOutput starts
+// the dialog with it and keeps what the user accepts.
+OutputChoice rememberedChoice();
+void rememberChoice(const OutputChoice& c);
 
 // Asks where the report goes; nullopt when the user cancels.
 using OutputChooser = std::function<std::optional<OutputChoice>(QWidget* parent)>;

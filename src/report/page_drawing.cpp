@@ -38,7 +38,7 @@ void drawPage(Canvas& canvas, const PlacedPage& page, double dotsPerMm) {
             canvas.drawText(PointF(0, 0), line.text);
             canvas.restore();
         } else {
-            canvas.drawText(PointF(x, baseline), line.text);
+            canvas.drawText(PointF(line.alignRight ? x + room - width : x, baseline), line.text);
         }
     }
     canvas.restore();

@@ -17,6 +17,7 @@ void runReportCommand(QWidget* parent, ParameterStore& store, const ReportProjec
     ReportPageOptions chosen = options;
     chosen.diagrams = choice->diagrams;
     chosen.combinations = choice->printCombinations && options.combinations;
+    chosen.design = choice->printDesign && options.design;
     chosen.textGrid = choice->textOutput();
     const std::vector<PlacedPage> pages = reportPages(report, store, project, chosen);
     sendReport(parent, pages, *choice, reportDocumentInfo(reportHeading(report, store), projectFile));

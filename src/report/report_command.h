@@ -16,8 +16,9 @@ namespace honegumi::report {
 // dialog and the chosen output (preview, printer or file) of the pages that
 // reportPages puts together: the dialog's "応力図を印刷" and the output's
 // format decide those options, "荷重組合せを印刷" the combination pages when
-// options.combinations offers them; Young's modulus and the combination
-// list come from `options`. A PDF names the frame
+// options.combinations offers them, "断面検定を印刷" the member design pages
+// when options.design offers them; Young's modulus, the combination list and
+// the design settings come from `options`. A PDF names the frame
 // kind and the project file (the window's current name) in its document
 // information. Throws CommandError with the text for the error box when the
 // output fails.

@@ -2,6 +2,8 @@
 
 #include "combo_page.h"
 #include "deflection_render.h"
+#include "design_page.h"
+#include "design_run.h"
 #include "diagram_render.h"
 #include "numeric.h"
 #include "project_run.h"
@@ -18,7 +20,7 @@ const ReportDef& fillProjectReport(ParameterStore& store, const ReportProject& p
 std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStore& store, const ReportProject& project,
                                     const ReportPageOptions& options) {
     std::vector<PlacedPage> pages = layoutReport(report, store);
-    if (!options.diagrams && !options.combinations) return pages;
+    if (!options.diagrams && !options.combinations && !options.design) return pages;
     // The report prints the sheet: the diagrams and the combinations are
     // computed from its inputs, before rounding.
     const CalcInput in = files::projectInput(project.kind, project.setting, project.sheet, project.ticked);
@@ -32,6 +34,14 @@ std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStor
         const auto more = combinationPages(kindInfo(project.kind).caption, options.combinationList,
                                            files::runCombinations(project.kind, in, options.combinationList).table,
                                            options.textGrid);
+        pages.insert(pages.end(), more.begin(), more.end());
+    }
+    if (options.design) {
+        const std::vector<mech::Term> terms = files::combinationTerms(options.combinationList);
+        const files::DesignRun run =
+            files::runDesign(project.kind, in, options.combinationList, terms, options.designFile, options.young);
+        const auto more = designPages(kindInfo(project.kind).caption, options.designFile, run, options.young,
+                                      options.textGrid);
         pages.insert(pages.end(), more.begin(), more.end());
     }
     return pages;

@@ -1,7 +1,8 @@
 // The pages of a project's calculation sheet, put together in one place for
 // the window's "レポート(&R)" and for `honegumi report`: the report of the
 // kind filled from the sheet, then (when asked for) the stress diagram page
-// with the drift list, then the load combination pages. The same project
+// with the drift list, then the load combination pages, then the member
+// design pages. The same project
 // and options give the same pages in both.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "design_file.h"
 #include "params.h"
 #include "report_template.h"
 #include "sheet.h"
@@ -30,9 +32,11 @@ struct ReportProject {
 struct ReportPageOptions {
     bool diagrams = false;      // "応力図を印刷", --diagrams: the diagram page (its table in text)
     bool combinations = false;  // "荷重組合せを印刷", --combinations: the combination pages
+    bool design = false;        // "断面検定を印刷", --design: the member design pages
     bool textGrid = false;      // the pages go to the plain-text grid (a .txt file)
     long double young = mech::kSteelYoung;  // N/mm², for the drift list under the diagrams
-    mech::CombinationList combinationList;  // the combinations the pages show
+    mech::CombinationList combinationList;  // the combinations the pages show (and the design checks)
+    files::DesignFile designFile = files::defaultDesign();  // the project's sections and settings
 };
 
 // Fills the store from the sheet (every parameter its report prints; the

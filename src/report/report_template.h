@@ -53,6 +53,7 @@ struct PlacedLine {
     int width = 0;
     int height = 0;
     std::shared_ptr<const PageDrawing> drawing{};
+    bool alignRight = false;  // the text ends at left + width (a table's numbers)
 };
 using PlacedPage = std::vector<PlacedLine>;
 

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "combo_table.h"
@@ -21,7 +24,8 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kNameColumn = 0;
-constexpr int kStateColumn = 1 + mech::kCaseCount;
+constexpr int kTermColumn = 1 + mech::kCaseCount;  // 長期 or 短期
+constexpr int kStateColumn = kTermColumn + 1;
 constexpr int kEnvelopeColumns = 4;
 
 QTableWidgetItem* readOnly(const QString& text) {
@@ -30,12 +34,32 @@ QTableWidgetItem* readOnly(const QString& text) {
     return item;
 }
 
+// The cell editor: named for assistive technology by its column, and a name
+// no longer than a name may be.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString head = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+        const QString row = index.model()->index(index.row(), kNameColumn).data().toString();
+        editor->setObjectName(QStringLiteral("CombinationEditor"));
+        editor->setAccessibleName(index.column() == kNameColumn
+                                      ? QStringLiteral("組合せの名称")
+                                      : QStringLiteral("%1 の %2 の係数").arg(row, head));
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == kNameColumn)
+            line->setMaxLength(mech::kMaxNameLength);
+        return editor;
+    }
+};
+
 }  // namespace
 
-ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget(parent, Qt::Window), list_(list) {
+ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget(parent, Qt::Window), list_(list) {
     setObjectName(QStringLiteral("ComboWindow"));
     setWindowTitle(QStringLiteral("荷重組合せ"));
     errorBox = [](QWidget* p, const QString& text) { QMessageBox::critical(p, QStringLiteral("骨組早見ＱＸ"), text); };
+    defaults = [] { return mech::defaultCombinations(); };
 
     source_ = new QLabel;
     source_->setObjectName(QStringLiteral("ComboSource"));
@@ -52,9 +76,10 @@ ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget
 
     combos_ = new QTableWidget(0, kStateColumn + 1);
     combos_->setObjectName(QStringLiteral("CombinationTable"));
+    combos_->setItemDelegate(new CellDelegate(combos_));
     QStringList heads{QStringLiteral("組合せ")};
     for (int k = 1; k <= mech::kCaseCount; ++k) heads << QStringLiteral("荷重%1").arg(k);
-    heads << QStringLiteral("状態");
+    heads << QStringLiteral("期間") << QStringLiteral("状態");
     combos_->setHorizontalHeaderLabels(heads);
     combos_->verticalHeader()->setVisible(false);
     combos_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -63,6 +88,7 @@ ComboWindow::ComboWindow(mech::CombinationList& list, QWidget* parent) : QWidget
     combos_->horizontalHeader()->setStretchLastSection(true);
     combos_->setColumnWidth(kNameColumn, 130);
     for (int k = 1; k <= mech::kCaseCount; ++k) combos_->setColumnWidth(k, 56);
+    combos_->setColumnWidth(kTermColumn, 48);
 
     add_ = new QPushButton(QStringLiteral("追加(&A)"));
     add_->setObjectName(QStringLiteral("AddCombination"));
@@ -134,8 +160,15 @@ void ComboWindow::setMismatch(bool notSavedTogether) {
     setWindowTitle(notSavedTogether ? QStringLiteral("荷重組合せ（プロジェクトと不一致）") : QStringLiteral("荷重組合せ"));
 }
 
+void ComboWindow::setList(mech::CombinationList* list) {
+    if (list == list_) return;
+    list_ = list;
+    combos_->setCurrentCell(-1, -1);
+    recombine();
+}
+
 void ComboWindow::recombine() {
-    table_ = mech::combine(cases_.model, cases_.cases, list_);
+    table_ = mech::combine(cases_.model, cases_.cases, *list_);
     QStringList done;
     for (const mech::CaseForces& c : cases_.cases) done << QString::number(c.number);
     QString text = caption_;
@@ -149,9 +182,9 @@ void ComboWindow::recombine() {
 void ComboWindow::fillCombinations() {
     filling_ = true;
     const int selected = combos_->currentRow();
-    const files::TextGrid g = files::factorGrid(list_, table_);
-    combos_->setRowCount(static_cast<int>(list_.size()));
-    for (int r = 0; r < static_cast<int>(list_.size()); ++r) {
+    const files::TextGrid g = files::factorGrid(*list_, table_);
+    combos_->setRowCount(static_cast<int>(list_->size()));
+    for (int r = 0; r < static_cast<int>(list_->size()); ++r) {
         const auto& row = g[static_cast<size_t>(r + 1)];
         for (int c = 0; c <= kStateColumn; ++c) {
             const QString t = qs(row[static_cast<size_t>(c)]);
@@ -160,7 +193,8 @@ void ComboWindow::fillCombinations() {
             QTableWidgetItem* item = combos_->item(r, c);
             if (!item) {
                 item = c == kStateColumn ? readOnly(t) : new QTableWidgetItem(t);
-                if (c > kNameColumn && c < kStateColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c > kNameColumn && c < kTermColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c == kTermColumn) item->setTextAlignment(Qt::AlignCenter);
                 if (c == kStateColumn) item->setForeground(QColor(0xb0, 0, 0));
                 combos_->setItem(r, c, item);
             } else if (item->text() != t) {
@@ -168,9 +202,12 @@ void ComboWindow::fillCombinations() {
             }
         }
     }
-    if (selected >= 0 && selected < combos_->rowCount()) combos_->setCurrentCell(selected, 0);
-    remove_->setEnabled(!list_.empty());
-    add_->setEnabled(static_cast<int>(list_.size()) < mech::kMaxCombinations);
+    // The row stays current; the current cell is left alone while it is
+    // where it was, as moving it would close an editor that is committing.
+    if (selected >= 0 && selected < combos_->rowCount() && combos_->currentRow() != selected)
+        combos_->setCurrentCell(selected, 0);
+    remove_->setEnabled(!list_->empty());
+    add_->setEnabled(static_cast<int>(list_->size()) < mech::kMaxCombinations);
     filling_ = false;
 }
 
@@ -209,18 +246,27 @@ void ComboWindow::fillResults() {
 }
 
 void ComboWindow::cellEdited(int row, int column) {
-    if (filling_ || row < 0 || row >= static_cast<int>(list_.size())) return;
+    if (filling_ || row < 0 || row >= static_cast<int>(list_->size())) return;
     const std::string text = combos_->item(row, column)->text().toStdString();
     try {
         if (column == kNameColumn) {
-            mech::renameCombination(list_, row, text);
+            mech::renameCombination(*list_, row, text);
+        } else if (column == kTermColumn) {
+            mech::setTerm(*list_, row, text);
         } else if (column < kStateColumn) {
             double f = 0;
             if (!mech::parseFactor(text, f)) throw CommandError("'" + text + "' は係数として使えません.");
-            mech::setFactor(list_, row, column, f);
+            mech::setFactor(*list_, row, column, f);
         }
     } catch (const CommandError& e) {
-        errorBox(this, qs(e.what()));
+        // The box after the editor has closed: a modal box while the view
+        // is still closing its editor would take the editor's focus away
+        // in the middle.
+        const QString text = qs(e.what());
+        if (combos_->findChild<QWidget*>(QStringLiteral("CombinationEditor")))
+            QTimer::singleShot(0, this, [this, text] { errorBox(this, text); });
+        else
+            errorBox(this, text);
     }
     // Shown again either way: a refused edit goes back to the old text.
     changed();
@@ -228,28 +274,28 @@ void ComboWindow::cellEdited(int row, int column) {
 
 void ComboWindow::addClicked() {
     mech::Combination c;
-    c.name = mech::freshName(list_);
+    c.name = mech::freshName(*list_);
     const int at = combos_->currentRow();
-    if (at >= 0 && at < static_cast<int>(list_.size())) c.factors = list_[static_cast<size_t>(at)].factors;
+    if (at >= 0 && at < static_cast<int>(list_->size())) c.factors = (*list_)[static_cast<size_t>(at)].factors;
     try {
-        mech::addCombination(list_, c);
+        mech::addCombination(*list_, c);
     } catch (const CommandError& e) {
         errorBox(this, qs(e.what()));
         return;
     }
     changed();
-    combos_->setCurrentCell(static_cast<int>(list_.size()) - 1, kNameColumn);
+    combos_->setCurrentCell(static_cast<int>(list_->size()) - 1, kNameColumn);
 }
 
 void ComboWindow::removeClicked() {
     const int at = combos_->currentRow();
-    if (at < 0 || at >= static_cast<int>(list_.size())) return;
-    mech::removeCombination(list_, at);
+    if (at < 0 || at >= static_cast<int>(list_->size())) return;
+    mech::removeCombination(*list_, at);
     changed();
 }
 
 void ComboWindow::defaultsClicked() {
-    list_ = mech::defaultCombinations();
+    *list_ = defaults();
     changed();
 }
 

@@ -26,7 +26,9 @@ class ComboWindow : public QWidget {
     Q_OBJECT
 public:
     // The list stays the caller's; the window edits it in place.
-    explicit ComboWindow(mech::CombinationList& list, QWidget* parent = nullptr);
+    explicit ComboWindow(mech::CombinationList* list, QWidget* parent = nullptr);
+    // Another list to show and edit (the tab changed).
+    void setList(mech::CombinationList* list);
 
     // Recomputes the cases of a tab (caption as its page shows it) from the
     // inputs of its last calculation; nothing: the tab was not calculated.
@@ -47,6 +49,8 @@ public:
 
     // The error box; tests replace it.
     std::function<void(QWidget* parent, const QString& text)> errorBox;
+    // The list "既定に戻す" gives: the defaults of the shown tab.
+    std::function<mech::CombinationList()> defaults;
 
 signals:
     void combinationsChanged();
@@ -61,7 +65,7 @@ private:
     void defaultsClicked();
     void changed();
 
-    mech::CombinationList& list_;
+    mech::CombinationList* list_;
     mech::FrameCases cases_;
     mech::CombinationTable table_;
     QString caption_;

@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displacements.h"
 #include "file_io.h"
 #include "frame_cases.h"
+#include "message_text.h"
 #include "numeric.h"
 #include "program_settings.h"
 
@@ -36,6 +38,8 @@ DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DiagramCanvas"));
     setAutoFillBackground(false);
     setMinimumSize(320, 300);
+    setAccessibleName(QStringLiteral("応力図"));
+    setAccessibleDescription(QStringLiteral("計算したケースの応力図または変形図"));
 }
 
 void DiagramCanvas::setSource(const report::DiagramSource* source, report::Quantity q) {
@@ -109,6 +113,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addSpacing(12);
     bar->addWidget(combination_);
     bar->addStretch();
+    bar->addSpacing(12);
     auto* youngLabel = new QLabel(QStringLiteral("ヤング係数 E"), this);
     youngEdit_ = new QLineEdit(this);
     youngEdit_->setObjectName(QStringLiteral("YoungEdit"));
@@ -156,17 +161,8 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // E is the user's, not the project's: kept in the settings.
     young_ = report::storedYoung();
     youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
-    connect(youngEdit_, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const double v = youngEdit_->text().trimmed().toDouble(&ok);
-        if (ok && mech::plausibleYoung(v)) {
-            setYoung(v);
-        } else {
-            youngEdit_->setText(QString::number(static_cast<double>(young_), 'g', 10));
-            // A number out of range is told; other text just goes back.
-            if (ok) errorBox(this, QStringLiteral("ヤング係数 E は 1 以上 10000000 以下 (N/mm²) で入力してください."));
-        }
-    });
+    youngEdit_->setAccessibleName(QStringLiteral("ヤング係数 E (N/mm²)"));
+    connect(youngEdit_, &QLineEdit::editingFinished, this, [this] { youngEdited(); });
     connect(combination_, &QComboBox::activated, this, [this](int i) { showCombination(i); });
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
@@ -225,6 +221,11 @@ void DiagramWindow::showCombination(int index) {
     refresh();
 }
 
+const report::DeflectionSource* DiagramWindow::shownDeflections() const {
+    if (combined_) return combinedDeflections_ ? &*combinedDeflections_ : nullptr;
+    return deflections_ ? &*deflections_ : nullptr;
+}
+
 const report::DiagramSource* DiagramWindow::shown() const {
     if (combined_) return &*combined_;
     return source_ ? &*source_ : nullptr;
@@ -234,6 +235,30 @@ void DiagramWindow::setDeformed(bool on) {
     deformed_ = on;
     if (auto* b = quantities_->button(on ? kDeformedId : static_cast<int>(quantity_))) b->setChecked(true);
     refresh();
+}
+
+// A value that is no modulus is refused with a message, as the tab's
+// fields refuse theirs, and the old value comes back.
+void DiagramWindow::youngEdited() {
+    const QString text = youngEdit_->text().trimmed();
+    const QString old = QString::number(static_cast<double>(young_), 'g', 10);
+    if (text == old) return;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok && std::isfinite(v) && v >= kMinYoung && v <= kMaxYoung) {
+        setYoung(v);
+        return;
+    }
+    youngEdit_->setText(old);
+    // The old text is back before the box takes the focus, so that the
+    // editing that ends then finds nothing to refuse again.
+    const QString message =
+        text.isEmpty() ? QStringLiteral("ヤング係数 E を入力してください.")
+                       : QStringLiteral("'%1' はヤング係数 E として使えません. %2 から %3 N/mm² の数値を入力してください.")
+                             .arg(QString::fromStdString(texts::shownText(text.toStdString())))
+                             .arg(kMinYoung, 0, 'g', 10)
+                             .arg(kMaxYoung, 0, 'g', 10);
+    errorBox(this, message);
 }
 
 void DiagramWindow::setYoung(long double young) {
@@ -272,13 +297,16 @@ void DiagramWindow::refresh() {
         s.combination = caption.toStdString();
         combined_ = std::move(s);
     }
+    // A combination's deflected shape: its summed loads solved by stiffness.
+    combinedDeflections_.reset();
+    if (combined_ && deflections_)
+        combinedDeflections_ = report::combinationDeflections(
+            *deflections_, (*combinations_)[static_cast<size_t>(chosen)], combined_->combination);
     canvas_->setSource(shown(), quantity_);
-    // The displacements belong to the cases, not to a combination.
-    canvas_->setDeflections(!combined_ && deflections_ ? &*deflections_ : nullptr, deformed_ && !combined_);
+    canvas_->setDeflections(shownDeflections(), deformed_);
     check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
-    if (combined_ && deformed_) notes << QStringLiteral("変形は「荷重ごと」で表示します。組合せでは応力図を表示しています。");
     if (source_) {
         if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
         for (const auto& c : source_->tab.cases)
@@ -286,9 +314,14 @@ void DiagramWindow::refresh() {
                 notes << QStringLiteral("ケース %1: 節点の値が式と整合しません（残差 %2）")
                              .arg(c.number)
                              .arg(static_cast<double>(c.closure), 0, 'g', 3);
-        if (notes.isEmpty() && deformed_)
+        const bool relative = deflections_ && mech::inertiaLooksRelative(deflections_->check.model);
+        if (deformed_ && combinedDeflections_ && combinedDeflections_->check.error)
+            notes << QString::fromStdString(*combinedDeflections_->check.error);
+        if (notes.isEmpty() && deformed_) {
             notes << QStringLiteral("変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。")
                          .arg(QString::number(static_cast<double>(young_), 'g', 10));
+            if (relative) notes << QString::fromStdString(mech::relativeInertiaNote(young_));
+        }
         else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
                          .arg(QString::fromStdString(report::quantityTitle(quantity_)));
@@ -300,12 +333,23 @@ QImage DiagramWindow::image() const {
     QImage img(canvas_->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
-    if (combined_) {
-        report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *combined_, quantity_);
-    } else if (source_ && deformed_ && deflections_) {
-        report::paintDeflections(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *deflections_);
+    const QRectF area = QRectF(img.rect()).adjusted(4, 4, -4, -4);
+    // The picture carries its title, as the saved file does: the quantity
+    // with its unit, or the deflected shapes with their E; in the type of
+    // the window's captions.
+    const qreal headPx = std::max<qreal>(11, area.height() / 60);
+    const bool deformed = source_ && deformed_ && shownDeflections();
+    const QString head = deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
+                                        .arg(QString::number(static_cast<double>(young_), 'g', 10))
+                                  : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
+    if (!shown()) return img;
+    const QRectF rest = report::paintHeading(p, area, head.toStdString(), headPx);
+    if (deformed) {
+        report::paintDeflections(p, rest, *shownDeflections());
+    } else if (combined_) {
+        report::paintDiagrams(p, rest, *combined_, quantity_);
     } else if (source_) {
-        const report::DiagramLayout l = report::paintDiagrams(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), *source_, quantity_);
+        const report::DiagramLayout l = report::paintDiagrams(p, rest, *source_, quantity_);
         if (deflections_) report::paintOutsideNotes(p, l, *deflections_);
     }
     return img;

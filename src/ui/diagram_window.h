@@ -61,11 +61,18 @@ public:
     void setDeformed(bool on);
 
     // Young's modulus of the displacements, N/mm², kept in the settings.
+    // The field takes 1 to 10⁷ N/mm² (timber, concrete and steel, in N/mm²);
+    // any other text gets a message and the old value back.
+    static constexpr double kMinYoung = 1;
+    static constexpr double kMaxYoung = 1e7;
     long double young() const { return young_; }
     void setYoung(long double young);
+    QLineEdit* youngEdit() const { return youngEdit_; }
 
     // The stiffness solution and check of the shown cases.
     const std::optional<report::DeflectionSource>& deflections() const { return deflections_; }
+    // What "変形" draws: the cases' solution, or the chosen combination's.
+    const report::DeflectionSource* shownDeflections() const;
     QLabel* checkLabel() const { return check_; }
 
     // The diagrams as an image of the canvas's size (white background).
@@ -93,6 +100,7 @@ public:
 private:
     void refresh();
     void solve();
+    void youngEdited();
 
     std::optional<report::DiagramSource> source_;
     std::optional<report::DeflectionSource> deflections_;
@@ -107,6 +115,7 @@ private:
     QComboBox* combination_;
     const mech::CombinationList* combinations_ = nullptr;
     std::optional<report::DiagramSource> combined_;  // the chosen combination's diagrams
+    std::optional<report::DeflectionSource> combinedDeflections_;  // and its deflected shape
     std::vector<int> missing_;                       // its missing cases
 };
 

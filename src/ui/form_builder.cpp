@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+
+#include "label_fit.h"
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -48,7 +50,7 @@ QWidget* make(const ControlRow& c, QWidget* parent) {
         case Kind::Box: w = new ShapeWidget(false, parent); break;
         case Kind::Line: w = new ShapeWidget(true, parent); break;
         case Kind::Label: {
-            auto* l = new QLabel(text, parent);
+            auto* l = new FitLabel(text, parent);
             l->setTextFormat(Qt::PlainText);
             l->setMargin(0);
             l->setIndent(0);
@@ -161,6 +163,7 @@ void FormBuilder::build(TabView& tab) {
     if (RadioGroup* g = tab.tickAllGroup())
         QObject::connect(g, &RadioGroup::changed, &tab, [&tab](int item) { tab.onTickAllChanged(item); });
     (void)info;
+    fitLabels(tab);
 }
 
 }  // namespace honegumi::ui

@@ -29,6 +29,7 @@
 
 #include "combo_file.h"
 #include "combo_window.h"
+#include "design_window.h"
 #include "diagram_window.h"
 #include "engine.h"
 #include "program_title.h"
@@ -116,7 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
-        report::runReportCommand(p, store, {kind, setting, sheet, tab(kind)->ticked()}, reportOptions(),
+        report::runReportCommand(p, store, {kind, setting, sheet, tab(kind)->ticked()}, reportOptions(kind),
                                  currentName_.toStdString());
     };
     hooks_.askToSave = [](QWidget* p, const QString& detail) { return ui::askToSave(p, detail); };
@@ -189,18 +190,30 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     addShortcuts();
     setAcceptDrops(true);
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    // Each tab starts with the defaults of its kind under its first setting;
+    // a tab's own setting is looked at once its controls exist.
+    for (int k = 0; k < kFrameKindCount; ++k) {
+        TabCombinations& tc = combos_[static_cast<size_t>(k)];
+        tc.list = tc.saved = mech::defaultCombinations(static_cast<FrameKind>(k), 0);
+    }
     // A tab's fields are hooked when its controls exist: at once, or when a
     // tab built on demand is first shown or reached.
     for (int k = 0; k < kFrameKindCount; ++k)
         tabs_[static_cast<size_t>(k)]->whenBuilt([this](TabView& t) {
             for (QLineEdit* e : t.findChildren<QLineEdit*>()) e->installEventFilter(this);
-            watchInputs(t, this, [this] { updateTitle(); });
-            markSaved(t.kind());
+            const FrameKind kind = t.kind();
+            watchInputs(t, this, [this, kind] {
+                followDefaults(kind);
+                updateTitle();
+            });
+            resetCombinations(kind);
+            markSaved(kind);
         });
     updateTitle();
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         refreshDiagrams();
         refreshCombinations();
+        refreshDesign();
     });
 }
 
@@ -255,6 +268,7 @@ void MainWindow::buildMenus(QWidget* bar) {
     viewMenu->setObjectName(QStringLiteral("ViewMenu"));
     viewMenu->addAction(diagramAction);
     viewMenu->addAction(action("CombosAction", QStringLiteral("荷重組合せ(&K)..."), &MainWindow::combinationsCommand));
+    viewMenu->addAction(action("DesignAction", QStringLiteral("断面検定(&E)..."), &MainWindow::designCommand));
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -300,6 +314,7 @@ void MainWindow::calculate() {
         if (out.ran) diagramInputs_[static_cast<size_t>(t->kind())] = in;
         refreshDiagrams();
         refreshCombinations();
+        refreshDesign();
         if (out.error) showError(QString::fromStdString(*out.error));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -311,8 +326,11 @@ void MainWindow::clearActiveTab() { activeTab()->clear(); }
 void MainWindow::newCommand() {
     if (!maySetAside({activeKind()})) return;
     clearActiveTab();
+    designs_.reset(activeKind());
+    resetCombinations(activeKind());
     markSaved(activeKind());
     updateTitle();
+    refreshDesign();
 }
 
 void MainWindow::openCommand() {
@@ -342,6 +360,10 @@ bool MainWindow::openFile(const QString& path) {
         return false;
     }
     const FrameKind kind = state.kind;
+    // The combinations beside the file; without one, the defaults of its
+    // kind and setting. A bad one is reported and gives the defaults: the
+    // project itself is open. Only this tab's list is replaced.
+    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full), kind, state.setting);
     setActiveKind(kind);
     TabView* t = tab(kind);
     RadioGroup* setting = t->settingGroup();
@@ -358,24 +380,24 @@ bool MainWindow::openFile(const QString& path) {
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) t->setFieldText(field, text);
     for (const PanelWrite& w : files::panelTexts(kind, s, state.sheet)) t->setPanelText(w.panel, w.text);
     currentName_ = full;
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.list = combos.list;
+    tc.own = combos.found && !combos.error;
+    tc.mismatch = combos.mismatch.has_value();
+    followDefaults(kind);
     markSaved(kind);
     recent_->add(full);
     updateTitle();
     diagramInputs_[static_cast<size_t>(kind)] = files::projectInput(kind, s, state.sheet, state.ticked);
     refreshDiagrams();
-    // The combinations beside the file; without one, the defaults. A bad
-    // one is reported and gives the defaults: the project itself is open.
-    const files::ComboLoad combos = files::loadCombinationFile(encodeName(full));
-    combos_ = combos.list;
-    combosMismatch_ = combos.mismatch.has_value();
-    if (comboWindow_) {
-        comboWindow_->listReplaced();
-        comboWindow_->setMismatch(combosMismatch_);
-    }
-    if (diagrams_) diagrams_->combinationsChanged();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
     if (combos.mismatch) showError(QString::fromStdString(*combos.mismatch));
+    // The member design beside the file likewise.
+    const std::optional<std::string> designError = designs_.load(kind, encodeName(full));
+    updateTitle();
+    refreshDesign();
+    if (designError) showError(QString::fromStdString(*designError));
     return true;
 }
 
@@ -429,7 +451,11 @@ bool MainWindow::saveTo(const QString& path) {
     state.ticked = t->ticked();
     state.sheet = sheet(t->kind());
     try {
-        files::saveProjectWithCombinations(encodeName(path), state, combos_);
+        // The project and its combinations are saved as one (the file
+        // layer's order, which Open can check).
+        const mech::CombinationList& list = combos_[static_cast<size_t>(state.kind)].list;
+        files::saveProjectWithCombinations(encodeName(path), state, list);
+        designs_.save(t->kind(), encodeName(path));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         updateTitle();
@@ -437,8 +463,8 @@ bool MainWindow::saveTo(const QString& path) {
     }
     markSaved(t->kind());
     // Saved together now.
-    combosMismatch_ = false;
-    if (comboWindow_) comboWindow_->setMismatch(false);
+    combos_[static_cast<size_t>(t->kind())].mismatch = false;
+    if (comboWindow_ && t->kind() == activeKind()) comboWindow_->setMismatch(false);
     recent_->add(path);
     updateTitle();
     return true;
@@ -446,12 +472,10 @@ bool MainWindow::saveTo(const QString& path) {
 
 void MainWindow::combinationsCommand() {
     if (!comboWindow_) {
-        comboWindow_ = new ComboWindow(combos_, this);
-        comboWindow_->setMismatch(combosMismatch_);
+        comboWindow_ = new ComboWindow(&combinations(), this);
         comboWindow_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
-        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] {
-            if (diagrams_) diagrams_->combinationsChanged();
-        });
+        comboWindow_->defaults = [this] { return mech::defaultCombinations(activeKind(), settingOf(activeKind())); };
+        connect(comboWindow_, &ComboWindow::combinationsChanged, this, [this] { combinationsEdited(); });
         refreshCombinations();
     }
     comboWindow_->show();
@@ -459,19 +483,80 @@ void MainWindow::combinationsCommand() {
     comboWindow_->activateWindow();
 }
 
-report::ReportPageOptions MainWindow::reportOptions() const {
+report::ReportPageOptions MainWindow::reportOptions(FrameKind kind) const {
     report::ReportPageOptions options;
     options.young = report::storedYoung();
     options.combinations = true;  // offered: the output dialog's "荷重組合せを印刷" decides
-    options.combinationList = combos_;
+    options.combinationList = combos_[static_cast<size_t>(kind)].list;
+    options.design = true;  // offered: "断面検定を印刷" decides
+    options.designFile = designs_.design(kind);
     return options;
+}
+
+void MainWindow::designCommand() {
+    if (!designWindow_) {
+        designWindow_ = new DesignWindow(this);
+        connect(designWindow_, &DesignWindow::designEdited, this, [this] { updateTitle(); });
+        // "Ig・Ic に反映": typed into the tab, then computed as "計算" does.
+        connect(designWindow_, &DesignWindow::inertiasRequested, this, [this] {
+            writeInertias(*activeTab(), designs_.design(activeKind()));
+            calculate();
+        });
+    }
+    refreshDesign();
+    designWindow_->show();
+    designWindow_->raise();
+    designWindow_->activateWindow();
+}
+
+void MainWindow::refreshDesign() {
+    if (!designWindow_) return;
+    const FrameKind kind = activeKind();
+    designWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)],
+                             &designs_.design(kind), &combinations(kind));
 }
 
 void MainWindow::refreshCombinations() {
     if (!comboWindow_) return;
     // Like the diagram window: the tab's last calculation or Open.
     const FrameKind kind = activeKind();
+    comboWindow_->setList(&combinations(kind));
+    comboWindow_->setMismatch(combos_[static_cast<size_t>(kind)].mismatch);
     comboWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)]);
+}
+
+int MainWindow::settingOf(FrameKind kind) const {
+    const TabView* t = tab(kind);
+    return t->isBuilt() && t->settingGroup() ? std::max(0, t->setting()) : 0;
+}
+
+void MainWindow::followDefaults(FrameKind kind) {
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    if (tc.own) return;
+    mech::CombinationList d = mech::defaultCombinations(kind, settingOf(kind));
+    if (d == tc.list) return;
+    tc.list = std::move(d);
+    if (kind != activeKind()) return;
+    if (comboWindow_) comboWindow_->listReplaced();
+    if (diagrams_) diagrams_->combinationsChanged();
+    if (designWindow_) designWindow_->recompute();
+}
+
+void MainWindow::resetCombinations(FrameKind kind) {
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.own = false;
+    tc.list.clear();
+    followDefaults(kind);
+}
+
+void MainWindow::combinationsEdited() {
+    // An edit that ends at the defaults lets the list follow the setting again.
+    const FrameKind kind = activeKind();
+    TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    tc.own = tc.list != mech::defaultCombinations(kind, settingOf(kind));
+    if (diagrams_) diagrams_->combinationsChanged();
+    if (designWindow_) designWindow_->recompute();
+    updateTitle();
 }
 
 void MainWindow::reportCommand() {
@@ -487,7 +572,8 @@ void MainWindow::reportCommand() {
 void MainWindow::diagramCommand() {
     if (!diagrams_) {
         diagrams_ = new DiagramWindow(this);
-        diagrams_->setCombinations(&combos_);
+        diagrams_->errorBox = [this](QWidget*, const QString& text) { showError(text); };
+        diagrams_->setCombinations(&combinations());
     }
     refreshDiagrams();
     diagrams_->show();
@@ -498,6 +584,7 @@ void MainWindow::diagramCommand() {
 void MainWindow::refreshDiagrams() {
     if (!diagrams_) return;
     const FrameKind kind = activeKind();
+    diagrams_->setCombinations(&combinations(kind));
     const auto& in = diagramInputs_[static_cast<size_t>(kind)];
     if (in)
         diagrams_->setSource(report::diagramSource(kind, *in));
@@ -535,7 +622,14 @@ void MainWindow::exitCommand() {
 
 // ---- Unsaved inputs ----
 
+bool MainWindow::combinationsModified(FrameKind kind) const {
+    const TabCombinations& tc = combos_[static_cast<size_t>(kind)];
+    return tc.list != tc.saved;
+}
+
 bool MainWindow::isModified(FrameKind kind) const {
+    if (combinationsModified(kind)) return true;
+    if (designs_.isModified(kind)) return true;
     // A tab not built yet holds what it was made with.
     if (!tab(kind)->isBuilt()) return false;
     return inputsOf(*tab(kind)) != saved_[static_cast<size_t>(kind)];
@@ -547,7 +641,11 @@ bool MainWindow::isModified() const {
     return false;
 }
 
-void MainWindow::markSaved(FrameKind kind) { saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind)); }
+void MainWindow::markSaved(FrameKind kind) {
+    saved_[static_cast<size_t>(kind)] = inputsOf(*tab(kind));
+    combos_[static_cast<size_t>(kind)].saved = combos_[static_cast<size_t>(kind)].list;
+    designs_.markSaved(kind);
+}
 
 void MainWindow::updateTitle() { setWindowTitle(windowTitleFor(currentName_, isModified())); }
 
@@ -556,8 +654,11 @@ bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
         if (!isModified(k)) continue;
         setActiveKind(k);  // the user sees the inputs asked about
         const QString caption = pages_->tabText(static_cast<int>(k));
-        const SaveAnswer answer =
-            hooks_.askToSave(this, QStringLiteral("「%1」タブの入力が保存されていません。").arg(caption));
+        const bool inputs = tab(k)->isBuilt() && inputsOf(*tab(k)) != saved_[static_cast<size_t>(k)];
+        const SaveAnswer answer = hooks_.askToSave(
+            this, (inputs ? QStringLiteral("「%1」タブの入力が保存されていません。")
+                          : QStringLiteral("「%1」タブの荷重組合せが保存されていません。"))
+                      .arg(caption));
         if (answer == SaveAnswer::Cancel) return false;
         if (answer == SaveAnswer::Save) {
             saveCommand();

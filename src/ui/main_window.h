@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "design_docs.h"
 #include "engine.h"
 #include "params.h"
 #include "save_prompt.h"
@@ -30,6 +31,7 @@ namespace honegumi::ui {
 class RecentFiles;
 class ComboWindow;
 class DiagramWindow;
+class DesignWindow;
 class TabView;
 
 // Everything through which a command talks to the user or the desktop.
@@ -93,9 +95,16 @@ public:
     void aboutCommand();
     void exitCommand();
     void combinationsCommand();  // "荷重組合せ": shows the combination window
+    void designCommand();        // "断面検定": shows the member design window
 
-    // The load combinations of the project, kept beside its file.
-    mech::CombinationList& combinations() { return combos_; }
+    // The member design settings of each tab, kept beside its file.
+    DesignDocs& designs() { return designs_; }
+    DesignWindow* designWindow() const { return designWindow_; }
+
+    // The load combinations of each tab's project, kept beside its file;
+    // without an argument the active tab's.
+    mech::CombinationList& combinations() { return combinations(activeKind()); }
+    mech::CombinationList& combinations(FrameKind kind) { return combos_[static_cast<size_t>(kind)].list; }
     ComboWindow* comboWindow() const { return comboWindow_; }
 
     // Open as the user asks for it (the dialog, a recent file, a drop):
@@ -109,6 +118,8 @@ public:
     // saved, opened or renewed.
     bool isModified(FrameKind kind) const;
     bool isModified() const;
+    // Whether a tab's combinations changed since they were last saved or opened.
+    bool combinationsModified(FrameKind kind) const;
     RecentFiles& recentFiles() { return *recent_; }
 
     // The help page, looked up in the working directory, beside the
@@ -129,7 +140,8 @@ private:
     void refreshCombinations();
     // What the report takes from the window besides the sheet: the stored
     // Young's modulus and the combinations.
-    report::ReportPageOptions reportOptions() const;
+    // The report's options for a tab, its combinations among them.
+    report::ReportPageOptions reportOptions(FrameKind kind) const;
     void showError(const QString& text);
     bool saveTo(const QString& path);
     bool copyFieldsIntoSheet();
@@ -148,7 +160,22 @@ private:
     std::array<TabInputs, kFrameKindCount> saved_{};
     RecentFiles* recent_ = nullptr;
     bool closeAsked_ = false;  // Exit asked already; the close that follows does not ask again
-    mech::CombinationList combos_ = mech::defaultCombinations();
+    // A tab's combinations: the defaults of its kind and setting until the
+    // user edits them or a file gives them ("own"), and the list as last
+    // saved or opened, for the save question.
+    struct TabCombinations {
+        mech::CombinationList list = mech::defaultCombinations();
+        mech::CombinationList saved = mech::defaultCombinations();
+        bool own = false;
+        bool mismatch = false;  // opened from a combination file not saved with the project
+    };
+    std::array<TabCombinations, kFrameKindCount> combos_{};
+    int settingOf(FrameKind kind) const;
+    // Renews a tab's list from the defaults of its current setting while
+    // the user has not made it their own.
+    void followDefaults(FrameKind kind);
+    void combinationsEdited();
+    void resetCombinations(FrameKind kind);
     ComboWindow* comboWindow_ = nullptr;
     bool combosMismatch_ = false;  // the open file's combinations were not saved with it
     // The diagram window follows the active tab: the inputs of each tab's
@@ -156,6 +183,10 @@ private:
     void refreshDiagrams();
     DiagramWindow* diagrams_ = nullptr;
     std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
+    // The design window follows the active tab like the diagram window.
+    void refreshDesign();
+    DesignDocs designs_;
+    DesignWindow* designWindow_ = nullptr;
 };
 
 }  // namespace honegumi::ui

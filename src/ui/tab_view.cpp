@@ -1,5 +1,7 @@
 #include "tab_view.h"
 
+#include "label_fit.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +169,7 @@ void TabView::applyConditions(When trigger) {
         if (c.left >= 0 || c.top >= 0) w->move(c.left >= 0 ? c.left : w->x(), c.top >= 0 ? c.top : w->y());
         if (c.visible >= 0) w->setVisible(c.visible == 1);
     }
+    fitLabels(*this);
     nameOrDefer();
 }
 

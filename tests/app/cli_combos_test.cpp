@@ -38,7 +38,7 @@ TEST_F(CliCombos, TableAndTsv) {
     Result r = run("combos " + quote(project_));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  状態\n長期        1      1      1      1      0      0\n"),
+    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  期間  状態\n長期        1      1      1      1      0      0      長期\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("\nVa "), std::string::npos);
     EXPECT_NE(r.out.find("\nMmax(b-c) "), std::string::npos);
@@ -79,6 +79,31 @@ TEST_F(CliCombos, CombinationFileBesideTheProject) {
     r = run("calc --json " + quote(project_));
     EXPECT_EQ(r.code, 0);  // the project computed; the combinations fell back to the defaults
     EXPECT_NE(r.out.find("\"fileError\": \"荷重組合せのファイル"), std::string::npos);
+}
+
+// Names that would cut the output or drive the terminal (NUL, ESC and an
+// OSC sequence, CR) and a name of 900 000 characters: refused naming the
+// line; the defaults' whole table follows, without a control character.
+TEST_F(CliCombos, NamesThatCannotBeShownAreRefused) {
+    const std::string tail = "\t1\t1\t1\t1\t0\t0\n";
+    const struct {
+        std::string name;
+        std::string error;
+    } rows[] = {
+        {std::string("a") + '\0' + "b", "2 行目: 組合せの名称に制御文字は使えません."},
+        {"\x1b]0;owned\x07", "2 行目: 組合せの名称に制御文字は使えません."},
+        {"a\rb", "2 行目: 組合せの名称にタブや改行は使えません."},
+        {std::string(900000, 'x'), "2 行目: 組合せの名称は 40 文字までです (900000 文字あります)."},
+    };
+    for (const auto& row : rows) {
+        writeCombo("honegumi-combinations 1\n" + row.name + tail);
+        const Result r = run("combos " + quote(project_));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find("短期 地震←"), std::string::npos);
+        EXPECT_NE(r.out.find("Mmax(b-c)"), std::string::npos);  // the table to its end
+        for (const char c : r.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    }
 }
 
 TEST_F(CliCombos, IncompleteAndUsage) {

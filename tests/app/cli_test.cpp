@@ -223,18 +223,61 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
     const Result calc = run("calc " + f);
     EXPECT_EQ(calc.code, 1);
     EXPECT_NE(calc.err.find("l/2"), std::string::npos);
-    // ... the check solves it by stiffness; the cases after it stay uncomputed.
+    // ... the check solves it by stiffness, the moment under the load
+    // included, and the cases after it, which the core never reached.
     const Result r = run("check " + f);
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("１点集中荷重\n  公式の適用範囲外: 剛性法による値（a は 0 以上 l/2 以下で入力してください.）\n"
+                         "  記号   欄    剛性法\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n  Mp     27  "), std::string::npos);
     EXPECT_NE(r.out.find("中央集中荷重\n  検算 OK"), std::string::npos);
-    EXPECT_EQ(r.out.find("水平集中荷重"), std::string::npos);
-    // The same as JSON, the stiffness-only case with its note.
+    EXPECT_NE(r.out.find("水平集中荷重\n  公式は計算されていません: 剛性法による値（a は"), std::string::npos);
+    // The same as JSON, the stiffness-only cases with their notes.
     const Result j = run("check --json " + f);
     EXPECT_EQ(j.code, 0);
     EXPECT_NE(j.out.find("{\"case\": 3, \"outsideFormulas\": true, \"note\": \"公式の適用範囲外: 剛性法による値\""),
               std::string::npos) << j.out.substr(0, 400);
+    EXPECT_NE(j.out.find("{\"case\": 6, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
+              std::string::npos);
+    EXPECT_NE(j.out.find("{\"slot\": 27, \"symbol\": \"Mp\", \"stiffness\": "), std::string::npos);
+    EXPECT_NE(j.out.find("\"formula\": null, \"panel\": null"), std::string::npos);
     EXPECT_NE(j.out.find("\"displacements\": [\n    {\"case\": 1,"), std::string::npos);
+    EXPECT_NE(j.out.find("\n    {\"case\": 6, \"young\": "), std::string::npos);
+}
+
+// The pinned gable's uniform load with x beyond mid-span: the panels keep the
+// core's error, and calc --json and check give Mx by stiffness and every
+// ticked case after it.
+TEST_F(Cli, MxBeyondMidSpanThroughCalcAndCheck) {
+    std::string text = slurp(std::string(HONEGUMI_EXAMPLES) + "/gable.yrm");
+    // Line 2: the base (pinned); slot 17 (line 26): x = 8 of l = 12.
+    std::vector<std::string> lines;
+    for (size_t at = 0, next; at < text.size(); at = next + 2) {
+        next = text.find("\r\n", at);
+        if (next == std::string::npos) break;
+        lines.push_back(text.substr(at, next - at));
+    }
+    ASSERT_GT(lines.size(), 26u);
+    lines[1] = "0";
+    lines[8 + 17] = "8";
+    std::string changed;
+    for (const std::string& l : lines) changed += l + "\r\n";
+    const std::string f = file("far.yrm", changed);
+    const Result calc = run("calc --json " + f);
+    EXPECT_EQ(calc.code, 1);
+    EXPECT_NE(calc.out.find("\"error\": \"x は 0 以上 l/2 以下で入力してください.\""), std::string::npos);
+    // Mx at x = 8 is the formulas' Mx at 12 − 8 = 4: 10.781764087707...
+    for (const Result& r : {calc, run("check --json " + f)}) {
+        EXPECT_NE(r.out.find("{\"case\": 1, \"outsideFormulas\": true"), std::string::npos) << r.out.substr(0, 600);
+        EXPECT_NE(r.out.find("{\"slot\": 13, \"symbol\": \"Mx\", \"stiffness\": 10.78176408770"), std::string::npos);
+        EXPECT_NE(r.out.find("{\"case\": 2, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
+                  std::string::npos);
+    }
+    const Result t = run("check " + f);
+    EXPECT_EQ(t.code, 0);
+    EXPECT_NE(t.out.find("  Mx     13        10.78176408770"), std::string::npos) << t.out;
 }
 
 }  // namespace
@@ -356,3 +399,15 @@ TEST_F(Cli, QtOptionsGoToTheWindow) {
     }
 }
 #endif
+
+// Relative I (the lean-to sample's Ig = 2, Ic = 1): `check` says before the
+// displacements that they assume Ig, Ic in cm⁴ with the E in use; a sample
+// in cm⁴ gets no such note.
+TEST_F(Cli, CheckNotesRelativeInertia) {
+    const Result leanTo = run("check " + example("leanto.grm") + " --young 100000");
+    EXPECT_NE(leanTo.out.find("※ 変位は Ig, Ic を cm⁴、E = 100000 N/mm² として求めています。"), std::string::npos)
+        << leanTo.out;
+    EXPECT_LT(leanTo.out.find("※ 変位は"), leanTo.out.find("たわみ"));
+    const Result portal = run("check " + example("portal.mrm"));
+    EXPECT_EQ(portal.out.find("※ 変位は"), std::string::npos);
+}

@@ -74,7 +74,7 @@ TEST(CommandLine, UsageTextsFromTheTables) {
     EXPECT_EQ(cli::usageText(*cli::findCommand("combos")), "usage: honegumi combos FILE [--tsv]\n");
     EXPECT_EQ(cli::usageText(*cli::findCommand("diagram")), kDiagramUsage);
     EXPECT_EQ(cli::usageText(*cli::findCommand("report")),
-              "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams] [--combinations] [--young N]\n");
+              "usage: honegumi report FILE -o OUT.pdf|OUT.txt [--diagrams] [--combinations] [--design] [--young N]\n");
     EXPECT_EQ(cli::usageText(cli::windowCommand()), "usage: honegumi [FILE]\n");
     EXPECT_EQ(cli::findCommand("version"), nullptr);
 }

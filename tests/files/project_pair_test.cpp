@@ -60,7 +60,7 @@ TEST_F(ProjectPair, TheCombinationFileRecordsTheProjectItWasSavedWith) {
     EXPECT_EQ(read("f.mrm"), writeProject(portal(6)));
     EXPECT_EQ(read("f.mrm.combo"), writeCombinationText(combos("常時"), sha256Hex(writeProject(portal(6)))));
     EXPECT_NE(read("f.mrm.combo").find("\n#project-sha256 " + sha256Hex(read("f.mrm")) + "\n"), std::string::npos);
-    ComboLoad load = loadCombinationFile(project);
+    ComboLoad load = loadCombinationFile(project, FrameKind::Portal, 0);
     EXPECT_FALSE(load.error);
     EXPECT_FALSE(load.mismatch);
     EXPECT_EQ(load.list, combos("常時"));
@@ -68,7 +68,7 @@ TEST_F(ProjectPair, TheCombinationFileRecordsTheProjectItWasSavedWith) {
     // The project changed alone (saved by an earlier version, or edited):
     // the combination file's own list, and the text that says so.
     saveProjectFile(project, portal(7));
-    load = loadCombinationFile(project);
+    load = loadCombinationFile(project, FrameKind::Portal, 0);
     EXPECT_FALSE(load.error);
     ASSERT_TRUE(load.mismatch);
     EXPECT_EQ(*load.mismatch, notSavedTogether(project + ".combo"));
@@ -76,7 +76,7 @@ TEST_F(ProjectPair, TheCombinationFileRecordsTheProjectItWasSavedWith) {
 
     // A combination file of an earlier version (no digest) reads as before.
     write("f.mrm.combo", writeCombinationText(combos("旧")));
-    load = loadCombinationFile(project);
+    load = loadCombinationFile(project, FrameKind::Portal, 0);
     EXPECT_FALSE(load.error);
     EXPECT_FALSE(load.mismatch);
     EXPECT_EQ(load.list, combos("旧"));
@@ -145,7 +145,7 @@ TEST_F(ProjectPair, ASaveStoppedAtAnyStepLeavesNoUnreportedMismatch) {
             ASSERT_TRUE(WIFEXITED(status));
             ASSERT_NE(WEXITSTATUS(status), 2);
             const ProjectState opened = loadProjectFile(project);
-            const ComboLoad combos = loadCombinationFile(project);
+            const ComboLoad combos = loadCombinationFile(project, FrameKind::Portal, 0);
             ASSERT_FALSE(combos.error);
             const bool oldPair = writeProject(opened) == writeProject(oldState) && combos.list == oldList;
             const bool newPair = writeProject(opened) == writeProject(newState) && combos.list == newList;

@@ -94,8 +94,8 @@ TEST(ProjectRun, TheInputOfALoadedProjectIsTheTabsAfterOpen) {
 }
 
 // The arch's point load moved beyond mid-span: the formulas refuse case 3
-// (and stop there); the check solves it by stiffness alone, while the
-// computed cases' check (calc --json) leaves it out with its solution.
+// (and stop there); the check solves it and the cases after it by stiffness
+// alone, while the computed cases' check leaves them out with their solutions.
 TEST(ProjectRun, TheComputedCasesCheckLeavesTheRefusedCaseOut) {
     std::string text = sample("arch.arm");
     const std::string near = "\r\n20\r\n4\r\n6\r\n";
@@ -106,8 +106,9 @@ TEST(ProjectRun, TheComputedCasesCheckLeavesTheRefusedCaseOut) {
     const CalcInput in = projectInput(st);
     const mech::TabCheck all = runCheck(st.kind, in, mech::kSteelYoung);
     const mech::TabCheck computed = runComputedCheck(st.kind, in, mech::kSteelYoung);
-    ASSERT_EQ(all.cases.size(), 3u);
+    ASSERT_EQ(all.cases.size(), 6u);
     EXPECT_TRUE(all.cases[2].outsideFormulas);
+    for (size_t c = 3; c < 6; ++c) EXPECT_TRUE(all.cases[c].notComputed) << c + 1;
     ASSERT_EQ(computed.cases.size(), 2u);
     ASSERT_EQ(computed.solution.cases.size(), 2u);
     for (size_t c = 0; c < 2; ++c) {

@@ -31,6 +31,58 @@ TEST(Combinations, DefaultsAreTheFiveOfTheFrame) {
     }
 }
 
+TEST(Combinations, DefaultsFollowTheHorizontalCasesOfEachKindAndSetting) {
+    struct Want {
+        const char* name;
+        std::array<double, 6> f;
+    };
+    struct Row {
+        FrameKind kind;
+        int setting;
+        std::vector<Want> want;
+    };
+    const std::vector<Want> standard = {
+        {"長期", {1, 1, 1, 1, 0, 0}},        {"短期 風→", {1, 1, 1, 1, 1, 0}},
+        {"短期 風←", {1, 1, 1, 1, -1, 0}},   {"短期 地震→", {1, 1, 1, 1, 0, 1}},
+        {"短期 地震←", {1, 1, 1, 1, 0, -1}},
+    };
+    const Row rows[] = {
+        {FrameKind::Portal, 0, standard},
+        {FrameKind::Portal, 1, standard},
+        {FrameKind::Gable, 1, standard},
+        {FrameKind::Arch, 0, standard},
+        {FrameKind::LeanTo, 1, standard},  // flat: 1-4 vertical
+        // Irregular portal: 3-5 are 水平等分布荷重１-３, 6 the point load.
+        {FrameKind::IrregularPortal, 0,
+         {{"長期", {1, 1, 0, 0, 0, 0}},
+          {"短期 風1→", {1, 1, 1, 0, 0, 0}},
+          {"短期 風1←", {1, 1, -1, 0, 0, 0}},
+          {"短期 風2→", {1, 1, 0, 1, 0, 0}},
+          {"短期 風2←", {1, 1, 0, -1, 0, 0}},
+          {"短期 風3→", {1, 1, 0, 0, 1, 0}},
+          {"短期 風3←", {1, 1, 0, 0, -1, 0}},
+          {"短期 地震→", {1, 1, 0, 0, 0, 1}},
+          {"短期 地震←", {1, 1, 0, 0, 0, -1}}}},
+        // Mono-pitch lean-to: 4, 5 are 水平等分布荷重１, ２.
+        {FrameKind::LeanTo, 0,
+         {{"長期", {1, 1, 1, 0, 0, 0}},
+          {"短期 風1→", {1, 1, 1, 1, 0, 0}},
+          {"短期 風1←", {1, 1, 1, -1, 0, 0}},
+          {"短期 風2→", {1, 1, 1, 0, 1, 0}},
+          {"短期 風2←", {1, 1, 1, 0, -1, 0}},
+          {"短期 地震→", {1, 1, 1, 0, 0, 1}},
+          {"短期 地震←", {1, 1, 1, 0, 0, -1}}}},
+    };
+    for (const Row& r : rows) {
+        const CombinationList d = defaultCombinations(r.kind, r.setting);
+        ASSERT_EQ(d.size(), r.want.size()) << static_cast<int>(r.kind) << " " << r.setting;
+        for (size_t i = 0; i < d.size(); ++i) {
+            EXPECT_EQ(d[i].name, r.want[i].name);
+            EXPECT_EQ(d[i].factors, r.want[i].f) << r.want[i].name;
+        }
+    }
+}
+
 TEST(Combinations, MissingCasesAreThoseUsedButNotComputed) {
     const Combination wind = defaultCombinations()[2];  // 1-4 and -5
     struct Row {

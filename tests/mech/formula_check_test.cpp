@@ -65,8 +65,16 @@ TEST(FormulaCheck, ATypoIsFlagged) {
     EXPECT_TRUE(check.cases[1].ok);
 }
 
+const SlotComparison* slotOf(const CaseCheck& c, const std::string& symbol) {
+    for (const SlotComparison& s : c.results)
+        if (s.symbol == symbol) return &s;
+    return nullptr;
+}
+
 // A load beyond mid-span: the formulas refuse the case and stop there, the
-// stiffness solution takes it alone; the cases before it are checked.
+// stiffness solution takes it alone, with every slot's value (the moment
+// under the load included), and the ticked cases after it, which the core
+// never reached, by stiffness too; the cases before it are checked.
 TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
     for (const auto& tab : everyTab()) {
         CalcInput in = inputOf(tab);
@@ -74,17 +82,23 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
         if (tab.kind == FrameKind::Arch) field = "Edit23";
         if (tab.kind == FrameKind::Gable) field = "Edit16";
         if (!field) continue;
+        SCOPED_TRACE(tab.name);
         const long double l = std::stold(in.fields.at(tab.kind == FrameKind::Arch ? "Edit42" : "Edit34"));
         in.fields[field] = std::to_string(static_cast<double>(0.7L * l));
         const TabCheck check = checkTab(tab.kind, in);
-        ASSERT_FALSE(check.error) << tab.name;
-        ASSERT_EQ(check.cases.size(), 3u) << tab.name;
+        ASSERT_FALSE(check.error);
+        ASSERT_EQ(check.cases.size(), 6u);
         const CaseCheck& c3 = check.cases[2];
-        EXPECT_TRUE(c3.outsideFormulas) << tab.name;
+        EXPECT_TRUE(c3.outsideFormulas);
+        EXPECT_FALSE(c3.notComputed);
         EXPECT_NE(c3.formulaError.find("l/2"), std::string::npos);
-        EXPECT_TRUE(check.ok()) << tab.name;
-        // By symmetry, the load at 0.7 l gives the reactions of the load at
-        // 0.3 l mirrored.
+        EXPECT_TRUE(check.ok());
+        for (size_t c = 0; c < 6; ++c) {
+            EXPECT_EQ(check.cases[c].notComputed, c > 2) << c + 1;
+            EXPECT_EQ(check.cases[c].byStiffness(), c >= 2) << c + 1;
+        }
+        // By symmetry, the load at 0.7 l gives the values of the formulas for
+        // the load at 0.3 l mirrored: the reactions, and the moment under it.
         CalcInput mirrored = inputOf(tab);
         mirrored.fields[field] = std::to_string(static_cast<double>(0.3L * l));
         const TabCheck m = checkTab(tab.kind, mirrored);
@@ -92,8 +106,49 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
         const auto& far = check.solution.cases[2].reactions;
         const auto& near = m.solution.cases[2].reactions;
         ASSERT_EQ(far.size(), 2u);
-        EXPECT_NEAR(far[0].fy, near[1].fy, 1e-9L * std::fabs(near[1].fy)) << tab.name;
-        EXPECT_NEAR(far[0].fx, -near[1].fx, 1e-9L * std::fabs(near[1].fx)) << tab.name;
+        EXPECT_NEAR(far[0].fy, near[1].fy, 1e-9L * std::fabs(near[1].fy));
+        EXPECT_NEAR(far[0].fx, -near[1].fx, 1e-9L * std::fabs(near[1].fx));
+        const SlotComparison* mp = slotOf(c3, "Mp");
+        const SlotComparison* mpNear = slotOf(m.cases[2], "Mp");
+        ASSERT_TRUE(mp && mpNear);
+        EXPECT_NEAR(mp->stiffness, mpNear->formula, 1e-9L * m.cases[2].scale);
+        // The cases after it: the stiffness values are the formulas' values
+        // of the same cases where the core reaches them.
+        for (size_t c = 3; c < 6; ++c) {
+            ASSERT_EQ(check.cases[c].results.size(), m.cases[c].results.size()) << c + 1;
+            EXPECT_EQ(check.cases[c].formulaError, c3.formulaError);
+            for (size_t k = 0; k < m.cases[c].results.size(); ++k) {
+                const SlotComparison &got = check.cases[c].results[k], &want = m.cases[c].results[k];
+                EXPECT_EQ(got.symbol, want.symbol);
+                EXPECT_NEAR(got.stiffness, want.formula, 1e-9L * m.cases[c].scale) << c + 1 << " " << got.symbol;
+            }
+        }
+    }
+}
+
+// The pinned gable's uniform load asks for Mx at x; with x beyond mid-span
+// the core refuses the case. Mx by stiffness is the formula's Mx at the
+// mirrored place l − x (the load and the frame are symmetric).
+TEST(FormulaCheck, MxBeyondMidSpanByStiffness) {
+    for (const auto& tab : everyTab()) {
+        if (tab.kind != FrameKind::Gable || tab.setting != 0) continue;
+        SCOPED_TRACE(tab.name);
+        const long double l = std::stold(tab.fields.at("Edit34"));
+        for (long double share : {0.55L, 0.8L, 0.97L}) {
+            CalcInput in = inputOf(tab);
+            in.fields["Edit30"] = std::to_string(static_cast<double>(share * l));
+            CalcInput mirrored = inputOf(tab);
+            mirrored.fields["Edit30"] = std::to_string(static_cast<double>(l - std::stold(in.fields["Edit30"])));
+            const TabCheck check = checkTab(tab.kind, in), m = checkTab(tab.kind, mirrored);
+            ASSERT_FALSE(check.error || m.error);
+            ASSERT_EQ(check.cases.size(), 6u);
+            EXPECT_TRUE(check.cases[0].outsideFormulas);
+            const SlotComparison* mx = slotOf(check.cases[0], "Mx");
+            const SlotComparison* want = slotOf(m.cases[0], "Mx");
+            ASSERT_TRUE(mx && want);
+            EXPECT_NEAR(mx->stiffness, want->formula, 1e-12L * m.cases[0].scale) << static_cast<double>(share);
+            EXPECT_TRUE(check.cases[1].notComputed);
+        }
     }
 }
 

@@ -264,3 +264,32 @@ TEST(Displacements, PinnedPortalDriftAndGirderDeflection) {
 }
 
 }  // namespace
+
+namespace honegumi::mech {
+namespace {
+// I below 10 cm⁴ in every member: relative stiffnesses, not cm⁴.
+TEST(Stiffness, RelativeInertiaIsRecognised) {
+    struct Row {
+        std::vector<long double> inertia;
+        bool relative;
+    };
+    const Row rows[] = {
+        {{2, 1, 2}, true},
+        {{1.5, 9.99}, true},
+        {{2, 10, 2}, false},  // one member in cm⁴ is enough
+        {{20000, 10000, 20000}, false},
+        {{}, false},
+    };
+    for (const Row& r : rows) {
+        FrameModel m;
+        for (long double i : r.inertia) {
+            Member mem;
+            mem.inertia = i;
+            m.members.push_back(mem);
+        }
+        EXPECT_EQ(inertiaLooksRelative(m), r.relative) << r.inertia.size();
+    }
+    EXPECT_EQ(relativeInertiaNote(205000), "※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。Ig, Ic が剛比（相対値）のときは変位の値は使えません。");
+}
+}  // namespace
+}  // namespace honegumi::mech

@@ -114,8 +114,10 @@ private slots:
         const QString pdf = path("on.pdf");
         run(pdf, OutputChoice::FileFormat::Pdf, true);
         const QString text = pdfText(pdf);
-        QCOMPARE(text.count(QLatin1Char('\f')), 3);  // two report pages and the combinations
-        const QString last = text.section(QLatin1Char('\f'), 2, 2);
+        QCOMPARE(text.count(QLatin1Char('\f')), 4);  // two report pages and the combinations' two
+        const QString last = text.section(QLatin1Char('\f'), 2, 3);
+        // Every combination's values, not only the envelope.
+        QVERIFY(last.contains(QStringLiteral("組合せごとの値")));
         QVERIFY(last.contains(QStringLiteral("荷重組合せ")));
         QVERIFY(last.contains(QStringLiteral("短期 地震←")));
         QVERIFY(last.contains(QStringLiteral("Mmax(b-c)")));
@@ -126,8 +128,30 @@ private slots:
         const QString t = QString::fromUtf8(bytes(txt));
         QCOMPARE(t.count(QLatin1Char('\f')), 2);
         const QString page = t.section(QLatin1Char('\f'), 2, 2);
+        // The values of every combination in a table whose numbers stand on
+        // their decimal points: in each row, the points (or where a whole
+        // number's point would be) at the same columns.
+        const QString values = page.section(QStringLiteral("組合せごとの値"), 1).section(QStringLiteral("包絡"), 0, 0);
+        QVERIFY(values.contains(QStringLiteral("長期")) && values.contains(QStringLiteral("短期 地震←")));
+        const QRegularExpression numberAt(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+        QList<int> points;
+        int rows = 0;
+        for (const QString& line : values.split(QLatin1Char('\n'))) {
+            if (!line.contains(QRegularExpression(QStringLiteral("^ +(V|H|M|s\\()")))) continue;
+            QList<int> here;
+            for (auto it = numberAt.globalMatch(line); it.hasNext();) {
+                const auto m = it.next();
+                const int dot = m.captured().indexOf(QLatin1Char('.'));
+                here << m.capturedStart() + (dot >= 0 ? dot : m.capturedLength());
+            }
+            QCOMPARE(here.size(), 5);
+            if (points.isEmpty()) points = here;
+            QCOMPARE(here, points);
+            ++rows;
+        }
+        QVERIFY(rows >= 10);
         // One line per table row, its columns lined up with blanks.
-        QVERIFY(page.contains(QStringLiteral("長期        1      1      1      1      0      0")));
+        QVERIFY(page.contains(QStringLiteral("長期        1      1      1      1       0      0")));  // " 0" over "-1"
         QVERIFY(page.contains(QRegularExpression(QStringLiteral("\n +Ma +kNm +[-0-9.]+ +短期"))));
 
         const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");

@@ -1,6 +1,8 @@
 // The stress diagram renderer on images, the report's diagram page through
 // the output choice, and `honegumi diagram` run as its own process.
+#include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -11,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deflection_render.h"
 #include "diagram_paint.h"
+#include "page_render.h"
 #include "mech_fixture.h"
 #include "output_dialog.h"
 #include "params.h"
@@ -91,6 +95,36 @@ private slots:
                 }
             }
         }
+    }
+
+    // The drift list under the diagrams prints at the page's normal type:
+    // no line is wider than its 180 mm (the renderer would squeeze it), for
+    // every tab and setting.
+    void driftLinesAreNotSqueezed() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kRenderDpi);
+        setUpA4(writer);
+        QPainter painter(&writer);
+        const QFont font(reportFont(), &writer);
+        const QFontMetricsF metrics(font, &writer);
+        const qreal dotsPerMm = writer.logicalDpiX() / 25.4;
+        for (const TabInput& t : everyTab()) {
+            const DiagramSource s = diagramSource(t.kind, inputOf(t));
+            PlacedPage page = diagramPage(s);
+            appendDriftList(page, deflectionSource(t.kind, inputOf(t), mech::kSteelYoung));
+            int lines = 0;
+            for (const PlacedLine& l : page) {
+                if (l.drawing) continue;
+                ++lines;
+                const qreal width = metrics.horizontalAdvance(QString::fromStdString(l.text));
+                QVERIFY2(width <= l.width * dotsPerMm, qPrintable(QString::fromUtf8(t.name) + ": " + QString::fromStdString(l.text)));
+                QVERIFY2(l.top + 4 <= 297 - 10, qPrintable(QString::fromStdString(l.text)));
+            }
+            QVERIFY(lines >= 7);
+        }
+        painter.end();
     }
 
     // The diagram lies on the side of the tension: below the pinned portal's

@@ -1,6 +1,10 @@
 // Where the report's windows open and where their keyboard focus starts.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -8,7 +12,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
+
 #include "output_dialog.h"
+#include "program_settings.h"
 #include "preview_dialog.h"
 #include "window_placement.h"
 
@@ -16,9 +23,73 @@ using namespace honegumi::report;
 
 Q_DECLARE_METATYPE(OutputChoice::Destination)
 
+namespace {
+// Runs `step` on the dialog once it is up, then closes it with OK or Cancel.
+void onDialog(const std::function<void(QDialog&)>& step, bool accept) {
+    QTimer::singleShot(0, [step, accept] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        step(*d);
+        accept ? d->accept() : d->reject();
+    });
+}
+}  // namespace
+
 class WindowDetailsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each test program keeps its settings in a scratch folder of its own.
+    void initTestCase() { openSettings()->clear(); }
+
+    // The options of the last report come back with the next: 応力図を印刷,
+    // 荷重組合せを印刷, the destination, the copies, the format; not the file
+    // name, and nothing from a cancelled dialog.
+    void reportOptionsAreRemembered() {
+        const OutputChoice fresh = rememberedChoice();
+        QCOMPARE(fresh.diagrams, false);
+        QCOMPARE(fresh.printCombinations, false);
+        QCOMPARE(fresh.destination, OutputChoice::Destination::Preview);
+        QCOMPARE(fresh.copies, 1);
+        onDialog([](QDialog& d) {
+            QCOMPARE(d.findChild<QCheckBox*>("DiagramsCheckBox")->isChecked(), false);
+            d.findChild<QCheckBox*>("DiagramsCheckBox")->setChecked(true);
+            d.findChild<QCheckBox*>("PrintCombinations")->setChecked(true);
+            auto* od = static_cast<OutputOptionsDialog*>(&d);
+            OutputChoice c = od->choice();
+            c.destination = OutputChoice::Destination::File;
+            c.format = OutputChoice::FileFormat::Text;
+            c.copies = 3;
+            c.fileName = QStringLiteral("/tmp/report.txt");
+            od->setChoice(c);
+        }, true);
+        const std::optional<OutputChoice> first = chooseOutput(nullptr);
+        QVERIFY(first);
+        QVERIFY(first->diagrams && first->printCombinations);
+        // A cancelled dialog keeps nothing.
+        onDialog([](QDialog& d) { d.findChild<QCheckBox*>("DiagramsCheckBox")->setChecked(false); }, false);
+        QVERIFY(!chooseOutput(nullptr));
+        bool seen = false;
+        onDialog([&seen](QDialog& d) {
+            const OutputChoice c = static_cast<OutputOptionsDialog&>(d).choice();
+            QVERIFY(c.diagrams);
+            QVERIFY(c.printCombinations);
+            QCOMPARE(c.destination, OutputChoice::Destination::File);
+            QCOMPARE(c.format, OutputChoice::FileFormat::Text);
+            QCOMPARE(c.copies, 3);
+            QCOMPARE(c.fileName, QString());
+            seen = true;
+        }, false);
+        QVERIFY(!chooseOutput(nullptr));
+        QVERIFY(seen);
+        // Settings that are no choice give the defaults.
+        openSettings()->setValue("report/destination", 9);
+        openSettings()->setValue("report/copies", "x");
+        QCOMPARE(rememberedChoice().destination, OutputChoice::Destination::Preview);
+        QCOMPARE(rememberedChoice().copies, 1);
+        QCOMPARE(rememberedChoice().diagrams, true);
+        openSettings()->clear();
+    }
+
     void placement_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("around");

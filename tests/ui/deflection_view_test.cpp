@@ -71,6 +71,11 @@ private slots:
             QCOMPARE(d->deflections()->check.cases.size(), size_t(6));
             d->setDeformed(true);
             QVERIFY(d->deformed());
+            // The lean-to sample's Ig, Ic are relative (2 and 1): the view says
+            // what its displacements assume; the samples in cm⁴ say nothing.
+            const QString status = d->findChild<QLabel*>(QStringLiteral("DiagramStatus"))->text();
+            QCOMPARE(status.contains(QStringLiteral("※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。")),
+                     s.kind == FrameKind::LeanTo);
             d->canvas()->grab();
             const report::DiagramLayout& layout = d->canvas()->lastLayout();
             QCOMPARE(layout.cells.size(), d->deflections()->check.cases.size());
@@ -136,18 +141,34 @@ private slots:
             edit->setText(QStringLiteral("102500"));
             emit edit->editingFinished();
             QCOMPARE(static_cast<double>(d->young()), 102500.0);
-            // A bad entry is refused and the field shows the modulus in use;
-            // a number out of range is told.
-            QStringList told;
-            d->errorBox = [&](QWidget*, const QString& text) { told << text; };
-            edit->setText(QStringLiteral("-3"));
-            emit edit->editingFinished();
-            QCOMPARE(edit->text(), QStringLiteral("102500"));
-            QCOMPARE(told, QStringList{QStringLiteral("ヤング係数 E は 1 以上 10000000 以下 (N/mm²) で入力してください.")});
-            edit->setText(QStringLiteral("abc"));
-            emit edit->editingFinished();
-            QCOMPARE(edit->text(), QStringLiteral("102500"));
-            QCOMPARE(told.size(), 1);
+            // A bad entry is refused with a message, as the tab's fields
+            // refuse theirs, and the field shows the modulus in use.
+            const struct {
+                const char* text;
+                const char* message;
+            } bad[] = {
+                {"-3", "'-3' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"abc", "'abc' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"0", "'0' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"-5", "'-5' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"4.9e-324", "'4.9e-324' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"1e308", "'1e308' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"inf", "'inf' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"", "ヤング係数 E を入力してください."},
+                {"  ", "ヤング係数 E を入力してください."},
+            };
+            for (const auto& b : bad) {
+                t.errors.clear();
+                edit->setText(QString::fromUtf8(b.text));
+                emit edit->editingFinished();
+                QCOMPARE(edit->text(), QStringLiteral("102500"));
+                QCOMPARE(t.errors, QStringList{QString::fromUtf8(b.message)});
+                // The editing that ends when the box takes the focus asks nothing again.
+                emit edit->editingFinished();
+                QCOMPARE(t.errors.size(), 1);
+                QCOMPARE(static_cast<double>(d->young()), 102500.0);
+            }
+            t.errors.clear();
         }
         WindowUnderTest again;
         QVERIFY(again.w->openFile(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/portal.mrm")));

@@ -34,11 +34,12 @@ private slots:
         QCOMPARE(t.w->findChild<QToolButton*>("ViewButton")->text(), QStringLiteral("表示(&V)"));
         auto* menu = t.w->findChild<QMenu*>("ViewMenu");
         QVERIFY(menu);
-        // The diagram window first, then the combination window.
-        QCOMPARE(menu->actions().size(), 2);
+        // The diagram window first, then the combination and the member design windows.
+        QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("応力図(&D)"));
         QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         QCOMPARE(menu->actions()[1]->text(), QStringLiteral("荷重組合せ(&K)..."));
+        QCOMPARE(menu->actions()[2]->text(), QStringLiteral("断面検定(&E)..."));
         QVERIFY(!t.w->diagramWindow());
         menu->actions()[0]->trigger();
         DiagramWindow* d = t.w->diagramWindow();
@@ -71,16 +72,17 @@ private slots:
         // Back: the portal's diagrams again.
         t.w->setActiveKind(FrameKind::Portal);
         QCOMPARE(d->source()->kind, FrameKind::Portal);
-        // Only the ticked cases; the cases after a refused case are left out.
-        // The refused case itself (its load lies beyond mid-span) is drawn
-        // from the stiffness solution, with its note.
+        // A refused case (its load lies beyond mid-span) and the ticked cases
+        // after it, which the core never reached, are drawn from the
+        // stiffness solution, each with its note; the tab keeps the error.
         t.w->setActiveKind(FrameKind::Arch);
         t.edit(FrameKind::Arch, "Edit23")->setText(QStringLiteral("7"));
         t.press("Button1");
         QCOMPARE(t.errors.size(), 1);
-        QCOMPARE(d->source()->tab.cases.size(), size_t(3));
-        QCOMPARE(d->source()->tab.cases.back().number, 3);
-        QVERIFY(d->deflections()->check.cases.back().outsideFormulas);
+        QCOMPARE(d->source()->tab.cases.size(), size_t(6));
+        QCOMPARE(d->source()->tab.cases.back().number, 6);
+        QVERIFY(d->deflections()->check.cases[2].outsideFormulas);
+        QVERIFY(d->deflections()->check.cases.back().notComputed);
         QVERIFY(d->source()->tab.error);
         // Open: the file's tab and its computed cases.
         QTemporaryDir dir;
@@ -134,7 +136,7 @@ private slots:
     // The window's saves go through the program's one safe replace: a
     // read-only file (the superuser's too), a folder or a pipe is refused
     // with the program's texts and stays as it was, and nothing is left
-    // beside it. A modulus out of range is told and not taken.
+    // beside it.
     void saveRefusesWhatEveryOutputRefuses() {
         WindowUnderTest t;
         t.trigger("DiagramAction");
@@ -176,21 +178,6 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 
-        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("YoungEdit"));
-        for (const char* bad : {"0.5", "4.9e-324", "20000000", "-205000"}) {
-            shown.clear();
-            edit->setText(QString::fromLatin1(bad));
-            emit edit->editingFinished();
-            QCOMPARE(shown, QStringList{QStringLiteral("ヤング係数 E は 1 以上 10000000 以下 (N/mm²) で入力してください.")});
-            QCOMPARE(static_cast<double>(d->young()), 205000.0);
-            QCOMPARE(edit->text(), QStringLiteral("205000"));
-        }
-        shown.clear();
-        edit->setText(QStringLiteral("10000000"));
-        emit edit->editingFinished();
-        QVERIFY(shown.isEmpty());
-        QCOMPARE(static_cast<double>(d->young()), 1e7);
-        d->setYoung(205000.0);
     }
 
     // The Young's modulus field shows its whole value, also a seven-digit

@@ -4,7 +4,8 @@
 // extension. Needs no display. The pages are those of the window's report
 // (report_pages.h); the drift list under the diagrams takes Young's modulus
 // from --young N, else the one stored by the diagram window, as the
-// window's report does.
+// window's report does. --design adds the member design pages of the
+// design file beside FILE.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "../command_line.h"
 #include "../young_option.h"
 #include "combo_file.h"
+#include "design_file.h"
 #include "file_error.h"
 #include "gui_entry.h"
 #include "message_text.h"
@@ -61,6 +63,7 @@ int runReportCommand(int argc, char** argv) {
     const std::string& file = p.args.operands.front();
     const std::string out = *p.args.value("-o");
     const bool diagrams = p.args.has("--diagrams"), combinations = p.args.has("--combinations");
+    const bool design = p.args.has("--design");
     if (out.empty()) {
         std::fputs(cli::usageText(command).c_str(), stderr);
         return 2;
@@ -81,19 +84,27 @@ int runReportCommand(int argc, char** argv) {
         options.diagrams = diagrams;
         options.textGrid = format == OutFormat::Text;
         // "荷重組合せを印刷": the combinations beside the file (or the defaults).
-        std::optional<std::string> comboError;
-        if (combinations) {
-            const files::ComboLoad load = files::loadCombinationFile(file);
+        std::optional<std::string> comboError, designError;
+        if (combinations || design) {
+            const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
             comboError = load.error;
             if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
-            options.combinations = true;
+            options.combinations = combinations;
             options.combinationList = load.list;
+        }
+        // "断面検定を印刷": the design file beside it (or the defaults), checked
+        // under those combinations.
+        if (design) {
+            const files::DesignLoad load = files::loadDesignFile(file);
+            designError = load.error;
+            options.design = true;
+            options.designFile = load.design;
         }
         // The window's modulus (the diagram window's setting) unless --young
         // gives one: the same drift list as the window's report.
         if (const auto young = p.args.value("--young"))
             parseYoung(young->c_str(), options.young);
-        else if (diagrams)
+        else if (diagrams || design)
             options.young = report::storedYoung();
         // A failure from here on is the output's.
         auto write = [&](const std::function<void()>& save) {
@@ -125,10 +136,13 @@ int runReportCommand(int argc, char** argv) {
                 }))
                 return 1;
         }
-        if (comboError) {
-            std::fputs(cli::fileError(file, *comboError).c_str(), stderr);
-            return 1;
-        }
+        int code = 0;
+        for (const std::optional<std::string>& e : {comboError, designError})
+            if (e) {
+                std::fputs(cli::fileError(file, *e).c_str(), stderr);
+                code = 1;
+            }
+        if (code) return code;
     } catch (const CommandError& e) {
         std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
