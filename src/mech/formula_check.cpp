@@ -212,6 +212,22 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
     return {};
 }
 
+// A member that carries no moment (a case without load) has its extreme
+// everywhere: the formula's place of it is one of them when it lies on the
+// member, and there is no other place to compare it with. `none` is the
+// size of a moment that counts as none.
+bool placeOfNoMoment(const SlotCheck& c, const FrameModel& model, const FrameSheet& exact, CaseCache& cache,
+                     long double none) {
+    const long double place = exact[c.slot], value = exact[c.lengthSlot];
+    if (!(std::fabs(value) <= none) || !(std::fabs(cache.extreme(c.member, 1).first) <= none) ||
+        !(std::fabs(cache.extreme(c.member, -1).first) <= none))
+        return false;
+    const MemberPath path(model, c.member);
+    const Vec2 a = path.start(), b = path.end();
+    const long double span = c.along == Along::FromEnd ? b.x - a.x : b.y - a.y;
+    return place >= std::min(0.0L, span) && place <= std::max(0.0L, span);
+}
+
 int tableSetting(FrameKind kind, int setting) {
     if (kind == FrameKind::Arch || kind == FrameKind::IrregularPortal) return 0;
     return std::max(setting, 0);
@@ -339,6 +355,12 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.panel = panels[c.slot];
             if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
             cc.results.push_back(std::move(sc));
+        }
+        const std::vector<const SlotCheck*>& entries = slotChecks(kind, setting, cc.number);
+        for (size_t r = 0; r < cc.results.size(); ++r) {
+            const SlotCheck& c = *entries[r];
+            if (c.what == Quantity::ExtremeAt && placeOfNoMoment(c, out.model, exact, cache, out.tolerance * cc.scale))
+                cc.results[r].stiffness = cc.results[r].formula;
         }
         for (SlotComparison& sc : cc.results) {
             const long double scale = sc.position ? extent : cc.scale;

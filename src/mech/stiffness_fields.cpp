@@ -16,7 +16,7 @@ namespace {
 class Walker {
 public:
     Walker(const CaseSolution& sol, int member)
-        : sol_(sol), member_(member), path_(*sol.model, member), start_(sol.starts.at(static_cast<size_t>(member))) {
+        : path_(*sol.model, member), start_(sol.starts.at(static_cast<size_t>(member))) {
         for (const Load& l : sol.model->cases.at(static_cast<size_t>(sol.loadCase)).loads)
             if (l.member == member) loads_.push_back(&l);
         // EI in kN·m²; on the arch I = Ig / cos φ, so that ds / I = dx / Ig.
@@ -98,8 +98,6 @@ public:
     }
 
 private:
-    const CaseSolution& sol_;
-    int member_;
     MemberPath path_;
     CaseSolution::MemberStart start_;
     std::vector<const Load*> loads_;

@@ -10,6 +10,7 @@
 
 #include "formula_check.h"
 #include "mech_fixture.h"
+#include "leanto_slots.h"
 #include "portal_slots.h"
 
 using namespace honegumi;
@@ -17,6 +18,7 @@ using namespace honegumi::mech;
 using honegumi::testing::everyTab;
 using honegumi::testing::inputOf;
 namespace po = honegumi::portal_slots;
+namespace le = honegumi::leanto_slots;
 
 namespace {
 
@@ -149,6 +151,66 @@ TEST(FormulaCheck, MxBeyondMidSpanByStiffness) {
             EXPECT_NEAR(mx->stiffness, want->formula, 1e-12L * m.cases[0].scale) << static_cast<double>(share);
             EXPECT_TRUE(check.cases[1].notComputed);
         }
+    }
+}
+
+// A ticked case without load (its field empty) carries no moment: the place
+// of its largest moment (xm, ym) is anywhere, so the formula's place, which
+// lies on the member, is not a difference. Every kind's places: the portal
+// fixed's ym of case 5, the lean-to's xm of case 1, ym of cases 4 (mono-pitch)
+// and 5. A formula's place off the member, or an extreme that the frame does
+// not carry, is still flagged.
+TEST(FormulaCheck, ThePlaceOfAnExtremeOfACaseWithoutLoadIsNoDifference) {
+    struct Row {
+        const char* tab;
+        const char* field;  // the case's load
+        int loadCase;
+        const char* place;
+    };
+    const Row rows[] = {{"portal fixed", "Edit11", 5, "ym"},       {"portal fixed uneven", "Edit11", 5, "ym"},
+                        {"lean-to mono-pitch", "Edit59", 1, "xm"}, {"lean-to mono-pitch", "Edit64", 4, "ym"},
+                        {"lean-to mono-pitch", "Edit65", 5, "ym"}, {"lean-to flat", "Edit59", 1, "xm"},
+                        {"lean-to flat uneven", "Edit65", 5, "ym"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.tab) + " case " + std::to_string(row.loadCase));
+        honegumi::testing::TabInput tab{};
+        for (const auto& t : everyTab())
+            if (std::string(t.name) == row.tab) tab = t;
+        ASSERT_TRUE(tab.name);
+        CalcInput in = inputOf(tab);
+        in.fields[row.field] = "";
+        const TabCheck check = checkTab(tab.kind, in);
+        ASSERT_FALSE(check.error);
+        EXPECT_TRUE(check.ok());
+        const CaseCheck& c = check.cases[static_cast<size_t>(row.loadCase - 1)];
+        EXPECT_EQ(c.scale, 0);
+        const SlotComparison* place = slotOf(c, row.place);
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(place->position);
+        EXPECT_GT(place->formula, 0);
+        EXPECT_EQ(place->stiffness, place->formula);
+        EXPECT_FALSE(place->flagged);
+    }
+    // The flat lean-to's case 1 without load, its xm put past the girder's
+    // end, or its Mmax made nonzero: flagged.
+    const auto tab = everyTab()[14];
+    ASSERT_EQ(std::string(tab.name), "lean-to flat");
+    CalcInput in = inputOf(tab);
+    in.fields["Edit59"] = "";
+    const UnroundedRun exact = calculateUnrounded(tab.kind, in, Rounding::None);
+    const UnroundedRun shown = calculateUnrounded(tab.kind, in, Rounding::All);
+    ASSERT_TRUE(exact.ran);
+    for (int wrong : {0, 1}) {
+        FrameSheet sheet = exact.sheet;
+        if (wrong == 0) sheet[le::XM1] = 1.5 * sheet[le::L];
+        if (wrong == 1) sheet[le::MMAX1] = 1;
+        const TabCheck check = checkSheets(tab.kind, tab.setting, sheet, shown.sheet, exact.computed);
+        ASSERT_FALSE(check.error);
+        const SlotComparison* place = slotOf(check.cases[0], "xm");
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(place->flagged);  // off the member; or placing a moment the frame does not carry
+        EXPECT_EQ(slotOf(check.cases[0], "Mmax")->flagged, wrong == 1);
+        EXPECT_FALSE(check.cases[0].ok);
     }
 }
 
