@@ -76,7 +76,8 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
             if (k) j += ", ";
             j += name(check.model, r.node) + ": " + triple(r.fx, r.fy, r.mz, lost);
         }
-        j += "}" + caseEnd(lost);
+        j += '}';
+        j += caseEnd(lost);
     }
     return j + "\n" + indent + "]";
 }
@@ -115,7 +116,8 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
             j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
                  ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value, lost) + "}";
         }
-        j += "]" + caseEnd(lost);
+        j += ']';
+        j += caseEnd(lost);
     }
     return j + "\n" + indent + "]";
 }
