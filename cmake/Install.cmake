@@ -79,6 +79,13 @@ install(FILES ${_gz_dir}/man1/honegumi.1.gz DESTINATION share/man/man1)
 install(FILES ${_gz_dir}/ja/man1/honegumi.1.gz DESTINATION share/man/ja/man1)
 install(FILES ${_gz_dir}/doc/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
         DESTINATION share/doc/honegumi)
+# The five samples, one of each kind, where Debian puts a package's
+# examples (the help page, the manual pages and the README name the folder).
+file(GLOB HONEGUMI_EXAMPLES RELATIVE ${PROJECT_SOURCE_DIR}/examples CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/examples/*.mrm ${PROJECT_SOURCE_DIR}/examples/*.yrm ${PROJECT_SOURCE_DIR}/examples/*.arm
+     ${PROJECT_SOURCE_DIR}/examples/*.irm ${PROJECT_SOURCE_DIR}/examples/*.grm)
+list(TRANSFORM HONEGUMI_EXAMPLES PREPEND ${PROJECT_SOURCE_DIR}/examples/ OUTPUT_VARIABLE _example_paths)
+install(FILES ${_example_paths} DESTINATION share/doc/honegumi/examples)
 # What lintian is told about the package (why its first changelog entry
 # closes no bug).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
@@ -102,6 +109,9 @@ if(TARGET honegumi_gui)
   list(APPEND HONEGUMI_INSTALLED_FILES
        ${HONEGUMI_GUI_INSTALL_DIR}/${CMAKE_SHARED_MODULE_PREFIX}honegumi_gui${CMAKE_SHARED_MODULE_SUFFIX})
 endif()
+foreach(f IN LISTS HONEGUMI_EXAMPLES)
+  list(APPEND HONEGUMI_INSTALLED_FILES share/doc/honegumi/examples/${f})
+endforeach()
 foreach(size IN LISTS HONEGUMI_ICON_SIZES)
   list(APPEND HONEGUMI_INSTALLED_FILES share/icons/hicolor/${size}x${size}/apps/honegumi.png)
 endforeach()

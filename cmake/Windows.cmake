@@ -15,6 +15,12 @@ if(NOT WIN32)
   return()
 endif()
 
+# The same source gives the same executables: the linker leaves the build
+# time out of the files' headers (the zip is made byte for byte again).
+if(MINGW)
+  add_link_options(LINKER:--no-insert-timestamp)
+endif()
+
 # --- the executable's resources ---------------------------------------------
 
 function(honegumi_windows_resources)
@@ -22,6 +28,9 @@ function(honegumi_windows_resources)
     return()
   endif()
   set(HONEGUMI_ICO ${PROJECT_SOURCE_DIR}/packaging/windows/honegumi.ico)
+  # The copyright line of the program's licence, for the file's properties.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE HONEGUMI_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/honegumi.rc.in
                  ${PROJECT_BINARY_DIR}/honegumi.rc @ONLY)
   target_sources(honegumi PRIVATE ${PROJECT_BINARY_DIR}/honegumi.rc)

@@ -10,7 +10,10 @@
 # compared with the Linux build's output (the PDFs by their text, read back
 # with pdftotext); and the window on every tab after a calculation, with the
 # diagram and combination windows, on the windows platform on Xvfb, taken
-# from the screen into BUILD_DIR/screenshots.
+# from the screen into BUILD_DIR/screenshots (a blank picture fails); then
+# the zip (made twice: the same bytes), its licences and the installer, and
+# under Wine the file names beyond the ANSI code page, Japanese output on a
+# console and the installer (tests/windows/).
 # The window, the report and the diagrams are the GUI library
 # libhonegumi_gui.dll beside honegumi.exe, which loads it on demand.
 # Without it: the engine and file tests (core_tests.exe) and the command
@@ -18,8 +21,9 @@
 # static executables, with a calculation of each sample.
 #
 #   BUILD_DIR        build folder (default build-mingw)
-#   LINUX_BUILD_DIR  the Linux build to compare with (default build; built
-#                    when it has no honegumi yet)
+#   LINUX_BUILD_DIR  the Linux build to compare with (default ./build, which
+#                    this script configures and builds when it has no
+#                    honegumi yet)
 set -e
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -176,6 +180,9 @@ else echo "DIFFERENT: calc or report with Japanese file names"; failed=1; fi
 # diagram and combination windows: drawn by the windows platform on Xvfb
 # (native style, DirectWrite), and taken from the screen into screen/.
 rm -rf "$B/screenshots"
+# Wine keeps the display a prefix started with: the prefix's programs that
+# ran without one (the comparisons above) must have ended first.
+WINEPREFIX="$B/win/wineprefix" /usr/lib/wine/wineserver -w
 if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B/win/tools/screenshots.exe" \
      "$ROOT/examples" "Z:$B/screenshots" >/dev/null 2>&1 &&
    [ "$(identify -format %k "$B/screenshots/diagrams.png")" -gt 1 ] &&
@@ -184,10 +191,38 @@ if xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=windows "$RUN" "$B
 else
   echo "screenshots under Xvfb FAILED"; failed=1
 fi
-xvfb-run -a -s "-screen 0 1024x768x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
+# A screen taller than the diagram window with its frame: Wine shows a
+# window taller than the screen as nothing.
+WINEPREFIX="$B/win/wineprefix" /usr/lib/wine/wineserver -w
+xvfb-run -a -s "-screen 0 1280x1024x24" "$RUN" "$B/win/tools/screenshots.exe" "$ROOT/examples" \
   "Z:$B/screenshots/screen" --screen >/dev/null 2>&1 || true
+shots=0
 for p in "$B/screenshots/screen"/*.png; do
-  [ -f "$p" ] && [ "$(identify -format %k "$p")" -le 1 ] && echo "from the screen: $(basename "$p") is blank"
+  [ -f "$p" ] || continue
+  shots=$((shots + 1))
+  if [ "$(identify -format %k "$p")" -le 1 ]; then echo "FAILED: from the screen: $(basename "$p") is blank"; failed=1; fi
 done
-true
+[ "$shots" -gt 0 ] || { echo "FAILED: no picture taken from the screen"; failed=1; }
+
+# The packages as users get them: the zip, made twice in two build folders
+# (the same tree gives the same bytes), its licences, and the installer;
+# then, under Wine, file names beyond the ANSI code page, Japanese on a
+# console, and the installer (install, open a sample by its type,
+# uninstall, nothing left), with the installer's pages and the windows
+# taken from the screen into screenshots/.
+ZIP=$(BUILD_DIR="$B/package" JOBS="$JOBS" ./scripts/windows-zip.sh | tail -n 1)
+ZIP_AGAIN=$(BUILD_DIR="$B/package-again" JOBS="$JOBS" ./scripts/windows-zip.sh | tail -n 1)
+if cmp -s "$ZIP" "$ZIP_AGAIN"; then echo "zip: the same bytes from two builds ($(sha256sum "$ZIP" | cut -c1-16))"
+else echo "FAILED: the zip differs between two builds"; failed=1; fi
+sh tests/windows/zip_licences_test.sh "$ZIP" || failed=1
+SETUP=$(BUILD_DIR="$B/package" ZIP="$ZIP" ./scripts/windows-installer.sh | tail -n 1)
+WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+export WINE
+SCREENSHOTS="$B/screenshots/unicode" sh tests/windows/unicode_paths_test.sh "$ZIP" "$B/unicode" || failed=1
+APP=$(ls -d "$B/unicode/ユーザー データ/骨組 早見 テスト 🏗"/honegumi-*-win64)
+WINEPREFIX="$B/unicode/prefix" WINEDEBUG=-all python3 tests/windows/console_test.py "$WINE" "$APP/honegumi.exe" \
+  "$APP/examples" || failed=1
+SCREENSHOTS="$B/screenshots/installer" sh tests/windows/installer_test.sh "$SETUP" "$B/installer" || failed=1
+# Each of those Wine prefixes takes about 700 MB: they go when all passed.
+[ "$failed" = 0 ] && rm -rf "$B/unicode" "$B/installer"
 exit $failed

@@ -2,8 +2,9 @@
 # Installs the Debian packages that building, running and testing need,
 # when any of them is missing. Uses sudo when not run as root.
 # `deps.sh windows` adds what the Windows build needs (scripts/qt-mingw.sh,
-# scripts/windows-zip.sh, scripts/cross-mingw.sh): the MinGW-w64 compiler,
-# the host Qt tools, GoogleTest's sources, Wine and Xvfb.
+# scripts/windows-zip.sh, scripts/windows-installer.sh,
+# scripts/cross-mingw.sh): the MinGW-w64 compiler, the host Qt tools,
+# GoogleTest's sources, Wine, Xvfb and NSIS.
 set -e
 PKGS="build-essential cmake libeigen3-dev qt6-base-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils librsvg2-bin \
@@ -11,7 +12,7 @@ qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
 cups printer-driver-cups-pdf man-db appstream desktop-file-utils clang"
 if [ "$1" = windows ]; then
   PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
-xz-utils python3 xvfb xauth imagemagick"
+xz-utils python3 xvfb xauth imagemagick nsis xdotool"
 fi
 missing=""
 for p in $PKGS; do

@@ -16,6 +16,11 @@ PREFIX=$QT_MINGW_PREFIX
 B=${BUILD_DIR:-build-win64}
 mkdir -p "$B"
 B=$(cd "$B" && pwd)
+# One time for everything the package holds, so that the same tree gives the
+# same zip: the last commit's (or SOURCE_DATE_EPOCH). strip writes it into
+# the executables' headers, the zip gives it to every entry.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
+export SOURCE_DATE_EPOCH
 
 cmake -G Ninja -S . -B "$B/app" -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DHONEGUMI_TESTS=OFF
@@ -91,15 +96,59 @@ cp examples/* "$STAGE/examples/"
 { printf '\357\273\277'; sed "s/@VERSION_SHORT@/${VERSION%.*}/; s/@VERSION@/$VERSION/; s/\$/\r/" packaging/windows/readme-ja.txt; } \
   > "$STAGE/お読みください.txt"
 
-# Python's zipfile marks the Japanese file name as UTF-8, which Explorer reads.
-(cd "$B" && python3 - "$NAME" <<'PY'
-import os, sys, zipfile
-name = sys.argv[1]
-with zipfile.ZipFile(name + ".zip", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
-    for folder, dirs, files in os.walk(name):
-        dirs.sort()
-        for f in sorted(files):
-            z.write(os.path.join(folder, f))
+# The licences: the program's, Qt's with where this Qt came from, and those
+# of what the DLLs contain (licenses/README.txt says which file is whose).
+QT_SRC=${QT_MINGW_WORK:-$HOME/.cache/honegumi/qt-mingw-build}/qtbase
+L="$STAGE/licenses"
+mkdir -p "$L"
+crlf() { { printf '\357\273\277'; sed "s/@VERSION@/$VERSION/; s/\$/\r/" "$1"; } > "$2"; }
+crlf packaging/windows/licenses-readme.txt "$L/README.txt"
+cp LICENSE "$L/honegumi-LICENSE.txt"
+cp "$PREFIX/share/honegumi/qt-source.txt" "$L/Qt-source.txt"
+cp "$QT_SRC/LICENSES/LGPL-3.0-only.txt" "$L/Qt-LGPL-3.0.txt"
+cp "$QT_SRC/LICENSES/GPL-3.0-only.txt" "$L/Qt-GPL-3.0.txt"
+T="$QT_SRC/src/3rdparty"
+cp "$T/pcre2/LICENCE" "$L/PCRE2-LICENCE.txt"
+cp "$T/zlib/LICENSE" "$L/zlib-LICENSE.txt"
+cp "$T/double-conversion/LICENSE" "$L/double-conversion-LICENSE.txt"
+cp "$T/freetype/docs/FTL.TXT" "$L/FreeType-FTL.txt"
+cp "$T/harfbuzz-ng/COPYING" "$L/HarfBuzz-COPYING.txt"
+cp "$T/libpng/LICENSE" "$L/libpng-LICENSE.txt"
+cp "$T/md4c/LICENSE.md" "$L/md4c-LICENSE.md"
+cp "$T/libjpeg/LICENSE" "$L/libjpeg-turbo-LICENSE.md"
+cp "$T/libjpeg/src/README.ijg" "$L/libjpeg-turbo-README.ijg.txt"
+# MinGW-w64 (its run-time start-up code under ZPL-2.1, winpthreads) and
+# GCC's run-time libraries, from the Debian packages that built them.
+cp /usr/share/doc/mingw-w64-common/copyright "$L/MinGW-w64-copyright.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$L/GCC-copyright.txt"
+cp "$QT_SRC/LICENSES/GPL-3.0-only.txt" "$L/GCC-GPL-3.0.txt"
+sed -n '/^GCC RUNTIME LIBRARY EXCEPTION/,/requirements of the license of GCC\./p' \
+  /usr/share/doc/gcc-mingw-w64-base/copyright > "$L/GCC-Runtime-Library-Exception-3.1.txt"
+grep -q "Eligible Compilation Process" "$L/GCC-Runtime-Library-Exception-3.1.txt"
+
+# The same tree gives the same zip: the entries in the order of their names,
+# each with that time and fixed attributes. Python's zipfile marks the
+# Japanese file names as UTF-8, which Explorer reads.
+(cd "$B" && python3 - "$NAME" "$SOURCE_DATE_EPOCH" <<'PY'
+import os, sys, time, zipfile
+name, epoch = sys.argv[1], int(sys.argv[2])
+stamp = time.gmtime(max(epoch, 315532800))[:6]  # zip times start in 1980
+paths = []
+for folder, dirs, files in os.walk(name):
+    paths += [os.path.join(folder, d) + "/" for d in dirs]
+    paths += [os.path.join(folder, f) for f in files]
+with zipfile.ZipFile(name + ".zip", "w") as z:
+    for p in sorted(paths, key=lambda p: p.replace(os.sep, "/").encode("utf-8")):
+        info = zipfile.ZipInfo(p.replace(os.sep, "/"), stamp)
+        info.create_system = 3
+        if p.endswith("/"):
+            info.external_attr = (0o40755 << 16) | 0x10
+            z.writestr(info, b"")
+        else:
+            info.external_attr = 0o100644 << 16
+            info.compress_type = zipfile.ZIP_DEFLATED
+            with open(p, "rb") as f:
+                z.writestr(info, f.read(), compresslevel=9)
 PY
 )
 echo "$B/$NAME.zip"

@@ -53,10 +53,11 @@ const ExtraInput kExtraInputs[] = {
     {FrameKind::LeanTo, 0, "Edit51", "1.5"},  // rise f (mono-pitch)
 };
 
-// The window as the screen shows it, once it has had time to paint.
-QPixmap grabFromScreen(QWidget& window) {
+// The window as the screen shows it, once it has had time to paint (the
+// diagram window, which solves the frame first, takes longer under Wine).
+QPixmap grabFromScreen(QWidget& window, int waitMs = 500) {
     QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     loop.exec();
     const QRect r = window.frameGeometry();
     return window.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
         app.processEvents();
         const QString path = out.filePath(QStringLiteral("diagrams.png"));
         const QPixmap picture =
-            fromScreen ? grabFromScreen(*window.diagramWindow()) : window.diagramWindow()->grab();
+            fromScreen ? grabFromScreen(*window.diagramWindow(), 3000) : window.diagramWindow()->grab();
         if (!picture.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -41,6 +41,7 @@
 #include "calc_results.h"
 #include "file_error.h"
 #include "message_text.h"
+#include "file_io.h"
 #include "name_list.h"
 #include "std_output.h"
 
@@ -296,7 +297,7 @@ int runCalcFiles(const CalcFilesOptions& options) { return runCalcFiles(options,
 int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
     FILE* list = nullptr;
     if (options.list) {
-        list = *options.list == "-" ? stdin : std::fopen(options.list->c_str(), "rb");
+        list = *options.list == "-" ? stdin : files::io::openStream(*options.list, "rb");
         if (!list) {
             std::fprintf(stderr, "honegumi: %s: %s\n", listName(*options.list).c_str(), files::fileReason(errno).c_str());
             return 1;

@@ -7,14 +7,19 @@
 
 namespace honegumi {
 
-// Puts the arguments into UTF-8, as the rest of the program reads them
-// (Windows hands them over in the ANSI code page, which cannot name every
-// file), sets the console's output to UTF-8, and makes standard output and
-// standard error binary, so that the program prints the same bytes as on
-// Linux.
+// Puts the arguments into UTF-8 from the wide command line, as the commands
+// read them (the C run time hands them over in the ANSI code page, which
+// cannot name every file); the window gives Qt the run time's own arguments
+// instead, from which Qt reads the wide command line itself. Makes standard
+// output and standard error binary, so that the program prints the same
+// bytes as on Linux into pipes and files; where one of them is a console,
+// its UTF-8 goes to the console through WriteConsoleW (a thread that copies
+// it from a pipe until the program ends), since bytes written to a console
+// are read in the console's code page.
 void prepareConsole(int& argc, char**& argv);
 
-// Before the window opens: closes the program's console when it is the only
+// Before the window opens: gives standard output and standard error their
+// console back, then closes the program's console when it is the only
 // program using it (started from Explorer), keeps it when it is shared with
 // a command prompt.
 void releaseOwnConsole();

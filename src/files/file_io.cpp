@@ -359,6 +359,17 @@ PendingReplace::~PendingReplace() {
 
 void replaceFile(const std::string& path, const std::string& text) { PendingReplace(path, text).commit(); }
 
+std::FILE* openStream(const std::string& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring w = wide(path);
+    std::wstring m;
+    for (const char* c = mode; *c; ++c) m += static_cast<wchar_t>(*c);
+    return ::_wfopen(w.c_str(), m.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
 std::string readHead(const std::string& path, int lines) {
     std::string text;
     readHeadInto(path, lines, text);

@@ -2,9 +2,15 @@
 // file and replacing a file safely. Names are UTF-8.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace honegumi::files::io {
+
+// std::fopen of a UTF-8 name. On Windows through the wide interface, so
+// that every name the file system allows opens (the narrow one takes the
+// ANSI code page, which cannot name most of them).
+std::FILE* openStream(const std::string& path, const char* mode);
 
 // Reads the file until it holds `lines` line ends, or to its end. Only a
 // plain file is read: a pipe, device or socket is refused at once with

@@ -133,13 +133,29 @@ void table(Writer& w, files::TextGrid g, const std::vector<int>& widths, bool fo
     }
 }
 
+// The tab's caption spaces its letters out ("門　形"); the heading names the
+// kind as a word ("門形"), which a PDF reader then finds and copies whole.
+std::string withoutLetterSpacing(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size();) {
+        if (caption.compare(i, 3, "\u3000") == 0) {
+            i += 3;
+        } else if (caption[i] == ' ') {
+            ++i;
+        } else {
+            out += caption[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<PlacedPage> combinationPages(const std::string& caption, const mech::CombinationList& list,
                                          const mech::CombinationTable& t, bool forTextGrid) {
     Writer w;
     if (forTextGrid) w.pitch = kTextRowPitch;
-    w.line("荷重組合せ　" + caption, kLeft, 170);
+    w.line("荷重組合せ　" + withoutLetterSpacing(caption), kLeft, 170);
     w.next(2);
 
     w.line("組合せと係数", kLeft, 170);

@@ -13,6 +13,8 @@
 
 namespace honegumi::report {
 
+// The heading is "荷重組合せ" and the kind's name, the tab's caption without
+// its letter-spacing blanks ("門　形" gives "荷重組合せ　門形").
 // For the page renderer, each table cell is an item of its own. For the
 // plain-text grid, which holds one item per line, each table row is one
 // item with its columns padded with blanks.

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "dialog_folder.h"
+
 namespace honegumi::report {
 
 using Destination = OutputChoice::Destination;
@@ -185,9 +187,10 @@ void OutputOptionsDialog::updateState() {
 void OutputOptionsDialog::browse() {
     const auto current = static_cast<FileFormat>(format_->currentData().toInt());
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("ファイルに保存"), fileName_->text(),
-                                                      fileFilter(current), &selected);
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("ファイルに保存"),
+                                                      inStartFolder(fileName_->text()), fileFilter(current), &selected);
     if (name.isEmpty()) return;
+    rememberDialogChoice(name);
     const FileFormat f = selected.isEmpty() ? current : formatOfFilter(selected);
     format_->setCurrentIndex(format_->findData(static_cast<int>(f)));
     fileName_->setText(withFormatSuffix(name, f));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -191,6 +192,140 @@ void blankForTab(std::string_view s, size_t begin, size_t end, std::vector<Edit>
     }
 }
 
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A text string of the document information (a literal "(...)" with its
+// escapes, or "<hex>"; UTF-16BE after a byte order mark, else one byte a
+// character) in UTF-8.
+std::string decodeTextString(std::string_view v) {
+    std::string bytes;
+    if (!v.empty() && v.front() == '(' && v.size() >= 2) {
+        for (size_t i = 1; i + 1 < v.size(); ++i) {
+            char c = v[i];
+            if (c == '\\' && i + 2 < v.size()) {
+                c = v[++i];
+                if (c >= '0' && c <= '7') {
+                    int octal = 0;
+                    for (int d = 0; d < 3 && i + 1 < v.size() && v[i] >= '0' && v[i] <= '7'; ++d, ++i)
+                        octal = octal * 8 + (v[i] - '0');
+                    --i;
+                    c = static_cast<char>(octal);
+                } else if (c == 'n') {
+                    c = '\n';
+                } else if (c == 'r') {
+                    c = '\r';
+                } else if (c == 't') {
+                    c = '\t';
+                } else if (c == 'b') {
+                    c = '\b';
+                } else if (c == 'f') {
+                    c = '\f';
+                } else if (c == '\n' || c == '\r') {
+                    continue;  // a line continued
+                }
+            }
+            bytes += c;
+        }
+    } else if (!v.empty() && v.front() == '<') {
+        std::string digits;
+        for (char c : v)
+            if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
+        if (digits.size() % 2) digits += '0';
+        for (size_t i = 0; i < digits.size(); i += 2)
+            bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    }
+    std::string out;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF) {
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            uint32_t unit = (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+                const uint32_t low =
+                    (static_cast<unsigned char>(bytes[i + 2]) << 8) | static_cast<unsigned char>(bytes[i + 3]);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                }
+            }
+            appendUtf8(out, unit);
+        }
+    } else {
+        for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+// A PDF date ("D:YYYYMMDDHHmmSS" with "Z" or "+HH'mm'") as XMP writes it
+// ("YYYY-MM-DDTHH:mm:SSZ" or "+HH:mm"); empty when it is not one.
+std::string xmpDate(const std::string& pdfDate) {
+    std::string_view d(pdfDate);
+    if (d.substr(0, 2) == "D:") d.remove_prefix(2);
+    if (d.size() < 14 || !std::all_of(d.begin(), d.begin() + 14, [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    std::string out = std::string(d.substr(0, 4)) + "-" + std::string(d.substr(4, 2)) + "-" +
+                      std::string(d.substr(6, 2)) + "T" + std::string(d.substr(8, 2)) + ":" +
+                      std::string(d.substr(10, 2)) + ":" + std::string(d.substr(12, 2));
+    const std::string_view zone = d.substr(14);
+    if (zone.empty() || zone[0] == 'Z') return out + "Z";
+    if ((zone[0] == '+' || zone[0] == '-') && zone.size() >= 3) {
+        out += std::string(zone.substr(0, 3)) + ":";
+        out += zone.size() >= 6 ? std::string(zone.substr(4, 2)) : std::string("00");
+        return out;
+    }
+    return {};
+}
+
+// The XMP packet that says what the document information says: title,
+// author, subject, creator, producer and creation date, and the language.
+std::string xmpPacket(const PdfDocumentInfo& info, const std::string& creator, const std::string& producer,
+                      const std::string& created) {
+    std::string x = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                    "<rdf:Description rdf:about=\"\"\n"
+                    " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                    " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+                    " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+                    "<dc:format>application/pdf</dc:format>\n";
+    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) + "</rdf:li></rdf:Alt></dc:title>\n";
+    x += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
+    x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.subject) +
+         "</rdf:li></rdf:Alt></dc:description>\n";
+    x += "<dc:language><rdf:Bag><rdf:li>ja</rdf:li></rdf:Bag></dc:language>\n";
+    if (!creator.empty()) x += "<xmp:CreatorTool>" + xmlEscaped(creator) + "</xmp:CreatorTool>\n";
+    if (!created.empty()) x += "<xmp:CreateDate>" + created + "</xmp:CreateDate>\n";
+    if (!producer.empty()) x += "<pdf:Producer>" + xmlEscaped(producer) + "</pdf:Producer>\n";
+    x += "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>";
+    return x;
+}
+
 void appendUtf16(std::string& out, uint32_t unit) {
     char buf[5];
     std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(unit));
@@ -279,8 +414,11 @@ std::optional<std::string> finishPdf(const std::string& pdf, const PdfDocumentIn
         return v;
     };
     const auto infoNumber = referenceIn("/Info");
+    const auto rootNumber = referenceIn("/Root");
     const size_t sizeKey = findName(s, "/Size", tDict, tEnd);
-    if (!infoNumber || sizeKey == npos) return std::nullopt;
+    if (!infoNumber || !rootNumber || sizeKey == npos) return std::nullopt;
+    std::optional<PdfObject> catalog;
+    std::string creator, producer, created;
 
     std::vector<Edit> edits;
     const uint64_t shiftNumber = count;  // the new object that moves the drawing down
@@ -295,6 +433,21 @@ std::optional<std::string> finishPdf(const std::string& pdf, const PdfDocumentIn
             setEntry(s, *o, "/Title", pdfTextString(info.title), edits);
             setEntry(s, *o, "/Author", pdfTextString(info.author), edits);
             setEntry(s, *o, "/Subject", pdfTextString(info.subject), edits);
+            // What the metadata repeats of the entries that stay.
+            auto entry = [&](std::string_view key) {
+                const size_t k = findName(s, key, o->dictBegin + 2, o->dictEnd);
+                if (k == npos) return std::string();
+                const size_t v = skipWhite(s, k + key.size());
+                const size_t e = valueEnd(s, v);
+                return e == npos || e > o->dictEnd ? std::string() : decodeTextString(s.substr(v, e - v));
+            };
+            creator = entry("/Creator");
+            producer = entry("/Producer");
+            created = xmpDate(entry("/CreationDate"));
+            continue;
+        }
+        if (n == *rootNumber) {
+            catalog = o;
             continue;
         }
 
@@ -342,6 +495,13 @@ std::optional<std::string> finishPdf(const std::string& pdf, const PdfDocumentIn
         }
     }
 
+    // The catalog names the document's language and its XMP metadata, a
+    // new object after the one that moves the pages.
+    if (!catalog || catalog->dictBegin == npos) return std::nullopt;
+    const uint64_t metadataNumber = count + (anyPage ? 1 : 0);
+    setEntry(s, *catalog, "/Lang", "(ja)", edits);
+    setEntry(s, *catalog, "/Metadata", std::to_string(metadataNumber) + " 0 R", edits);
+
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
     for (size_t e = 1; e < edits.size(); ++e)
         if (edits[e - 1].pos + edits[e - 1].length > edits[e].pos) return std::nullopt;
@@ -373,6 +533,15 @@ std::optional<std::string> finishPdf(const std::string& pdf, const PdfDocumentIn
         out += std::to_string(shiftNumber) + " 0 obj\n<<\n/Length " + std::to_string(content.size()) +
                "\n>>\nstream\n" + content + "endstream\nendobj\n";
         newCount = count + 1;
+    }
+    {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        newOffsets.push_back(out.size());
+        kinds.push_back('n');
+        const std::string xmp = xmpPacket(info, creator, producer, created);
+        out += std::to_string(metadataNumber) + " 0 obj\n<<\n/Type /Metadata\n/Subtype /XML\n/Length " +
+               std::to_string(xmp.size()) + "\n>>\nstream\n" + xmp + "\nendstream\nendobj\n";
+        newCount += 1;
     }
 
     const size_t newXref = out.size();

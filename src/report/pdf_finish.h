@@ -29,7 +29,10 @@ inline constexpr const char* kA4HeightPt = "841.89";
 // - the glyph that the character maps give as U+0009 (Qt finds the tab
 //   before the blank when both share the space glyph) is given as U+0020,
 //   so text copied from the file holds blanks, not tabs;
-// - the document information gets the title, author and subject.
+// - the document information gets the title, author and subject;
+// - the catalog gets the document's language, /Lang (ja), and XMP metadata
+//   (a new uncompressed stream) that gives the same title, author, subject,
+//   creator, producer and creation date as the document information.
 // The offsets of the cross-reference table are written again. Returns
 // nothing when the file is not laid out as expected.
 std::optional<std::string> finishPdf(const std::string& pdf, const PdfDocumentInfo& info);

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "dialog_folder.h"
 #include "numeric.h"
 #include "page_render.h"
 #include "program_title.h"
@@ -152,9 +153,10 @@ void PreviewDialog::print() {
 
 void PreviewDialog::save() {
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("ファイルに保存"), QString(),
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("ファイルに保存"), dialogStartFolder(),
                                                       fileFilter(OutputChoice::FileFormat::Pdf), &selected);
     if (name.isEmpty()) return;
+    rememberDialogChoice(name);
     const auto format = formatOfFilter(selected);
     try {
         saveReport(this, pages_, format, withFormatSuffix(name, format), info_);

@@ -1,8 +1,9 @@
 // The program's settings, in one store named here alone: an INI file of the
 // user's, honegumi/honegumi.ini in the user's configuration folder
 // (~/.config on Linux, %APPDATA% on Windows, as Qt's IniFormat and
-// UserScope place it). It holds the recent files of the File menu and the
-// Young's modulus of the diagram window, which the report uses too.
+// UserScope place it). It holds the recent files of the File menu, the
+// Young's modulus of the diagram window, which the report uses too, and the
+// folder last chosen in a file dialog (dialog_folder.h).
 #pragma once
 
 #include <QString>
@@ -19,6 +20,7 @@ std::unique_ptr<QSettings> openSettings();
 // The keys of the values in it.
 inline constexpr const char* kRecentFilesKey = "recentFiles";
 inline constexpr const char* kYoungKey = "diagram/young";
+inline constexpr const char* kLastFolderKey = "dialogs/lastFolder";
 
 // Young's modulus the user entered in the diagram window (N/mm²), or steel's.
 // A value that an earlier version kept in the system's native store (the

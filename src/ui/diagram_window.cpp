@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialog_folder.h"
 #include "displacements.h"
 #include "file_io.h"
 #include "frame_cases.h"
@@ -167,8 +168,8 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(copy, &QToolButton::clicked, this, [this] { copyImage(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCommand(); });
 
-    saveFileName = [](QWidget* p, const QString& filter) -> std::optional<QString> {
-        const QString name = QFileDialog::getSaveFileName(p, QStringLiteral("応力図を保存"), QString(), filter);
+    saveFileName = [](QWidget* p, const QString& folder, const QString& filter) -> std::optional<QString> {
+        const QString name = QFileDialog::getSaveFileName(p, QStringLiteral("応力図を保存"), folder, filter);
         if (name.isEmpty()) return std::nullopt;
         return name;
     };
@@ -361,8 +362,10 @@ void DiagramWindow::saveCommand() {
     if (!source_) return;
     if (deformed_) {
         // The deflected shapes are a picture of the window: PNG.
-        const std::optional<QString> name = saveFileName(this, QStringLiteral("PNG 画像 (*.png)"));
+        const std::optional<QString> name =
+            saveFileName(this, report::dialogStartFolder(), QStringLiteral("PNG 画像 (*.png)"));
         if (!name) return;
+        report::rememberDialogChoice(*name);
         QString path = *name;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
         // Encoded in memory, then written as every other file is.
@@ -379,13 +382,15 @@ void DiagramWindow::saveCommand() {
         if (!saved) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
-    const std::optional<QString> name =
-        saveFileName(this, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
+    const std::optional<QString> name = saveFileName(this, report::dialogStartFolder(),
+                                                     QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"));
     if (!name) return;
+    report::rememberDialogChoice(*name);
     QString path = *name;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     try {
-        report::writeDiagramFile(QFile::encodeName(path).toStdString(), *shown(), quantity_);
+        // The diagram writer takes the name in UTF-8 (and hands it to Qt).
+        report::writeDiagramFile(path.toStdString(), *shown(), quantity_);
     } catch (const CommandError& e) {
         errorBox(this, QString::fromStdString(e.what()));
     }

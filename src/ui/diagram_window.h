@@ -94,7 +94,7 @@ public:
     const report::DiagramSource* shown() const;
 
     // The save dialog; tests replace it. Returns the chosen name or nothing.
-    std::function<std::optional<QString>(QWidget* parent, const QString& filter)> saveFileName;
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& filter)> saveFileName;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
 
 private:

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -31,7 +33,9 @@
 #include "combo_window.h"
 #include "design_window.h"
 #include "diagram_window.h"
+#include "dialog_folder.h"
 #include "engine.h"
+#include "file_names.h"
 #include "program_title.h"
 #include "program_settings.h"
 #include "project.h"
@@ -45,14 +49,14 @@
 #define HONEGUMI_DATA_DIR ""
 #endif
 
+
 namespace honegumi::ui {
 
 namespace {
 
 const QString kTitle = report::programTitle();
 
-// File names go to the file layer in the system's own encoding.
-std::string encodeName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string encodeName(const QString& path) { return fileLayerName(path); }
 
 QString extensionOf(FrameKind kind) { return QString::fromLatin1(kindInfo(kind).extension); }
 
@@ -93,15 +97,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
 
-    hooks_.openFileName = [](QWidget* p, const QString& filter) -> std::optional<QString> {
-        QString name = QFileDialog::getOpenFileName(p, QString(), QString(), filter);
+    hooks_.openFileName = [](QWidget* p, const QString& folder, const QString& filter) -> std::optional<QString> {
+        // The caption lists the patterns: the dialog does not add them again.
+        QString name =
+            QFileDialog::getOpenFileName(p, QString(), folder, filter, nullptr, QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return name;
     };
-    hooks_.saveFileName = [](QWidget* p, const QString& initial, const QString& filter) -> std::optional<QString> {
+    hooks_.saveFileName = [](QWidget* p, const QString& folder, const QString& initial,
+                             const QString& filter) -> std::optional<QString> {
         QFileDialog dlg(p);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setNameFilter(filter);
+        if (!folder.isEmpty()) dlg.setDirectory(folder);
         dlg.selectFile(initial);
         // A name typed without an extension gets the kind's before the
         // dialog checks whether the file exists.
@@ -113,7 +121,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hooks_.infoBox = [](QWidget* p, const QString& caption, const QString& text) {
         QMessageBox::information(p, caption, text);
     };
-    hooks_.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    hooks_.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     hooks_.quit = [] { QCoreApplication::quit(); };
     hooks_.report = [this](QWidget* p, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                            int setting) {
@@ -334,8 +342,9 @@ void MainWindow::newCommand() {
 }
 
 void MainWindow::openCommand() {
-    const std::optional<QString> name = hooks_.openFileName(this, openFilter());
+    const std::optional<QString> name = hooks_.openFileName(this, report::dialogStartFolder(), openFilter());
     if (!name) return;
+    report::rememberDialogChoice(*name);
     openAsked(*name);
 }
 
@@ -432,12 +441,14 @@ void MainWindow::saveAsCommand() {
     const FrameKind kind = activeKind();
     currentName_ = untitledName(kind);
     updateTitle();
-    const std::optional<QString> chosen = hooks_.saveFileName(this, untitledName(kind), saveFilter(kind));
+    const std::optional<QString> chosen =
+        hooks_.saveFileName(this, report::dialogStartFolder(), untitledName(kind), saveFilter(kind));
     if (!chosen || chosen->isEmpty()) return;
+    report::rememberDialogChoice(*chosen);
     // The file layer's rule, so that a name that is only the extension
     // (".mrm") is completed as everywhere else instead of naming a file
     // that Open refuses.
-    const QString name = QFile::decodeName(files::withExtension(kind, encodeName(*chosen)).c_str());
+    const QString name = fromFileLayerName(files::withExtension(kind, encodeName(*chosen)));
     currentName_ = QFileInfo(name).absoluteFilePath();
     saveTo(currentName_);
 }
@@ -594,12 +605,36 @@ void MainWindow::refreshDiagrams() {
 
 QString MainWindow::findHelpPage() {
     const QString rel = QStringLiteral("help/help.htm");
-    QStringList candidates = {QDir::current().filePath(rel), QDir(QCoreApplication::applicationDirPath()).filePath(rel)};
+    const QString here = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    QStringList candidates;
+    // A program run from its build folder shows the help of its own source:
+    // the build folder (CMakeCache.txt, a few levels above the program)
+    // names it.
+    QDir up(here);
+    for (int level = 0; level < 4; ++level) {
+        QFile cache(up.filePath(QStringLiteral("CMakeCache.txt")));
+        if (cache.open(QIODevice::ReadOnly)) {
+            const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+            for (const QByteArray& line : cache.readAll().split('\n')) {
+                if (!line.startsWith(key)) continue;
+                QString source = QString::fromUtf8(line.mid(key.size()).trimmed());
+                // A Windows build made on Linux and run under Wine names its
+                // source by the Linux path, which is on the build folder's
+                // drive.
+                if (source.startsWith(QLatin1Char('/')) && here.size() > 1 && here.at(1) == QLatin1Char(':'))
+                    source = here.left(2) + source;
+                candidates << QDir(source).filePath(rel);
+            }
+            break;
+        }
+        if (!up.cdUp()) break;
+    }
+    candidates << QDir(here).filePath(rel);
     // The installed data folder: where this build installs it, and where it
     // lies relative to a relocated installation's bin folder.
     const QString dataDir = QString::fromUtf8(HONEGUMI_DATA_DIR);
     if (!dataDir.isEmpty()) candidates << QDir(dataDir).filePath(rel);
-    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/honegumi/") + rel);
+    candidates << QDir(here).filePath(QStringLiteral("../share/honegumi/") + rel);
     for (const QString& c : candidates)
         if (QFileInfo(c).isFile()) return QFileInfo(c).absoluteFilePath();
     return {};
@@ -607,7 +642,33 @@ QString MainWindow::findHelpPage() {
 
 void MainWindow::helpCommand() {
     const QString page = findHelpPage();
-    if (!page.isEmpty()) hooks_.openDocument(page);
+    if (page.isEmpty()) {
+        showError(QStringLiteral("ヘルプが見つかりません."));
+        return;
+    }
+    if (!hooks_.openDocument(page)) showHelpInViewer(page);
+}
+
+void MainWindow::showHelpInViewer(const QString& page) {
+    if (!helpViewer_) {
+        auto* viewer = new QDialog(this);
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        auto* layout = new QVBoxLayout(viewer);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* browser = new QTextBrowser(viewer);
+        browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setOpenExternalLinks(true);
+        layout->addWidget(browser);
+        viewer->resize(760, 680);
+        helpViewer_ = viewer;
+    }
+    auto* browser = helpViewer_->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    browser->setSource(QUrl::fromLocalFile(page));
+    helpViewer_->setWindowTitle(browser->documentTitle().isEmpty() ? QStringLiteral("ヘルプ")
+                                                                   : browser->documentTitle());
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
 }
 
 void MainWindow::aboutCommand() {
@@ -647,7 +708,12 @@ void MainWindow::markSaved(FrameKind kind) {
     designs_.markSaved(kind);
 }
 
-void MainWindow::updateTitle() { setWindowTitle(windowTitleFor(currentName_, isModified())); }
+void MainWindow::updateTitle() {
+    setWindowTitle(windowTitleFor(currentName_, isModified()));
+    // Every change of the current name passes here: the file dialogs start
+    // in its folder.
+    report::setDialogProject(currentName_);
+}
 
 bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
     for (FrameKind k : kinds) {
@@ -735,6 +801,7 @@ void MainWindow::addShortcuts() {
         {"RpAction", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"HelpAction", {QKeySequence(Qt::Key_F1)}},
         {"DiagramAction", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {"ExitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
     };
     for (const auto& [name, sequences] : keys) {
         auto* a = findChild<QAction*>(QString::fromLatin1(name));

@@ -37,13 +37,18 @@ class TabView;
 // Everything through which a command talks to the user or the desktop.
 // The defaults use Qt's dialogs and message boxes; tests replace them.
 struct WindowHooks {
-    // Returns the chosen file name, or nothing when cancelled.
-    std::function<std::optional<QString>(QWidget* parent, const QString& filter)> openFileName;
-    std::function<std::optional<QString>(QWidget* parent, const QString& initialName, const QString& filter)>
+    // Returns the chosen file name, or nothing when cancelled. `folder` is
+    // where the dialog starts (report::dialogStartFolder(); empty: the
+    // dialog's default).
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& filter)>
+        openFileName;
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& initialName,
+                                         const QString& filter)>
         saveFileName;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
     std::function<void(QWidget* parent, const QString& caption, const QString& text)> infoBox;
-    std::function<void(const QString& path)> openDocument;  // the desktop's default handler
+    // The desktop's default handler; false when it could not be started.
+    std::function<bool(const QString& path)> openDocument;
     std::function<void()> quit;
     std::function<void(QWidget* parent, report::ParameterStore& store, FrameKind kind, const FrameSheet& sheet,
                        int setting)>
@@ -52,7 +57,9 @@ struct WindowHooks {
     std::function<SaveAnswer(QWidget* parent, const QString& detail)> askToSave;
 };
 
-// The filter of the Open dialog and the Save dialogs of each kind.
+// The filter of the Open dialog and the Save dialogs of each kind. The
+// Open dialog shows only the filter's caption, which names the patterns
+// already (QFileDialog::HideNameFilterDetails).
 QString openFilter();
 QString saveFilter(FrameKind kind);
 // The untitled name of a kind ("*.mrm").
@@ -122,9 +129,14 @@ public:
     bool combinationsModified(FrameKind kind) const;
     RecentFiles& recentFiles() { return *recent_; }
 
-    // The help page, looked up in the working directory, beside the
-    // program, then in the installed data folder; empty when none exists.
+    // The help page: a development build's own source tree first (the
+    // program runs from inside its build folder), then beside the program
+    // (the Windows packages), then the installed data folder; never the
+    // working folder's. Empty when none exists.
     static QString findHelpPage();
+    // The program's own viewer of the help page, where the desktop has no
+    // browser to show it; nullptr until it is first needed.
+    QWidget* helpViewer() const { return helpViewer_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -182,6 +194,8 @@ private:
     // last calculation or Open.
     void refreshDiagrams();
     DiagramWindow* diagrams_ = nullptr;
+    QWidget* helpViewer_ = nullptr;
+    void showHelpInViewer(const QString& page);
     std::array<std::optional<CalcInput>, kFrameKindCount> diagramInputs_{};
     // The design window follows the active tab like the diagram window.
     void refreshDesign();

@@ -225,6 +225,49 @@ if(MAN)
   endforeach()
 endif()
 
+# The English page under LANG=C, where man writes ASCII: every word is
+# there (the Japanese names in Latin letters), without a warning.
+if(MAN AND EXISTS ${PREFIX}/share/man/man1/honegumi.1.gz)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C MANWIDTH=80 MANPAGER=cat PAGER=cat
+                          ${MAN} --warnings -l ${PREFIX}/share/man/man1/honegumi.1.gz
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "honegumi +\\(Honegumi Hayami QX\\) +computes"
+     OR NOT out MATCHES "defaults +- +choki" OR NOT out MATCHES "N/mm\\^2")
+    string(APPEND failures "LANG=C man -l share/man/man1/honegumi.1.gz (${rc}): ${err}\n${out}\n")
+  endif()
+endif()
+# The Japanese page as a reader sees it: no blank after 、 and 。 (a source
+# line break inside a sentence), and every bracket closed by its own kind.
+if(MAN AND EXISTS ${PREFIX}/share/man/ja/man1/honegumi.1.gz)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat PAGER=cat
+                          ${MAN} -l ${PREFIX}/share/man/ja/man1/honegumi.1.gz
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
+  if(out MATCHES "(、|。) ")
+    string(APPEND failures "the Japanese manual page has a blank after 、 or 。: ${CMAKE_MATCH_0}\n")
+  endif()
+  # (A CMake list cannot hold a lone "[": the square ones go by their codes.)
+  string(ASCII 91 square_open)
+  string(ASCII 93 square_close)
+  set(opens "（" "「" "(")
+  set(closes "）" "」" ")")
+  foreach(i RANGE 3)
+    if(i EQUAL 3)
+      set(open "${square_open}")
+      set(close "${square_close}")
+    else()
+      list(GET opens ${i} open)
+      list(GET closes ${i} close)
+    endif()
+    string(REPLACE "${open}" "" without_open "${out}")
+    string(REPLACE "${close}" "" without_close "${out}")
+    string(LENGTH "${without_open}" a)
+    string(LENGTH "${without_close}" b)
+    if(NOT a EQUAL b)
+      string(APPEND failures "the Japanese manual page's ${open} and ${close} do not pair\n")
+    endif()
+  endforeach()
+endif()
+
 # Every command and option the installed program's --help names is in
 # both manual pages.
 if(EXISTS ${PREFIX}/bin/honegumi)

@@ -119,6 +119,10 @@ private slots:
         // Every combination's values, not only the envelope.
         QVERIFY(last.contains(QStringLiteral("組合せごとの値")));
         QVERIFY(last.contains(QStringLiteral("荷重組合せ")));
+        // The kind's name is one word, as a search for it finds it; the
+        // tab's caption spaces its letters out.
+        QVERIFY2(last.contains(QStringLiteral("門形")), qPrintable(last.left(80)));
+        QVERIFY(!last.contains(QStringLiteral("門　形")) && !last.contains(QStringLiteral("門 形")));
         QVERIFY(last.contains(QStringLiteral("短期 地震←")));
         QVERIFY(last.contains(QStringLiteral("Mmax(b-c)")));
         QVERIFY(last.contains(QStringLiteral("最大")));
@@ -128,6 +132,7 @@ private slots:
         const QString t = QString::fromUtf8(bytes(txt));
         QCOMPARE(t.count(QLatin1Char('\f')), 2);
         const QString page = t.section(QLatin1Char('\f'), 2, 2);
+        QVERIFY2(page.contains(QStringLiteral("荷重組合せ　門形\n")), qPrintable(page.left(80)));
         // The values of every combination in a table whose numbers stand on
         // their decimal points: in each row, the points (or where a whole
         // number's point would be) at the same columns.
@@ -187,7 +192,7 @@ private slots:
         combo.close();
         QCOMPARE(run({"report", project, "-o", path("with.pdf"), "--combinations"}), 0);
         const QString text = pdfText(path("with.pdf"));
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("荷重組合せ\\s+門\\s+形"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("荷重組合せ\\s+門形"))));
         QVERIFY(text.contains(QStringLiteral("長期 積雪")));
         QCOMPARE(run({"report", project, "-o", path("with.txt"), "--combinations"}), 0);
         QVERIFY(QString::fromUtf8(bytes(path("with.txt"))).contains(QStringLiteral("長期 積雪  1      1")));

@@ -72,6 +72,10 @@ private slots:
     // size from 1 to 100: the table's ascent, descent and widths are Qt's to
     // the bit.
     void widthTableMeasuresAsQt() {
+#ifdef _WIN32
+        QSKIP("Qt for Windows measures with the system's font engine, whose hinting differs: the table, which the "
+              "layout uses on every system, follows FreeType's, as Qt measures on Linux");
+#endif
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -99,6 +103,9 @@ private slots:
     // file's and the report page's: the drawing laid out with the table is
     // the drawing laid out with Qt's metrics, call for call.
     void layoutIsTheSameWithQtMetrics() {
+#ifdef _WIN32
+        QSKIP("Qt for Windows measures with the system's font engine (see widthTableMeasuresAsQt)");
+#endif
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         const QtFontMetrics qt(&image);
         const draw::RectF page(15 * 720 / 25.4, 15 * 720 / 25.4, 180 * 720 / 25.4, 267 * 720 / 25.4);
@@ -164,6 +171,9 @@ private slots:
     void svgLooksLikeThePng() {
         constexpr double kTolerance = 0.012;
         const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+#ifdef _WIN32
+        if (rsvg.isEmpty()) QSKIP("no rsvg-convert on Windows: the Linux build compares the SVG with the PNG");
+#endif
         if (rsvg.isEmpty()) QFAIL("rsvg-convert is missing (Debian's librsvg2-bin, installed by scripts/deps.sh)");
         for (const char* example : {"portal.mrm", "gable.yrm", "arch.arm", "irregular.irm", "leanto.grm"}) {
             const files::ProjectState state = files::loadProjectFile(std::string(HONEGUMI_EXAMPLES "/") + example);

@@ -85,7 +85,7 @@ TEST(PdfFinish, QtA4PageBecomesExactA4AndIsMovedDownByTheDifference) {
     const auto out = finishPdf(pdf, {});
     ASSERT_TRUE(out);
     const auto objects = objectsByXref(*out);
-    ASSERT_EQ(objects.size(), 6u);
+    ASSERT_EQ(objects.size(), 7u);  // and the metadata (object 7)
     EXPECT_NE(objects.at(4).find("/MediaBox [0 0 595.28 841.89]"), std::string::npos) << objects.at(4);
     EXPECT_NE(objects.at(4).find("/Contents [6 0 R 5 0 R]"), std::string::npos) << objects.at(4);
     EXPECT_NE(objects.at(6).find("stream\n1 0 0 1 0 -0.11 cm\nendstream"), std::string::npos) << objects.at(6);
@@ -155,6 +155,43 @@ TEST(PdfFinish, DocumentInformationIsWrittenAsUtf16) {
     EXPECT_NE(info.find("/Subject <FEFF0061002800620029002E006D0072006D>"), std::string::npos) << info;
     EXPECT_NE(info.find("/Creator (\\(x\\))"), std::string::npos) << info;  // Qt's entries stay
     EXPECT_EQ(info.find("/Title ()"), std::string::npos) << info;
+}
+
+// The catalog's language and metadata; the XMP says what the document
+// information says (Qt's own entries read from their literal strings).
+TEST(PdfFinish, CatalogGetsLanguageAndMetadataThatMatchTheInformation) {
+    // Qt writes /Creator as a literal in UTF-16BE with its byte order mark.
+    using namespace std::string_literals;
+    const std::string info =
+        "<<\n/Creator (\xFE\xFF\x9A\xA8\x7D\x44\x00\\(\x00&)\n/Producer (Qt 6.4.2)\n"
+        "/CreationDate (D:20270103222018Z)\n>>"s;
+    for (const bool a4 : {true, false}) {
+        const std::string box = a4 ? "[0 0 595 842]" : "[0 0 612 792]";
+        const auto out = finishPdf(makePdf({info, kCatalog, kPages, page(box), stream("q Q")}),
+                                   {"門形ラーメン（ピン）", "骨組早見ＱＸ", "a<b>.mrm"});
+        ASSERT_TRUE(out);
+        const auto objects = objectsByXref(*out);
+        // A4 pages add the object that moves them down: the metadata follows.
+        const int metadata = a4 ? 7 : 6;
+        ASSERT_EQ(objects.size(), size_t(metadata));
+        const std::string& catalog = objects.at(2);
+        EXPECT_NE(catalog.find("/Lang (ja)"), std::string::npos) << catalog;
+        EXPECT_NE(catalog.find("/Metadata " + std::to_string(metadata) + " 0 R"), std::string::npos) << catalog;
+        EXPECT_NE(catalog.find("/Type /Catalog"), std::string::npos) << catalog;
+        const std::string& xmp = objects.at(metadata);
+        EXPECT_NE(xmp.find("/Type /Metadata\n/Subtype /XML"), std::string::npos);
+        const size_t data = xmp.find("stream\n") + 7;
+        const size_t length = std::stoul(xmp.substr(xmp.find("/Length ") + 8));
+        EXPECT_EQ(xmp.compare(data + length, 10, "\nendstream"), 0) << "the stream's /Length";
+        for (const char* part :
+             {"<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">門形ラーメン（ピン）</rdf:li></rdf:Alt></dc:title>",
+              "<dc:creator><rdf:Seq><rdf:li>骨組早見ＱＸ</rdf:li></rdf:Seq></dc:creator>",
+              "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">a&lt;b&gt;.mrm</rdf:li></rdf:Alt>",
+              "<dc:language><rdf:Bag><rdf:li>ja</rdf:li></rdf:Bag></dc:language>",
+              "<xmp:CreatorTool>骨組(&amp;</xmp:CreatorTool>", "<pdf:Producer>Qt 6.4.2</pdf:Producer>",
+              "<xmp:CreateDate>2027-01-03T22:20:18Z</xmp:CreateDate>", "<?xpacket end=\"r\"?>"})
+            EXPECT_NE(xmp.find(part), std::string::npos) << part << "\n" << xmp;
+    }
 }
 
 TEST(PdfFinish, TextStringsTakeSurrogatePairs) {

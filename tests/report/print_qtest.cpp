@@ -8,7 +8,10 @@
 // CUPS-PDF runs the job through Ghostscript, which re-encodes the fonts so
 // that its text does not extract: the pages are compared as pictures.
 // The test skips, saying why, where the scheduler cannot run (not root,
-// CUPS or CUPS-PDF not installed).
+// CUPS or CUPS-PDF not installed). It takes away what it leaves on the
+// system: the queue's CUPS-PDF log (in /var/log/cups, named after the queue,
+// whose name is this process's own), the printed PDF, and the CUPS-PDF
+// output folder (~/PDF) when the test made it.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
@@ -40,7 +43,9 @@ using namespace honegumi::testing;
 
 namespace {
 
-const QString kQueue = QStringLiteral("honegumi-test-pdf");
+// The queue of this process: runs at the same time each have their own,
+// and with it their own CUPS-PDF log.
+const QString kQueue = QStringLiteral("honegumi-test-pdf-%1").arg(QCoreApplication::applicationPid());
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString kCupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
@@ -51,19 +56,32 @@ QString findProgram(const QString& name) {
                                                  QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin")});
 }
 
+// A setting of the CUPS-PDF configuration, or its default.
+QString cupsPdfSetting(const QString& key, const QString& fallback) {
+    QString value = fallback;
+    QFile conf(kCupsPdfConf);
+    if (conf.open(QIODevice::ReadOnly)) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\S.*?)\\s*$").arg(key));
+        for (const QString& l : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+            const auto m = line.match(l);
+            if (m.hasMatch()) value = m.captured(1);
+        }
+    }
+    return value;
+}
+
+// The log CUPS-PDF keeps for a queue: cups-pdf-QUEUE_log in its "Log"
+// folder (Debian's default /var/log/cups).
+QString cupsPdfLog(const QString& queue) {
+    return QDir(cupsPdfSetting(QStringLiteral("Log"), QStringLiteral("/var/log/cups")))
+        .filePath(QStringLiteral("cups-pdf-%1_log").arg(queue));
+}
+
 // Where CUPS-PDF puts the jobs of this user: the "Out" setting of its
 // configuration (Debian's is ${HOME}/PDF), with the home from the user
 // database as CUPS-PDF reads it.
 QString cupsPdfOutput() {
-    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
-    QFile conf(kCupsPdfConf);
-    if (conf.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression line(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
-        for (const QString& l : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
-            const auto m = line.match(l);
-            if (m.hasMatch()) out = m.captured(1);
-        }
-    }
+    QString out = cupsPdfSetting(QStringLiteral("Out"), QStringLiteral("/var/spool/cups-pdf/${USER}"));
     const passwd* pw = getpwuid(geteuid());
     if (pw) {
         out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(pw->pw_dir));
@@ -217,6 +235,7 @@ class PrintTest : public QObject {
     QTemporaryDir dir_;
     QString outDir_;
     bool madeOutDir_ = false;
+    int firstJob_ = 0;
 
 private slots:
     void initTestCase() {
@@ -246,14 +265,30 @@ private slots:
         madeOutDir_ = !QFileInfo::exists(outDir_);
         cups_ = std::make_unique<PrivateCups>();
         QString why;
-        if (!cups_->start(&why)) QSKIP(qPrintable(QStringLiteral("CUPS cannot run here: ") + why));
+        if (!cups_->start(&why)) {
+            cups_.reset();
+            QSKIP(qPrintable(QStringLiteral("CUPS cannot run here: ") + why));
+        }
+        firstJob_ = cups_->firstJob();
         // Qt's printer list and the print job reach this scheduler only.
         qputenv("CUPS_SERVER", cups_->socket().toLocal8Bit());
     }
 
     void cleanupTestCase() {
+        if (!cups_) return;  // skipped: nothing was made
         cups_.reset();
-        if (madeOutDir_) QDir().rmdir(outDir_);  // only when it was made for this test and is empty
+        // What the queue left: the job's PDF (also of a run that failed
+        // half-way), the log of this process's queue, and the output folder
+        // when it was made for this test and is empty.
+        for (const QString& f : QDir(outDir_).entryList({QStringLiteral("*job_%1.pdf").arg(firstJob_)}, QDir::Files))
+            QFile::remove(QDir(outDir_).filePath(f));
+        const QString log = cupsPdfLog(kQueue);
+        QFile::remove(log);
+        QVERIFY2(!QFileInfo::exists(log), qPrintable(log + " is left"));
+        if (madeOutDir_) {
+            QDir().rmdir(outDir_);
+            QVERIFY2(!QFileInfo::exists(outDir_), qPrintable(outDir_ + " is left"));
+        }
     }
 
     void reportPrintsLikeItsPdf() {
@@ -295,6 +330,8 @@ private slots:
         const QString copy = dir_.filePath(QStringLiteral("printed.pdf"));
         QVERIFY(QFile::copy(printed, copy));
         QFile::remove(printed);
+        // The queue has logged the job: the log is the test's to take away.
+        QVERIFY2(QFileInfo::exists(cupsPdfLog(kQueue)), qPrintable(cupsPdfLog(kQueue)));
 
         const auto ownInfo = pdfInfo(own, true);
         const auto printedInfo = pdfInfo(copy, true);

@@ -71,6 +71,7 @@ private slots:
         QTest::newRow("report") << "RpAction" << "Ctrl+P" << "PopupMenu1";
         QTest::newRow("diagrams") << "DiagramAction" << "Ctrl+D" << "ViewMenu";
         QTest::newRow("help") << "HelpAction" << "F1" << "PopupMenu2";
+        QTest::newRow("exit") << "ExitAction" << "Ctrl+Q" << "PopupMenu1";
     }
     void shortcuts() {
         QFETCH(QString, action);

@@ -115,7 +115,7 @@ private slots:
         QTemporaryDir dir;
         for (const char* ext : {"png", "svg", "pdf"}) {
             const QString name = dir.filePath(QStringLiteral("d.") + QString::fromLatin1(ext));
-            d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
+            d->saveFileName = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(name); };
             QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
             QVERIFY2(QFileInfo(name).size() > 1000, ext);
         }
@@ -159,7 +159,7 @@ private slots:
                 QDir().mkpath(folder);
                 for (const QString& name : {ro, folder}) {
                     shown.clear();
-                    d->saveFileName = [&](QWidget*, const QString&) { return std::optional<QString>(name); };
+                    d->saveFileName = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(name); };
                     QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
                     QCOMPARE(shown.size(), 1);
                     const QString want = deformed ? QStringLiteral("'%1' に書き込めません.").arg(name)

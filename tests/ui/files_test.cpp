@@ -1,11 +1,19 @@
 // Open, Save and Save As through the window, with the dialogs answered by
 // the test.
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "arch_slots.h"
+#include "diagram_window.h"
+#include "dialog_folder.h"
 #include "gable_slots.h"
 #include "portal_slots.h"
+#include "program_settings.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -210,6 +218,81 @@ private slots:
         QCOMPARE(t.w->activeKind(), FrameKind::Arch);
         QVERIFY(t.w->sheet(FrameKind::Arch)[ar::H] != 0.0);
         QVERIFY(t.w->sheet(P)[po::H] == 0.0);
+    }
+
+    // The dialogs start in the open project's folder; without one, in the
+    // folder of the file last chosen in a dialog (also in an earlier run);
+    // without that, where the dialog itself starts.
+    void dialogsStartInTheProjectFolderElseTheLastOne() {
+        report::openSettings()->remove(report::kLastFolderKey);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("第一 フォルダー 🏗") && QDir(dir.path()).mkpath("second"));
+        const QString first = QDir::cleanPath(dir.filePath("第一 フォルダー 🏗"));
+        const QString second = QDir::cleanPath(dir.filePath("second"));
+        {
+            WindowUnderTest t;
+            t.trigger("OpenAction");  // cancelled
+            QCOMPARE(t.openFolderSeen, QString());
+            t.edit(P, "Edit1")->setText("6");
+            t.saveAnswer = first + "/frame.mrm";
+            t.trigger("SaveasAction");
+            QCOMPARE(t.saveFolderSeen, QString());
+            QCOMPARE(t.w->currentFileName(), first + "/frame.mrm");
+            t.trigger("OpenAction");
+            QCOMPARE(t.openFolderSeen, first);
+            // A file opened from elsewhere moves the start there.
+            QFile::copy(first + "/frame.mrm", second + "/copy.mrm");
+            t.openAnswer = second + "/copy.mrm";
+            t.trigger("OpenAction");
+            QCOMPARE(t.w->currentFileName(), second + "/copy.mrm");
+            t.saveAnswer = std::nullopt;  // cancelled
+            t.trigger("SaveasAction");
+            QCOMPARE(t.saveFolderSeen, second);
+            // The diagram window's save starts there too.
+            t.trigger("DiagramAction");
+            QString diagramFolder = "unset";
+            t.w->diagramWindow()->saveFileName = [&](QWidget*, const QString& folder, const QString&) {
+                diagramFolder = folder;
+                return std::optional<QString>();
+            };
+            t.w->diagramWindow()->saveCommand();
+            QCOMPARE(diagramFolder, second);
+        }
+        {
+            // A new window has no project: the last folder chosen in a dialog.
+            WindowUnderTest t;
+            t.trigger("OpenAction");
+            QCOMPARE(t.openFolderSeen, second);
+            QCOMPARE(report::inStartFolder("計算書.pdf"), second + "/計算書.pdf");
+            QCOMPARE(report::inStartFolder("/tmp/x.pdf"), QStringLiteral("/tmp/x.pdf"));
+        }
+        {
+            // A folder that is gone is not offered.
+            QVERIFY(QDir(second).removeRecursively());
+            WindowUnderTest t;
+            t.trigger("OpenAction");
+            QCOMPARE(t.openFolderSeen, QString());
+        }
+    }
+
+    // The Open dialog as the window shows it: its filter's caption once,
+    // without the patterns added again behind it.
+    void openDialogShowsTheFilterCaptionOnce() {
+        MainWindow w;
+        QString shown;
+        int items = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(types);
+            items = types->count();
+            shown = types->itemText(0);
+            dialog->reject();
+        });
+        QVERIFY(!w.hooks().openFileName(&w, QString(), openFilter()));
+        QCOMPARE(items, 1);
+        QCOMPARE(shown, QStringLiteral("骨組早見QX(*.mrm,*.yrm,*.arm,*.irm,*.grm)"));
     }
 
     void cancelledOpenDoesNothing() {

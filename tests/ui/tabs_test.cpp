@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QToolButton>
 
 #include "numeric.h"
@@ -70,7 +72,7 @@ private slots:
         QCOMPARE(t.w->findChild<QAction*>("NewAction")->text(), QStringLiteral("新規作成&N"));
         // Shortcuts only where the desktop's habits put them (desktop_test.cpp).
         const QStringList withKeys = {"NewAction1", "OpenAction", "SaveAction", "SaveasAction",
-                                      "RpAction",   "HelpAction", "CalcAction", "DiagramAction"};
+                                      "RpAction",   "HelpAction", "CalcAction", "DiagramAction", "ExitAction"};
         for (QAction* a : t.w->findChildren<QAction*>())
             QCOMPARE(a->shortcut().isEmpty(), !withKeys.contains(a->objectName()));
         QCOMPARE(t.w->findChild<QPushButton*>("Button1")->text(), QStringLiteral("計算"));
@@ -494,11 +496,40 @@ private slots:
         QFile page(dir.filePath("help/help.htm"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
+        // A help page in the working folder is not the program's: the test
+        // program runs from its build folder, which shows its source's help
+        // (the source is named from the build folder, the working folder of
+        // the test).
+        const QString own = QFileInfo(QStringLiteral(HONEGUMI_SOURCE_DIR "/help/help.htm")).absoluteFilePath();
         const QString old = QDir::currentPath();
         QDir::setCurrent(dir.path());
         t.trigger("HelpAction");
         QDir::setCurrent(old);
-        QCOMPARE(t.documents, QStringList{QFileInfo(dir.filePath("help/help.htm")).absoluteFilePath()});
+        QCOMPARE(t.documents, QStringList{own});
+        QVERIFY(!t.w->helpViewer());
+
+        // Without a browser the page comes up in the program's own viewer.
+        t.browserStarts = false;
+        t.trigger("HelpAction");
+        QCOMPARE(t.documents.size(), 2);
+        QWidget* viewer = t.w->helpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+        QVERIFY(browser);
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(own));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("骨組早見")));
+        QVERIFY(!viewer->windowTitle().isEmpty());
+        QVERIFY(t.errors.isEmpty());
+        // HONEGUMI_PNG_DIR keeps the viewer and the File menu (with Ctrl+Q) to look at.
+        const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
+        if (!out.isEmpty()) {
+            viewer->grab().save(out + QStringLiteral("/help_viewer.png"));
+            auto* fileMenu = t.w->findChild<QMenu*>("PopupMenu1");
+            fileMenu->popup(QPoint(0, 0));
+            QTest::qWait(50);
+            fileMenu->grab().save(out + QStringLiteral("/file_menu.png"));
+            fileMenu->hide();
+        }
     }
 
     void reportUsesTheSheetAndShowsItsError() {

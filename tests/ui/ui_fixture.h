@@ -45,12 +45,14 @@ struct WindowUnderTest {
     QStringList errors;
     QStringList infos;  // "caption|text"
     QStringList documents;
+    bool browserStarts = true;  // whether the desktop's browser comes up
     int quits = 0;
     // Answers of the file dialogs; nothing = cancelled.
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     int openDialogs = 0, saveDialogs = 0;
     QString openFilterSeen, saveInitialSeen, saveFilterSeen;
+    QString openFolderSeen, saveFolderSeen;  // where the dialogs started
     // The save question: what it said, and the answer it gets.
     QStringList saveQuestions;
     SaveAnswer saveAnswerGiven = SaveAnswer::Discard;
@@ -60,15 +62,20 @@ struct WindowUnderTest {
         WindowHooks& h = w->hooks();
         h.errorBox = [this](QWidget*, const QString& t) { errors << t; };
         h.infoBox = [this](QWidget*, const QString& c, const QString& t) { infos << c + "|" + t; };
-        h.openDocument = [this](const QString& p) { documents << p; };
+        h.openDocument = [this](const QString& p) {
+            documents << p;
+            return browserStarts;
+        };
         h.quit = [this] { ++quits; };
-        h.openFileName = [this](QWidget*, const QString& filter) {
+        h.openFileName = [this](QWidget*, const QString& folder, const QString& filter) {
             ++openDialogs;
+            openFolderSeen = folder;
             openFilterSeen = filter;
             return openAnswer;
         };
-        h.saveFileName = [this](QWidget*, const QString& initial, const QString& filter) {
+        h.saveFileName = [this](QWidget*, const QString& folder, const QString& initial, const QString& filter) {
             ++saveDialogs;
+            saveFolderSeen = folder;
             saveInitialSeen = initial;
             saveFilterSeen = filter;
             return saveAnswer;

@@ -43,6 +43,14 @@ private:
 }  // namespace
 
 int runWindow(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // Qt gets the C run time's own arguments: it then reads the names from
+    // the wide command line, so that any file name arrives whole. The
+    // commands' UTF-8 copy of the arguments (win_console.h) would be read in
+    // the ANSI code page.
+    argc = __argc;
+    argv = __argv;
+#endif
     QApplication app(argc, argv);  // takes Qt's own options out of the arguments
     const QStringList args = QApplication::arguments();
     if (args.size() > 2) {
