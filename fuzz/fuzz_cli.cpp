@@ -1,6 +1,10 @@
 // Fuzz target for the command line: the input, split at NUL bytes, is the
 // argument list after the program name (at most 8 arguments), run through
-// main's dispatch and the calc and report commands in this process. Every
+// main's dispatch and the calc, check, combos, report and diagram commands
+// in this process. After two NUL bytes in a row, the rest of the input is
+// text of a companion file put beside each sample project for this run, as
+// its combination file and as its design file ("p.mrm.combo",
+// "p.mrm.design" ...). Every
 // path stays inside a temporary folder made at start: the working directory
 // is that folder and no argument holds a "/" (one that does has it replaced
 // by "_"; "." and ".." become "_"). The folder holds the sample files, a bad
@@ -112,8 +116,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args{"honegumi"};
     std::string arg;
-    for (size_t i = 0; i <= size && args.size() < 9; ++i) {
-        if (i == size || data[i] == 0) {
+    size_t end = size;
+    for (size_t i = 0; i + 1 < size; ++i)
+        if (data[i] == 0 && data[i + 1] == 0) {
+            end = i;
+            break;
+        }
+    const bool companion = end < size;
+    for (size_t i = 0; i <= end && args.size() < 9; ++i) {
+        if (i == end || data[i] == 0) {
             args.push_back(arg);
             arg.clear();
         } else {
@@ -124,7 +135,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (a == "." || a == "..") a = "_";
     // The window would need a display and an event loop: a list that main
     // sends to it is not run, so the calc and report commands get the time.
-    if (args.size() < 2 || (args[1] != "calc" && args[1] != "report" && args[1].rfind("-", 0) != 0)) return 0;
+    static const std::set<std::string> commands{"calc", "check", "combos", "report", "diagram", "design"};
+    if (args.size() < 2 || (!commands.count(args[1]) && args[1].rfind("-", 0) != 0)) return 0;
+    if (companion) {
+        const std::string combo(reinterpret_cast<const char*>(data) + end + 2, size - end - 2);
+        for (const char* project : {"p.mrm", "g.yrm", "a.arm", "i.irm", "l.grm"}) {
+            put(std::string(project) + ".combo", combo);
+            put(std::string(project) + ".design", combo);
+        }
+    }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

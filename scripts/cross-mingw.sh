@@ -33,7 +33,7 @@ PREFIX=${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}
 B=${BUILD_DIR:-build-mingw}
 mkdir -p "$B"
 B=$(cd "$B" && pwd)
-JOBS=${JOBS:-6}
+JOBS=${JOBS:-$(nproc)}
 
 if [ ! -f "$PREFIX/honegumi-qt-complete" ]; then
   echo "cross-mingw.sh: no Qt for Windows in $PREFIX (scripts/qt-mingw.sh builds it); core tests only"

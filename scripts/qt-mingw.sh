@@ -11,13 +11,14 @@
 #
 #   QT_MINGW_PREFIX  the prefix (default ~/.cache/honegumi/qt-mingw)
 #   QT_MINGW_WORK    downloads and build folders (default ~/.cache/honegumi/qt-mingw-build)
-#   QT_MINGW_JOBS    parallel compile jobs (default 6)
+#   JOBS             parallel compile jobs (default: the processors; the
+#                    older name QT_MINGW_JOBS is still read)
 set -e
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 PREFIX=${QT_MINGW_PREFIX:-$HOME/.cache/honegumi/qt-mingw}
 WORK=${QT_MINGW_WORK:-$HOME/.cache/honegumi/qt-mingw-build}
-JOBS=${QT_MINGW_JOBS:-6}
+JOBS=${JOBS:-${QT_MINGW_JOBS:-$(nproc)}}
 QT_VERSION=6.4.2
 # The stamp names the source the prefix was built from; a prefix from an
 # earlier version of this script (the original tarball without Debian's

@@ -24,7 +24,7 @@ export SOURCE_DATE_EPOCH
 
 cmake -G Ninja -S . -B "$B/app" -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DHONEGUMI_TESTS=OFF
-cmake --build "$B/app" -j"${JOBS:-6}" --target honegumi
+cmake --build "$B/app" -j"${JOBS:-$(nproc)}" --target honegumi
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$B/app/CMakeCache.txt")
 NAME="honegumi-$VERSION-win64"
 STAGE="$B/$NAME"

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "combo_file.h"
+#include "file_error.h"
 #include "calc_results.h"
 #include "command_line.h"
 #include "commands.h"
@@ -161,7 +162,8 @@ FileResult calcFile(const std::string& file, bool mechanics, long double young) 
     } catch (const CommandError& e) {
         r.run.reset();
         r.kind = files::kindFromFileName(file);
-        r.error = e.what();
+        // A file that cannot be read is told by its reason.
+        r.error = files::commandReason(e);
         return r;
     }
     const FrameKind kind = run.state.kind;

@@ -39,6 +39,8 @@
 #endif
 
 #include "calc_results.h"
+#include "file_error.h"
+#include "message_text.h"
 #include "file_io.h"
 #include "name_list.h"
 #include "std_output.h"
@@ -283,6 +285,13 @@ unsigned defaultCalcJobs() {
     return std::clamp(n, 1u, 8u);
 }
 
+namespace {
+// The list's name in a message: standard input for "-".
+std::string listName(const std::string& list) {
+    return list == "-" ? std::string("標準入力") : texts::shownText(list, texts::kQuotedNameLimit);
+}
+}  // namespace
+
 int runCalcFiles(const CalcFilesOptions& options) { return runCalcFiles(options, CalcFilesOutput{}); }
 
 int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
@@ -290,14 +299,15 @@ int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
     if (options.list) {
         list = *options.list == "-" ? stdin : files::io::openStream(*options.list, "rb");
         if (!list) {
-            std::fprintf(stderr, "honegumi calc: %s: %s\n", options.list->c_str(), std::strerror(errno));
-            return 2;
+            std::fprintf(stderr, "honegumi: %s: %s\n", listName(*options.list).c_str(), files::fileReason(errno).c_str());
+            return 1;
         }
     }
     // The results go past stdio: whatever it holds goes first.
     std::fflush(stdout);
     Writer out(options, to);
     bool allGood = true;
+    std::string listProblem;
     {
         Files files(options, options.jobs == 0 ? defaultCalcJobs() : options.jobs);
         auto writeReady = [&] {
@@ -332,6 +342,12 @@ int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
             std::string name;
             while (names->next(name, writeAll)) add(name);
             if (list != stdin) std::fclose(list);
+            // Said after the results of the names before.
+            if (names->nulLine())
+                listProblem = "honegumi: " + listName(*options.list) + ": " + std::to_string(names->nulLine()) +
+                              " 行目に NUL 文字があります";
+            else if (names->error())
+                listProblem = "honegumi: " + listName(*options.list) + ": " + files::fileReason(names->error());
         }
         while (!files.empty()) {
             const auto& s = files.front();
@@ -340,6 +356,11 @@ int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
         }
     }
     out.finish();
+    if (!listProblem.empty()) {
+        listProblem += '\n';
+        (void)writeToDescriptor(to.err, listProblem.data(), listProblem.size());
+        return 1;
+    }
     return allGood ? 0 : 1;
 }
 

@@ -11,11 +11,13 @@
 #include "command_line.h"
 #include "commands.h"
 #include "displacements.h"
+#include "file_error.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
 #include "project.h"
 #include "project_run.h"
+#include "std_output.h"
 #include "young_option.h"
 
 namespace honegumi {
@@ -55,6 +57,11 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
             out += line;
         }
     }
+    const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
+    if (!mech::withinRange(s, d)) {
+        out += "  " + std::string(mech::kBeyondRange) + "\n";
+        return;
+    }
     // fx, fy and mz in the frame's axes, unlike the panels' Ma or Hd: on a
     // fixed base the table's M (inside in tension) and the reaction's M
     // (counter-clockwise) differ in sign at a, so both are named.
@@ -68,7 +75,6 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
         if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
     }
     out += "\n";
-    const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
     out += "  変位:";
     for (const mech::Drift& dr : d.drift) {
         // A node that does not move reads 0, without a drift angle.
@@ -98,7 +104,7 @@ int runCheckCommand(int argc, char** argv) {
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     const mech::TabCheck check = files::runCheck(state.kind, files::projectInput(state), young);
@@ -107,8 +113,7 @@ int runCheckCommand(int argc, char** argv) {
         std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
                         (check.error ? jsonString(*check.error) : std::string("null")) + ",\n  \"check\": " + jsonCheck(check) +
                         ",\n  \"displacements\": " + jsonDisplacements(check, young) + "\n}\n";
-        std::fputs(j.c_str(), stdout);
-        std::fflush(stdout);
+        writeStandardOutput(j);
         return check.ok() ? 0 : 1;
     }
     if (check.error) {
@@ -121,8 +126,7 @@ int runCheckCommand(int argc, char** argv) {
     if (mech::inertiaLooksRelative(check.model)) out += mech::relativeInertiaNote(young) + "\n";
     for (size_t c = 0; c < check.cases.size(); ++c) printCase(check, c, state.kind, state.setting, out);
     out += check.ok() ? "検算 OK\n" : "検算で不一致があります\n";
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
+    writeStandardOutput(out);
     return check.ok() ? 0 : 1;
 }
 

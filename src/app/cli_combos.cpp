@@ -9,10 +9,12 @@
 #include "combo_table.h"
 #include "command_line.h"
 #include "commands.h"
+#include "file_error.h"
 #include "json_out.h"
 #include "numeric.h"
 #include "project.h"
 #include "project_run.h"
+#include "std_output.h"
 
 namespace honegumi {
 
@@ -25,22 +27,24 @@ int runCombosCommand(int argc, char** argv) {
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
     const files::CombinationRun run = files::runCombinations(state.kind, files::projectInput(state), load.list);
     const mech::CombinationTable& t = run.table;
     if (tsv) {
-        std::fputs(files::gridTsv(files::resultGrid(t)).c_str(), stdout);
+        writeStandardOutput(files::gridTsv(files::resultGrid(t)));
     } else {
         std::string text = files::gridText(files::factorGrid(load.list, t));
         text += "\n";
         text += files::gridText(files::resultGrid(t));
-        std::fputs(text.c_str(), stdout);
+        writeStandardOutput(text);
     }
-    std::fflush(stdout);
     int code = 0;
+    // The list is the file's own, shown as it is; the warning tells that it
+    // was not saved with this project file.
+    if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
     if (load.error) {
         std::fputs(cli::fileError(file, *load.error).c_str(), stderr);
         code = 1;

@@ -17,11 +17,13 @@
 #include "commands.h"
 #include "design_file.h"
 #include "design_run.h"
+#include "file_error.h"
 #include "json_design.h"
 #include "json_out.h"
 #include "numeric.h"
 #include "project.h"
 #include "project_run.h"
+#include "std_output.h"
 #include "young_option.h"
 
 namespace honegumi {
@@ -125,7 +127,7 @@ int runDesignCommand(int argc, char** argv) {
     try {
         state = files::loadProjectFile(file);
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     const files::ComboLoad combos = files::loadCombinationFile(file, state.kind, state.setting);
@@ -192,8 +194,7 @@ int runDesignCommand(int argc, char** argv) {
                        format("%.3f", found[k].maxRatio) + "\n";
             if (found.empty()) out += "  すべての検定を満たす組合せはありません\n";
         }
-        std::fputs(out.c_str(), stdout);
-        std::fflush(stdout);
+        writeStandardOutput(out);
         return found.empty() ? 1 : code;
     }
     const files::DesignRun run = files::runDesign(state.kind, in, combos.list, terms, d, young, p.args.has("--apply"));
@@ -203,8 +204,7 @@ int runDesignCommand(int argc, char** argv) {
     } else {
         out = designText(d, run, young);
     }
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
+    writeStandardOutput(out);
     if (run.error) {
         std::fputs(cli::fileError(file, *run.error).c_str(), stderr);
         code = 1;

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "diagram_run.h"
+#include "file_error.h"
 #include "numeric.h"
 #include "project.h"
 #include "project_run.h"
@@ -20,12 +21,12 @@ int runDiagramCli(int argc, char** argv, int (*withQt)(int, char**)) {
         try {
             report::writeDiagramSvg(r.out, source, r.quantity, r.loadCase);
         } catch (const CommandError& e) {
-            std::fputs(cli::fileError(r.out, e.what()).c_str(), stderr);  // the output failed
+            std::fputs(cli::fileError(r.out, files::commandReason(e)).c_str(), stderr);  // the output failed
             return 1;
         }
         return diagramStatus(r.file, source);
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(r.file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(r.file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
 }

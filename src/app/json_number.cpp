@@ -133,6 +133,12 @@ bool fixed17(bool negative, double a, std::string& out) {
 }  // namespace
 
 void appendJsonNumber(std::string& out, double v) {
+    // JSON has no infinity or NaN: such a value is null (the writer of the
+    // value says why where it can).
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
     char buf[64];
     const double a = std::fabs(v);
     // A whole number below 10^15 prints as its digits.

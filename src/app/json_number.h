@@ -6,7 +6,8 @@
 
 namespace honegumi {
 
-// Appends v as %.17g (std::to_chars general with precision 17) writes it.
+// Appends v as %.17g (std::to_chars general with precision 17) writes it;
+// an infinity or NaN as null.
 void appendJsonNumber(std::string& out, double v);
 
 }  // namespace honegumi

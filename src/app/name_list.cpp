@@ -17,7 +17,12 @@ namespace honegumi {
 NameList::NameList(int fd) : fd_(fd) {
 #ifndef _WIN32
     struct stat st {};
-    waits_ = ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
+    const bool known = ::fstat(fd, &st) == 0;
+    waits_ = known && !S_ISREG(st.st_mode);
+    if (known && S_ISDIR(st.st_mode)) {
+        error_ = EISDIR;
+        done_ = true;
+    }
 #endif
 }
 
@@ -27,21 +32,24 @@ bool NameList::next(std::string& name, const std::function<void()>& beforeWait) 
         // One piece, as fgets reads it.
         constexpr size_t kPiece = 4095;
         size_t taken = 0;
-        bool cut = false, lineEnd = false;
+        bool lineEnd = false;
         while (taken < kPiece && !lineEnd) {
             if (pos_ == len_ && !fill(beforeWait)) break;
             const char* p = buf_ + pos_;
             const size_t avail = std::min(len_ - pos_, kPiece - taken);
             const auto* nl = static_cast<const char*>(std::memchr(p, '\n', avail));
             const size_t run = nl ? static_cast<size_t>(nl - p) + 1 : avail;
-            if (!cut) {
-                const auto* nul = static_cast<const char*>(std::memchr(p, '\0', run));
-                name.append(p, nul ? static_cast<size_t>(nul - p) : run);
-                cut = nul != nullptr;
+            if (std::memchr(p, '\0', run)) {
+                nulLine_ = lines_ + 1;
+                done_ = true;
+                name.clear();
+                return false;
             }
+            name.append(p, run);
             pos_ += run;
             taken += run;
             lineEnd = nl != nullptr;
+            if (lineEnd) ++lines_;
         }
         if (taken == 0) {
             done_ = true;
@@ -80,7 +88,8 @@ bool NameList::fill(const std::function<void()>& beforeWait) {
         } else if (errno == EINTR) {
             continue;
         } else {
-            failed_ = true;  // as after a failed fgets: what was read stands
+            failed_ = true;  // what was read stands
+            error_ = errno != 0 ? errno : EIO;
         }
         return false;
     }

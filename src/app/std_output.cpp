@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-#include "project.h"
+#include "file_error.h"
 
 namespace honegumi {
 
@@ -63,7 +63,7 @@ int finishStandardOutput(int code) {
     if (std::fflush(stdout) != 0) noteFailure(errno);
     if (std::ferror(stdout)) noteFailure(0);
     if (firstError == 0) return code;
-    const std::string reason = files::fileErrorText(firstError);
+    const std::string reason = files::fileReason(firstError);
     std::fprintf(stderr, "標準出力への書き込みに失敗しました: %s\n", reason.c_str());
     return code != 0 ? code : 1;
 }

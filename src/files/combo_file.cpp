@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "digest.h"
 #include "file_io.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -63,13 +64,14 @@ std::string shown(const std::string& s) { return texts::shownText(s); }
 
 std::string comboFileName(const std::string& projectPath) { return projectPath + ".combo"; }
 
-std::string writeCombinationText(const mech::CombinationList& list) {
+std::string writeCombinationText(const mech::CombinationList& list, const std::string& projectDigest) {
     // Version 1 while every term follows its name, so that such a file
     // stays as earlier versions wrote it; version 2 carries the terms.
     bool terms = false;
     for (const mech::Combination& c : list) terms = terms || c.term.has_value();
     const int version = terms ? kComboVersion : 1;
     std::string t = std::string(kComboHeader) + " " + std::to_string(version) + "\n";
+    if (!projectDigest.empty()) t += kProjectDigestTag + projectDigest + "\n";
     t += terms ? "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数<TAB>期間\n"
                : "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
     for (const mech::Combination& c : list) {
@@ -87,11 +89,14 @@ std::string writeCombinationText(const mech::CombinationList& list) {
     return t;
 }
 
-mech::CombinationList readCombinationText(const std::string& whole) {
+mech::CombinationList readCombinationText(const std::string& whole) { return readCombinationFileText(whole).list; }
+
+CombinationText readCombinationFileText(const std::string& whole) {
     if (!validUtf8(whole)) throw CommandError("UTF-8 のテキストではありません.");
     std::string text = whole;
     if (text.compare(0, 3, "\xef\xbb\xbf") == 0) text.erase(0, 3);
-    mech::CombinationList list;
+    CombinationText read;
+    mech::CombinationList& list = read.list;
     bool header = false;
     int version = 1;
     int lineNo = 0;
@@ -113,7 +118,10 @@ mech::CombinationList readCombinationText(const std::string& whole) {
             header = true;
             continue;
         }
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#') {
+            if (line.rfind(kProjectDigestTag, 0) == 0) read.projectDigest = line.substr(std::string(kProjectDigestTag).size());
+            continue;
+        }
         std::vector<std::string> fields;
         for (size_t a = 0;;) {
             const size_t tab = line.find('\t', a);
@@ -147,7 +155,13 @@ mech::CombinationList readCombinationText(const std::string& whole) {
         list.push_back(c);
     }
     if (!header) throw CommandError("空のファイルです.");
-    return list;
+    return read;
+}
+
+std::string notSavedTogether(const std::string& comboPath) {
+    return "荷重組合せのファイル '" + texts::shownText(comboPath, texts::kQuotedNameLimit) +
+           "' は、このプロジェクトファイルと一緒に保存されたものではありません (保存が途中で止まったか、"
+           "どちらかだけが書き換えられています).\nファイルの荷重組合せをそのまま表示します. 確かめてから保存してください.";
 }
 
 ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting) {
@@ -159,7 +173,18 @@ ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, in
     try {
         std::string text = io::readHead(path, INT_MAX);
         if (text.size() > kComboFileLimit) throw CommandError("荷重組合せのファイルとしては大きすぎます.");
-        r.list = readCombinationText(text);
+        CombinationText read = readCombinationFileText(text);
+        r.list = std::move(read.list);
+        if (read.projectDigest) {
+            // The project as it is on disk, all of it; one that cannot be
+            // read now gives no judgement (Open reports it itself).
+            std::optional<std::string> project;
+            try {
+                project = io::readHead(projectPath, INT_MAX);
+            } catch (const CommandError&) {
+            }
+            if (project && sha256Hex(*project) != *read.projectDigest) r.mismatch = notSavedTogether(path);
+        }
     } catch (const CommandError& e) {
         r.list = mech::defaultCombinations(kind, setting);
         r.error = "荷重組合せのファイル '" + path + "' を読めません.\n" + e.what() + "\n既定の荷重組合せを使います.";
@@ -169,6 +194,18 @@ ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, in
 
 void saveCombinationFile(const std::string& projectPath, const mech::CombinationList& list) {
     io::replaceFile(comboFileName(projectPath), writeCombinationText(list));
+}
+
+void saveProjectWithCombinations(const std::string& projectPath, const ProjectState& state,
+                                 const mech::CombinationList& list) {
+    const std::string project = writeProject(state);
+    if (!combinationFileWanted(projectPath, list, state.kind, state.setting)) {
+        io::replaceFile(projectPath, project);
+        return;
+    }
+    io::PendingReplace pending(projectPath, project);
+    io::replaceFile(comboFileName(projectPath), writeCombinationText(list, sha256Hex(project)));
+    pending.commit();
 }
 
 bool combinationFileWanted(const std::string& projectPath, const mech::CombinationList& list, FrameKind kind,

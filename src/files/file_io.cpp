@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "file_error.h"
+#include "message_text.h"
 #include "numeric.h"
 #include "project.h"
 #include "temp_files.h"
@@ -20,11 +22,19 @@ namespace honegumi::files::io {
 
 namespace {
 
+void (*stepHook)(const char*) = nullptr;
+
+void step(const char* name) {
+    if (stepHook) stepHook(name);
+}
+
 // A head longer than this without the lines wanted is not a project file
 // but a device or a stream without end.
 constexpr size_t kReadLimit = size_t{64} << 20;
 
 }  // namespace
+
+void setReplaceStepHook(void (*hook)(const char* step)) { stepHook = hook; }
 
 #ifdef _WIN32
 
@@ -44,9 +54,25 @@ std::wstring wide(const std::string& s) {
 }
 
 // The system's error numbers, as the platform reports them.
+// The POSIX number of a system code, for the commands' reasons.
+int posixCode(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND: return ENOENT;
+        case ERROR_PATH_NOT_FOUND: return ENOTDIR;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+        case ERROR_FILE_TOO_LARGE: return EFBIG;
+        default: return static_cast<int>(code);
+    }
+}
+
 [[noreturn]] void failWith(DWORD code) {
-    if (code == ERROR_ACCESS_DENIED || code == ERROR_WRITE_PROTECT) throw CommandError(texts::kAccessDenied);
-    throw CommandError(texts::ioError(static_cast<int>(code)));
+    if (code == ERROR_ACCESS_DENIED || code == ERROR_WRITE_PROTECT)
+        throw FileError(posixCode(code), texts::kAccessDenied);
+    throw FileError(posixCode(code), texts::ioError(static_cast<int>(code)));
 }
 
 }  // namespace
@@ -82,7 +108,7 @@ void readHeadInto(const std::string& path, int lines, std::string& text) {
     CloseHandle(h);
 }
 
-void replaceFile(const std::string& path, const std::string& text) {
+PendingReplace::PendingReplace(const std::string& path, const std::string& text) {
     const std::wstring target = wide(path);
     const DWORD attrs = GetFileAttributesW(target.c_str());
     if (attrs != INVALID_FILE_ATTRIBUTES) {
@@ -107,6 +133,7 @@ void replaceFile(const std::string& path, const std::string& text) {
         DeleteFileW(tempName.c_str());
         failWith(err);
     };
+    step("created");
     size_t done = 0;
     while (done < text.size()) {
         DWORD n = 0;
@@ -114,18 +141,38 @@ void replaceFile(const std::string& path, const std::string& text) {
         if (!WriteFile(h, text.data() + done, chunk, &n, nullptr)) abandon(GetLastError());
         done += n;
     }
+    step("written");
     if (!FlushFileBuffers(h)) abandon(GetLastError());
     CloseHandle(h);
-    h = INVALID_HANDLE_VALUE;
-    if (!MoveFileExW(tempName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        abandon(GetLastError());
+    tempWide_ = tempName;
+    targetWide_ = target;
+    step("prepared");
+}
+
+void PendingReplace::commit() {
+    if (committed_) return;
+    if (!MoveFileExW(tempWide_.c_str(), targetWide_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = GetLastError();
+        DeleteFileW(tempWide_.c_str());
+        committed_ = true;
+        failWith(err);
+    }
+    committed_ = true;
+    step("renamed");
+}
+
+PendingReplace::~PendingReplace() {
+    if (!committed_) DeleteFileW(tempWide_.c_str());
 }
 
 #else
 
 namespace {
 
-[[noreturn]] void failWith(int err) { throw CommandError(fileErrorText(err)); }
+[[noreturn]] void failWith(int err) { throw FileError(err, fileErrorText(err)); }
+
+// The commands' reason for an output that is a pipe, a device or a socket.
+constexpr const char* kNotAPlainFile = "通常のファイルではありません (パイプやデバイスには書き込みません)";
 
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
@@ -151,6 +198,22 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The rule the kernel applies where fs.protected_symlinks is on, kept here
+// since the program resolves links itself: a link in a sticky folder that
+// everyone may write (/tmp) is followed only when it belongs to the user or
+// to the folder's owner, so that nobody can plant a link there that sends
+// the user's write to a file of the user's.
+void refusePlantedLink(const std::string& link, const struct stat& linkStat) {
+    const std::string folder = folderOf(link);
+    struct stat dir {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return;
+    if ((dir.st_mode & S_ISVTX) == 0 || (dir.st_mode & S_IWOTH) == 0) return;
+    if (linkStat.st_uid == ::geteuid() || linkStat.st_uid == dir.st_uid) return;
+    throw FileError(EACCES, texts::kAccessDenied,
+                    "'" + texts::shownText(link, texts::kQuotedNameLimit) +
+                        "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません");
+}
+
 // The file a name stands for: symbolic links followed, also one that points
 // to a file not yet there (the save then creates that file).
 std::string followLinks(const std::string& path) {
@@ -158,6 +221,7 @@ std::string followLinks(const std::string& path) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        refusePlantedLink(target, st);
         std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
         if (n < 0) failWith(errno);
@@ -222,7 +286,7 @@ void readHeadInto(const std::string& path, int lines, std::string& text) {
     ::close(fd);
 }
 
-void replaceFile(const std::string& path, const std::string& text) {
+PendingReplace::PendingReplace(const std::string& path, const std::string& text) {
     // Write through symbolic links to the file they name, so that the link
     // stays and the file it points to gets the new text.
     const std::string target = followLinks(path);
@@ -231,7 +295,7 @@ void replaceFile(const std::string& path, const std::string& text) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) failWith(EISDIR);
-        if (!S_ISREG(st.st_mode)) throw CommandError(notARegularFile(path));
+        if (!S_ISREG(st.st_mode)) throw FileError::refusal(notARegularFile(path), kNotAPlainFile);
         // The replacement must not get around a file that may not be written.
         if (!mayWrite(target, st)) failWith(EACCES);
         mode = st.st_mode & 07777;
@@ -250,24 +314,36 @@ void replaceFile(const std::string& path, const std::string& text) {
         ::unlink(tempName.c_str());
         failWith(err);
     };
+    step("created");
     // The owner first: a change of owner may clear the set-id bits that the
     // mode then restores. Where the process may not give the file away it
     // keeps at least the group if it can, and is owned by the user.
     if (existed && ::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     if (::fchmod(fd, mode) != 0) abandon(errno);
     if (!writeAll(fd, text)) abandon(errno);
+    step("written");
     if (::fsync(fd) != 0) abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempName.c_str());
         failWith(err);
     }
-    if (::rename(tempName.c_str(), target.c_str()) != 0) {
+    temp_ = tempName;
+    target_ = target;
+    folder_ = folder;
+    step("prepared");
+}
+
+void PendingReplace::commit() {
+    if (committed_) return;
+    committed_ = true;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int err = errno;
-        ::unlink(tempName.c_str());
+        ::unlink(temp_.c_str());
         failWith(err);
     }
-    const std::string dir = folder.empty() ? std::string(".") : folder;
+    step("renamed");
+    const std::string dir = folder_.empty() ? std::string(".") : folder_;
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -275,7 +351,13 @@ void replaceFile(const std::string& path, const std::string& text) {
     }
 }
 
+PendingReplace::~PendingReplace() {
+    if (!committed_) ::unlink(temp_.c_str());
+}
+
 #endif
+
+void replaceFile(const std::string& path, const std::string& text) { PendingReplace(path, text).commit(); }
 
 std::FILE* openStream(const std::string& path, const char* mode) {
 #ifdef _WIN32

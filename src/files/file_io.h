@@ -34,6 +34,35 @@ void readHeadInto(const std::string& path, int lines, std::string& text);
 // no temporary file behind; temporary files that ended processes left in
 // that folder are removed first. Throws CommandError with the file error
 // text (fileErrorText).
+//
+// A symbolic link in a sticky folder that everyone may write (/tmp) is
+// followed only when it belongs to the user or to the folder's owner.
 void replaceFile(const std::string& path, const std::string& text);
+
+// replaceFile in two steps, for files that are replaced together: the
+// constructor makes every check and writes the text to disk in the
+// temporary file (throwing as replaceFile does); commit() renames it over
+// the target. A replacement never committed removes its temporary file.
+class PendingReplace {
+public:
+    PendingReplace(const std::string& path, const std::string& text);
+    ~PendingReplace();
+    PendingReplace(const PendingReplace&) = delete;
+    PendingReplace& operator=(const PendingReplace&) = delete;
+    void commit();
+
+private:
+    bool committed_ = false;
+#ifdef _WIN32
+    std::wstring tempWide_, targetWide_;
+#else
+    std::string temp_, target_, folder_;
+#endif
+};
+
+// For the tests that stop a save at each of its steps: called with
+// "created" (the temporary file made), "written", "prepared" (on disk,
+// closed) and "renamed". Nothing is called while no hook is set.
+void setReplaceStepHook(void (*hook)(const char* step));
 
 }  // namespace honegumi::files::io

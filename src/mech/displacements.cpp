@@ -31,6 +31,24 @@ bool vertical(const FrameModel& m, const Member& mem) {
 
 }  // namespace
 
+namespace {
+bool fits(long double v) { return std::isfinite(static_cast<double>(v)); }
+}  // namespace
+
+bool withinRange(const CaseSolution& s, const CaseDisplacements& d) {
+    for (const SupportForce& r : s.reactions)
+        if (!fits(r.fx) || !fits(r.fy) || !fits(r.mz)) return false;
+    for (const Motion& m : s.nodes)
+        if (!fits(m.ux) || !fits(m.uy) || !fits(m.rz)) return false;
+    for (const Drift& dr : d.drift)
+        if (!fits(dr.ux) || !fits(dr.angle)) return false;
+    for (const GirderPoint& g : d.girder)
+        if (!fits(g.uy)) return false;
+    for (const MemberDeflection& m : d.members)
+        if (!fits(m.peak.value) || !fits(m.peak.x) || !fits(m.peak.y)) return false;
+    return true;
+}
+
 CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s) {
     CaseDisplacements d;
     d.number = s.number;

@@ -45,6 +45,16 @@ struct CaseDisplacements {
 
 CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& solution);
 
+// The text for a case whose reactions or displacements do not fit a double
+// (loads near the largest numbers, or a modulus near zero): the outputs
+// give it in place of the values.
+inline constexpr const char* kBeyondRange =
+    "反力または変位が大きすぎて表せません. 荷重とヤング係数を確かめてください.";
+
+// True when every reaction, node motion, drift and deflection of the case
+// is a finite double.
+bool withinRange(const CaseSolution& s, const CaseDisplacements& d);
+
 // "1/n" with n rounded to a whole number, or "0" when nothing moves.
 std::string driftText(long double angle);
 

@@ -37,6 +37,11 @@
 namespace honegumi::mech {
 
 inline constexpr long double kSteelYoung = 205000.0L;  // N/mm²
+// The moduli the program accepts, N/mm²: from soft plastics to well beyond
+// any structural material; outside, a value is a typing error, and one
+// near zero would overflow the displacements.
+inline constexpr double kYoungMin = 1, kYoungMax = 1e7;
+inline bool plausibleYoung(double v) { return v >= kYoungMin && v <= kYoungMax; }
 
 struct StiffnessOptions {
     long double young = kSteelYoung;  // N/mm²

@@ -184,6 +184,16 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         p.drawText(head, AlignLeft | AlignVCenter, title(source, cc.number));
         const long double mag = magnification(source, c);
         const mech::CaseDisplacements d = mech::displacementsOf(model, s);
+        if (!mech::withinRange(s, d)) {
+            // Nothing to draw to scale: the reason in the cell.
+            const std::string why = mech::kBeyondRange;
+            p.setPen(kWarn);
+            const RectF box = cell.adjusted(6, head.height() + 6, -6, -6);
+            p.drawText(box, AlignCenter | WordWrap, why);
+            layout.labels.push_back(box);
+            layout.texts.push_back(why);
+            continue;
+        }
         const double k = static_cast<double>(mag) / 1000;  // mm → m, magnified
         // The box of the frame and of its deflected shape.
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -374,6 +384,10 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         const mech::CaseSolution& s = check.solution.cases[c];
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
         std::string line = title(source, s.number) + ":";
+        if (!mech::withinRange(s, d)) {
+            out.push_back(line + " " + mech::kBeyondRange);
+            continue;
+        }
         for (const mech::Drift& dr : d.drift) {
             if (dr.ux == 0)
                 std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);

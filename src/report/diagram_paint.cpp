@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "painter_backend.h"
 #include "png_writer.h"
 #include "pdf_finish.h"
+#include "text_grid.h"
 #include "text_metrics.h"
 
 namespace honegumi::report {
@@ -49,13 +49,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         paintPicture(p, f.picture);
         p.end();
         const QByteArray bytes = pngBytes(image);
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            throw fileError(path, file.errorString());
-        }
-        if (!file.commit()) throw fileError(path, file.errorString());
+        saveReportFile(path, bytes.toStdString());
     } else if (ext == QLatin1String("svg")) {
         writeDiagramSvg(path, source, q, onlyCase);
     } else if (ext == QLatin1String("pdf")) {
@@ -83,13 +77,7 @@ void writeDiagramFile(const std::string& path, const DiagramSource& source, Quan
         info.title = "応力図　" + quantityTitle(q);
         info.author = "骨組早見ＱＸ";
         if (std::optional<std::string> finished = finishPdf(bytes, info)) bytes = std::move(*finished);
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) throw fileError(path, file.errorString());
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-            file.cancelWriting();
-            throw fileError(path, file.errorString());
-        }
-        if (!file.commit()) throw fileError(path, file.errorString());
+        saveReportFile(path, bytes);
     } else {
         throw CommandError("'" + path + "': .png、.svg、.pdf のいずれかで指定してください.");
     }

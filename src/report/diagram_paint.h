@@ -21,8 +21,10 @@ DiagramLayout paintDiagrams(QPainter& painter, const QRectF& rect, const Diagram
 // returns the room left under it.
 QRectF paintHeading(QPainter& painter, const QRectF& rect, const std::string& text, qreal fontPixels = 0);
 
-// Writes the diagrams as PNG, SVG or PDF by the file's extension. Throws
-// CommandError with the text for the error box.
+// Writes the diagrams as PNG, SVG or PDF by the file's extension, made in
+// memory and then saved as the reports are (saveReportFile: the program's
+// one safe replace). Throws CommandError with the text for the error box (a
+// files::FileError when the file could not be written).
 void writeDiagramFile(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase = 0);
 
 }  // namespace honegumi::report

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "file_error.h"
 #include "file_io.h"
 #include "labels.h"
+#include "message_text.h"
 #include "numeric.h"
 #include "page_drawing.h"
 #include "svg_writer.h"
@@ -706,12 +708,15 @@ std::string diagramSvg(const DiagramSource& source, Quantity q, int onlyCase) {
 }
 
 void writeDiagramSvg(const std::string& path, const DiagramSource& source, Quantity q, int onlyCase) {
+    // As the reports are written (saveReportFile): the same texts, and a
+    // failure of the file keeps its error number for the commands.
+    const std::string prefix = "ファイル '" + texts::shownText(path, texts::kQuotedNameLimit) + "' に書き込めません: ";
     try {
         files::io::replaceFile(path, diagramSvg(source, q, onlyCase));
+    } catch (const files::FileError& e) {
+        throw files::FileError(e, prefix);
     } catch (const CommandError& e) {
-        std::string reason = e.what();
-        if (!reason.empty() && reason.back() == '.') reason.pop_back();
-        throw CommandError("ファイル '" + path + "' に書き込めません: " + reason + ".");
+        throw CommandError(prefix + e.what());
     }
 }
 

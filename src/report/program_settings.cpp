@@ -30,7 +30,7 @@ std::unique_ptr<QSettings> openLegacySettings() {
 bool goodYoung(const QVariant& v, double& young) {
     bool ok = false;
     young = v.toDouble(&ok);
-    return ok && young > 0 && std::isfinite(young);
+    return ok && mech::plausibleYoung(young);
 }
 
 }  // namespace

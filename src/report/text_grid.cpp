@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "file_error.h"
 #include "file_io.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -47,11 +48,13 @@ std::string renderTextGrid(const std::vector<PlacedPage>& pages) {
 }
 
 void saveReportFile(const std::string& path, const std::string& bytes) {
+    const std::string prefix = "ファイル '" + texts::shownText(path, texts::kQuotedNameLimit) + "' に書き込めません: ";
     try {
         files::io::replaceFile(path, bytes);
+    } catch (const files::FileError& e) {
+        throw files::FileError(e, prefix);
     } catch (const CommandError& e) {
-        throw CommandError("ファイル '" + texts::shownText(path, texts::kQuotedNameLimit) + "' に書き込めません: " +
-                           e.what());
+        throw CommandError(prefix + e.what());
     }
 }
 

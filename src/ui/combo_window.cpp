@@ -65,6 +65,15 @@ ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget
     source_->setObjectName(QStringLiteral("ComboSource"));
     source_->setWordWrap(true);
 
+    // Shown while the list came from a combination file that was not saved
+    // with the open project file.
+    mismatch_ = new QLabel(QStringLiteral("この荷重組合せは、開いているプロジェクトファイルと一緒に保存されたものでは"
+                                          "ありません. 確かめてから保存してください."));
+    mismatch_->setObjectName(QStringLiteral("ComboMismatch"));
+    mismatch_->setWordWrap(true);
+    mismatch_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    mismatch_->setVisible(false);
+
     combos_ = new QTableWidget(0, kStateColumn + 1);
     combos_->setObjectName(QStringLiteral("CombinationTable"));
     combos_->setItemDelegate(new CellDelegate(combos_));
@@ -125,6 +134,7 @@ ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(source_);
+    layout->addWidget(mismatch_);
     layout->addWidget(split, 1);
 
     connect(combos_, &QTableWidget::cellChanged, this, &ComboWindow::cellEdited);
@@ -144,6 +154,11 @@ void ComboWindow::setSource(FrameKind kind, const QString& caption, const std::o
 }
 
 void ComboWindow::listReplaced() { recombine(); }
+
+void ComboWindow::setMismatch(bool notSavedTogether) {
+    mismatch_->setVisible(notSavedTogether);
+    setWindowTitle(notSavedTogether ? QStringLiteral("荷重組合せ（プロジェクトと不一致）") : QStringLiteral("荷重組合せ"));
+}
 
 void ComboWindow::setList(mech::CombinationList* list) {
     if (list == list_) return;

@@ -35,6 +35,9 @@ public:
     void setSource(FrameKind kind, const QString& caption, const std::optional<CalcInput>& input);
     // The list was replaced (Open): shows it again with the same cases.
     void listReplaced();
+    // Marks the list as one from a combination file that was not saved
+    // with the project file (a note above the table and in the title).
+    void setMismatch(bool notSavedTogether);
 
     // The results as tab-separated text, as "結果をコピー" puts it on the clipboard.
     QString resultsTsv() const;
@@ -68,6 +71,7 @@ private:
     QString caption_;
     bool filling_ = false;
     QLabel* source_;
+    QLabel* mismatch_;
     QTableWidget* combos_;
     QTableWidget* results_;
     QPushButton* add_;

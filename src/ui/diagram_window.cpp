@@ -1,6 +1,7 @@
 #include "diagram_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 
 #include "dialog_folder.h"
 #include "displacements.h"
+#include "file_io.h"
 #include "frame_cases.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -366,7 +368,18 @@ void DiagramWindow::saveCommand() {
         report::rememberDialogChoice(*name);
         QString path = *name;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-        if (!image().save(path, "PNG")) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
+        // Encoded in memory, then written as every other file is.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        bool saved = image().save(&png, "PNG");
+        if (saved) {
+            try {
+                files::io::replaceFile(QFile::encodeName(path).toStdString(), png.data().toStdString());
+            } catch (const CommandError&) {
+                saved = false;
+            }
+        }
+        if (!saved) errorBox(this, QStringLiteral("'%1' に書き込めません.").arg(path));
         return;
     }
     const std::optional<QString> name = saveFileName(this, report::dialogStartFolder(),

@@ -392,6 +392,7 @@ bool MainWindow::openFile(const QString& path) {
     TabCombinations& tc = combos_[static_cast<size_t>(kind)];
     tc.list = combos.list;
     tc.own = combos.found && !combos.error;
+    tc.mismatch = combos.mismatch.has_value();
     followDefaults(kind);
     markSaved(kind);
     recent_->add(full);
@@ -400,6 +401,7 @@ bool MainWindow::openFile(const QString& path) {
     refreshDiagrams();
     refreshCombinations();
     if (combos.error) showError(QString::fromStdString(*combos.error));
+    if (combos.mismatch) showError(QString::fromStdString(*combos.mismatch));
     // The member design beside the file likewise.
     const std::optional<std::string> designError = designs_.load(kind, encodeName(full));
     updateTitle();
@@ -460,12 +462,10 @@ bool MainWindow::saveTo(const QString& path) {
     state.ticked = t->ticked();
     state.sheet = sheet(t->kind());
     try {
-        // The project and its combinations are saved together: both or
-        // the error.
+        // The project and its combinations are saved as one (the file
+        // layer's order, which Open can check).
         const mech::CombinationList& list = combos_[static_cast<size_t>(state.kind)].list;
-        files::saveProjectFile(encodeName(path), state);
-        if (files::combinationFileWanted(encodeName(path), list, state.kind, state.setting))
-            files::saveCombinationFile(encodeName(path), list);
+        files::saveProjectWithCombinations(encodeName(path), state, list);
         designs_.save(t->kind(), encodeName(path));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
@@ -473,6 +473,9 @@ bool MainWindow::saveTo(const QString& path) {
         return false;
     }
     markSaved(t->kind());
+    // Saved together now.
+    combos_[static_cast<size_t>(t->kind())].mismatch = false;
+    if (comboWindow_ && t->kind() == activeKind()) comboWindow_->setMismatch(false);
     recent_->add(path);
     updateTitle();
     return true;
@@ -529,6 +532,7 @@ void MainWindow::refreshCombinations() {
     // Like the diagram window: the tab's last calculation or Open.
     const FrameKind kind = activeKind();
     comboWindow_->setList(&combinations(kind));
+    comboWindow_->setMismatch(combos_[static_cast<size_t>(kind)].mismatch);
     comboWindow_->setSource(kind, pages_->tabText(pages_->currentIndex()), diagramInputs_[static_cast<size_t>(kind)]);
 }
 

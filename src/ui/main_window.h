@@ -179,6 +179,7 @@ private:
         mech::CombinationList list = mech::defaultCombinations();
         mech::CombinationList saved = mech::defaultCombinations();
         bool own = false;
+        bool mismatch = false;  // opened from a combination file not saved with the project
     };
     std::array<TabCombinations, kFrameKindCount> combos_{};
     int settingOf(FrameKind kind) const;
@@ -188,6 +189,7 @@ private:
     void combinationsEdited();
     void resetCombinations(FrameKind kind);
     ComboWindow* comboWindow_ = nullptr;
+    bool combosMismatch_ = false;  // the open file's combinations were not saved with it
     // The diagram window follows the active tab: the inputs of each tab's
     // last calculation or Open.
     void refreshDiagrams();

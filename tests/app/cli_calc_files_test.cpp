@@ -67,10 +67,10 @@ TEST_F(CliCalcFiles, TextOfEachFileInTurnAndTheFailuresInTheirOwnLines) {
     EXPECT_EQ(r.code, 1);
     const std::string arch = run("calc " + example("arch.arm")).out;
     EXPECT_EQ(r.out, "==> " + examplePath("portal.mrm") + " <==\n" + single + "\n" +
-                         "==> " + missing() + " <==\nエラー: I/O エラー (2).\n\n" +
+                         "==> " + missing() + " <==\nエラー: ファイルが見つかりません (I/O エラー 2)\n\n" +
                          "==> " + zeroSpan() + " <==\n" + zeroSingle + "エラー: 0 による浮動小数点数除算.\n\n" +
                          "==> " + examplePath("arch.arm") + " <==\n" + arch);
-    EXPECT_EQ(r.err, aboutFile(missing(), "I/O エラー (2).") + aboutFile(zeroSpan(), "0 による浮動小数点数除算."));
+    EXPECT_EQ(r.err, aboutFile(missing(), "ファイルが見つかりません (I/O エラー 2)") + aboutFile(zeroSpan(), "0 による浮動小数点数除算."));
 
     const Result good = run("calc " + example("portal.mrm") + " " + example("leanto.grm"));
     EXPECT_EQ(good.code, 0);
@@ -91,7 +91,7 @@ TEST_F(CliCalcFiles, JsonLinesFromStandardInput) {
     EXPECT_EQ(out[1], "{\"file\": \"" + missing() +
                           "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "
                           "\"panels\": [], \"diagrams\": [], \"check\": [], \"displacements\": [], \"combinations\": null, "
-                          "\"error\": \"I/O エラー (2).\"}");
+                          "\"error\": \"ファイルが見つかりません (I/O エラー 2)\"}");
     EXPECT_NE(out[2].find("\"error\": \"0 による浮動小数点数除算.\"}"), std::string::npos);
     EXPECT_NE(out[3].find("\"error\": null}"), std::string::npos);
     for (const std::string& l : out) {
@@ -120,11 +120,12 @@ TEST_F(CliCalcFiles, JsonArrayFromAListFile) {
     EXPECT_NE(r.out.find("},\n{\n  \"file\": \"" + examplePath("irregular.irm") + "\""), std::string::npos);
     EXPECT_EQ(r.out.substr(r.out.size() - 4), "}\n]\n");
 
-    // An empty list gives an empty array; a list that cannot be read, usage.
+    // An empty list gives an empty array; a list that cannot be read fails
+    // with its reason.
     EXPECT_EQ(run("calc --json --files-from - < /dev/null").out, "[]\n");
     const Result bad = run("calc --files-from " + quote(missing()));
-    EXPECT_EQ(bad.code, 2);
-    EXPECT_NE(bad.err.find(missing()), std::string::npos);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.err, "honegumi: " + missing() + ": ファイルが見つかりません (I/O エラー 2)\n");
 }
 
 // A JSON line is the object `calc --json` prints for the file on its own,

@@ -189,7 +189,7 @@ TEST_F(CliCalcJobs, EveryNumberOfJobsGivesTheSameBytes) {
         // Lost output: the failures' lines, then the one message at the end.
         const Result full = runTo(std::string("calc ") + jobs + args, "/dev/full");
         EXPECT_EQ(full.code, 1);
-        EXPECT_EQ(full.err, one.err + "標準出力への書き込みに失敗しました: I/O エラー (28).\n");
+        EXPECT_EQ(full.err, one.err + "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
     }
     // Good files alone exit with 0.
     EXPECT_EQ(run("calc " + quote(names_[0]) + " " + quote(names_[1])).code, 0);
@@ -233,7 +233,7 @@ TEST_F(CliCalcJobs, AFailureIsToldBeforeTheListGoesOn) {
     ASSERT_EQ(::write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
     // The line of the missing file comes while the list is still open.
     std::string said;
-    const std::string want = "honegumi: " + missing + ": I/O エラー (2).\n";
+    const std::string want = "honegumi: " + missing + ": ファイルが見つかりません (I/O エラー 2)\n";
     while (said.size() < want.size()) {
         pollfd p{err[0], POLLIN, 0};
         if (::poll(&p, 1, 20000) <= 0) break;

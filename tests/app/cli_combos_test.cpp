@@ -130,5 +130,5 @@ TEST_F(CliCombos, IncompleteAndUsage) {
     }
     r = run("combos " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "I/O エラー (2)."));
+    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "ファイルが見つかりません (I/O エラー 2)"));
 }

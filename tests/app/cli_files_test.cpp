@@ -80,14 +80,14 @@ TEST_F(CliFiles, LostOutputIsAFailure) {
         SCOPED_TRACE(args);
         const Result r = run(args, "/dev/full");
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "標準出力への書き込みに失敗しました: I/O エラー (28).\n");
+        EXPECT_EQ(r.err, "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
     }
     // A failing command keeps its own message and exit code; the JSON of
     // the failure is lost as well.
     const Result r = run("calc --json " + portalWithLine("bad.mrm", 11, "x"), "/dev/full");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, aboutFile(path("bad.mrm"), "'x' は浮動小数点数ではありません.") +
-                         "標準出力への書き込みに失敗しました: I/O エラー (28).\n");
+                         "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
 }
 
 TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
@@ -117,7 +117,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
         ::chmod(ro.c_str(), 0444);
         Result r = run("report " + example("portal.mrm") + " -o " + quote(ro));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, aboutFile(ro, "ファイル '" + ro + "' に書き込めません: ファイルへのアクセスが拒否されました."));
+        EXPECT_EQ(r.err, aboutFile(ro, "アクセスが拒否されました (I/O エラー 13)"));
         EXPECT_EQ(slurp(ro), "mine");
 
         // A link is followed to its file, which keeps its permissions.
@@ -136,7 +136,7 @@ TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
     // A missing folder: the Japanese text, not the C library's English one.
     const Result r = run("report " + example("portal.mrm") + " -o " + quote(path("none/r.txt")));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile(path("none/r.txt"), "ファイル '" + path("none/r.txt") + "' に書き込めません: I/O エラー (2)."));
+    EXPECT_EQ(r.err, aboutFile(path("none/r.txt"), "ファイルが見つかりません (I/O エラー 2)"));
     // Nothing but the files of the test is left in the folder.
     size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) (void)e, ++n;

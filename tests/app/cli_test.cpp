@@ -121,7 +121,7 @@ TEST_F(Cli, FailuresAndUsage) {
     // A file that cannot be read, or is not a project file.
     Result r = run("calc " + quote((dir_ / "none.mrm").string()));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "I/O エラー (2)."));
+    EXPECT_EQ(r.err, aboutFile((dir_ / "none.mrm").string(), "ファイルが見つかりません (I/O エラー 2)"));
     r = run("calc " + file("frame.txt", "0\r\n"));
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, aboutFile((dir_ / "frame.txt").string(),

@@ -1,10 +1,12 @@
 // The names of a list as the multi-file calc reads them, against a loop of
-// fgets with a buffer of 4,096 bytes, on odd lists: long lines, CRs, NUL
-// bytes, no line end at the end; and the call before a read that would wait.
+// fgets with a buffer of 4,096 bytes, on odd lists: long lines, CRs, no line
+// end at the end; a NUL byte, which ends the list at its line; and the call
+// before a read that would wait.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,13 +38,15 @@ std::vector<std::string> byFgets(const std::string& path) {
     return out;
 }
 
-std::vector<std::string> byNameList(const std::string& path) {
+std::vector<std::string> byNameList(const std::string& path, long long* nulLine = nullptr) {
     std::vector<std::string> out;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return out;
     honegumi::NameList list(fd);
     std::string name;
     while (list.next(name, [] {})) out.push_back(name);
+    if (nulLine) *nulLine = list.nulLine();
+    EXPECT_EQ(list.error(), 0);
     ::close(fd);
     return out;
 }
@@ -55,6 +59,27 @@ protected:
         const std::string p = (dir_ / "list").string();
         std::ofstream(p, std::ios::binary) << text;
         return p;
+    }
+    // The names fgets gives for the text up to the line that holds the
+    // first NUL byte, and that line's number (0 without one).
+    std::vector<std::string> expected(const std::string& text, long long& nulLine) const {
+        const size_t nul = text.find('\0');
+        nulLine = 0;
+        std::string kept = text;
+        if (nul != std::string::npos) {
+            nulLine = 1 + static_cast<long long>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+            const size_t lineStart = text.rfind('\n', nul);
+            kept = lineStart == std::string::npos ? std::string() : text.substr(0, lineStart + 1);
+        }
+        const std::string p = (dir_ / "kept").string();
+        std::ofstream(p, std::ios::binary) << kept;
+        return byFgets(p);
+    }
+    void expectAsFgets(const std::string& text) const {
+        long long wantLine = 0, gotLine = -1;
+        const std::vector<std::string> want = expected(text, wantLine);
+        EXPECT_EQ(byNameList(write(text), &gotLine), want);
+        EXPECT_EQ(gotLine, wantLine);
     }
     const std::filesystem::path dir_ = scratch_.path();
 };
@@ -84,10 +109,9 @@ TEST_F(NameListTest, TheNamesFgetsGives) {
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)) + " size " + std::to_string(text.size()));
-        const std::string p = write(text);
-        EXPECT_EQ(byNameList(p), byFgets(p));
+        expectAsFgets(text);
     }
-    // Random lists of a few letters, line ends, CRs and NUL bytes, with
+    // Random lists of a few letters, line ends, CRs and rare NUL bytes, with
     // lines around the piece length.
     std::mt19937 rng(11);
     for (int round = 0; round < 300; ++round) {
@@ -102,8 +126,8 @@ TEST_F(NameListTest, TheNamesFgetsGives) {
             if (rng() % 5) text += rng() % 4 ? "\n" : "\r\n";
         }
         SCOPED_TRACE(round);
-        const std::string p = write(text);
-        ASSERT_EQ(byNameList(p), byFgets(p));
+        expectAsFgets(text);
+        if (::testing::Test::HasFailure()) break;
     }
 }
 

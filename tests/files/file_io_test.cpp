@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "file_error.h"
 #include "project.h"
 #include "scratch_folder.h"
 
@@ -183,4 +184,88 @@ TEST_F(FileIo, ATemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
     EXPECT_EQ(entries(), 1u);
 }
 
+
+// The kernel's fs.protected_symlinks rule, kept by the program itself: in a
+// sticky folder that everyone may write, a link of another user is not
+// followed, one of the user or of the folder's owner is. Needs the
+// superuser to give a link away.
+TEST_F(FileIo, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to make a link of another user";
+    std::filesystem::create_directory(dir_ / "shared");
+    ::chmod(path("shared").c_str(), 01777);
+    put("secret.txt", "root only");
+    ::chmod(path("secret.txt").c_str(), 0600);
+    std::filesystem::create_symlink(path("secret.txt"), dir_ / "shared/out.txt");
+    const uid_t other = 4242;
+    ASSERT_EQ(::lchown(path("shared/out.txt").c_str(), other, other), 0);
+    const std::string link = path("shared/out.txt");
+    const std::string why = "'" + link + "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません";
+    try {
+        io::replaceFile(link, "x");
+        ADD_FAILURE() << "the planted link was followed";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.code(), EACCES);
+        EXPECT_EQ(std::string(e.what()), "ファイルへのアクセスが拒否されました. (" + why + ")");
+        EXPECT_EQ(commandReason(e), "アクセスが拒否されました (I/O エラー 13): " + why);
+    }
+    EXPECT_EQ(read("secret.txt"), "root only");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "shared/out.txt"));
+    // A link further down a chain is judged in its own folder as well.
+    std::filesystem::create_symlink(link, dir_ / "via.txt");
+    EXPECT_NE(errorOf([&] { io::replaceFile(path("via.txt"), "x"); }).find(why), std::string::npos);
+    EXPECT_EQ(read("secret.txt"), "root only");
+
+    // The folder's owner's link is followed, and so is the user's own.
+    ASSERT_EQ(::chown(path("shared").c_str(), other, other), 0);
+    io::replaceFile(link, "by the folder's owner");
+    EXPECT_EQ(read("secret.txt"), "by the folder's owner");
+    ASSERT_EQ(::chown(path("shared").c_str(), 0, 0), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    io::replaceFile(link, "mine");
+    EXPECT_EQ(read("secret.txt"), "mine");
+    // Outside a sticky folder any link is followed, as before.
+    ::chmod(path("shared").c_str(), 0777);
+    ASSERT_EQ(::lchown(link.c_str(), other, other), 0);
+    io::replaceFile(link, "not sticky");
+    EXPECT_EQ(read("secret.txt"), "not sticky");
+}
+
+// The reasons the commands give, by error number.
+TEST(FileReasons, EveryCommonErrorHasItsReason) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {ENOENT, "ファイルが見つかりません (I/O エラー 2)"},
+        {EISDIR, "ファイルではなくフォルダーです (I/O エラー 21)"},
+        {EFBIG, "ファイルが大きすぎます (I/O エラー 27)"},
+        {ENOSPC, "ディスクの空きがありません (I/O エラー 28)"},
+        {ENAMETOOLONG, "ファイル名が長すぎます (I/O エラー 36)"},
+        {EACCES, "アクセスが拒否されました (I/O エラー 13)"},
+        {EPERM, "アクセスが拒否されました (I/O エラー 1)"},
+        {EROFS, "読み取り専用のファイルシステムです (I/O エラー 30)"},
+        {ELOOP, "シンボリックリンクが循環しているか多すぎます (I/O エラー 40)"},
+        {EIO, "読み書きに失敗しました (I/O エラー 5)"},
+        {ENOTDIR, "途中のフォルダーが見つかりません (I/O エラー 20)"},
+        {EDOM, "I/O エラー 33"},  // no reason of its own: the number alone
+    };
+    for (const auto& [code, text] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(fileReason(code), text);
+        // The window keeps its own texts.
+        const FileError e(code, fileErrorText(code));
+        EXPECT_EQ(std::string(e.what()), fileErrorText(code));
+        EXPECT_EQ(commandReason(e), text);
+    }
+    // Any other failure keeps its text; a refusal without an error number
+    // its own reason.
+    EXPECT_EQ(commandReason(CommandError("'x' は浮動小数点数ではありません.")), "'x' は浮動小数点数ではありません.");
+    const FileError fifo = FileError::refusal("'p' は通常のファイルではありません.", "通常のファイルではありません");
+    EXPECT_EQ(std::string(fifo.what()), "'p' は通常のファイルではありません.");
+    EXPECT_EQ(commandReason(FileError(fifo, "ファイル 'p' に書き込めません: ")), "通常のファイルではありません");
+    // The failures of Open and Save carry their numbers.
+    try {
+        loadProjectFile("/nonexistent-folder/x.mrm");
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.code(), ENOENT);
+    }
+}
 #endif  // !_WIN32

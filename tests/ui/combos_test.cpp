@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 
+#include "combo_file.h"
 #include "combo_window.h"
 #include "diagram_window.h"
 #include "ui_fixture.h"
@@ -507,6 +508,57 @@ private slots:
         QTest::mouseClick(dw->findChild<QToolButton*>("DiagramMoment"), Qt::LeftButton);
         QVERIFY(!dw->deformed());
         QVERIFY(!deformed->isChecked());
+    }
+
+    // A project file that changed without its combination file (a save
+    // stopped half-way, an earlier version, an edit): Open says so, shows
+    // the file's combinations as they are and marks them; Save ties the
+    // two again.
+    void aPairNotSavedTogetherIsReportedAndMarked() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("frame.mrm"), other = dir.filePath("other.mrm");
+        WindowUnderTest t;
+        portalExample(t);
+        t.press("Button1");
+        t.trigger("CombosAction");
+        typeInto(t.w->comboWindow()->combinationTable(), 4, 0, QStringLiteral("短期 地震← (0.8)"));
+        t.saveAnswer = file;
+        t.trigger("SaveasAction");
+        QVERIFY(bytes(file + ".combo").contains("\n#project-sha256 "));
+        auto* mark = t.w->comboWindow()->findChild<QLabel*>(QStringLiteral("ComboMismatch"));
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisibleTo(t.w->comboWindow()));
+        // Another project saved alone takes the place of the first.
+        t.setFields(P, {{"Edit1", "5"}});
+        t.saveAnswer = other;
+        t.trigger("SaveasAction");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(other, file));
+        QVERIFY(t.errors.isEmpty());
+
+        t.openAnswer = file;
+        t.trigger("OpenAction");
+        QCOMPARE(t.errors.size(), 1);
+        QCOMPARE(t.errors[0], QString::fromStdString(files::notSavedTogether(files::comboFileName(file.toStdString()))));
+        QCOMPARE(t.w->currentFileName(), file);
+        QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("5"));
+        QCOMPARE(t.w->combinations()[4].name, std::string("短期 地震← (0.8)"));
+        QVERIFY(mark->isVisibleTo(t.w->comboWindow()));
+        QCOMPARE(t.w->comboWindow()->windowTitle(), QStringLiteral("荷重組合せ（プロジェクトと不一致）"));
+        if (const QString out = qEnvironmentVariable("HONEGUMI_SNAPSHOT_DIR"); !out.isEmpty()) {
+            t.w->comboWindow()->show();
+            QVERIFY(t.w->comboWindow()->grab().save(out + "/combo_window_mismatch.png"));
+        }
+
+        // Saved: the pair is one again, and opens without a word.
+        t.trigger("SaveAction");
+        QCOMPARE(t.errors.size(), 1);
+        QVERIFY(!mark->isVisibleTo(t.w->comboWindow()));
+        QCOMPARE(t.w->comboWindow()->windowTitle(), QStringLiteral("荷重組合せ"));
+        t.openAnswer = file;
+        t.trigger("OpenAction");
+        QCOMPARE(t.errors.size(), 1);
+        QVERIFY(!mark->isVisibleTo(t.w->comboWindow()));
     }
 
     void diagramWindowShowsAChosenCombination() {

@@ -2,6 +2,7 @@
 // modulus kept in the settings, and a load beyond mid-span solved by
 // stiffness. With HONEGUMI_PNG_DIR set, the views of every tab and setting
 // are written there as PNG files for a look.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -11,6 +12,7 @@
 
 #include "painter_backend.h"
 #include "diagram_window.h"
+#include "displacements.h"
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -91,6 +93,40 @@ private slots:
                 QVERIFY(d->grab().save(pngDir + "/check-" + s.name + ".png"));
             }
         }
+    }
+
+    // A load near the largest doubles: the cases whose displacements do not
+    // fit a double show the reason in their cell, never an infinite number,
+    // and the others are drawn as always.
+    void displacementsBeyondADoubleShowTheReason() {
+        QTemporaryDir dir;
+        QFile in(QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/leanto.grm"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = in.readAll().split('\n');
+        lines[23] = "1e308\r";  // line 24
+        const QString file = dir.filePath(QStringLiteral("big.grm"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+        WindowUnderTest t;
+        QVERIFY(t.w->openFile(file));
+        t.w->diagramCommand();
+        DiagramWindow* d = t.w->diagramWindow();
+        QVERIFY(d && d->deflections());
+        d->setDeformed(true);
+        d->canvas()->grab();
+        const report::DiagramLayout& layout = d->canvas()->lastLayout();
+        const std::string beyond = mech::kBeyondRange;
+        int told = 0;
+        for (const std::string& text : layout.texts) {
+            QVERIFY2(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos, text.c_str());
+            told += text == beyond;
+        }
+        QVERIFY(told >= 1);
+        QVERIFY(told < static_cast<int>(layout.cells.size()));
+        if (const QString png = qEnvironmentVariable("HONEGUMI_PNG_DIR"); !png.isEmpty())
+            QVERIFY(d->grab().save(png + "/deformed-beyond-range.png"));
     }
 
     void youngIsKeptInTheSettings() {

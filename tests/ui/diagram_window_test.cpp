@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <vector>
+
 #include "diagram_window.h"
 #include "mech_fixture.h"
 #include "project.h"
@@ -129,6 +131,53 @@ private slots:
         QCOMPARE(big.size(), size_t(6));
         QCOMPARE(small.size(), size_t(6));
         QVERIFY(big[0].width() > small[0].width() * 1.5);
+    }
+
+    // The window's saves go through the program's one safe replace: a
+    // read-only file (the superuser's too), a folder or a pipe is refused
+    // with the program's texts and stays as it was, and nothing is left
+    // beside it.
+    void saveRefusesWhatEveryOutputRefuses() {
+        WindowUnderTest t;
+        t.trigger("DiagramAction");
+        DiagramWindow* d = t.w->diagramWindow();
+        t.setFields(FrameKind::Portal, honegumi::testing::everyTab()[0].fields);
+        t.press("Button1");
+        QStringList shown;
+        d->errorBox = [&](QWidget*, const QString& text) { shown << text; };
+        QTemporaryDir dir;
+        for (bool deformed : {false, true}) {
+            d->setDeformed(deformed);
+            for (const char* ext : deformed ? std::vector<const char*>{"png"} : std::vector<const char*>{"png", "svg", "pdf"}) {
+                const QString ro = dir.filePath(QStringLiteral("ro.") + QString::fromLatin1(ext));
+                QFile f(ro);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("mine");
+                f.close();
+                QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                const QString folder = dir.filePath(QStringLiteral("folder.") + QString::fromLatin1(ext));
+                QDir().mkpath(folder);
+                for (const QString& name : {ro, folder}) {
+                    shown.clear();
+                    d->saveFileName = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(name); };
+                    QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
+                    QCOMPARE(shown.size(), 1);
+                    const QString want = deformed ? QStringLiteral("'%1' に書き込めません.").arg(name)
+                                                  : QStringLiteral("ファイル '%1' に書き込めません: %2").arg(name,
+                                                        name == ro ? QStringLiteral("ファイルへのアクセスが拒否されました.")
+                                                                   : QStringLiteral("I/O エラー (21)."));
+                    QCOMPARE(shown[0], want);
+                }
+                QFile back(ro);
+                QVERIFY(back.open(QIODevice::ReadOnly));
+                QCOMPARE(back.readAll(), QByteArray("mine"));
+                QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                QFile::remove(ro);
+                QDir(folder).removeRecursively();
+            }
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
     }
 
     // The Young's modulus field shows its whole value, also a seven-digit

@@ -12,6 +12,7 @@
 #include "../diagram_run.h"
 #include "diagram_paint.h"
 #include "gui_entry.h"
+#include "file_error.h"
 #include "numeric.h"
 #include "project.h"
 #include "project_run.h"
@@ -46,12 +47,12 @@ int runDiagramCommand(int argc, char** argv) {
         try {
             report::writeDiagramFile(r.out, source, r.quantity, r.loadCase);
         } catch (const CommandError& e) {
-            std::fputs(cli::fileError(r.out, e.what()).c_str(), stderr);  // the output failed
+            std::fputs(cli::fileError(r.out, files::commandReason(e)).c_str(), stderr);  // the output failed
             return 1;
         }
         return diagramStatus(r.file, source);
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(r.file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(r.file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
 }

@@ -18,6 +18,7 @@
 #include "../young_option.h"
 #include "combo_file.h"
 #include "design_file.h"
+#include "file_error.h"
 #include "gui_entry.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -87,6 +88,7 @@ int runReportCommand(int argc, char** argv) {
         if (combinations || design) {
             const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
             comboError = load.error;
+            if (load.mismatch) std::fprintf(stderr, "警告: %s\n", load.mismatch->c_str());
             options.combinations = combinations;
             options.combinationList = load.list;
         }
@@ -110,7 +112,7 @@ int runReportCommand(int argc, char** argv) {
                 save();
                 return true;
             } catch (const CommandError& e) {
-                std::fputs(cli::fileError(out, e.what()).c_str(), stderr);
+                std::fputs(cli::fileError(out, files::commandReason(e)).c_str(), stderr);
                 return false;
             }
         };
@@ -142,7 +144,7 @@ int runReportCommand(int argc, char** argv) {
             }
         if (code) return code;
     } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, e.what()).c_str(), stderr);
+        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
         return 1;
     }
     return 0;
