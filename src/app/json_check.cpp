@@ -19,15 +19,22 @@ std::string num(long double v, bool& lost) {
     return jsonNumber(d);
 }
 
-std::string triple(long double a, long double b, long double c, bool& lost) {
-    std::string t = "[";
-    t += num(a, lost);
-    t += ", ";
-    t += num(b, lost);
-    t += ", ";
-    t += num(c, lost);
-    t += ']';
-    return t;
+// The same appended to j.
+void appendNum(std::string& j, long double v, bool& lost) {
+    const double d = static_cast<double>(v);
+    if (!std::isfinite(d)) lost = true;
+    appendJsonNumber(j, d);
+}
+
+// [a, b, c] appended to j.
+void appendTriple(std::string& j, long double a, long double b, long double c, bool& lost) {
+    j += '[';
+    appendNum(j, a, lost);
+    j += ", ";
+    appendNum(j, b, lost);
+    j += ", ";
+    appendNum(j, c, lost);
+    j += ']';
 }
 
 // The end of a case's object: its error when a number was lost.
@@ -57,24 +64,37 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
              ", \"panelDifference\": " + num(cc.panelDifference, lost) + ",\n" + in2 + "\"slots\": [";
         for (size_t k = 0; k < cc.results.size(); ++k) {
             const mech::SlotComparison& sc = cc.results[k];
-            j += k ? ",\n" + in2 + "  " : "\n" + in2 + "  ";
-            j += "{\"slot\": " + std::to_string(sc.slot) + ", \"symbol\": " + jsonString(sc.symbol) +
-                 ", \"stiffness\": " + num(sc.stiffness, lost);
+            j += k ? ",\n" : "\n";
+            j += in2;
+            j += "  {\"slot\": ";
+            j += std::to_string(sc.slot);
+            j += ", \"symbol\": ";
+            appendJsonString(j, sc.symbol);
+            j += ", \"stiffness\": ";
+            appendNum(j, sc.stiffness, lost);
             // A case by stiffness alone has no formula value and no panel.
             if (cc.byStiffness()) {
                 j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, \"flagged\": false}";
                 continue;
             }
-            j += ", \"formula\": " + num(sc.formula, lost) +
-                 ", \"panel\": " + num(sc.panel, lost) + ", \"formulaDifference\": " + num(sc.formulaDifference, lost) +
-                 ", \"panelDifference\": " + num(sc.panelDifference, lost) + ", \"flagged\": " + (sc.flagged ? "true" : "false") + "}";
+            j += ", \"formula\": ";
+            appendNum(j, sc.formula, lost);
+            j += ", \"panel\": ";
+            appendNum(j, sc.panel, lost);
+            j += ", \"formulaDifference\": ";
+            appendNum(j, sc.formulaDifference, lost);
+            j += ", \"panelDifference\": ";
+            appendNum(j, sc.panelDifference, lost);
+            j += sc.flagged ? ", \"flagged\": true}" : ", \"flagged\": false}";
         }
         j += cc.results.empty() ? "]" : "\n" + in2 + "]";
         j += ",\n" + in2 + "\"reactions\": {";
         for (size_t k = 0; k < s.reactions.size(); ++k) {
             const mech::SupportForce& r = s.reactions[k];
             if (k) j += ", ";
-            j += name(check.model, r.node) + ": " + triple(r.fx, r.fy, r.mz, lost);
+            j += name(check.model, r.node);
+            j += ": ";
+            appendTriple(j, r.fx, r.fy, r.mz, lost);
         }
         j += '}';
         j += caseEnd(lost);
@@ -94,7 +114,9 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         j += "{\"case\": " + std::to_string(s.number) + ", \"young\": " + num(young, lost) + ",\n" + in2 + "\"nodes\": {";
         for (size_t k = 0; k < s.nodes.size(); ++k) {
             if (k) j += ", ";
-            j += name(check.model, static_cast<int>(k)) + ": " + triple(s.nodes[k].ux, s.nodes[k].uy, s.nodes[k].rz, lost);
+            j += name(check.model, static_cast<int>(k));
+            j += ": ";
+            appendTriple(j, s.nodes[k].ux, s.nodes[k].uy, s.nodes[k].rz, lost);
         }
         j += "},\n" + in2 + "\"drift\": {";
         for (size_t k = 0; k < d.drift.size(); ++k) {
@@ -114,7 +136,9 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
             const mech::MemberDeflection& m = d.members[k];
             if (k) j += ", ";
             j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
-                 ", \"largest\": " + triple(m.peak.x, m.peak.y, m.peak.value, lost) + "}";
+                 ", \"largest\": ";
+            appendTriple(j, m.peak.x, m.peak.y, m.peak.value, lost);
+            j += '}';
         }
         j += ']';
         j += caseEnd(lost);
