@@ -11,7 +11,6 @@
 #include "command_line.h"
 #include "commands.h"
 #include "displacements.h"
-#include "file_error.h"
 #include "formula_check.h"
 #include "json_out.h"
 #include "labels.h"
@@ -100,13 +99,9 @@ int runCheckCommand(int argc, char** argv) {
     const bool json = p.args.has("--json");
     long double young = mech::kSteelYoung;
     if (const auto value = p.args.value("--young")) parseYoung(value->c_str(), young);
-    files::ProjectState state;
-    try {
-        state = files::loadProjectFile(file);
-    } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
-        return 1;
-    }
+    const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
+    if (!loaded) return 1;
+    const files::ProjectState& state = *loaded;
     const mech::TabCheck check = files::runCheck(state.kind, files::projectInput(state), young);
     if (json) {
         // The same check as JSON, the case beyond mid-span included.

@@ -9,7 +9,6 @@
 #include "combo_table.h"
 #include "command_line.h"
 #include "commands.h"
-#include "file_error.h"
 #include "json_out.h"
 #include "numeric.h"
 #include "project.h"
@@ -23,13 +22,9 @@ int runCombosCommand(int argc, char** argv) {
     if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     const std::string& file = p.args.operands.front();
     const bool tsv = p.args.has("--tsv");
-    files::ProjectState state;
-    try {
-        state = files::loadProjectFile(file);
-    } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
-        return 1;
-    }
+    const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
+    if (!loaded) return 1;
+    const files::ProjectState& state = *loaded;
     const files::ComboLoad load = files::loadCombinationFile(file, state.kind, state.setting);
     const files::CombinationRun run = files::runCombinations(state.kind, files::projectInput(state), load.list);
     const mech::CombinationTable& t = run.table;

@@ -17,7 +17,6 @@
 #include "commands.h"
 #include "design_file.h"
 #include "design_run.h"
-#include "file_error.h"
 #include "json_design.h"
 #include "json_out.h"
 #include "numeric.h"
@@ -123,13 +122,9 @@ int runDesignCommand(int argc, char** argv) {
     const bool json = p.args.has("--json");
     long double young = mech::kSteelYoung;
     if (const auto value = p.args.value("--young")) parseYoung(value->c_str(), young);
-    files::ProjectState state;
-    try {
-        state = files::loadProjectFile(file);
-    } catch (const CommandError& e) {
-        std::fputs(cli::fileError(file, files::commandReason(e)).c_str(), stderr);
-        return 1;
-    }
+    const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
+    if (!loaded) return 1;
+    const files::ProjectState& state = *loaded;
     const files::ComboLoad combos = files::loadCombinationFile(file, state.kind, state.setting);
     const files::DesignLoad load = files::loadDesignFile(file);
     int code = 0;

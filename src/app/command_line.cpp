@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "file_error.h"
 #include "jobs_option.h"
+#include "numeric.h"
 #include "young_option.h"
 
 namespace honegumi::cli {
@@ -255,6 +257,15 @@ int finishParse(const Parse& parse) {
 
 std::string fileError(const std::string& file, const std::string& message) {
     return "honegumi: " + file + ": " + message + "\n";
+}
+
+std::optional<files::ProjectState> loadCommandProject(const std::string& file) {
+    try {
+        return files::loadProjectFile(file);
+    } catch (const CommandError& e) {
+        std::fputs(fileError(file, files::commandReason(e)).c_str(), stderr);
+        return std::nullopt;
+    }
 }
 
 }  // namespace honegumi::cli

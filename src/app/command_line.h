@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "project.h"
+
 namespace honegumi::cli {
 
 // Checks an option's value; false makes the option's error a usage error
@@ -89,5 +91,10 @@ int finishParse(const Parse& parse);
 
 // The texts of the failures of a command's file: "honegumi: FILE: message\n".
 std::string fileError(const std::string& file, const std::string& message);
+
+// The project file a command works on, loaded as Open loads it; when it
+// cannot be, the reason is printed on standard error as fileError writes
+// it and nothing is returned (the command then exits with 1).
+std::optional<files::ProjectState> loadCommandProject(const std::string& file);
 
 }  // namespace honegumi::cli
