@@ -89,8 +89,9 @@ void manyFiles(benchmark::State& state, Format format, unsigned jobs) {
     }
     ::close(null);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files));
-    state.counters["per_file"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(files),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_file"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(files),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["jobs"] = jobs == 0 ? honegumi::defaultCalcJobs() : jobs;
 }
 
@@ -145,7 +146,8 @@ void jsonlToFile(benchmark::State& state) {
     for (size_t i = 0; i < count; ++i) o.files.push_back(names[i % names.size()]);
     o.jsonLines = true;
     o.mechanics = true;
-    const std::string out = (fs::temp_directory_path() / ("honegumi-jsonl-bench-" + std::to_string(::getpid()))).string();
+    const std::string out =
+        (fs::temp_directory_path() / ("honegumi-jsonl-bench-" + std::to_string(::getpid()))).string();
     long peakKb = 0;
     for (auto _ : state) {
         const pid_t child = ::fork();
@@ -156,15 +158,16 @@ void jsonlToFile(benchmark::State& state) {
         }
         int status = 0;
         struct rusage usage {};
-        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
             state.SkipWithError("the run failed");
             break;
         }
         peakKb = std::max(peakKb, usage.ru_maxrss);
     }
     fs::remove(out);
-    state.counters["files_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate);
+    state.counters["files_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
     state.counters["jobs"] = honegumi::defaultCalcJobs();
 }

@@ -42,9 +42,12 @@ namespace honegumi {
 // never started.
 int runGuiCommand(GuiCommand command, int argc, char** argv) {
     switch (command) {
-        case GuiCommand::Report: return runReportCommand(argc, argv);
-        case GuiCommand::Diagram: return runDiagramCommand(argc, argv);
-        case GuiCommand::Window: break;
+    case GuiCommand::Report:
+        return runReportCommand(argc, argv);
+    case GuiCommand::Diagram:
+        return runDiagramCommand(argc, argv);
+    case GuiCommand::Window:
+        break;
     }
     return 0;
 }

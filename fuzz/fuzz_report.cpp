@@ -108,9 +108,9 @@ void runReport(FrameKind kind, const FrameSheet& sheet, int setting, bool pdf) {
     check(!pages.empty(), "report without pages");
     for (const report::PlacedPage& page : pages)
         for (const report::PlacedLine& line : page) {
-            check(line.left >= 0 && line.left < report::kPageWidthMm && line.top >= 0 &&
-                      line.top < report::kPageHeightMm,
-                  "line off the page", line.text);
+            check(
+                line.left >= 0 && line.left < report::kPageWidthMm && line.top >= 0 && line.top < report::kPageHeightMm,
+                "line off the page", line.text);
             checkLines(line.text, "report line holds inf or nan");
         }
     checkLines(report::renderTextGrid(pages), "text grid holds inf or nan");

@@ -9,7 +9,7 @@ set -e
 PKGS="build-essential cmake libeigen3-dev qt6-base-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils librsvg2-bin \
 qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
-cups printer-driver-cups-pdf man-db appstream desktop-file-utils clang"
+cups printer-driver-cups-pdf man-db appstream desktop-file-utils clang clang-format"
 if [ "$1" = windows ]; then
   PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
 xz-utils python3 xvfb xauth imagemagick nsis xdotool"

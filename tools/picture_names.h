@@ -18,10 +18,13 @@ inline const char* kindName(FrameKind kind) {
 // without a setting group.
 inline std::vector<std::string> settingNames(FrameKind kind) {
     switch (kind) {
-        case FrameKind::Portal:
-        case FrameKind::Gable: return {"pin", "fixed"};
-        case FrameKind::LeanTo: return {"mono", "flat"};
-        default: return {""};
+    case FrameKind::Portal:
+    case FrameKind::Gable:
+        return {"pin", "fixed"};
+    case FrameKind::LeanTo:
+        return {"mono", "flat"};
+    default:
+        return {""};
     }
 }
 

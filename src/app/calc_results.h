@@ -30,7 +30,7 @@ struct Run {
     mech::TabDiagrams diagrams;  // the computed cases before rounding
     files::ComboLoad combos;     // the combinations beside the file
     mech::CombinationTable combinationResults;
-    mech::TabCheck check;        // the stiffness solution of every computed case
+    mech::TabCheck check;  // the stiffness solution of every computed case
     long double young = mech::kSteelYoung;
     // The member design, where the project has sections (a design file
     // beside it): the file as read and the check of the computed cases.
@@ -60,14 +60,13 @@ void appendResultText(std::string& text, const Run& run);  // resultText appende
 // with file, its first member is "file"; with mechanics, the "diagrams",
 // "check" and "displacements" of the run follow the panels.
 std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kind,
-                     const std::optional<std::string>& error, const std::string* file = nullptr,
-                     bool mechanics = true);
+                     const std::optional<std::string>& error, const std::string* file = nullptr, bool mechanics = true);
 
 struct CalcFilesOptions {
     std::vector<std::string> files;
-    std::optional<std::string> list;  // --files-from: a file of names, "-" for standard input
-    bool json = false;                // --json: one JSON array of the files' objects
-    bool jsonLines = false;           // --jsonl: one JSON object a line
+    std::optional<std::string> list;        // --files-from: a file of names, "-" for standard input
+    bool json = false;                      // --json: one JSON array of the files' objects
+    bool jsonLines = false;                 // --jsonl: one JSON object a line
     long double young = mech::kSteelYoung;  // --young N
     // --no-mechanics: the JSON without the diagrams, the check and the
     // displacements, which cost about a hundred times the calculation.

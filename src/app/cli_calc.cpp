@@ -37,11 +37,16 @@ namespace {
 
 const char* kindName(FrameKind kind) {
     switch (kind) {
-        case FrameKind::Portal: return "Portal";
-        case FrameKind::Gable: return "Gable";
-        case FrameKind::Arch: return "Arch";
-        case FrameKind::IrregularPortal: return "IrregularPortal";
-        case FrameKind::LeanTo: return "LeanTo";
+    case FrameKind::Portal:
+        return "Portal";
+    case FrameKind::Gable:
+        return "Gable";
+    case FrameKind::Arch:
+        return "Arch";
+    case FrameKind::IrregularPortal:
+        return "IrregularPortal";
+    case FrameKind::LeanTo:
+        return "LeanTo";
     }
     return "";
 }
@@ -114,7 +119,8 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
         }
     } else {
         j += "null,\n  \"checks\": null,\n  \"slots\": null,\n  \"panels\": []";
-        if (mechanics) j += ",\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": [],\n  \"combinations\": null";
+        if (mechanics)
+            j += ",\n  \"diagrams\": [],\n  \"check\": [],\n  \"displacements\": [],\n  \"combinations\": null";
     }
     j += ",\n  \"error\": ";
     j += error ? jsonString(*error) : "null";

@@ -299,7 +299,8 @@ int runCalcFiles(const CalcFilesOptions& options, const CalcFilesOutput& to) {
     if (options.list) {
         list = *options.list == "-" ? stdin : files::io::openStream(*options.list, "rb");
         if (!list) {
-            std::fprintf(stderr, "honegumi: %s: %s\n", listName(*options.list).c_str(), files::fileReason(errno).c_str());
+            std::fprintf(stderr, "honegumi: %s: %s\n", listName(*options.list).c_str(),
+                         files::fileReason(errno).c_str());
             return 1;
         }
     }

@@ -29,7 +29,9 @@ std::string format(const char* fmt, long double v) {
     return buf;
 }
 
-std::string nodeName(const mech::FrameModel& m, int node) { return std::string(1, m.nodes[static_cast<size_t>(node)].name); }
+std::string nodeName(const mech::FrameModel& m, int node) {
+    return std::string(1, m.nodes[static_cast<size_t>(node)].name);
+}
 
 void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int setting, std::string& out) {
     const mech::CaseCheck& cc = check.cases[c];
@@ -40,17 +42,19 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
         if (!cc.results.empty()) out += "  記号   欄    剛性法\n";
         for (const mech::SlotComparison& sc : cc.results) {
             char line[128];
-            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f\n", sc.symbol.c_str(), sc.slot, static_cast<double>(sc.stiffness));
+            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f\n", sc.symbol.c_str(), sc.slot,
+                          static_cast<double>(sc.stiffness));
             out += line;
         }
     } else {
         out += cc.ok ? "  検算 OK" : "  検算 NG";
-        out += "  公式との差 " + format("%.1e", cc.formulaDifference) + "  表示値との差 " + format("%.1e", cc.panelDifference) + "\n";
+        out += "  公式との差 " + format("%.1e", cc.formulaDifference) + "  表示値との差 " +
+               format("%.1e", cc.panelDifference) + "\n";
         out += "  記号   欄    剛性法               公式（丸めなし）     差        表示値      表示値との差\n";
         for (const mech::SlotComparison& sc : cc.results) {
             char line[256];
-            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f %20.12f %9.1e %12.3f %9.1e%s\n", sc.symbol.c_str(), sc.slot,
-                          static_cast<double>(sc.stiffness), static_cast<double>(sc.formula),
+            std::snprintf(line, sizeof line, "  %-6s %-4d %20.12f %20.12f %9.1e %12.3f %9.1e%s\n", sc.symbol.c_str(),
+                          sc.slot, static_cast<double>(sc.stiffness), static_cast<double>(sc.formula),
                           static_cast<double>(sc.formulaDifference), static_cast<double>(sc.panel),
                           static_cast<double>(sc.panelDifference), sc.flagged ? "  ← 不一致" : "");
             out += line;
@@ -67,11 +71,13 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
     bool fixedBase = false;
     for (const mech::SupportForce& r : s.reactions)
         fixedBase = fixedBase || check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed;
-    out += fixedBase && !cc.results.empty() ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
-                                            : "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
+    out += fixedBase && !cc.results.empty()
+               ? "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正; 表の M は内側引張を正):"
+               : "  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):";
     for (const mech::SupportForce& r : s.reactions) {
         out += "  " + nodeName(check.model, r.node) + " H=" + format("%.3f", r.fx) + " V=" + format("%.3f", r.fy);
-        if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed) out += " M=" + format("%.3f", r.mz);
+        if (check.model.nodes[static_cast<size_t>(r.node)].support == mech::Support::Fixed)
+            out += " M=" + format("%.3f", r.mz);
     }
     out += "\n";
     out += "  変位:";
@@ -79,15 +85,16 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
         // A node that does not move reads 0, without a drift angle.
         const std::string ratio = mech::driftText(dr.angle);
         out += std::string("  δ") + dr.node + " = ";
-        out += dr.ux == 0 ? std::string("0 mm") : format("%.3f", dr.ux) + " mm" + (ratio == "0" ? "" : " (" + ratio + ")");
+        out +=
+            dr.ux == 0 ? std::string("0 mm") : format("%.3f", dr.ux) + " mm" + (ratio == "0" ? "" : " (" + ratio + ")");
     }
     out += "\n";
     for (const mech::GirderPoint& g : d.girder)
-        out += std::string(g.midSpan ? "  中央のたわみ" : "  荷重点のたわみ") + " (x = " + format("%.3f", g.x) + " m) = " +
-               format("%.3f", g.uy) + " mm\n";
+        out += std::string(g.midSpan ? "  中央のたわみ" : "  荷重点のたわみ") + " (x = " + format("%.3f", g.x) +
+               " m) = " + format("%.3f", g.uy) + " mm\n";
     for (const mech::MemberDeflection& m : d.members)
-        out += std::string("  部材 ") + m.from + m.to + " の最大たわみ " + format("%.3f", m.peak.value) + " mm (x = " +
-               format("%.3f", m.peak.x) + " m, y = " + format("%.3f", m.peak.y) + " m)\n";
+        out += std::string("  部材 ") + m.from + m.to + " の最大たわみ " + format("%.3f", m.peak.value) +
+               " mm (x = " + format("%.3f", m.peak.x) + " m, y = " + format("%.3f", m.peak.y) + " m)\n";
 }
 
 }  // namespace
@@ -105,8 +112,9 @@ int runCheckCommand(int argc, char** argv) {
     const mech::TabCheck check = files::runCheck(state.kind, files::projectInput(state), young);
     if (json) {
         // The same check as JSON, the case beyond mid-span included.
-        std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") + ",\n  \"error\": " +
-                        (check.error ? jsonString(*check.error) : std::string("null")) + ",\n  \"check\": " + jsonCheck(check) +
+        std::string j = "{\n  \"ok\": " + std::string(check.ok() ? "true" : "false") +
+                        ",\n  \"error\": " + (check.error ? jsonString(*check.error) : std::string("null")) +
+                        ",\n  \"check\": " + jsonCheck(check) +
                         ",\n  \"displacements\": " + jsonDisplacements(check, young) + "\n}\n";
         writeStandardOutput(j);
         return check.ok() ? 0 : 1;

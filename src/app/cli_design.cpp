@@ -66,21 +66,22 @@ void setLength(std::vector<mech::MemberLength>& list, const std::string& given) 
 }
 
 std::string groupLine(const char* group, mech::Series series, const mech::GroupDesign& g) {
-    return std::string(group) + ": " + g.section.name + " (" + std::string(mech::seriesName(series)) + ", " + g.material +
-           ")\n";
+    return std::string(group) + ": " + g.section.name + " (" + std::string(mech::seriesName(series)) + ", " +
+           g.material + ")\n";
 }
 
 std::string designText(const files::DesignFile& d, const files::DesignRun& run, long double young) {
     const mech::MemberDesign& md = run.design;
-    std::string out = "断面検定（" + std::string(mech::fbMethodName(d.settings.method)) + ", E = " + format("%.0f", young) +
-                      " N/mm²）\n";
+    std::string out = "断面検定（" + std::string(mech::fbMethodName(d.settings.method)) +
+                      ", E = " + format("%.0f", young) + " N/mm²）\n";
     out += groupLine("梁", d.girderSeries, d.settings.girder);
     out += groupLine("柱", d.columnSeries, d.settings.column);
     if (run.provisional) out += std::string("※ ") + files::kProvisionalText + "（仮の検定）\n";
     for (const mech::MemberCheck& m : md.members) {
         out += "部材 " + m.member.name + " (" + std::string(mech::groupName(m.member.group)) + ", " + m.section.name +
-               ", F = " + format("%.0f", m.F) + " N/mm²)  l = " + format("%.3f", m.member.length) + " m  lk = " +
-               format("%.3f", m.lk) + " m  lb = " + format("%.3f", m.lb) + " m  λ = " + format("%.2f", m.lambda) + "\n";
+               ", F = " + format("%.0f", m.F) + " N/mm²)  l = " + format("%.3f", m.member.length) +
+               " m  lk = " + format("%.3f", m.lk) + " m  lb = " + format("%.3f", m.lb) +
+               " m  λ = " + format("%.2f", m.lambda) + "\n";
         if (m.results.empty()) out += "  （完全な荷重組合せがありません）\n";
         for (const mech::MemberResult& r : m.results) {
             char line[512];
@@ -96,7 +97,7 @@ std::string designText(const files::DesignFile& d, const files::DesignRun& run, 
             out += line;
         }
         const std::pair<const char*, const mech::PlateRatio*> parts[] = {{"フランジ", &m.widthThickness.flange},
-                                                                          {"ウェブ", &m.widthThickness.web}};
+                                                                         {"ウェブ", &m.widthThickness.web}};
         for (const auto& [part, p] : parts)
             if (p->present)
                 out += std::string("  幅厚比 ") + part + " " + format("%.2f", p->value) + (p->ok() ? " ≤ " : " > ") +
@@ -104,10 +105,12 @@ std::string designText(const files::DesignFile& d, const files::DesignRun& run, 
     }
     for (const mech::DeflectionCheck& c : md.deflection)
         out += "たわみ " + c.combination + ": 部材 " + c.member + " 中央 δ = " + format("%.3f", c.delta) +
-               " mm  δ/l = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + (c.ok ? "  OK\n" : "  NG\n");
+               " mm  δ/l = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) +
+               (c.ok ? "  OK\n" : "  NG\n");
     for (const mech::DriftCheck& c : md.drift)
         out += "層間変形角 " + c.combination + ": " + std::string(1, c.node) + " δ = " + format("%.3f", c.delta) +
-               " mm  δ/h = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + (c.ok ? "  OK\n" : "  NG\n");
+               " mm  δ/h = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) +
+               (c.ok ? "  OK\n" : "  NG\n");
     if (md.error) out += "エラー: " + *md.error + "\n";
     out += md.pass ? "断面検定 OK\n" : "断面検定で NG があります\n";
     return out;
@@ -167,7 +170,8 @@ int runDesignCommand(int argc, char** argv) {
             const auto g = mech::seriesByName(series.substr(0, comma));
             const auto c = mech::seriesByName(series.substr(comma + 1));
             if (comma == std::string::npos || !g || !c || *g == mech::Series::User || *c == mech::Series::User)
-                return usage("--select: 系列は 細幅, 中幅, 広幅, BCR295, BCP235, BCP325 から 梁,柱 の順に指定してください");
+                return usage(
+                    "--select: 系列は 細幅, 中幅, 広幅, BCR295, BCP235, BCP325 から 梁,柱 の順に指定してください");
             d.girderSeries = *g;
             d.columnSeries = *c;
             if (mech::isTube(*g)) d.settings.girder.material = std::string(mech::seriesName(*g));

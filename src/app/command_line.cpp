@@ -58,17 +58,17 @@ const Command kReport{"report",
                           kYoung,
                       }};
 
-const Command kDiagram{"diagram",
-                       "FILE",
-                       {},
-                       false,
-                       true,
-                       {
-                           {"-o", "--output", "OUT.svg|OUT.png|OUT.pdf", Option::Required, true},
-                           {"--case", {}, "N", Option::Optional, false, caseValue, "--case: 1 から 6 の番号を指定してください\n",
-                            true},
-                           {"--quantity", {}, "M|Q|N", Option::Optional},
-                       }};
+const Command kDiagram{
+    "diagram",
+    "FILE",
+    {},
+    false,
+    true,
+    {
+        {"-o", "--output", "OUT.svg|OUT.png|OUT.pdf", Option::Required, true},
+        {"--case", {}, "N", Option::Optional, false, caseValue, "--case: 1 から 6 の番号を指定してください\n", true},
+        {"--quantity", {}, "M|Q|N", Option::Optional},
+    }};
 
 bool methodValue(const char* text) { return std::strcmp(text, "従来式") == 0 || std::strcmp(text, "λb式") == 0; }
 
@@ -81,29 +81,50 @@ bool memberLengthValue(const char* text) {
     return end != eq + 1 && *end == '\0' && v > 0 && v < 1e6;
 }
 
-const Command kDesign{"design",
-                      "FILE",
-                      {},
-                      false,
-                      true,
-                      {
-                          {"--json", {}, {}, Option::Optional},
-                          {"--select", {}, "SERIES_梁,SERIES_柱", Option::Optional, true, nullptr, nullptr, false, false,
-                           true},
-                          {"--girder", {}, "SECTION", Option::Optional, true},
-                          {"--column", {}, "SECTION", Option::Optional, true},
-                          {"--steel", {}, "GRADE", Option::Optional, true},
-                          {"--girder-steel", {}, "GRADE", Option::Optional, true},
-                          {"--column-steel", {}, "GRADE", Option::Optional, true},
-                          {"--lk", {}, "MEMBER=METRES", Option::Optional, false, memberLengthValue,
-                           "--lk: 部材=長さ (m) で指定してください (例: ab=4.5)\n", true, true},
-                          {"--lb", {}, "MEMBER=METRES", Option::Optional, false, memberLengthValue,
-                           "--lb: 部材=長さ (m) で指定してください (例: bc=2.5)\n", true, true},
-                          {"--method", {}, "従来式|λb式", Option::Optional, true, methodValue,
-                           "--method: 従来式 か λb式 を指定してください\n", true, true},
-                          {"--apply", {}, {}, Option::Optional},
-                          kYoung,
-                      }};
+const Command kDesign{
+    "design",
+    "FILE",
+    {},
+    false,
+    true,
+    {
+        {"--json", {}, {}, Option::Optional},
+        {"--select", {}, "SERIES_梁,SERIES_柱", Option::Optional, true, nullptr, nullptr, false, false, true},
+        {"--girder", {}, "SECTION", Option::Optional, true},
+        {"--column", {}, "SECTION", Option::Optional, true},
+        {"--steel", {}, "GRADE", Option::Optional, true},
+        {"--girder-steel", {}, "GRADE", Option::Optional, true},
+        {"--column-steel", {}, "GRADE", Option::Optional, true},
+        {"--lk",
+         {},
+         "MEMBER=METRES",
+         Option::Optional,
+         false,
+         memberLengthValue,
+         "--lk: 部材=長さ (m) で指定してください (例: ab=4.5)\n",
+         true,
+         true},
+        {"--lb",
+         {},
+         "MEMBER=METRES",
+         Option::Optional,
+         false,
+         memberLengthValue,
+         "--lb: 部材=長さ (m) で指定してください (例: bc=2.5)\n",
+         true,
+         true},
+        {"--method",
+         {},
+         "従来式|λb式",
+         Option::Optional,
+         true,
+         methodValue,
+         "--method: 従来式 か λb式 を指定してください\n",
+         true,
+         true},
+        {"--apply", {}, {}, Option::Optional},
+        kYoung,
+    }};
 
 const Command kWindow{{}, "[FILE]", {}, false, false, {}};
 

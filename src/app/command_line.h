@@ -23,28 +23,28 @@ struct Option {
     std::string_view alias;  // another spelling ("--output"), or empty
     std::string_view value;  // the value's name in the usage ("N"), empty for a flag
     enum Use {
-        Optional,     // "[--young N]"
-        Required,     // "-o OUT" (the command checks that it was given)
-        OrPrevious,   // with the option before it in one bracket, "[--json|--jsonl]"; not both
-        FormHead,     // written by the command's second form only ("--files-from LIST|-")
+        Optional,    // "[--young N]"
+        Required,    // "-o OUT" (the command checks that it was given)
+        OrPrevious,  // with the option before it in one bracket, "[--json|--jsonl]"; not both
+        FormHead,    // written by the command's second form only ("--files-from LIST|-")
     } use = Optional;
-    bool once = false;           // given twice: a usage error
-    ValueCheck check = nullptr;  // the value checked where it stands
-    const char* error = nullptr; // the error of a value that fails the check
-    bool errorWithUsage = false; // the usage follows the error text
-    bool errorWhenMissing = false; // a missing value gives the error too (else the usage)
+    bool once = false;              // given twice: a usage error
+    ValueCheck check = nullptr;     // the value checked where it stands
+    const char* error = nullptr;    // the error of a value that fails the check
+    bool errorWithUsage = false;    // the usage follows the error text
+    bool errorWhenMissing = false;  // a missing value gives the error too (else the usage)
     // The value may be left out: the next word is the value only when it
     // holds a comma ("--select 細幅,広幅"), or it is given as "--name=VALUE".
     bool optionalValue = false;
 };
 
 struct Command {
-    std::string_view name;                // "calc"; empty for the window
-    std::string_view operands;            // the first form's operands: "FILE", "FILE...", "[FILE]"
-    std::string_view secondForm;          // the operands of a second form, or empty
-    bool manyOperands = false;            // FILE... rather than one FILE
-    bool operandRequired = true;          // without an operand: a usage error
-    std::vector<Option> options;          // in the order of the usage
+    std::string_view name;        // "calc"; empty for the window
+    std::string_view operands;    // the first form's operands: "FILE", "FILE...", "[FILE]"
+    std::string_view secondForm;  // the operands of a second form, or empty
+    bool manyOperands = false;    // FILE... rather than one FILE
+    bool operandRequired = true;  // without an operand: a usage error
+    std::vector<Option> options;  // in the order of the usage
 };
 
 // The tables of the commands, by name ("calc", "check", "combos", "report",

@@ -6,12 +6,12 @@
 #pragma once
 
 namespace honegumi {
-int runCalcCommand(int argc, char** argv);   // honegumi calc FILE... [--json|--jsonl] [--young N]
-int runCheckCommand(int argc, char** argv);  // honegumi check FILE [--young N] [--json]
-int runCombosCommand(int argc, char** argv); // honegumi combos FILE [--tsv]
+int runCalcCommand(int argc, char** argv);    // honegumi calc FILE... [--json|--jsonl] [--young N]
+int runCheckCommand(int argc, char** argv);   // honegumi check FILE [--young N] [--json]
+int runCombosCommand(int argc, char** argv);  // honegumi combos FILE [--tsv]
 // honegumi diagram FILE -o OUT ...: SVG without Qt, PNG and PDF by withQt.
 int runDiagramCli(int argc, char** argv, int (*withQt)(int, char**));
-int runDesignCommand(int argc, char** argv); // honegumi design FILE [--json] [--select [G,C]] ...
+int runDesignCommand(int argc, char** argv);  // honegumi design FILE [--json] [--select [G,C]] ...
 
 enum class GuiCommand { Window = 1, Report = 2, Diagram = 3 };
 int runGuiCommand(GuiCommand command, int argc, char** argv);  // honegumi [FILE], report ..., diagram ...

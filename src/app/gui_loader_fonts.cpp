@@ -29,7 +29,8 @@ void* readConfiguration(void* init) {
 void keepOffThisProcessor(pthread_attr_t& attr) {
     const int here = sched_getcpu();
     cpu_set_t all;
-    if (here < 0 || sched_getaffinity(0, sizeof all, &all) != 0 || CPU_COUNT(&all) < 2 || !CPU_ISSET(here, &all)) return;
+    if (here < 0 || sched_getaffinity(0, sizeof all, &all) != 0 || CPU_COUNT(&all) < 2 || !CPU_ISSET(here, &all))
+        return;
     CPU_CLR(here, &all);
     pthread_attr_setaffinity_np(&attr, sizeof all, &all);
 }

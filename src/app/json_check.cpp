@@ -9,7 +9,9 @@ namespace honegumi {
 
 namespace {
 
-std::string name(const mech::FrameModel& m, int node) { return jsonString(std::string(1, m.nodes[static_cast<size_t>(node)].name)); }
+std::string name(const mech::FrameModel& m, int node) {
+    return jsonString(std::string(1, m.nodes[static_cast<size_t>(node)].name));
+}
 
 // A number of a case; one that does not fit a finite double is written as
 // null and marks the case, which then carries the reason in "error".
@@ -57,7 +59,8 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
         const mech::CaseSolution& s = check.solution.cases[c];
         bool lost = false;
         j += c ? ",\n" + in1 : "\n" + in1;
-        j += "{\"case\": " + std::to_string(cc.number) + ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
+        j += "{\"case\": " + std::to_string(cc.number) +
+             ", \"outsideFormulas\": " + (cc.outsideFormulas ? "true" : "false") +
              ", \"note\": " + (cc.note() ? jsonString(cc.note()) : std::string("null")) +
              ", \"ok\": " + (cc.ok ? "true" : "false") + ", \"scale\": " + num(cc.scale, lost) +
              ", \"formulaDifference\": " + num(cc.formulaDifference, lost) +
@@ -74,7 +77,8 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
             appendNum(j, sc.stiffness, lost);
             // A case by stiffness alone has no formula value and no panel.
             if (cc.byStiffness()) {
-                j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, \"flagged\": false}";
+                j += ", \"formula\": null, \"panel\": null, \"formulaDifference\": null, \"panelDifference\": null, "
+                     "\"flagged\": false}";
                 continue;
             }
             j += ", \"formula\": ";
@@ -111,7 +115,8 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         const mech::CaseDisplacements d = mech::displacementsOf(check.model, s);
         bool lost = false;
         j += c ? ",\n" + in1 : "\n" + in1;
-        j += "{\"case\": " + std::to_string(s.number) + ", \"young\": " + num(young, lost) + ",\n" + in2 + "\"nodes\": {";
+        j += "{\"case\": " + std::to_string(s.number) + ", \"young\": " + num(young, lost) + ",\n" + in2 +
+             "\"nodes\": {";
         for (size_t k = 0; k < s.nodes.size(); ++k) {
             if (k) j += ", ";
             j += name(check.model, static_cast<int>(k));
@@ -122,21 +127,22 @@ std::string jsonDisplacements(const mech::TabCheck& check, long double young, co
         for (size_t k = 0; k < d.drift.size(); ++k) {
             const mech::Drift& dr = d.drift[k];
             if (k) j += ", ";
-            j += jsonString(std::string(1, dr.node)) + ": {\"ux\": " + num(dr.ux, lost) + ", \"height\": " + num(dr.height, lost) +
-                 ", \"angle\": " + num(dr.angle, lost) + ", \"ratio\": " + jsonString(mech::driftText(dr.angle)) + "}";
+            j += jsonString(std::string(1, dr.node)) + ": {\"ux\": " + num(dr.ux, lost) +
+                 ", \"height\": " + num(dr.height, lost) + ", \"angle\": " + num(dr.angle, lost) +
+                 ", \"ratio\": " + jsonString(mech::driftText(dr.angle)) + "}";
         }
         j += "},\n" + in2 + "\"girder\": [";
         for (size_t k = 0; k < d.girder.size(); ++k) {
             const mech::GirderPoint& g = d.girder[k];
             if (k) j += ", ";
-            j += "{\"at\": " + jsonString(g.midSpan ? "mid-span" : "load") + ", \"x\": " + num(g.x, lost) + ", \"uy\": " + num(g.uy, lost) + "}";
+            j += "{\"at\": " + jsonString(g.midSpan ? "mid-span" : "load") + ", \"x\": " + num(g.x, lost) +
+                 ", \"uy\": " + num(g.uy, lost) + "}";
         }
         j += "],\n" + in2 + "\"members\": [";
         for (size_t k = 0; k < d.members.size(); ++k) {
             const mech::MemberDeflection& m = d.members[k];
             if (k) j += ", ";
-            j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) +
-                 ", \"largest\": ";
+            j += "{\"member\": " + jsonString(std::string(1, m.from) + "-" + m.to) + ", \"largest\": ";
             appendTriple(j, m.peak.x, m.peak.y, m.peak.value, lost);
             j += '}';
         }

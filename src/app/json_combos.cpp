@@ -64,8 +64,9 @@ std::string jsonCombinations(const mech::CombinationTable& t, const mech::Combin
             j += "null";
             continue;
         }
-        j += "{\"max\": " + jsonNumber(e.max.value) + ", \"maxBy\": " +
-             jsonString(t.columns[static_cast<size_t>(e.maxBy)].name) + ", \"min\": " + jsonNumber(e.min.value) +
+        j += "{\"max\": " + jsonNumber(e.max.value) +
+             ", \"maxBy\": " + jsonString(t.columns[static_cast<size_t>(e.maxBy)].name) +
+             ", \"min\": " + jsonNumber(e.min.value) +
              ", \"minBy\": " + jsonString(t.columns[static_cast<size_t>(e.minBy)].name) + "}";
     }
     j += t.envelope.empty() ? "]" : "\n    ]";

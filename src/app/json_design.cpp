@@ -11,8 +11,8 @@ std::string boolean(bool b) { return b ? "true" : "false"; }
 
 std::string properties(const mech::SectionProperties& p) {
     const std::pair<const char*, double> fields[] = {
-        {"A", p.A},   {"w", p.w},   {"Ix", p.Ix}, {"Iy", p.Iy}, {"ix", p.ix}, {"iy", p.iy}, {"Zx", p.Zx},
-        {"Zy", p.Zy}, {"i", p.i},   {"Af", p.Af}, {"Aw", p.Aw}, {"J", p.J},   {"Iw", p.Iw},
+        {"A", p.A},   {"w", p.w}, {"Ix", p.Ix}, {"Iy", p.Iy}, {"ix", p.ix}, {"iy", p.iy}, {"Zx", p.Zx},
+        {"Zy", p.Zy}, {"i", p.i}, {"Af", p.Af}, {"Aw", p.Aw}, {"J", p.J},   {"Iw", p.Iw},
     };
     std::string j = "{";
     for (const auto& [name, value] : fields) {
@@ -24,7 +24,8 @@ std::string properties(const mech::SectionProperties& p) {
 
 }  // namespace
 
-std::string jsonDesign(const mech::MemberDesign& d, mech::FbMethod method, bool provisional, const std::string& indent) {
+std::string jsonDesign(const mech::MemberDesign& d, mech::FbMethod method, bool provisional,
+                       const std::string& indent) {
     const std::string in1 = indent + "  ", in2 = in1 + "  ", in3 = in2 + "  ";
     std::string j = "{\n";
     j += in1 + "\"method\": " + jsonString(std::string(mech::fbMethodName(method))) + ",\n";
@@ -35,9 +36,10 @@ std::string jsonDesign(const mech::MemberDesign& d, mech::FbMethod method, bool 
     for (size_t m = 0; m < d.members.size(); ++m) {
         const mech::MemberCheck& mc = d.members[m];
         j += m ? ",\n" : "\n";
-        j += in2 + "{\"member\": " + jsonString(mc.member.name) + ", \"group\": " +
-             jsonString(std::string(mech::groupName(mc.member.group))) + ", \"section\": " + jsonString(mc.section.name) +
-             ", \"material\": " + jsonString(mc.material) + ", \"F\": " + jsonNumber(mc.F) + ",\n";
+        j += in2 + "{\"member\": " + jsonString(mc.member.name) +
+             ", \"group\": " + jsonString(std::string(mech::groupName(mc.member.group))) +
+             ", \"section\": " + jsonString(mc.section.name) + ", \"material\": " + jsonString(mc.material) +
+             ", \"F\": " + jsonNumber(mc.F) + ",\n";
         j += in3 + "\"properties\": " + properties(mc.section.props) + ",\n";
         j += in3 + "\"length\": " + num(mc.member.length) + ", \"lk\": " + num(mc.lk) + ", \"lb\": " + num(mc.lb) +
              ", \"lambda\": " + num(mc.lambda) + ", \"Lambda\": " + num(mc.Lambda) + ",\n";
@@ -45,11 +47,12 @@ std::string jsonDesign(const mech::MemberDesign& d, mech::FbMethod method, bool 
         for (size_t r = 0; r < mc.results.size(); ++r) {
             const mech::MemberResult& x = mc.results[r];
             j += r ? ",\n" : "\n";
-            j += in3 + "  {\"combination\": " + jsonString(x.combination) + ", \"term\": " +
-                 jsonString(std::string(mech::termName(x.term))) + ", \"fc\": " + num(x.fc) + ", \"ft\": " + num(x.ft) +
-                 ", \"fs\": " + num(x.fs) + ", \"ratio\": " + num(x.ratio) + ", \"check\": " + jsonString(x.check) +
-                 ", \"at\": [" + num(x.x) + ", " + num(x.y) + "], \"N\": " + num(x.N) + ", \"M\": " + num(x.M) +
-                 ", \"Q\": " + num(x.Q) + ", \"fb\": " + num(x.fb) + ", \"C\": " + num(x.C) + "}";
+            j += in3 + "  {\"combination\": " + jsonString(x.combination) +
+                 ", \"term\": " + jsonString(std::string(mech::termName(x.term))) + ", \"fc\": " + num(x.fc) +
+                 ", \"ft\": " + num(x.ft) + ", \"fs\": " + num(x.fs) + ", \"ratio\": " + num(x.ratio) +
+                 ", \"check\": " + jsonString(x.check) + ", \"at\": [" + num(x.x) + ", " + num(x.y) +
+                 "], \"N\": " + num(x.N) + ", \"M\": " + num(x.M) + ", \"Q\": " + num(x.Q) + ", \"fb\": " + num(x.fb) +
+                 ", \"C\": " + num(x.C) + "}";
         }
         j += mc.results.empty() ? "]}" : "\n" + in3 + "]}";
     }
@@ -67,16 +70,17 @@ std::string jsonDesign(const mech::MemberDesign& d, mech::FbMethod method, bool 
     for (size_t k = 0; k < d.drift.size(); ++k) {
         const mech::DriftCheck& c = d.drift[k];
         j += k ? ",\n" : "\n";
-        j += in2 + "{\"combination\": " + jsonString(c.combination) + ", \"node\": " + jsonString(std::string(1, c.node)) +
-             ", \"delta\": " + num(c.delta) + ", \"height\": " + num(c.height) + ", \"ratio\": " + num(c.ratio) +
-             ", \"limit\": " + num(c.limit) + ", \"ok\": " + boolean(c.ok) + "}";
+        j += in2 + "{\"combination\": " + jsonString(c.combination) +
+             ", \"node\": " + jsonString(std::string(1, c.node)) + ", \"delta\": " + num(c.delta) +
+             ", \"height\": " + num(c.height) + ", \"ratio\": " + num(c.ratio) + ", \"limit\": " + num(c.limit) +
+             ", \"ok\": " + boolean(c.ok) + "}";
     }
     j += d.drift.empty() ? "],\n" : "\n" + in1 + "],\n";
     j += in1 + "\"widthThickness\": [";
     bool first = true;
     for (const mech::MemberCheck& mc : d.members) {
         const std::pair<const char*, const mech::PlateRatio*> parts[] = {{"flange", &mc.widthThickness.flange},
-                                                                          {"web", &mc.widthThickness.web}};
+                                                                         {"web", &mc.widthThickness.web}};
         for (const auto& [part, p] : parts) {
             if (!p->present) continue;
             j += first ? "\n" : ",\n";

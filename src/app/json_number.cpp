@@ -34,7 +34,8 @@ constexpr uint64_t kPow10[21] = {
 };
 
 // 10^k as doubles, k = 0..16 (exact).
-constexpr double kPow10d[17] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+constexpr double kPow10d[17] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 
 // "00", "01", ..., "99".
 constexpr char kDigitPairs[201] =

@@ -13,9 +13,7 @@
 namespace {
 // Answered by the executable alone, which has no Qt: they work without a
 // display and without the GUI library.
-void printVersion() {
-    std::printf("骨組早見ＱＸ　ver%s (honegumi %s)\n", HONEGUMI_VERSION_SHORT, HONEGUMI_VERSION);
-}
+void printVersion() { std::printf("骨組早見ＱＸ　ver%s (honegumi %s)\n", HONEGUMI_VERSION_SHORT, HONEGUMI_VERSION); }
 
 void printHelp(FILE* to) {
     std::fputs(
@@ -114,9 +112,8 @@ int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
         return honegumi::runGuiCommand(honegumi::GuiCommand::Report, argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "diagram") == 0)
-        return honegumi::runDiagramCli(argc, argv, [](int c, char** v) {
-            return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, c, v);
-        });
+        return honegumi::runDiagramCli(
+            argc, argv, [](int c, char** v) { return honegumi::runGuiCommand(honegumi::GuiCommand::Diagram, c, v); });
     if (argc >= 2 && std::strcmp(argv[1], "combos") == 0) return honegumi::runCombosCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "design") == 0) return honegumi::runDesignCommand(argc, argv);
     if (!windowArguments(argc, argv)) {

@@ -109,8 +109,10 @@ void redirectConsole(int fd, DWORD which) {
     if (!s.thread || _dup2(pipeFd, fd) != 0) {
         _close(pipeFd);
         _close(s.consoleFd);
-        if (s.thread) WaitForSingleObject(s.thread, INFINITE);
-        else CloseHandle(reader);
+        if (s.thread)
+            WaitForSingleObject(s.thread, INFINITE);
+        else
+            CloseHandle(reader);
         s = ConsoleStream{};
         return;
     }

@@ -69,8 +69,7 @@ void calcArch(Calc& c) {
         c.f(HA3, HQ_F(((v[L] * v[L] + v[A3] * v[B3]) * (2 * v[F]) + v[L] * v[L] * (3 * v[H])) *
                       (5 * v[P3] * v[A3] * v[B3] / (v[L] * v[L] * (2 * v[L]))) / v[BETA]));
         c.f(MB3, HQ_F(-v[HA3] * v[H]));
-        c.f(MP3, HQ_F(v[P3] * v[A3] * v[B3] / v[L] -
-                      (4 * v[A3] * v[B3] * v[F] / (v[L] * v[L]) + v[H]) * v[HA3]));
+        c.f(MP3, HQ_F(v[P3] * v[A3] * v[B3] / v[L] - (4 * v[A3] * v[B3] * v[F] / (v[L] * v[L]) + v[H]) * v[HA3]));
         c.f(ME3, HQ_F(v[P3] * v[A3] / 2 - (v[H] + v[F]) * v[HA3]));
         c.roundRun(VA3, MP3);
         c.show("Panel97", VA3);
@@ -98,8 +97,7 @@ void calcArch(Calc& c) {
         c.load(W5R, "Edit26");
         c.f(VA5, HQ_F(-(v[H] * v[H]) / (2 * v[L]) * (v[W5] + v[W5R])));
         // C, the share of the unequal loads, is evaluated inside each formula.
-#define HQ_ARCH_C \
-    (v[H] * v[H] * (((5 * v[K] + 6) * v[H] + 4 * v[F]) / (8 * v[BETA]) * 5) * (v[W5] - v[W5R]))
+#define HQ_ARCH_C (v[H] * v[H] * (((5 * v[K] + 6) * v[H] + 4 * v[F]) / (8 * v[BETA]) * 5) * (v[W5] - v[W5R]))
         c.f(HA5, HQ_F(HQ_ARCH_C + (-v[W5]) * v[H]));
         c.f(HD5, HQ_F(-(HQ_ARCH_C) + (-v[W5R]) * v[H]));
 #undef HQ_ARCH_C

@@ -36,7 +36,9 @@ inline const std::string& FieldIndex::text(const std::map<std::string, std::stri
     return it == fields.end() ? kEmpty : it->second;
 }
 
-const std::string& Calc::fieldText(const char* field, int number) const { return fields_.text(in_.fields, field, number); }
+const std::string& Calc::fieldText(const char* field, int number) const {
+    return fields_.text(in_.fields, field, number);
+}
 
 void Calc::parseField(int slot, const char* field, int number) {
     if (layout_) return;
@@ -71,8 +73,8 @@ inline void RunQueue::evaluate(double* slots) {
     // faults, the flags are clear afterwards.
     flagsClear_ = false;
     for (int i = 0; i < n; ++i)
-        if (const char* err = fpErrorText(evalChecked(slots, queue_[static_cast<size_t>(i)].slot,
-                                                      queue_[static_cast<size_t>(i)].formula)))
+        if (const char* err = fpErrorText(
+                evalChecked(slots, queue_[static_cast<size_t>(i)].slot, queue_[static_cast<size_t>(i)].formula)))
             throw CommandError(err);
     flagsClear_ = true;
 }
@@ -134,10 +136,14 @@ inline std::string shortText(const char* text, size_t length) {
 // copied with a constant size.
 std::string panelName(const char* panel, size_t length) {
     switch (length) {
-        case 6: return std::string(panel, 6);
-        case 7: return std::string(panel, 7);
-        case 8: return std::string(panel, 8);
-        default: return std::string(panel, length);
+    case 6:
+        return std::string(panel, 6);
+    case 7:
+        return std::string(panel, 7);
+    case 8:
+        return std::string(panel, 8);
+    default:
+        return std::string(panel, length);
     }
 }
 
@@ -219,11 +225,21 @@ void Calc::showPlain(const char* panel, size_t length, int slot) {
 namespace {
 void dispatch(FrameKind kind, Calc& c) {
     switch (kind) {
-        case FrameKind::Portal: calcPortal(c); break;
-        case FrameKind::Gable: calcGable(c); break;
-        case FrameKind::Arch: calcArch(c); break;
-        case FrameKind::IrregularPortal: calcIrregularPortal(c); break;
-        case FrameKind::LeanTo: calcLeanTo(c); break;
+    case FrameKind::Portal:
+        calcPortal(c);
+        break;
+    case FrameKind::Gable:
+        calcGable(c);
+        break;
+    case FrameKind::Arch:
+        calcArch(c);
+        break;
+    case FrameKind::IrregularPortal:
+        calcIrregularPortal(c);
+        break;
+    case FrameKind::LeanTo:
+        calcLeanTo(c);
+        break;
     }
 }
 }  // namespace
@@ -285,15 +301,35 @@ const KindInfo& kindInfo(FrameKind kind) {
     // file writes in the order of their numbers (casesInBoxOrder() in the
     // file layer), so the names stay as they are.
     static const KindInfo table[kFrameKindCount] = {
-        {FrameKind::Portal, "mrm", "門　形", "RadioGroup1", "RadioGroup2",
+        {FrameKind::Portal,
+         "mrm",
+         "門　形",
+         "RadioGroup1",
+         "RadioGroup2",
          {"CheckBox1", "CheckBox2", "CheckBox4", "CheckBox3", "CheckBox5", "CheckBox6"}},
-        {FrameKind::Gable, "yrm", "山　形", "RadioGroup5", "RadioGroup3",
+        {FrameKind::Gable,
+         "yrm",
+         "山　形",
+         "RadioGroup5",
+         "RadioGroup3",
          {"CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"}},
-        {FrameKind::Arch, "arm", "アーチ形", nullptr, "RadioGroup4",
+        {FrameKind::Arch,
+         "arm",
+         "アーチ形",
+         nullptr,
+         "RadioGroup4",
          {"CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17", "CheckBox18"}},
-        {FrameKind::IrregularPortal, "irm", "異形門形", nullptr, "RadioGroup6",
+        {FrameKind::IrregularPortal,
+         "irm",
+         "異形門形",
+         nullptr,
+         "RadioGroup6",
          {"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "CheckBox23", "CheckBox24"}},
-        {FrameKind::LeanTo, "grm", "下屋式", "RadioGroup7", "RadioGroup8",
+        {FrameKind::LeanTo,
+         "grm",
+         "下屋式",
+         "RadioGroup7",
+         "RadioGroup8",
          {"CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28", "CheckBox29", "CheckBox30"}},
     };
     return table[static_cast<int>(kind)];

@@ -32,8 +32,7 @@ namespace honegumi {
 
 class Calc {
 public:
-    Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output)
-        : sheet_(sheet), in_(input), out_(output) {}
+    Calc(FrameSheet& sheet, const CalcInput& input, CalcOutput& output) : sheet_(sheet), in_(input), out_(output) {}
 
     // In layout mode every step does nothing but show(), which records the
     // panel and its slot: the formula units thereby describe their panels.
@@ -51,7 +50,7 @@ public:
     // True when none of the fields is empty.
     bool required(std::initializer_list<const char*> fields) const {
         if (layout_) return true;
-        // Unrolled, so that each literal name is looked up by its number.
+            // Unrolled, so that each literal name is looked up by its number.
 #pragma GCC unroll 8
         for (const char* f : fields)
             if (text(f).empty()) return false;
@@ -85,7 +84,8 @@ public:
     void roundRes(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
-        sheet_[slot] = queueing_ ? rounding::resultFast(sheet_[slot], 0.5L, true) : rounding::result(sheet_[slot], 0.5L);
+        sheet_[slot] =
+            queueing_ ? rounding::resultFast(sheet_[slot], 0.5L, true) : rounding::result(sheet_[slot], 0.5L);
     }
     void roundGeo(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;

@@ -25,12 +25,8 @@ long double fixedX3(Slots v) {
 long double fixedY3(Slots v) { return v[B3] * (v[B3] - v[A3]) / (3 * v[K] + 1); }
 
 // Fixed case 4: Z, U and T.
-long double fixedZ4(Slots v) {
-    return (v[K] * v[H] * (8 * v[H] + 15 * v[F]) + v[F] * (6 * v[H] - v[F])) / v[AN];
-}
-long double fixedU4(Slots v) {
-    return (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN];
-}
+long double fixedZ4(Slots v) { return (v[K] * v[H] * (8 * v[H] + 15 * v[F]) + v[F] * (6 * v[H] - v[F])) / v[AN]; }
+long double fixedU4(Slots v) { return (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN]; }
 long double fixedT4(Slots v) { return 3 / ((3 * v[K] + 1) * 2); }
 
 // Fixed case 5: Q and R.
@@ -46,9 +42,7 @@ long double pinC5(Slots v) {
 }
 
 // Fixed case 6: G and J.
-long double fixedG6(Slots v) {
-    return v[F] * (v[K] * v[H] + v[F] + 2 * v[F] * v[K]) / v[AN];
-}
+long double fixedG6(Slots v) { return v[F] * (v[K] * v[H] + v[F] + 2 * v[F] * v[K]) / v[AN]; }
 long double fixedJ6(Slots v) { return (3 * v[K] + 2) / (6 * v[K] + 2); }
 
 // Stops the command when a position lies outside the left half of the span,
@@ -317,8 +311,8 @@ void calcGable(Calc& c) {
     c.show("Panel115", K);
     if (c.fixedBases()) {
         // N
-        c.f(AN, HQ_F((v[F] * v[F] + v[H] * v[H] + v[H] * v[F]) * 4 * v[K] +
-                     (v[K] * v[H] + v[F]) * (v[K] * v[H] + v[F])));
+        c.f(AN,
+            HQ_F((v[F] * v[F] + v[H] * v[H] + v[H] * v[F]) * 4 * v[K] + (v[K] * v[H] + v[F]) * (v[K] * v[H] + v[F])));
     } else {
         // α
         c.f(AN, HQ_F((v[H] * v[H]) * (v[K] + 3) + (3 * v[H] + v[F]) * v[F]));

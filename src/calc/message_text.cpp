@@ -12,9 +12,12 @@ std::size_t utf8Length(const unsigned char* p, std::size_t i, std::size_t n) {
     const unsigned char c = p[i];
     if (c < 0x80) return 1;
     std::size_t len = 0;
-    if (c >= 0xc2 && c <= 0xdf) len = 2;
-    else if (c >= 0xe0 && c <= 0xef) len = 3;
-    else if (c >= 0xf0 && c <= 0xf4) len = 4;
+    if (c >= 0xc2 && c <= 0xdf)
+        len = 2;
+    else if (c >= 0xe0 && c <= 0xef)
+        len = 3;
+    else if (c >= 0xf0 && c <= 0xf4)
+        len = 4;
     if (len == 0 || i + len > n) return 0;
     for (std::size_t j = 1; j < len; ++j)
         if ((p[i + j] & 0xc0) != 0x80) return 0;

@@ -124,10 +124,16 @@ Scan scanNumber(const std::string& text, long double& out) {
         if (fraction) --scale;
     };
     size_t digits = 0;
-    while (i < n && isDigit(s[i])) { digit(s[i++], false); ++digits; }
+    while (i < n && isDigit(s[i])) {
+        digit(s[i++], false);
+        ++digits;
+    }
     if (i < n && s[i] == '.') {
         ++i;
-        while (i < n && isDigit(s[i])) { digit(s[i++], true); ++digits; }
+        while (i < n && isDigit(s[i])) {
+            digit(s[i++], true);
+            ++digits;
+        }
     }
     if (digits == 0) return Scan::Rejected;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {

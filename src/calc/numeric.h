@@ -16,15 +16,15 @@ public:
 };
 
 namespace texts {
-extern const char* const kDivByZero;    // "0 による浮動小数点数除算."
-extern const char* const kInvalidOp;    // "不正な浮動小数点数演算命令."
-extern const char* const kOverflow;     // "浮動小数点数のオーバーフロー."
+extern const char* const kDivByZero;  // "0 による浮動小数点数除算."
+extern const char* const kInvalidOp;  // "不正な浮動小数点数演算命令."
+extern const char* const kOverflow;   // "浮動小数点数のオーバーフロー."
 // The two conversion texts show the text as shownText does (message_text.h):
 // control characters visible, at most 80 characters of it.
-std::string notAFloat(const std::string& text);    // "'%s' は浮動小数点数ではありません."
-std::string notAnInteger(const std::string& text); // "''%s'' は整数ではありません."
-extern const char* const kAccessDenied;  // "ファイルへのアクセスが拒否されました."
-std::string ioError(int code);           // "I/O エラー (%d)."
+std::string notAFloat(const std::string& text);     // "'%s' は浮動小数点数ではありません."
+std::string notAnInteger(const std::string& text);  // "''%s'' は整数ではありません."
+extern const char* const kAccessDenied;             // "ファイルへのアクセスが拒否されました."
+std::string ioError(int code);                      // "I/O エラー (%d)."
 }  // namespace texts
 
 // Parses the accepted number form (blanks, sign, digits with one ".", an

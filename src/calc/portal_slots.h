@@ -15,12 +15,12 @@ enum Slot : int {
     IC = 3,  // Ic, columns (Edit4)
     K = 4,   // k = Ig·h/(Ic·l), rounded (Panel2)
     // case 1 "等分布荷重", uniform load on the girder
-    W1 = 5,     // w (Edit5)
-    VA1 = 6,    // Va = Vd (Panel4)
-    HA1 = 7,    // Ha = −Hd (Panel5)
-    MA1 = 8,    // fixed: Ma = Md (Panel8); pin: 0
-    MB1 = 9,    // Mb = Mc (Panel6)
-    MMAX1 = 10, // Mmax at mid-span (Panel7)
+    W1 = 5,      // w (Edit5)
+    VA1 = 6,     // Va = Vd (Panel4)
+    HA1 = 7,     // Ha = −Hd (Panel5)
+    MA1 = 8,     // fixed: Ma = Md (Panel8); pin: 0
+    MB1 = 9,     // Mb = Mc (Panel6)
+    MMAX1 = 10,  // Mmax at mid-span (Panel7)
     // case 2 "中央集中荷重", point load at mid-span
     P2 = 11,   // P (Edit6)
     VA2 = 12,  // Va = Vd (Panel9)

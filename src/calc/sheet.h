@@ -27,10 +27,10 @@ struct FrameSheet {
 // Control names of one frame kind that more than one layer needs.
 struct KindInfo {
     FrameKind kind;
-    const char* extension;      // without the dot, e.g. "mrm"
-    const char* caption;        // the tab's caption, e.g. "門　形"; the report's combination page names it too
-    const char* settingGroup;   // "柱脚" or "形状" radio group, nullptr when none
-    const char* tickAllGroup;   // the "チェック" radio group
+    const char* extension;     // without the dot, e.g. "mrm"
+    const char* caption;       // the tab's caption, e.g. "門　形"; the report's combination page names it too
+    const char* settingGroup;  // "柱脚" or "形状" radio group, nullptr when none
+    const char* tickAllGroup;  // the "チェック" radio group
     std::array<const char*, 6> caseCheckBoxes;  // check box of load case 1..6 (names are not always in case order)
 };
 

@@ -93,8 +93,14 @@ inline size_t writeShort(bool negative, uint64_t n, char* d) {
     const unsigned frac = static_cast<unsigned>(n - uint64_t{whole} * 1000);
     char* p = d;
     if (negative) *p++ = '-';
-    p += whole < 10 ? 1 : whole < 100 ? 2 : whole < 1000 ? 3 : whole < 10000 ? 4 : whole < 100000 ? 5 :
-         whole < 1000000 ? 6 : whole < 10000000 ? 7 : 8;
+    p += whole < 10         ? 1
+         : whole < 100      ? 2
+         : whole < 1000     ? 3
+         : whole < 10000    ? 4
+         : whole < 100000   ? 5
+         : whole < 1000000  ? 6
+         : whole < 10000000 ? 7
+                            : 8;
     writeDigitsBefore(whole, p);
     std::memcpy(p, kFractions[frac].data(), 4);
     return static_cast<size_t>(p - d) + kFractionLengths[frac];

@@ -21,7 +21,11 @@ bool validUtf8(const std::string& s) {
     const size_t n = s.size();
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
-        size_t len = c < 0x80 ? 1 : c >= 0xc2 && c < 0xe0 ? 2 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        size_t len = c < 0x80                 ? 1
+                     : c >= 0xc2 && c < 0xe0  ? 2
+                     : c >= 0xe0 && c < 0xf0  ? 3
+                     : c >= 0xf0 && c <= 0xf4 ? 4
+                                              : 0;
         if (len == 0 || i + len > n) return false;
         for (size_t j = 1; j < len; ++j)
             if ((p[i + j] & 0xc0) != 0x80) return false;
@@ -72,7 +76,8 @@ std::string writeCombinationText(const mech::CombinationList& list, const std::s
     const int version = terms ? kComboVersion : 1;
     std::string t = std::string(kComboHeader) + " " + std::to_string(version) + "\n";
     if (!projectDigest.empty()) t += kProjectDigestTag + projectDigest + "\n";
-    t += terms ? "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数<TAB>期間\n"
+    t += terms ? "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 "
+                 "の係数<TAB>期間\n"
                : "# 骨組早見ＱＸ 荷重組合せ: 名称<TAB>荷重1<TAB>荷重2<TAB>荷重3<TAB>荷重4<TAB>荷重5<TAB>荷重6 の係数\n";
     for (const mech::Combination& c : list) {
         t += c.name;
@@ -119,7 +124,8 @@ CombinationText readCombinationFileText(const std::string& whole) {
             continue;
         }
         if (line.empty() || line[0] == '#') {
-            if (line.rfind(kProjectDigestTag, 0) == 0) read.projectDigest = line.substr(std::string(kProjectDigestTag).size());
+            if (line.rfind(kProjectDigestTag, 0) == 0)
+                read.projectDigest = line.substr(std::string(kProjectDigestTag).size());
             continue;
         }
         std::vector<std::string> fields;
@@ -161,7 +167,8 @@ CombinationText readCombinationFileText(const std::string& whole) {
 std::string notSavedTogether(const std::string& comboPath) {
     return "荷重組合せのファイル '" + texts::shownText(comboPath, texts::kQuotedNameLimit) +
            "' は、このプロジェクトファイルと一緒に保存されたものではありません (保存が途中で止まったか、"
-           "どちらかだけが書き換えられています).\nファイルの荷重組合せをそのまま表示します. 確かめてから保存してください.";
+           "どちらかだけが書き換えられています).\nファイルの荷重組合せをそのまま表示します. "
+           "確かめてから保存してください.";
 }
 
 ComboLoad loadCombinationFile(const std::string& projectPath, FrameKind kind, int setting) {

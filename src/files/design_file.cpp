@@ -24,10 +24,10 @@ struct UserField {
     double mech::SectionProperties::*field;
 };
 constexpr UserField kUserFields[] = {
-    {"A", &mech::SectionProperties::A},   {"Ix", &mech::SectionProperties::Ix}, {"Iy", &mech::SectionProperties::Iy},
-    {"ix", &mech::SectionProperties::ix}, {"iy", &mech::SectionProperties::iy}, {"Zx", &mech::SectionProperties::Zx},
+    {"A", &mech::SectionProperties::A},   {"Ix", &mech::SectionProperties::Ix},   {"Iy", &mech::SectionProperties::Iy},
+    {"ix", &mech::SectionProperties::ix}, {"iy", &mech::SectionProperties::iy},   {"Zx", &mech::SectionProperties::Zx},
     {"Zy", &mech::SectionProperties::Zy}, {"Zpx", &mech::SectionProperties::Zpx}, {"Af", &mech::SectionProperties::Af},
-    {"Aw", &mech::SectionProperties::Aw}, {"i", &mech::SectionProperties::i},   {"J", &mech::SectionProperties::J},
+    {"Aw", &mech::SectionProperties::Aw}, {"i", &mech::SectionProperties::i},     {"J", &mech::SectionProperties::J},
     {"Iw", &mech::SectionProperties::Iw},
 };
 
@@ -96,8 +96,7 @@ void readGroup(const std::vector<std::string>& f, int line, mech::Series& series
                 known = true;
                 thickness = v >= 0 ? v : 0;
             }
-            if (!known || v < 0)
-                lineError(line, "断面の値 " + shownText(f[k]) + " が読めません.");
+            if (!known || v < 0) lineError(line, "断面の値 " + shownText(f[k]) + " が読めません.");
         }
         const std::optional<mech::Section> sec = mech::userSection(p, thickness);
         if (!sec) lineError(line, "任意断面には A, Ix, Zx が要ります.");
@@ -132,10 +131,11 @@ bool sameLengths(const std::vector<mech::MemberLength>& a, const std::vector<mec
 
 bool DesignFile::operator==(const DesignFile& o) const {
     const mech::DesignSettings &a = settings, &b = o.settings;
-    return girderSeries == o.girderSeries && columnSeries == o.columnSeries && sameSection(a.girder.section, b.girder.section) &&
-           sameSection(a.column.section, b.column.section) && a.girder.material == b.girder.material &&
-           a.column.material == b.column.material && sameLengths(a.lk, b.lk) && sameLengths(a.lb, b.lb) &&
-           a.method == b.method && a.deflectionLimit == b.deflectionLimit && a.driftLimit == b.driftLimit;
+    return girderSeries == o.girderSeries && columnSeries == o.columnSeries &&
+           sameSection(a.girder.section, b.girder.section) && sameSection(a.column.section, b.column.section) &&
+           a.girder.material == b.girder.material && a.column.material == b.column.material &&
+           sameLengths(a.lk, b.lk) && sameLengths(a.lb, b.lb) && a.method == b.method &&
+           a.deflectionLimit == b.deflectionLimit && a.driftLimit == b.driftLimit;
 }
 
 DesignFile defaultDesign() {

@@ -9,8 +9,7 @@ namespace honegumi::files {
 
 std::vector<mech::Term> combinationTerms(const mech::CombinationList& list, const std::vector<mech::Term>& given) {
     std::vector<mech::Term> terms;
-    for (size_t i = 0; i < list.size(); ++i)
-        terms.push_back(i < given.size() ? given[i] : mech::termOf(list[i]));
+    for (size_t i = 0; i < list.size(); ++i) terms.push_back(i < given.size() ? given[i] : mech::termOf(list[i]));
     return terms;
 }
 

@@ -16,7 +16,8 @@ public:
     // `detail`, when given, says more than the error number can (why a link
     // is not followed); it follows the window's text and the reason.
     FileError(int code, const std::string& windowText, std::string detail = {})
-        : CommandError(detail.empty() ? windowText : windowText + " (" + detail + ")"), code_(code),
+        : CommandError(detail.empty() ? windowText : windowText + " (" + detail + ")"),
+          code_(code),
           detail_(std::move(detail)) {}
     // A refusal without an error number of the system (code 0): the
     // window's text and the commands' reason.

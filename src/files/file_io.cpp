@@ -57,15 +57,22 @@ std::wstring wide(const std::string& s) {
 // The POSIX number of a system code, for the commands' reasons.
 int posixCode(DWORD code) {
     switch (code) {
-        case ERROR_FILE_NOT_FOUND: return ENOENT;
-        case ERROR_PATH_NOT_FOUND: return ENOTDIR;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_WRITE_PROTECT: return EACCES;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
-        case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
-        case ERROR_FILE_TOO_LARGE: return EFBIG;
-        default: return static_cast<int>(code);
+    case ERROR_FILE_NOT_FOUND:
+        return ENOENT;
+    case ERROR_PATH_NOT_FOUND:
+        return ENOTDIR;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_FILE_TOO_LARGE:
+        return EFBIG;
+    default:
+        return static_cast<int>(code);
     }
 }
 

@@ -243,11 +243,16 @@ std::pair<const Row*, size_t> rowsOf(const Row (&rows)[N]) {
 
 std::pair<const Row*, size_t> rowsOf(FrameKind kind) {
     switch (kind) {
-        case FrameKind::Portal: return rowsOf(kPortal);
-        case FrameKind::Gable: return rowsOf(kGable);
-        case FrameKind::Arch: return rowsOf(kArch);
-        case FrameKind::IrregularPortal: return rowsOf(kIrregular);
-        case FrameKind::LeanTo: return rowsOf(kLeanTo);
+    case FrameKind::Portal:
+        return rowsOf(kPortal);
+    case FrameKind::Gable:
+        return rowsOf(kGable);
+    case FrameKind::Arch:
+        return rowsOf(kArch);
+    case FrameKind::IrregularPortal:
+        return rowsOf(kIrregular);
+    case FrameKind::LeanTo:
+        return rowsOf(kLeanTo);
     }
     return {nullptr, 0};
 }
@@ -256,11 +261,14 @@ std::pair<const Row*, size_t> rowsOf(FrameKind kind) {
 // lean-to (any item but 0), as the calculations choose their formulas.
 bool secondSetting(FrameKind kind, int setting) {
     switch (kind) {
-        case FrameKind::Portal:
-        case FrameKind::Gable: return setting == 1;
-        case FrameKind::LeanTo: return setting != 0;
-        case FrameKind::Arch:
-        case FrameKind::IrregularPortal: break;
+    case FrameKind::Portal:
+    case FrameKind::Gable:
+        return setting == 1;
+    case FrameKind::LeanTo:
+        return setting != 0;
+    case FrameKind::Arch:
+    case FrameKind::IrregularPortal:
+        break;
     }
     return false;
 }
@@ -333,7 +341,8 @@ const PanelLabel* findPanelLabel(FrameKind kind, int setting, const std::string&
                     if (n < 0) std::abort();  // every table names its panels "PanelN"
                     if (static_cast<size_t>(n) >= t.byNumber.size()) t.byNumber.resize(static_cast<size_t>(n) + 1, -1);
                     // The first label of a panel wins, as a search from the front finds it.
-                    if (t.byNumber[static_cast<size_t>(n)] < 0) t.byNumber[static_cast<size_t>(n)] = static_cast<int>(i);
+                    if (t.byNumber[static_cast<size_t>(n)] < 0)
+                        t.byNumber[static_cast<size_t>(n)] = static_cast<int>(i);
                 }
             }
         return all;

@@ -42,7 +42,9 @@ std::string baseName(const std::string& path) {
 std::array<int, 6> makeBoxOrder(FrameKind kind) {
     const KindInfo& info = kindInfo(kind);
     std::array<int, 6> cases{0, 1, 2, 3, 4, 5};
-    auto number = [&](int c) { return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8); };  // after "CheckBox"
+    auto number = [&](int c) {
+        return std::atoi(info.caseCheckBoxes[static_cast<size_t>(c)] + 8);
+    };  // after "CheckBox"
     std::sort(cases.begin(), cases.end(), [&](int a, int b) { return number(a) < number(b); });
     return cases;
 }
@@ -56,11 +58,14 @@ const std::vector<RadioLine>& radioLines(FrameKind kind) {
                                         tickAllFirst = {RadioLine::TickAll, RadioLine::Setting},
                                         tickAllOnly = {RadioLine::TickAll};
     switch (kind) {
-        case FrameKind::Portal:
-        case FrameKind::LeanTo: return settingFirst;
-        case FrameKind::Gable: return tickAllFirst;
-        case FrameKind::Arch:
-        case FrameKind::IrregularPortal: break;
+    case FrameKind::Portal:
+    case FrameKind::LeanTo:
+        return settingFirst;
+    case FrameKind::Gable:
+        return tickAllFirst;
+    case FrameKind::Arch:
+    case FrameKind::IrregularPortal:
+        break;
     }
     return tickAllOnly;
 }
@@ -147,7 +152,9 @@ std::string quotedName(const std::string& name) {
 }
 }  // namespace
 
-std::string notAProjectFile(const std::string& name) { return quotedName(name) + " は骨組早見ＱＸのファイルではありません."; }
+std::string notAProjectFile(const std::string& name) {
+    return quotedName(name) + " は骨組早見ＱＸのファイルではありません.";
+}
 
 std::string notARegularFile(const std::string& name) { return quotedName(name) + " は通常のファイルではありません."; }
 
@@ -156,7 +163,8 @@ bool saveNeedsDialog(FrameKind kind, const std::string& currentName) {
     // An untitled pattern such as "*.mrm" names no file.
     const std::string base = baseName(currentName);
     for (int k = 0; k < kFrameKindCount; ++k)
-        if (base.size() == 5 && base[0] == '*' && endsWithNoCase(base, std::string(".") + kindInfo(static_cast<FrameKind>(k)).extension))
+        if (base.size() == 5 && base[0] == '*' &&
+            endsWithNoCase(base, std::string(".") + kindInfo(static_cast<FrameKind>(k)).extension))
             return true;
     const auto named = kindFromFileName(currentName);
     return !named || *named != kind;
@@ -199,7 +207,8 @@ std::string writeProject(const ProjectState& state) {
         out += s;
         out += "\r\n";
     };
-    for (RadioLine r : radioLines(state.kind)) line(std::to_string(r == RadioLine::Setting ? state.setting : state.tickAll));
+    for (RadioLine r : radioLines(state.kind))
+        line(std::to_string(r == RadioLine::Setting ? state.setting : state.tickAll));
     for (int c : casesInBoxOrder(state.kind)) line(state.ticked[static_cast<size_t>(c)] ? "True" : "False");
     for (int i = 0; i < kSlotCount; ++i) line(formatNumber(state.sheet[i]));
     return out;
@@ -231,9 +240,7 @@ ProjectState loadProjectFile(const std::string& path) {
     return readProject(*kind, text);
 }
 
-void saveProjectFile(const std::string& path, const ProjectState& state) {
-    io::replaceFile(path, writeProject(state));
-}
+void saveProjectFile(const std::string& path, const ProjectState& state) { io::replaceFile(path, writeProject(state)); }
 
 namespace {
 
@@ -244,31 +251,39 @@ std::vector<FieldSlot> makeFieldMap(FrameKind kind, int setting) {
     namespace ir = irregular_slots;
     namespace le = leanto_slots;
     switch (kind) {
-        case FrameKind::Portal:
-            return {{"Edit1", po::H},    {"Edit2", po::L},   {"Edit3", po::IG},  {"Edit4", po::IC},
-                    {"Edit5", po::W1},   {"Edit6", po::P2},  {"Edit7", po::P3},  {"Edit8", po::A3},
-                    {"Edit9", po::P4},   {"Edit10", po::pinBases::A4},           {"Edit11", po::W5},
-                    {"Edit29", po::W5R}, {"Edit12", po::P6}};
-        case FrameKind::Gable:
-            return {{"Edit33", ga::H},   {"Edit34", ga::L},  {"Edit35", ga::IG}, {"Edit36", ga::IC},
-                    {"Edit37", ga::F},   {"Edit13", ga::W1}, {"Edit30", ga::pinBases::X1},
-                    {"Edit14", ga::P2},  {"Edit15", ga::P3}, {"Edit16", ga::A3}, {"Edit17", ga::S32},
-                    {"Edit18", ga::W5},  {"Edit31", ga::W5R}, {"Edit19", ga::P6}};
-        case FrameKind::Arch:
-            return {{"Edit41", ar::H},   {"Edit42", ar::L},  {"Edit43", ar::IG}, {"Edit44", ar::IC},
-                    {"Edit45", ar::F},   {"Edit20", ar::W1}, {"Edit21", ar::P2}, {"Edit22", ar::P3},
-                    {"Edit23", ar::A3},  {"Edit24", ar::P4}, {"Edit25", ar::W5}, {"Edit26", ar::W5R},
-                    {"Edit27", ar::P6},  {"Edit32", ar::X}};
-        case FrameKind::IrregularPortal:
-            return {{"Edit28", ir::H},   {"Edit38", ir::L},  {"Edit39", ir::IG}, {"Edit40", ir::IC},
-                    {"Edit46", ir::F},   {"Edit52", ir::W1}, {"Edit53", ir::P2}, {"Edit54", ir::A2},
-                    {"Edit55", ir::W3},  {"Edit56", ir::W4}, {"Edit57", ir::W5}, {"Edit58", ir::P6}};
-        case FrameKind::LeanTo:
-            // The mono-pitch rise and the flat frame's x share one slot.
-            return {{"Edit47", le::H},   {"Edit48", le::L},  {"Edit49", le::IG}, {"Edit50", le::IC},
-                    setting == 0 ? FieldSlot{"Edit51", le::F} : FieldSlot{"Edit60", le::X},
-                    {"Edit59", le::W1},  {"Edit61", le::P2}, {"Edit62", le::P3}, {"Edit63", le::A3},
-                    {"Edit64", le::LOAD4}, {"Edit65", le::W5}, {"Edit66", le::P6}, {"Edit67", le::A6}};
+    case FrameKind::Portal:
+        return {
+            {"Edit1", po::H},   {"Edit2", po::L},    {"Edit3", po::IG}, {"Edit4", po::IC}, {"Edit5", po::W1},
+            {"Edit6", po::P2},  {"Edit7", po::P3},   {"Edit8", po::A3}, {"Edit9", po::P4}, {"Edit10", po::pinBases::A4},
+            {"Edit11", po::W5}, {"Edit29", po::W5R}, {"Edit12", po::P6}};
+    case FrameKind::Gable:
+        return {{"Edit33", ga::H},   {"Edit34", ga::L},  {"Edit35", ga::IG},           {"Edit36", ga::IC},
+                {"Edit37", ga::F},   {"Edit13", ga::W1}, {"Edit30", ga::pinBases::X1}, {"Edit14", ga::P2},
+                {"Edit15", ga::P3},  {"Edit16", ga::A3}, {"Edit17", ga::S32},          {"Edit18", ga::W5},
+                {"Edit31", ga::W5R}, {"Edit19", ga::P6}};
+    case FrameKind::Arch:
+        return {{"Edit41", ar::H},  {"Edit42", ar::L},   {"Edit43", ar::IG}, {"Edit44", ar::IC}, {"Edit45", ar::F},
+                {"Edit20", ar::W1}, {"Edit21", ar::P2},  {"Edit22", ar::P3}, {"Edit23", ar::A3}, {"Edit24", ar::P4},
+                {"Edit25", ar::W5}, {"Edit26", ar::W5R}, {"Edit27", ar::P6}, {"Edit32", ar::X}};
+    case FrameKind::IrregularPortal:
+        return {{"Edit28", ir::H},  {"Edit38", ir::L},  {"Edit39", ir::IG}, {"Edit40", ir::IC},
+                {"Edit46", ir::F},  {"Edit52", ir::W1}, {"Edit53", ir::P2}, {"Edit54", ir::A2},
+                {"Edit55", ir::W3}, {"Edit56", ir::W4}, {"Edit57", ir::W5}, {"Edit58", ir::P6}};
+    case FrameKind::LeanTo:
+        // The mono-pitch rise and the flat frame's x share one slot.
+        return {{"Edit47", le::H},
+                {"Edit48", le::L},
+                {"Edit49", le::IG},
+                {"Edit50", le::IC},
+                setting == 0 ? FieldSlot{"Edit51", le::F} : FieldSlot{"Edit60", le::X},
+                {"Edit59", le::W1},
+                {"Edit61", le::P2},
+                {"Edit62", le::P3},
+                {"Edit63", le::A3},
+                {"Edit64", le::LOAD4},
+                {"Edit65", le::W5},
+                {"Edit66", le::P6},
+                {"Edit67", le::A6}};
     }
     return {};
 }

@@ -80,9 +80,7 @@ std::string hostTag() {
     return tag.empty() ? std::string("_") : tag;
 }
 
-std::string stem(const std::string& folder) {
-    return folder + kPrefix + hostTag() + "." + std::to_string(ownPid());
-}
+std::string stem(const std::string& folder) { return folder + kPrefix + hostTag() + "." + std::to_string(ownPid()); }
 
 std::optional<Owner> ownerOf(const std::string& fileName) {
     const std::string prefix = kPrefix;

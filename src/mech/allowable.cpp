@@ -93,7 +93,8 @@ BendingAllowable bendingAllowable(FbMethod method, const Section& s, long double
     const long double E = kSteelE, G = kSteelG;
     const long double lb2 = lb * lb;
     out.My = F * Zx;
-    out.Me = out.C * std::sqrt(kPi * kPi * kPi * kPi * E * Iy * E * Iw / (lb2 * lb2) + kPi * kPi * E * Iy * G * J / lb2);
+    out.Me =
+        out.C * std::sqrt(kPi * kPi * kPi * kPi * E * Iy * E * Iw / (lb2 * lb2) + kPi * kPi * E * Iy * G * J / lb2);
     out.lambdaB = std::sqrt(out.My / out.Me);
     const long double q = out.lambdaB / out.eLambdaB;
     out.nu = 1.5L + 2.0L / 3.0L * q * q;

@@ -379,12 +379,15 @@ const std::vector<const SlotCheck*>& slotChecks(FrameKind kind, int setting, int
     static const auto index = [] {
         std::vector<std::vector<const SlotCheck*>> v(kFrameKindCount * 2 * 6);
         for (const SlotCheck& c : kChecks)
-            v[(static_cast<size_t>(c.kind) * 2 + static_cast<size_t>(c.setting)) * 6 + static_cast<size_t>(c.loadCase - 1)].push_back(&c);
+            v[(static_cast<size_t>(c.kind) * 2 + static_cast<size_t>(c.setting)) * 6 +
+              static_cast<size_t>(c.loadCase - 1)]
+                .push_back(&c);
         return v;
     }();
     static const std::vector<const SlotCheck*> none;
     if (setting < 0 || setting > 1 || loadCase < 1 || loadCase > 6) return none;
-    return index[(static_cast<size_t>(kind) * 2 + static_cast<size_t>(setting)) * 6 + static_cast<size_t>(loadCase - 1)];
+    return index[(static_cast<size_t>(kind) * 2 + static_cast<size_t>(setting)) * 6 +
+                 static_cast<size_t>(loadCase - 1)];
 }
 
 }  // namespace honegumi::mech

@@ -15,11 +15,8 @@ CombinationList defaultCombinations() {
         return a;
     };
     return {
-        {"長期", longTerm},
-        {"短期 風→", with(5, 1.0)},
-        {"短期 風←", with(5, -1.0)},
-        {"短期 地震→", with(6, 1.0)},
-        {"短期 地震←", with(6, -1.0)},
+        {"長期", longTerm},           {"短期 風→", with(5, 1.0)},    {"短期 風←", with(5, -1.0)},
+        {"短期 地震→", with(6, 1.0)}, {"短期 地震←", with(6, -1.0)},
     };
 }
 
@@ -28,16 +25,16 @@ CaseRole caseRole(FrameKind kind, int setting, int loadCase) {
     // point load, except where a kind's boxes say otherwise.
     if (loadCase == 6) return CaseRole::Earthquake;
     switch (kind) {
-        case FrameKind::IrregularPortal:  // 3 to 5: 水平等分布荷重１ to ３
-            if (loadCase >= 3) return CaseRole::Wind;
-            break;
-        case FrameKind::LeanTo:  // the mono-pitch shape (item 0): 4, 5 水平等分布荷重１, ２
-            if (setting == 0 && loadCase >= 4) return CaseRole::Wind;
-            if (loadCase == 5) return CaseRole::Wind;
-            break;
-        default:
-            if (loadCase == 5) return CaseRole::Wind;
-            break;
+    case FrameKind::IrregularPortal:  // 3 to 5: 水平等分布荷重１ to ３
+        if (loadCase >= 3) return CaseRole::Wind;
+        break;
+    case FrameKind::LeanTo:  // the mono-pitch shape (item 0): 4, 5 水平等分布荷重１, ２
+        if (setting == 0 && loadCase >= 4) return CaseRole::Wind;
+        if (loadCase == 5) return CaseRole::Wind;
+        break;
+    default:
+        if (loadCase == 5) return CaseRole::Wind;
+        break;
     }
     return CaseRole::Vertical;
 }
@@ -173,8 +170,7 @@ std::string nameProblem(const CombinationList& list, const std::string& name, in
         return "組合せの名称は " + std::to_string(kMaxNameLength) + " 文字までです (" + std::to_string(characters) +
                " 文字あります).";
     for (size_t i = 0; i < list.size(); ++i)
-        if (static_cast<int>(i) != self && list[i].name == name)
-            return "組合せ '" + name + "' はすでにあります.";
+        if (static_cast<int>(i) != self && list[i].name == name) return "組合せ '" + name + "' はすでにあります.";
     return {};
 }
 

@@ -95,7 +95,7 @@ std::string nameProblem(const CombinationList& list, const std::string& name, in
 
 // The list's edits. Each throws CommandError with the text for the error
 // box and leaves the list as it was when the edit is refused.
-void addCombination(CombinationList& list, const Combination& c);        // at the end
+void addCombination(CombinationList& list, const Combination& c);  // at the end
 void removeCombination(CombinationList& list, int index);
 void renameCombination(CombinationList& list, int index, const std::string& name);
 void setFactor(CombinationList& list, int index, int loadCase, double factor);  // loadCase 1..6

@@ -88,7 +88,8 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
         for (size_t k = 0; k < model.members.size(); ++k) {
             const Member& mem = model.members[k];
             if (vertical(model, mem)) continue;
-            const long double a = model.nodes[static_cast<size_t>(mem.from)].x, b = model.nodes[static_cast<size_t>(mem.to)].x;
+            const long double a = model.nodes[static_cast<size_t>(mem.from)].x,
+                              b = model.nodes[static_cast<size_t>(mem.to)].x;
             if (mid < std::min(a, b) || mid > std::max(a, b)) continue;
             GirderPoint g;
             g.midSpan = true;

@@ -38,8 +38,8 @@ struct MemberDeflection {
 
 struct CaseDisplacements {
     int number = 0;
-    std::vector<Drift> drift;            // column tops b, c and the ridge e where they move freely
-    std::vector<GirderPoint> girder;     // mid-span first, then the point loads in order
+    std::vector<Drift> drift;         // column tops b, c and the ridge e where they move freely
+    std::vector<GirderPoint> girder;  // mid-span first, then the point loads in order
     std::vector<MemberDeflection> members;
 };
 
@@ -48,8 +48,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
 // The text for a case whose reactions or displacements do not fit a double
 // (loads near the largest numbers, or a modulus near zero): the outputs
 // give it in place of the values.
-inline constexpr const char* kBeyondRange =
-    "反力または変位が大きすぎて表せません. 荷重とヤング係数を確かめてください.";
+inline constexpr const char* kBeyondRange = "反力または変位が大きすぎて表せません. 荷重とヤング係数を確かめてください.";
 
 // True when every reaction, node motion, drift and deflection of the case
 // is a finite double.

@@ -29,9 +29,12 @@ const Member& memberOf(const FrameModel& model, int i) { return model.members[st
 long double measure(const FrameModel& model, const Member& m, Per per) {
     const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
     switch (per) {
-        case Per::Horizontal: return std::fabs(b.x - a.x);
-        case Per::Vertical: return std::fabs(b.y - a.y);
-        case Per::Length: return std::hypot(b.x - a.x, b.y - a.y);
+    case Per::Horizontal:
+        return std::fabs(b.x - a.x);
+    case Per::Vertical:
+        return std::fabs(b.y - a.y);
+    case Per::Length:
+        return std::hypot(b.x - a.x, b.y - a.y);
     }
     return 0;
 }
@@ -72,8 +75,8 @@ long double frameExtent(const FrameModel& model) {
 
 // The force of a distributed load over the parameters u0..u1 of a member and
 // its moment about the origin, x·fy − y·fx at the piece's centroid.
-HONEGUMI_INLINE Statics::State Statics::piece(const Geometry& g, const Load& load, long double share,
-                                              long double u0, long double u1) const {
+HONEGUMI_INLINE Statics::State Statics::piece(const Geometry& g, const Load& load, long double share, long double u0,
+                                              long double u1) const {
     const long double d = u1 - u0;
     const long double fx = load.fx * share * d, fy = load.fy * share * d;
     long double mx, my;  // the centroid, from node a
@@ -122,7 +125,8 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const Sample
     // The loads grouped by member, each member's in the case's order.
     int valid = 0;
     for (const Load& l : case_.loads)
-        if (l.member >= 0 && l.member < static_cast<int>(count)) ++members_[static_cast<size_t>(l.member)].count, ++valid;
+        if (l.member >= 0 && l.member < static_cast<int>(count))
+            ++members_[static_cast<size_t>(l.member)].count, ++valid;
     prepared_.resize(static_cast<size_t>(valid));
     int next = 0;
     for (MemberData& md : members_) {
@@ -451,7 +455,8 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         const bool passedV = i + 2 < count && !pointLoadAt(md, v);
         if (curved) {
             // M alone is read here: at() less the tangent.
-            const long double m0 = pu.m, m3 = passedV ? passedAt(member, static_cast<int>(i) + 1).m : momentAt(member, v);
+            const long double m0 = pu.m,
+                              m3 = passedV ? passedAt(member, static_cast<int>(i) + 1).m : momentAt(member, v);
             if (i == 0) consider(u, m0);
             consider(v, m3);
             curvedPiece(u, h, m0, m3);
@@ -496,8 +501,8 @@ long double Statics::extent() const {
 
 long double Statics::momentScale() const {
     if (scale_ >= 0) return scale_;
-    long double force = std::max({std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v),
-                                  std::fabs(case_.last.h)});
+    long double force = std::max(
+        {std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v), std::fabs(case_.last.h)});
     for (const Prepared& p : prepared_) {
         const Load& l = *p.load;
         long double f = std::max(std::fabs(l.fx), std::fabs(l.fy));

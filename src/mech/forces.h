@@ -197,7 +197,6 @@ int sampleCount(const Member& member);
 // The larger of a frame's width and height (see Statics::extent()).
 long double frameExtent(const FrameModel& model);
 
-
 struct MemberDiagram {
     int member = 0;
     std::vector<Sample> samples;

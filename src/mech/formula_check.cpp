@@ -90,9 +90,17 @@ std::pair<long double, long double> extremeOf(const MemberStatics& st, long doub
     long double fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
     for (int it = 0; it < 60 && b - a > 1e-12L; ++it) {
         if (fc > fd) {
-            b = d; d = c; fd = fc; c = b - g * (b - a); fc = sign * s.moment(member, c);
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - g * (b - a);
+            fc = sign * s.moment(member, c);
         } else {
-            a = c; c = d; fc = fd; d = a + g * (b - a); fd = sign * s.moment(member, d);
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + g * (b - a);
+            fd = sign * s.moment(member, d);
         }
     }
     const long double t = (a + b) / 2, v = sign * s.moment(member, t);
@@ -182,10 +190,17 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         switch (c.along) {
         // BelowEnd measures only the place of an extreme (ExtremeAt below).
         case Along::Fixed:
-        case Along::BelowEnd: break;
-        case Along::Span: t = len / l; break;
-        case Along::Height: t = len / h; break;
-        case Along::FromEnd: t = 1 - len / l; break;
+        case Along::BelowEnd:
+            break;
+        case Along::Span:
+            t = len / l;
+            break;
+        case Along::Height:
+            t = len / h;
+            break;
+        case Along::FromEnd:
+            t = 1 - len / l;
+            break;
         case Along::HalfSpan:  // on a rafter; beyond the ridge (a case no formula covers) on the next
         case Along::GableX:
             t = len / (l / 2);
@@ -295,7 +310,8 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
 }
 
 TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactSheet, const FrameSheet& panelSheet,
-                     const std::array<bool, 6>& computed, long double young, const std::vector<OutsideCase>& outsideCases) {
+                     const std::array<bool, 6>& computed, long double young,
+                     const std::vector<OutsideCase>& outsideCases) {
     TabCheck out;
     std::array<const OutsideCase*, 6> outside{};
     out.model = buildFrameModel(kind, settingItem, exactSheet, computed);
@@ -303,7 +319,8 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
         out.model.cases.push_back(c.loads);
         outside[static_cast<size_t>(c.loads.number - 1)] = &c;
     }
-    std::sort(out.model.cases.begin(), out.model.cases.end(), [](const LoadCase& a, const LoadCase& b) { return a.number < b.number; });
+    std::sort(out.model.cases.begin(), out.model.cases.end(),
+              [](const LoadCase& a, const LoadCase& b) { return a.number < b.number; });
     if (out.model.cases.empty()) {
         out.error = std::string("計算された荷重ケースがありません");
         return out;

@@ -34,11 +34,11 @@ inline constexpr const char* kNotComputedNote = "公式は計算されていま�
 
 struct SlotComparison {
     int slot = 0;
-    std::string symbol;      // "Va", "Mb", "Mmax", ...
-    bool position = false;   // a length (xm, ym), m
+    std::string symbol;     // "Va", "Mb", "Mmax", ...
+    bool position = false;  // a length (xm, ym), m
     long double stiffness = 0;
-    long double formula = 0;  // the formulas with nothing rounded
-    long double panel = 0;    // the tab's value (derived values and result rounded)
+    long double formula = 0;            // the formulas with nothing rounded
+    long double panel = 0;              // the tab's value (derived values and result rounded)
     long double formulaDifference = 0;  // |stiffness − formula| / scale
     long double panelDifference = 0;    // |stiffness − panel| / scale
     bool flagged = false;
@@ -51,8 +51,10 @@ struct CaseCheck {
     std::string formulaError;      // the core's message for such a case (the one that stopped it)
     bool byStiffness() const { return outsideFormulas || notComputed; }
     // kOutsideFormulasNote, kNotComputedNote, or nullptr for a checked case.
-    const char* note() const { return outsideFormulas ? kOutsideFormulasNote : notComputed ? kNotComputedNote : nullptr; }
-    long double scale = 0;         // the case's largest force or moment
+    const char* note() const {
+        return outsideFormulas ? kOutsideFormulasNote : notComputed ? kNotComputedNote : nullptr;
+    }
+    long double scale = 0;                                   // the case's largest force or moment
     long double formulaDifference = 0, panelDifference = 0;  // the largest of the case
     bool ok = true;
     // One per result slot compared; for a case by stiffness alone the
@@ -81,8 +83,8 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kS
 // cases to solve by stiffness alone.
 struct OutsideCase {
     LoadCase loads;
-    std::string error;  // the core's message
-    FrameSheet sheet;   // the run that read the case's inputs (the lengths of its slots)
+    std::string error;         // the core's message
+    FrameSheet sheet;          // the run that read the case's inputs (the lengths of its slots)
     bool notComputed = false;  // false: beyond the formulas' range; true: the core stopped before it
 };
 TabCheck checkSheets(FrameKind kind, int setting, const FrameSheet& exact, const FrameSheet& panels,

@@ -501,11 +501,21 @@ int nodeIndex(const FrameModel& model, char name) {
 FrameModel buildFrameModel(FrameKind kind, int setting, const FrameSheet& sheet, const std::array<bool, 6>& cases) {
     Builder b(sheet);
     switch (kind) {
-        case FrameKind::Portal: portal(b, setting == 1, cases); break;
-        case FrameKind::Gable: gable(b, setting == 1, cases); break;
-        case FrameKind::Arch: arch(b, cases); break;
-        case FrameKind::IrregularPortal: irregular(b, cases); break;
-        case FrameKind::LeanTo: leanTo(b, setting == static_cast<int>(LeanToShape::MonoPitch), cases); break;
+    case FrameKind::Portal:
+        portal(b, setting == 1, cases);
+        break;
+    case FrameKind::Gable:
+        gable(b, setting == 1, cases);
+        break;
+    case FrameKind::Arch:
+        arch(b, cases);
+        break;
+    case FrameKind::IrregularPortal:
+        irregular(b, cases);
+        break;
+    case FrameKind::LeanTo:
+        leanTo(b, setting == static_cast<int>(LeanToShape::MonoPitch), cases);
+        break;
     }
     FrameModel m = b.take();
     if (kind == FrameKind::Arch) archCrown(sheet, m);

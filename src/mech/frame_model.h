@@ -19,7 +19,7 @@ namespace honegumi::mech {
 enum class Support { Free, Pinned, Fixed };
 
 struct Node {
-    char name = 'a';       // 'a', 'b', 'c', 'd', 'e' as the tab's sketch letters them
+    char name = 'a';  // 'a', 'b', 'c', 'd', 'e' as the tab's sketch letters them
     long double x = 0, y = 0;
     Support support = Support::Free;
 };
@@ -33,8 +33,8 @@ struct Member {
     int from = 0, to = 1;
     long double inertia = 0;  // cm⁴ (Ig or Ic of the tab)
     bool parabolic = false;
-    long double rise = 0;     // only for a parabolic member: the parabola's full
-                              // rise over the chord between the member's ends
+    long double rise = 0;  // only for a parabolic member: the parabola's full
+                           // rise over the chord between the member's ends
 };
 
 // How a distributed load's intensity is measured.
@@ -75,7 +75,7 @@ struct NodeMoment {
 };
 
 struct LoadCase {
-    int number = 1;              // 1..6 as on the tab
+    int number = 1;  // 1..6 as on the tab
     std::vector<Load> loads;
     // The formulas' values of the case: the reactions at the first support
     // (where statics starts), those at the last support and the node

@@ -101,7 +101,8 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
             if (right < 0 || x > model.nodes[static_cast<size_t>(right)].x) right = node;
         }
     }
-    const long double deflectionLimit = settings.deflectionLimit > 0 ? 1 / static_cast<long double>(settings.deflectionLimit) : 0;
+    const long double deflectionLimit =
+        settings.deflectionLimit > 0 ? 1 / static_cast<long double>(settings.deflectionLimit) : 0;
     const long double driftLimit = settings.driftLimit > 0 ? 1 / static_cast<long double>(settings.driftLimit) : 0;
     // Mid-span: the middle of the girder's horizontal extent, on the girder
     // member that spans it (the parameter of a parabola is the span's
@@ -109,11 +110,14 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
     int midMember = -1;
     long double midT = 0;
     if (left >= 0 && right != left) {
-        const long double mid = (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
+        const long double mid =
+            (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
         for (const DesignMember& dm : members) {
             const Member& m = model.members[static_cast<size_t>(dm.member)];
-            const long double xa = model.nodes[static_cast<size_t>(m.from)].x, xb = model.nodes[static_cast<size_t>(m.to)].x;
-            if (dm.group != MemberGroup::Girder || xa == xb || mid < std::min(xa, xb) || mid > std::max(xa, xb)) continue;
+            const long double xa = model.nodes[static_cast<size_t>(m.from)].x,
+                              xb = model.nodes[static_cast<size_t>(m.to)].x;
+            if (dm.group != MemberGroup::Girder || xa == xb || mid < std::min(xa, xb) || mid > std::max(xa, xb))
+                continue;
             midMember = dm.member;
             midT = (mid - xa) / (xb - xa);
             break;
@@ -133,7 +137,8 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
             DeflectionCheck c;
             c.combination = name;
             const Member& m = model.members[static_cast<size_t>(midMember)];
-            c.member = std::string(1, model.nodes[static_cast<size_t>(m.from)].name) + model.nodes[static_cast<size_t>(m.to)].name;
+            c.member = std::string(1, model.nodes[static_cast<size_t>(m.from)].name) +
+                       model.nodes[static_cast<size_t>(m.to)].name;
             c.delta = p.motion.uy - ends;
             c.span = span;
             c.ratio = std::fabs(c.delta) / 1000 / span;
@@ -169,7 +174,6 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
 }
 
 }  // namespace
-
 
 std::vector<DesignMember> designMembers(const FrameModel& model) {
     std::vector<DesignMember> out;
@@ -271,8 +275,8 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
                 for (long double t : places)
                     if (t > t0 && t < t1 && std::fabs(st.at(dm.member, t).m) > m1 * (1 + 1e-12L) + 1e-12L)
                         sm.insideExceeds = true;
-                const BendingAllowable bend = bendingAllowable(settings.method, group.section, mc.F,
-                                                               (t1 - t0) * dm.length * 1000, sm);
+                const BendingAllowable bend =
+                    bendingAllowable(settings.method, group.section, mc.F, (t1 - t0) * dm.length * 1000, sm);
                 const long double fb = bend.fb * k;
                 for (long double t : places) {
                     if (t < t0 || t > t1) continue;

@@ -56,10 +56,10 @@ struct MemberResult {
     Term term = Term::Long;
     long double fc = 0, ft = 0, fs = 0;  // N/mm², of the term
     long double ratio = 0;               // the largest of the checks
-    std::string check;                   // "圧縮+曲げ", "曲げ−圧縮", "引張+曲げ", "曲げ−引張", "せん断"
-    long double x = 0, y = 0;            // the place, m from node a
-    long double N = 0, M = 0, Q = 0;     // kN (tension positive), kNm, kN there
-    long double fb = 0, C = 1;           // of the segment at that place (term's fb)
+    std::string check;         // "圧縮+曲げ", "曲げ−圧縮", "引張+曲げ", "曲げ−引張", "せん断"
+    long double x = 0, y = 0;  // the place, m from node a
+    long double N = 0, M = 0, Q = 0;  // kN (tension positive), kNm, kN there
+    long double fb = 0, C = 1;        // of the segment at that place (term's fb)
     // What the report writes out: the stresses at the place and the
     // segment's end moments.
     long double sigmaAxial = 0, sigmaB = 0, tau = 0;
@@ -84,11 +84,11 @@ struct MemberCheck {
 // combination, against span / deflectionLimit.
 struct DeflectionCheck {
     std::string combination;
-    std::string member;      // the girder member at mid-span, "bc"
-    long double delta = 0;   // mm, down negative
-    long double span = 0;    // m
-    long double ratio = 0;   // |δ| / l
-    long double limit = 0;   // 1 / deflectionLimit
+    std::string member;     // the girder member at mid-span, "bc"
+    long double delta = 0;  // mm, down negative
+    long double span = 0;   // m
+    long double ratio = 0;  // |δ| / l
+    long double limit = 0;  // 1 / deflectionLimit
     bool ok = true;
 };
 
@@ -108,7 +108,7 @@ struct MemberDesign {
     std::vector<MemberCheck> members;
     std::vector<DeflectionCheck> deflection;
     std::vector<DriftCheck> drift;
-    bool pass = true;  // every ratio and width–thickness within its limit
+    bool pass = true;                  // every ratio and width–thickness within its limit
     std::optional<std::string> error;  // a grade that is not known, a section without properties
 };
 

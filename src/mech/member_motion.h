@@ -71,10 +71,10 @@ private:
     long double ei_ = 1;
     long double ds_ = 0;  // ds/dt, the same all along (|dx| on the parabola, where ds / I = dx / Ig)
     int sub_ = 1;
-    InlineArray<long double, 16> cuts_;    // 0, the distinct break points inside, 1
-    InlineArray<GaussPoint, 32> points_;   // every piece's points in order
-    InlineArray<size_t, 16> pieceStart_;   // points_ index of each piece, and the total
-    Motion end_;                           // the motion at t = 1
+    InlineArray<long double, 16> cuts_;   // 0, the distinct break points inside, 1
+    InlineArray<GaussPoint, 32> points_;  // every piece's points in order
+    InlineArray<size_t, 16> pieceStart_;  // points_ index of each piece, and the total
+    Motion end_;                          // the motion at t = 1
 };
 
 }  // namespace honegumi::mech

@@ -37,9 +37,12 @@ Vec2 MemberPath::tangent(long double t) const {
 long double MemberPath::measure(Per per, long double t) const {
     Vec2 d = derivative(t);
     switch (per) {
-    case Per::Horizontal: return std::fabs(d.x);
-    case Per::Vertical: return std::fabs(d.y);
-    case Per::Length: return std::hypot(d.x, d.y);
+    case Per::Horizontal:
+        return std::fabs(d.x);
+    case Per::Vertical:
+        return std::fabs(d.y);
+    case Per::Length:
+        return std::hypot(d.x, d.y);
     }
     return 0;
 }

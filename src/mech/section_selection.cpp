@@ -10,11 +10,16 @@ namespace honegumi::mech {
 
 InertiaFields inertiaFields(FrameKind kind) {
     switch (kind) {
-    case FrameKind::Portal: return {"Edit3", "Edit4"};
-    case FrameKind::Gable: return {"Edit35", "Edit36"};
-    case FrameKind::Arch: return {"Edit43", "Edit44"};
-    case FrameKind::IrregularPortal: return {"Edit39", "Edit40"};
-    case FrameKind::LeanTo: break;
+    case FrameKind::Portal:
+        return {"Edit3", "Edit4"};
+    case FrameKind::Gable:
+        return {"Edit35", "Edit36"};
+    case FrameKind::Arch:
+        return {"Edit43", "Edit44"};
+    case FrameKind::IrregularPortal:
+        return {"Edit39", "Edit40"};
+    case FrameKind::LeanTo:
+        break;
     }
     return {"Edit49", "Edit50"};
 }
@@ -70,7 +75,8 @@ std::vector<SelectionCandidate> selectSections(const SelectionRequest& request) 
     if (!first.ran) return out;
     // Without a complete combination there is nothing to check a pair by.
     bool anyComplete = false;
-    for (const Combination& c : request.combinations) anyComplete = anyComplete || missingCases(c, first.computed).empty();
+    for (const Combination& c : request.combinations)
+        anyComplete = anyComplete || missingCases(c, first.computed).empty();
     if (!anyComplete) return out;
     GroupLengths lengths;
     for (const DesignMember& m :
@@ -92,8 +98,7 @@ std::vector<SelectionCandidate> selectSections(const SelectionRequest& request) 
         for (const Section& c : columns) {
             const WidthThickness wc = widthThickness(c, MemberGroup::Column, designStrength(*columnGrade, c.thickness));
             if (!wc.flange.ok() || !wc.web.ok()) continue;
-            pairs.push_back({&g, &c,
-                             static_cast<double>(g.props.w * lengths.girder + c.props.w * lengths.column)});
+            pairs.push_back({&g, &c, static_cast<double>(g.props.w * lengths.girder + c.props.w * lengths.column)});
         }
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {

@@ -31,11 +31,11 @@ struct SelectionRequest {
     FrameKind kind = FrameKind::Portal;
     CalcInput input;  // the tab's input (its Ig and Ic are replaced)
     CombinationList combinations;
-    std::vector<Term> terms;    // per combination (defaultTerm where missing)
+    std::vector<Term> terms;  // per combination (defaultTerm where missing)
     Series girderSeries = Series::HNarrow, columnSeries = Series::HWide;
-    DesignSettings settings;    // grades, lk, lb, method and limits (its sections are replaced)
+    DesignSettings settings;  // grades, lk, lb, method and limits (its sections are replaced)
     long double young = kSteelE;
-    size_t count = 5;           // how many pairs to list
+    size_t count = 5;  // how many pairs to list
 };
 
 struct SelectionCandidate {

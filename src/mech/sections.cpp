@@ -26,7 +26,9 @@ Spandrel spandrel(long double r) {
 
 // Second moment about an axis at distance c from a spandrel's straight edge,
 // the spandrel lying on the axis' side of the edge (toward) or away from it.
-long double towards(const Spandrel& s, long double c) { return c * c * s.area - 2 * c * s.area * s.centroid + s.inertia; }
+long double towards(const Spandrel& s, long double c) {
+    return c * c * s.area - 2 * c * s.area * s.centroid + s.inertia;
+}
 long double away(const Spandrel& s, long double c) { return c * c * s.area + 2 * c * s.area * s.centroid + s.inertia; }
 
 // A square of side D with its four corners rounded to radius R, about an
@@ -120,13 +122,20 @@ SectionProperties boxProperties(double Dd, double td, double Rd) {
 
 std::string_view seriesName(Series s) {
     switch (s) {
-    case Series::HNarrow: return "細幅";
-    case Series::HMiddle: return "中幅";
-    case Series::HWide: return "広幅";
-    case Series::BCR295: return "BCR295";
-    case Series::BCP235: return "BCP235";
-    case Series::BCP325: return "BCP325";
-    case Series::User: break;
+    case Series::HNarrow:
+        return "細幅";
+    case Series::HMiddle:
+        return "中幅";
+    case Series::HWide:
+        return "広幅";
+    case Series::BCR295:
+        return "BCR295";
+    case Series::BCP235:
+        return "BCP235";
+    case Series::BCP325:
+        return "BCP325";
+    case Series::User:
+        break;
     }
     return "任意断面";
 }
@@ -211,9 +220,12 @@ std::string canonical(std::string_view text) {
 }  // namespace
 
 const std::vector<Section>& catalogue(Series s) {
-    static const std::vector<Section> tables[] = {build(Series::HNarrow), build(Series::HMiddle),
-                                                  build(Series::HWide),   build(Series::BCR295),
-                                                  build(Series::BCP235),  build(Series::BCP325),
+    static const std::vector<Section> tables[] = {build(Series::HNarrow),
+                                                  build(Series::HMiddle),
+                                                  build(Series::HWide),
+                                                  build(Series::BCR295),
+                                                  build(Series::BCP235),
+                                                  build(Series::BCP325),
                                                   {}};
     return tables[static_cast<int>(s)];
 }

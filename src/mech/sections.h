@@ -49,9 +49,9 @@ struct Section {
     std::string name;  // as the window lists it: "H-400×200×8×13", "□-450×450×12"
     Series series = Series::User;
     Shape shape = Shape::User;
-    SectionDims dims;            // zero for a typed-in section
-    SectionProperties props;     // computed (or typed in for Series::User)
-    double thickness = 0;        // mm: the thickest plate, which sets F
+    SectionDims dims;         // zero for a typed-in section
+    SectionProperties props;  // computed (or typed in for Series::User)
+    double thickness = 0;     // mm: the thickest plate, which sets F
 };
 
 // The series' name as the window shows it ("細幅", "BCR295", "任意断面").

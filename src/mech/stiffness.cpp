@@ -20,19 +20,19 @@ using Vec = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
 
 // One element of the mesh: a straight beam, or a parabolic member whole.
 struct Segment {
-    int i = 0, j = 0;          // mesh points
+    int i = 0, j = 0;  // mesh points
     int member = 0;
     long double ta = 0, tb = 1;  // the member parameters of its ends
-    long double ei = 0;        // kN·m²
+    long double ei = 0;          // kN·m²
     long double length = 0, c = 1, s = 0;
-    bool curved = false;       // a parabolic member: in mixed form, from its flexibility
+    bool curved = false;  // a parabolic member: in mixed form, from its flexibility
 };
 
 struct Mesh {
     std::vector<Vec2> points;
-    std::vector<int> pointOfNode;     // model node -> mesh point, -1 when no member ends there
+    std::vector<int> pointOfNode;  // model node -> mesh point, -1 when no member ends there
     std::vector<Segment> segments;
-    std::vector<int> firstSegment;    // per member
+    std::vector<int> firstSegment;  // per member
 };
 
 // One element per member: a straight member is one beam element, exact for
@@ -74,15 +74,15 @@ Mesh buildMesh(const FrameModel& model, long double young) {
 Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
     const long double L = s.length, k = s.ei / (L * L * L);
     Eigen::Matrix<long double, 4, 4> kl;
-    kl << 12, 6 * L, -12, 6 * L,
-          6 * L, 4 * L * L, -6 * L, 2 * L * L,
-          -12, -6 * L, 12, -6 * L,
-          6 * L, 2 * L * L, -6 * L, 4 * L * L;
+    kl << 12, 6 * L, -12, 6 * L, 6 * L, 4 * L * L, -6 * L, 2 * L * L, -12, -6 * L, 12, -6 * L, 6 * L, 2 * L * L, -6 * L,
+        4 * L * L;
     kl *= k;
     Eigen::Matrix<long double, 4, 6> T = Eigen::Matrix<long double, 4, 6>::Zero();
-    T(0, 0) = -s.s; T(0, 1) = s.c;
+    T(0, 0) = -s.s;
+    T(0, 1) = s.c;
     T(1, 2) = 1;
-    T(2, 3) = -s.s; T(2, 4) = s.c;
+    T(2, 3) = -s.s;
+    T(2, 4) = s.c;
     T(3, 5) = 1;
     return T.transpose() * kl * T;
 }
@@ -124,8 +124,7 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
     // The fixed-end forces of a point load are cubic in its position: two
     // Gauss points integrate them exactly.
     const long double half = (a1 - a0) / 2, mid = (a0 + a1) / 2, g = 0.577350269189625764509148780501957456L;
-    for (long double x : {mid - half * g, mid + half * g})
-        addPoint(load.fx * per * half, load.fy * per * half, x);
+    for (long double x : {mid - half * g, mid + half * g}) addPoint(load.fx * per * half, load.fy * per * half, x);
     return f;
 }
 
@@ -420,7 +419,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     int n = 0;
     for (int& d : dof)
         if (d == 0) d = n++;
-    auto dofsOf = [&](const Segment& s, int (&d)[6]) {
+    auto dofsOf = [&](const Segment& s, int(&d)[6]) {
         const int g[6] = {3 * s.i, 3 * s.i + 1, 3 * s.i + 2, 3 * s.j, 3 * s.j + 1, 3 * s.j + 2};
         for (int r = 0; r < 6; ++r) d[r] = dof[static_cast<size_t>(g[r])];
     };
@@ -596,7 +595,8 @@ std::optional<std::string> validate(const FrameModel& model) {
     const int nn = static_cast<int>(model.nodes.size());
     if (model.members.empty()) return "骨組モデルに部材がありません";
     for (const Member& m : model.members) {
-        if (m.from < 0 || m.from >= nn || m.to < 0 || m.to >= nn || m.from == m.to) return "骨組モデルの部材が節点を指していません";
+        if (m.from < 0 || m.from >= nn || m.to < 0 || m.to >= nn || m.from == m.to)
+            return "骨組モデルの部材が節点を指していません";
         if (!(m.inertia > 0) || !finite(m.inertia)) return "骨組モデルの断面二次モーメントが正ではありません";
         const Node &a = model.nodes[static_cast<size_t>(m.from)], &b = model.nodes[static_cast<size_t>(m.to)];
         if (!(std::hypot(b.x - a.x, b.y - a.y) > 0)) return "骨組モデルに長さ0の部材があります";
@@ -604,7 +604,8 @@ std::optional<std::string> validate(const FrameModel& model) {
     }
     for (const LoadCase& lc : model.cases)
         for (const Load& l : lc.loads) {
-            if (l.member < 0 || l.member >= static_cast<int>(model.members.size())) return "骨組モデルの荷重が部材を指していません";
+            if (l.member < 0 || l.member >= static_cast<int>(model.members.size()))
+                return "骨組モデルの荷重が部材を指していません";
             if (!(l.t0 >= 0 && l.t1 <= 1 && l.t0 <= l.t1)) return "骨組モデルの荷重位置が部材の外にあります";
             if (!finite(l.fx) || !finite(l.fy)) return "骨組モデルの荷重が数値ではありません";
         }
@@ -659,7 +660,8 @@ StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& 
     // Nodes on no member's end (the crown of an arch): their motion is the
     // motion of the member point where they lie.
     std::vector<bool> attached(model.nodes.size(), false);
-    for (const Member& m : model.members) attached[static_cast<size_t>(m.from)] = attached[static_cast<size_t>(m.to)] = true;
+    for (const Member& m : model.members)
+        attached[static_cast<size_t>(m.from)] = attached[static_cast<size_t>(m.to)] = true;
     for (size_t k = 0; k < model.nodes.size(); ++k) {
         if (attached[k]) continue;
         for (size_t m = 0; m < model.members.size(); ++m)

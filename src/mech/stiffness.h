@@ -54,16 +54,16 @@ struct Motion {
 
 // The forces the supports exert on the frame at one supported node.
 struct SupportForce {
-    int node = 0;                       // index into FrameModel::nodes
+    int node = 0;                        // index into FrameModel::nodes
     long double fx = 0, fy = 0, mz = 0;  // kN, kN, kNm (mz 0 on a pinned support)
 };
 
 // Internal forces and motion at one point of a member.
 struct MemberPoint {
-    long double t = 0;     // parameter along the member (as in Load)
-    long double x = 0, y = 0;  // position, m
+    long double t = 0;                // parameter along the member (as in Load)
+    long double x = 0, y = 0;         // position, m
     long double M = 0, Q = 0, N = 0;  // kNm, kN, kN
-    Motion motion;         // mm, mm, rad
+    Motion motion;                    // mm, mm, rad
     // Displacement perpendicular to the member's chord, measured from the
     // straight line between the displaced ends (the member's own bending),
     // positive to the left of the travel direction; mm.
@@ -79,14 +79,14 @@ struct DeflectionPeak {
 // The solution of one load case.
 class CaseSolution {
 public:
-    int number = 0;                 // the LoadCase's number
-    std::vector<Motion> nodes;      // per FrameModel node
+    int number = 0;                       // the LoadCase's number
+    std::vector<Motion> nodes;            // per FrameModel node
     std::vector<SupportForce> reactions;  // per supported node, in node order
 
     // The internal forces and motion at parameter t of member m (t is
     // clamped to [0, 1]).
     MemberPoint at(int member, long double t) const;
-    long double moment(int member, long double t) const;  // M alone, cheaper than at()
+    long double moment(int member, long double t) const;    // M alone, cheaper than at()
     MemberPoint forcesAt(int member, long double t) const;  // M, Q, N and the place, no motion
     // The member's largest deflection, searched exactly between the points
     // where loads start, end or act.
@@ -97,7 +97,7 @@ public:
     // What at() needs: the state at each member's start, filled by the solver.
     struct MemberStart {
         long double fx = 0, fy = 0, m = 0;  // forces on the member at its start, kN / kNm
-        Motion motion;                     // mm, mm, rad
+        Motion motion;                      // mm, mm, rad
     };
     std::vector<MemberStart> starts;
     std::shared_ptr<const FrameModel> model;  // a copy of the model solved, shared by the cases

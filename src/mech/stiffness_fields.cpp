@@ -84,7 +84,8 @@ public:
                 }
             }
         }
-        return {m0.ux + 1000 * (m0.rz * (p0.y - pt.y) + ux), m0.uy + 1000 * (m0.rz * (pt.x - p0.x) + uy), m0.rz + theta};
+        return {m0.ux + 1000 * (m0.rz * (p0.y - pt.y) + ux), m0.uy + 1000 * (m0.rz * (pt.x - p0.x) + uy),
+                m0.rz + theta};
     }
 
     // Displacement perpendicular to the chord, from the line between the
@@ -208,6 +209,8 @@ std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     return out;
 }
 
-DeflectionPeak CaseSolution::largestDeflection(int member) const { return MemberMotion(*this, member).largestDeflection(); }
+DeflectionPeak CaseSolution::largestDeflection(int member) const {
+    return MemberMotion(*this, member).largestDeflection();
+}
 
 }  // namespace honegumi::mech

@@ -155,7 +155,8 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     // ds/dt at t: on a chord the same all along.
     const long double chordSpeed = geometry ? std::hypot(geometry->dx, geometry->dy) : 0;
     auto speed = [&](long double t) {
-        return geometry->rise == 0 ? chordSpeed : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+        return geometry->rise == 0 ? chordSpeed
+                                   : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
     };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends

@@ -102,7 +102,7 @@ struct CombinationColumn {
 };
 
 struct EnvelopeCell {
-    bool any = false;       // false when no combination is complete
+    bool any = false;  // false when no combination is complete
     Cell max, min;
     int maxBy = -1, minBy = -1;  // the combinations (column indexes) that give them
 };

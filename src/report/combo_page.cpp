@@ -8,10 +8,10 @@ namespace honegumi::report {
 
 namespace {
 
-constexpr int kLeft = 20;         // mm
+constexpr int kLeft = 20;  // mm
 constexpr int kTop = 20;
-constexpr int kBottom = 277;      // no row starts below this
-constexpr int kRowPitch = 5;      // the report's own pitch
+constexpr int kBottom = 277;  // no row starts below this
+constexpr int kRowPitch = 5;  // the report's own pitch
 // The plain-text grid has 6 lines per inch (4.23 mm): at 4 mm every row
 // takes the next line, where 5 mm would leave a blank line now and then.
 constexpr int kTextRowPitch = 4;
@@ -46,9 +46,12 @@ struct Writer {
 bool isNumber(const std::string& t) {
     size_t i = t.size() > 1 && t[0] == '-' ? 1 : 0, digits = 0, points = 0;
     for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') ++digits;
-        else if (t[i] == '.' && points++ == 0) continue;
-        else return false;
+        if (t[i] >= '0' && t[i] <= '9')
+            ++digits;
+        else if (t[i] == '.' && points++ == 0)
+            continue;
+        else
+            return false;
     }
     return digits > 0;
 }

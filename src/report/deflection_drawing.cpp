@@ -63,7 +63,8 @@ DeflectionSource combinationDeflections(const DeflectionSource& cases, const mec
     s.check.model = cases.check.model;
     s.check.model.cases.clear();
     if (cases.check.solution.error || cases.check.model.cases.empty()) {
-        s.check.error = cases.check.error ? cases.check.error : std::optional<std::string>("計算された荷重ケースがありません");
+        s.check.error =
+            cases.check.error ? cases.check.error : std::optional<std::string>("計算された荷重ケースがありません");
         return s;
     }
     std::array<bool, mech::kCaseCount> solved{};
@@ -174,7 +175,8 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         const mech::CaseCheck& cc = check.cases[c];
         const mech::CaseSolution& s = check.solution.cases[c];
         const int col = (cc.number - 1) / 3, row = (cc.number - 1) % 3;
-        const RectF cell = source.combination.empty() ? RectF(rect.left() + col * cw, rect.top() + row * ch, cw, ch) : rect;
+        const RectF cell =
+            source.combination.empty() ? RectF(rect.left() + col * cw, rect.top() + row * ch, cw, ch) : rect;
         layout.cells.push_back(cell);
         p.setPen(Pen{false, Color{200, 200, 200}, 1});
         p.setBrush(Brush{});
@@ -198,14 +200,18 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         // The box of the frame and of its deflected shape.
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         auto grow = [&](double x, double y) {
-            x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
         };
         std::vector<std::vector<mech::MemberPoint>> shapes;
         for (size_t m = 0; m < model.members.size(); ++m) {
             shapes.push_back(s.shape(static_cast<int>(m), kSamples));
             for (const mech::MemberPoint& mp : shapes.back()) {
                 grow(static_cast<double>(mp.x), static_cast<double>(mp.y));
-                grow(static_cast<double>(mp.x) + k * static_cast<double>(mp.motion.ux), static_cast<double>(mp.y) + k * static_cast<double>(mp.motion.uy));
+                grow(static_cast<double>(mp.x) + k * static_cast<double>(mp.motion.ux),
+                     static_cast<double>(mp.y) + k * static_cast<double>(mp.motion.uy));
             }
         }
         // Two lines at the bottom: the magnification and the girder's deflection, or the note.
@@ -218,7 +224,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         // Room beside the frame for the drift labels.
         const double side = fm.horizontalAdvance("δ=-888.888mm") + 10;
         const RectF area(cell.left() + side, head.bottom() + fm.height() * 0.6, cell.width() - 2 * side,
-                          cell.height() - head.height() - footH - fm.height() * 1.4);
+                         cell.height() - head.height() - footH - fm.height() * 1.4);
         const double w = std::max(1e-9, x1 - x0), h = std::max(1e-9, y1 - y0);
         const double scale = std::min(area.width() / w, area.height() / h);
         const PointF origin(area.center().x() - (x0 + x1) / 2 * scale, area.center().y() + (y0 + y1) / 2 * scale);
@@ -237,7 +243,8 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
             p.setPen(Pen{false, kFrame, 1});
             if (n.support == mech::Support::Fixed) {
                 p.drawLine(at + PointF(-tri, 0), at + PointF(tri, 0));
-                for (int k = -2; k <= 2; ++k) p.drawLine(at + PointF(k * tri / 2.5, 0), at + PointF(k * tri / 2.5 - tri / 2, tri / 1.5));
+                for (int k = -2; k <= 2; ++k)
+                    p.drawLine(at + PointF(k * tri / 2.5, 0), at + PointF(k * tri / 2.5 - tri / 2, tri / 1.5));
             } else {
                 Polygon t;
                 t << at << at + PointF(-tri * 0.7, tri) << at + PointF(tri * 0.7, tri);
@@ -263,7 +270,8 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
             const mech::Node& n = model.nodes[static_cast<size_t>(ni)];
             const mech::Motion& mo = s.nodes[static_cast<size_t>(ni)];
             const PointF still = map(static_cast<double>(n.x), static_cast<double>(n.y));
-            const PointF moved = map(static_cast<double>(n.x) + k * static_cast<double>(mo.ux), static_cast<double>(n.y) + k * static_cast<double>(mo.uy));
+            const PointF moved = map(static_cast<double>(n.x) + k * static_cast<double>(mo.ux),
+                                     static_cast<double>(n.y) + k * static_cast<double>(mo.uy));
             const bool left = n.x <= (x0 + x1) / 2;
             // Beside the node on the outer side, clear of both shapes.
             const PointF at(left ? std::min(still.x(), moved.x()) : std::max(still.x(), moved.x()), still.y());
@@ -272,7 +280,8 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
             for (int line = 0; line < 2; ++line) {
                 const std::string& t = line ? t2 : t1;
                 const double tw = fm.horizontalAdvance(t) + 2;
-                const RectF box(left ? at.x() - tw - 6 : at.x() + 6, at.y() + (line - 1) * fm.height() + fm.height() * 0.5, tw, fm.height());
+                const RectF box(left ? at.x() - tw - 6 : at.x() + 6,
+                                at.y() + (line - 1) * fm.height() + fm.height() * 0.5, tw, fm.height());
                 p.drawText(box, AlignLeft | AlignVCenter, t);
                 layout.labels.push_back(box);
                 layout.texts.push_back(t);
@@ -326,8 +335,8 @@ std::vector<std::string> pageDriftLines(const std::vector<std::string>& lines) {
         size_t from = 0;
         for (size_t i = 1; i < line.size(); ++i) {
             const bool before = !note && (line.compare(i, 3, " \xce\xb4") == 0 || line.compare(i, 12, "　たわみ") == 0);
-            const bool after = (!note && i >= 2 && line.compare(i - 2, 2, ", ") == 0) ||
-                               (i >= 3 && line.compare(i - 3, 3, "。") == 0);
+            const bool after =
+                (!note && i >= 2 && line.compare(i - 2, 2, ", ") == 0) || (i >= 3 && line.compare(i - 3, 3, "。") == 0);
             if (before || after) {
                 pieces.push_back(line.substr(from, i - from));
                 from = i;
@@ -392,7 +401,8 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
             if (dr.ux == 0)
                 std::snprintf(buf, sizeof buf, " δ%c 0 mm", dr.node);
             else
-                std::snprintf(buf, sizeof buf, " δ%c %.3f mm (%s)", dr.node, static_cast<double>(dr.ux), mech::driftText(dr.angle).c_str());
+                std::snprintf(buf, sizeof buf, " δ%c %.3f mm (%s)", dr.node, static_cast<double>(dr.ux),
+                              mech::driftText(dr.angle).c_str());
             line += buf;
         }
         line += "　たわみ";

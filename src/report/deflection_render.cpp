@@ -47,13 +47,15 @@ QStringList checkLines(const DeflectionSource& source) {
             continue;
         }
         if (c.ok) {
-            out << head + QStringLiteral("検算 OK（公式との差 %1、表示値との差 %2）").arg(sci(c.formulaDifference), sci(c.panelDifference));
+            out << head + QStringLiteral("検算 OK（公式との差 %1、表示値との差 %2）")
+                              .arg(sci(c.formulaDifference), sci(c.panelDifference));
             continue;
         }
         QStringList bad;
         for (const mech::SlotComparison& s : c.results)
             if (s.flagged)
-                bad << QStringLiteral("%1 剛性法 %2 / 公式 %3").arg(QString::fromStdString(s.symbol), number(s.stiffness), number(s.formula));
+                bad << QStringLiteral("%1 剛性法 %2 / 公式 %3")
+                           .arg(QString::fromStdString(s.symbol), number(s.stiffness), number(s.formula));
         out << head + QStringLiteral("検算 NG: ") + bad.join(QStringLiteral("、"));
     }
     return out;

@@ -85,10 +85,11 @@ struct Lines {
     void blank() { gap = !out.empty(); }
 };
 
-void groupLines(Lines& l, const char* group, mech::Series series, const mech::GroupDesign& g, const mech::MemberCheck* m) {
+void groupLines(Lines& l, const char* group, mech::Series series, const mech::GroupDesign& g,
+                const mech::MemberCheck* m) {
     const mech::Section& s = g.section;
-    std::string head = std::string(group) + "　" + (series == mech::Series::User ? std::string("任意断面") : s.name) + "（" +
-                       std::string(mech::seriesName(series)) + ", " + g.material + "）";
+    std::string head = std::string(group) + "　" + (series == mech::Series::User ? std::string("任意断面") : s.name) +
+                       "（" + std::string(mech::seriesName(series)) + ", " + g.material + "）";
     if (m) head += "　F = " + f("%.0f", m->F) + " N/mm²";
     l.add(head);
     if (s.shape == mech::Shape::H)
@@ -107,9 +108,9 @@ void groupLines(Lines& l, const char* group, mech::Series series, const mech::Gr
     l.add("i = " + sig(p.i) + " cm  J = " + sig(p.J) + " cm⁴  Iw = " + sig(p.Iw) + " cm⁶", 1);
     if (m && m->F > 0) {
         const long double F = m->F;
-        l.add("ft = F/1.5 = " + f("%.1f", mech::tensionAllowable(F)) + "  fs = F/(1.5√3) = " +
-                  f("%.1f", mech::shearAllowable(F)) + "  Λ = √(π²E/(0.6F)) = " + f("%.2f", mech::limitSlenderness(F)) +
-                  "（長期, N/mm²）",
+        l.add("ft = F/1.5 = " + f("%.1f", mech::tensionAllowable(F)) +
+                  "  fs = F/(1.5√3) = " + f("%.1f", mech::shearAllowable(F)) +
+                  "  Λ = √(π²E/(0.6F)) = " + f("%.2f", mech::limitSlenderness(F)) + "（長期, N/mm²）",
               1);
     }
 }
@@ -118,8 +119,8 @@ void compressionLines(Lines& l, const mech::MemberCheck& m) {
     const mech::SectionProperties& p = m.section.props;
     const long double iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);
     const char* axis = p.iy > 0 && p.iy <= p.ix ? "iy" : "ix";
-    l.add("λ = lk/i = " + f("%.1f", m.lk * 100) + " cm / " + sig(iMin) + " cm = " + f("%.2f", m.lambda) + "（i = " + axis +
-              "）  λ/Λ = " + f("%.3f", m.lambda / m.Lambda),
+    l.add("λ = lk/i = " + f("%.1f", m.lk * 100) + " cm / " + sig(iMin) + " cm = " + f("%.2f", m.lambda) +
+              "（i = " + axis + "）  λ/Λ = " + f("%.3f", m.lambda / m.Lambda),
           1);
     const mech::CompressionAllowable c = mech::compressionAllowable(m.F, m.lambda);
     if (m.lambda <= c.Lambda)
@@ -136,7 +137,8 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
         l.add("fb = ft = " + f("%.1f", r.fb) + " N/mm²（" + term(r.term) + "; H 形鋼でない断面は横座屈を考えない）", 2);
         return;
     }
-    l.add("横補剛区間 " + f("%.3f", r.segment) + " m:  M1 = " + f("%.2f", r.m1) + " kNm  M2 = " + f("%.2f", r.m2) + " kNm",
+    l.add("横補剛区間 " + f("%.3f", r.segment) + " m:  M1 = " + f("%.2f", r.m1) + " kNm  M2 = " + f("%.2f", r.m2) +
+              " kNm",
           2);
     mech::SegmentMoments sm;
     sm.a = r.m1;
@@ -148,8 +150,8 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
         if (r.insideExceeds || r.m1 == 0)
             l.add("C = 1（区間内の曲げモーメントが M1 を超える）", 2);
         else
-            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（単曲率を正）  C = min(1.75 − 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " +
-                      f("%.3f", b.C),
+            l.add("M2/M1 = " + f("%.3f", b.ratio) +
+                      "（単曲率を正）  C = min(1.75 − 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " + f("%.3f", b.C),
                   2);
         const mech::SectionProperties& p = m.section.props;
         const long double lb = r.segment * 1000, i = p.i * 10, af = p.Af * 100;
@@ -163,11 +165,12 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
         if (r.insideExceeds || r.m1 == 0)
             l.add("C = 1, pλb = 0.3（区間内の曲げモーメントが M1 を超える）", 2);
         else
-            l.add("M2/M1 = " + f("%.3f", b.ratio) + "（複曲率を正）  C = min(1.75 + 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " +
-                      f("%.3f", b.C) + "  pλb = 0.6 + 0.3(M2/M1) = " + f("%.3f", b.pLambdaB),
+            l.add("M2/M1 = " + f("%.3f", b.ratio) +
+                      "（複曲率を正）  C = min(1.75 + 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " + f("%.3f", b.C) +
+                      "  pλb = 0.6 + 0.3(M2/M1) = " + f("%.3f", b.pLambdaB),
                   2);
-        l.add("My = F·Zx = " + f("%.2f", b.My / 1e6L) + " kNm  Me = C√(π⁴EIy·EIw/lb⁴ + π²EIy·GJ/lb²) = " +
-                  f("%.2f", b.Me / 1e6L) + " kNm",
+        l.add("My = F·Zx = " + f("%.2f", b.My / 1e6L) +
+                  " kNm  Me = C√(π⁴EIy·EIw/lb⁴ + π²EIy·GJ/lb²) = " + f("%.2f", b.Me / 1e6L) + " kNm",
               2);
         l.add("λb = √(My/Me) = " + f("%.3f", b.lambdaB) + "  eλb = 1/√0.6 = " + f("%.3f", b.eLambdaB) +
                   "  ν = 3/2 + (2/3)(λb/eλb)² = " + f("%.3f", b.nu),
@@ -187,7 +190,8 @@ void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResu
     l.add("支配的な組合せ " + r.combination + "（" + term(r.term) + "）  (x, y) = (" + f("%.3f", r.x) + ", " +
               f("%.3f", r.y) + ") m",
           1);
-    l.add("N = " + f("%.2f", r.N) + " kN（引張を正）  M = " + f("%.2f", r.M) + " kNm  Q = " + f("%.2f", r.Q) + " kN", 2);
+    l.add("N = " + f("%.2f", r.N) + " kN（引張を正）  M = " + f("%.2f", r.M) + " kNm  Q = " + f("%.2f", r.Q) + " kN",
+          2);
     l.add("fc = " + f("%.1f", r.fc) + "  ft = " + f("%.1f", r.ft) + "  fs = " + f("%.1f", r.fs) + " N/mm²（" +
               term(r.term) + "）",
           2);
@@ -198,14 +202,15 @@ void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResu
               "  τ = |Q|/" + (m.section.shape == mech::Shape::Box ? "(A/2)" : "Aw") + " = " + f("%.2f", r.tau) +
               " N/mm²",
           2);
-    const long double fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1, fs = r.fs > 0 ? r.fs : 1;
+    const long double fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1,
+                      fs = r.fs > 0 ? r.fs : 1;
     if (tension)
-        l.add("(σt + σb)/ft = " + f("%.3f", (r.sigmaAxial + r.sigmaB) / ft) + "  (σb − σt)/fb = " +
-                  f("%.3f", (r.sigmaB - r.sigmaAxial) / fb) + "  τ/fs = " + f("%.3f", r.tau / fs),
+        l.add("(σt + σb)/ft = " + f("%.3f", (r.sigmaAxial + r.sigmaB) / ft) +
+                  "  (σb − σt)/fb = " + f("%.3f", (r.sigmaB - r.sigmaAxial) / fb) + "  τ/fs = " + f("%.3f", r.tau / fs),
               2);
     else
-        l.add("σc/fc + σb/fb = " + f("%.3f", r.sigmaAxial / fc + r.sigmaB / fb) + "  (σb − σc)/ft = " +
-                  f("%.3f", (r.sigmaB - r.sigmaAxial) / ft) + "  τ/fs = " + f("%.3f", r.tau / fs),
+        l.add("σc/fc + σb/fb = " + f("%.3f", r.sigmaAxial / fc + r.sigmaB / fb) +
+                  "  (σb − σc)/ft = " + f("%.3f", (r.sigmaB - r.sigmaAxial) / ft) + "  τ/fs = " + f("%.3f", r.tau / fs),
               2);
     l.add("検定比 " + ratioText(r.ratio) + "（" + r.check + "）" + (r.ratio > 1 ? "" : "  OK"), 2);
 }
@@ -221,22 +226,23 @@ std::vector<std::string> widthThicknessLines(const mech::MemberCheck& m) {
     const mech::PlateRatio& web = m.widthThickness.web;
     const std::string factor = m.member.group == mech::MemberGroup::Girder && !box ? "2.4" : "1.6";
     if (fl.present)
-        out.push_back("幅厚比 " + m.member.name + " フランジ B/2t2 = " + f("%.2f", fl.value) + (fl.ok() ? " ≤ " : " > ") +
-                      "0.53√(E/F) = " + f("%.2f", fl.limit) + okText(fl.ok()));
+        out.push_back("幅厚比 " + m.member.name + " フランジ B/2t2 = " + f("%.2f", fl.value) +
+                      (fl.ok() ? " ≤ " : " > ") + "0.53√(E/F) = " + f("%.2f", fl.limit) + okText(fl.ok()));
     if (web.present)
-        out.push_back("幅厚比 " + m.member.name + (box ? " 板 D/t = " : " ウェブ (H − 2t2)/t1 = ") + f("%.2f", web.value) +
-                      (web.ok() ? " ≤ " : " > ") + factor + "√(E/F) = " + f("%.2f", web.limit) + okText(web.ok()));
+        out.push_back("幅厚比 " + m.member.name + (box ? " 板 D/t = " : " ウェブ (H − 2t2)/t1 = ") +
+                      f("%.2f", web.value) + (web.ok() ? " ≤ " : " > ") + factor + "√(E/F) = " + f("%.2f", web.limit) +
+                      okText(web.ok()));
     return out;
 }
 
 std::string deflectionLine(const mech::DeflectionCheck& c) {
-    return "たわみ " + c.combination + ": 部材 " + c.member + " 中央 δ = " + f("%.3f", c.delta) + " mm  δ/l = " +
-           oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + okText(c.ok);
+    return "たわみ " + c.combination + ": 部材 " + c.member + " 中央 δ = " + f("%.3f", c.delta) +
+           " mm  δ/l = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + okText(c.ok);
 }
 
 std::string driftLine(const mech::DriftCheck& c) {
-    return "層間変形角 " + c.combination + ": " + std::string(1, c.node) + " δ = " + f("%.3f", c.delta) + " mm  δ/h = " +
-           oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + okText(c.ok);
+    return "層間変形角 " + c.combination + ": " + std::string(1, c.node) + " δ = " + f("%.3f", c.delta) +
+           " mm  δ/h = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) + okText(c.ok);
 }
 
 std::string verdictLine(const mech::MemberDesign& d) { return d.pass ? "断面検定 OK" : "断面検定で NG があります"; }
@@ -300,17 +306,17 @@ std::vector<DesignLine> designLines(const std::string& caption, const files::Des
 
 namespace {
 
-constexpr int kLeft = 20;     // mm
+constexpr int kLeft = 20;  // mm
 constexpr int kTop = 20;
 constexpr int kBottom = 277;  // no row starts below this
 constexpr int kRowPitch = 5;
 constexpr double kMmPerLine = 25.4 / kGridLinesPerInch;  // the plain-text grid's lines
-constexpr int kIndent = 5;        // mm per step: two columns of the text grid (10 per inch)
+constexpr int kIndent = 5;                               // mm per step: two columns of the text grid (10 per inch)
 
 }  // namespace
 
-std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d,
-                                    const files::DesignRun& run, long double young, bool forTextGrid) {
+std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
+                                    long double young, bool forTextGrid) {
     std::vector<PlacedPage> pages{PlacedPage{}};
     // On the text grid every row takes a grid line of its own: the rows are
     // placed on the lines (whole millimetres nearest to them), not at a pitch

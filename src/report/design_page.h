@@ -45,7 +45,7 @@ std::vector<DesignLine> designLines(const std::string& caption, const files::Des
 
 // The pages: one item per line, placed as the combination pages place theirs
 // (5 mm rows on the page, 4 mm rows for the plain-text grid).
-std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d,
-                                    const files::DesignRun& run, long double young, bool forTextGrid);
+std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
+                                    long double young, bool forTextGrid);
 
 }  // namespace honegumi::report

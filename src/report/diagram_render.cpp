@@ -47,9 +47,12 @@ const Color kLabelGround{255, 255, 255};
 
 long double pick(const Forces& f, Quantity q) {
     switch (q) {
-        case Quantity::Moment: return f.m;
-        case Quantity::Shear: return f.q;
-        case Quantity::Axial: return f.n;
+    case Quantity::Moment:
+        return f.m;
+    case Quantity::Shear:
+        return f.q;
+    case Quantity::Axial:
+        return f.n;
     }
     return 0;
 }
@@ -220,8 +223,8 @@ void drawLabelText(Canvas& p, const RectF& box, const std::string& text) {
 }
 
 struct Label {
-    PointF anchor;   // on the curve
-    PointF normal;   // screen direction away from the member
+    PointF anchor;  // on the curve
+    PointF normal;  // screen direction away from the member
     PointF tangent;
     std::string text;
     bool extreme = false;
@@ -369,14 +372,15 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     // Room beyond the frame for the curve and a label of "-000.000".
     const double marginX = reach + fm.horizontalAdvance("-000.000") * 0.8;
     const double marginY = reach + fm.height() * 1.3;
-    const double bw = std::max<double>(static_cast<double>(x1 - x0), 1e-9), bh = std::max<double>(static_cast<double>(y1 - y0), 1e-9);
+    const double bw = std::max<double>(static_cast<double>(x1 - x0), 1e-9),
+                 bh = std::max<double>(static_cast<double>(y1 - y0), 1e-9);
     const double scale =
         std::max<double>(0, std::min((area.width() - 2 * marginX) / bw, (area.height() - 2 * marginY) / bh));
     const PointF centre = area.center();
     const double xm = static_cast<double>(x0 + x1) / 2, ym = static_cast<double>(y0 + y1) / 2;
     auto map = [&](const mech::Point& pt) {
         return PointF(centre.x() + (static_cast<double>(pt.x) - xm) * scale,
-                       centre.y() - (static_cast<double>(pt.y) - ym) * scale);
+                      centre.y() - (static_cast<double>(pt.y) - ym) * scale);
     };
 
     // Samples of every member and the quantity's largest magnitude.
@@ -489,7 +493,8 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     for (size_t m = 0; m < model.members.size(); ++m) {
         Polygon line;
         const int n = model.members[m].parabolic ? 60 : 1;
-        for (int k = 0; k <= n; ++k) line << map(mech::pointOn(model, static_cast<int>(m), static_cast<long double>(k) / n));
+        for (int k = 0; k <= n; ++k)
+            line << map(mech::pointOn(model, static_cast<int>(m), static_cast<long double>(k) / n));
         p.drawPolyline(line);
         for (size_t k = 0; k + 1 < line.size(); ++k) frameLines.push_back(LineF(line[k], line[k + 1]));
     }
@@ -562,8 +567,8 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     std::vector<RectF> letters;
     auto letter = [&](PointF at, char c, PointF away) {
         const SizeF s(fm.horizontalAdvance(std::string(1, c)) + 2, fm.height());
-        const PointF turns[] = {away, PointF(away.x(), -away.y()), PointF(-away.x(), away.y()), -away,
-                                PointF(0, -1.2), PointF(0, 1.2)};
+        const PointF turns[] = {
+            away, PointF(away.x(), -away.y()), PointF(-away.x(), away.y()), -away, PointF(0, -1.2), PointF(0, 1.2)};
         for (int pass = 0; pass < 2; ++pass)
             for (const PointF& a : turns) {
                 const RectF r(at + a * (s.height() * 0.9) - PointF(s.width() / 2, s.height() / 2), s);
@@ -588,34 +593,45 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         if (n.support != mech::Support::Free) away = PointF(away.x() > 0 ? 1.6 : -1.6, -0.45);
         letter(at, n.name, away);
     }
-    for (const mech::Mark& mk : model.marks) letter(map(mech::pointOn(model, mk.member, mk.t)), mk.name, PointF(0, -1.2));
+    for (const mech::Mark& mk : model.marks)
+        letter(map(mech::pointOn(model, mk.member, mk.t)), mk.name, PointF(0, -1.2));
 }
 
 }  // namespace
 
 std::string quantityLetter(Quantity q) {
     switch (q) {
-        case Quantity::Moment: return "M";
-        case Quantity::Shear: return "Q";
-        case Quantity::Axial: return "N";
+    case Quantity::Moment:
+        return "M";
+    case Quantity::Shear:
+        return "Q";
+    case Quantity::Axial:
+        return "N";
     }
     return {};
 }
 
 std::string quantityTitle(Quantity q) {
     switch (q) {
-        case Quantity::Moment: return "曲げモーメント M (kNm)";
-        case Quantity::Shear: return "せん断力 Q (kN)";
-        case Quantity::Axial: return "軸力 N (kN)";
+    case Quantity::Moment:
+        return "曲げモーメント M (kNm)";
+    case Quantity::Shear:
+        return "せん断力 Q (kN)";
+    case Quantity::Axial:
+        return "軸力 N (kN)";
     }
     return {};
 }
 
 bool quantityOf(const std::string& letter, Quantity& q) {
-    if (letter == "M" || letter == "m") q = Quantity::Moment;
-    else if (letter == "Q" || letter == "q") q = Quantity::Shear;
-    else if (letter == "N" || letter == "n") q = Quantity::Axial;
-    else return false;
+    if (letter == "M" || letter == "m")
+        q = Quantity::Moment;
+    else if (letter == "Q" || letter == "q")
+        q = Quantity::Shear;
+    else if (letter == "N" || letter == "n")
+        q = Quantity::Axial;
+    else
+        return false;
     return true;
 }
 
@@ -634,9 +650,7 @@ std::string caseTitle(const DiagramSource& source, int loadCase) {
     return std::to_string(loadCase) + "  " + files::caseCaption(source.kind, source.setting, loadCase);
 }
 
-std::string valueText(long double v) {
-    return formatNumber(roundResult(static_cast<double>(v)));
-}
+std::string valueText(long double v) { return formatNumber(roundResult(static_cast<double>(v))); }
 
 RectF drawHeading(Canvas& painter, const RectF& rect, const std::string& text, double fontPixels) {
     const double hp = fontPixels > 0 ? fontPixels * 1.3 : rect.height() / 60;
@@ -652,7 +666,7 @@ RectF drawHeading(Canvas& painter, const RectF& rect, const std::string& text, d
 }
 
 DiagramLayout drawDiagrams(Canvas& painter, const RectF& rect, const DiagramSource& source, Quantity q,
-                            const DiagramOptions& options) {
+                           const DiagramOptions& options) {
     DiagramLayout layout;
     painter.save();
     painter.setTextAntialiasing(true);
@@ -798,9 +812,8 @@ std::vector<std::string> diagramTable(const DiagramSource& source) {
             line += " = " + valueText(md.samples.back().f.m);
             for (const mech::Extreme& e : md.extremes) {
                 if (e.t <= 1e-9L || e.t >= 1 - 1e-9L) continue;
-                line += "  極値 " + valueText(e.m) + " (x = " +
-                        formatNumber(roundResult(static_cast<double>(e.at.x))) + ", y = " +
-                        formatNumber(roundResult(static_cast<double>(e.at.y))) + ")";
+                line += "  極値 " + valueText(e.m) + " (x = " + formatNumber(roundResult(static_cast<double>(e.at.x))) +
+                        ", y = " + formatNumber(roundResult(static_cast<double>(e.at.y))) + ")";
             }
             out.push_back(line);
         }

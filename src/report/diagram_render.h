@@ -66,8 +66,7 @@ DiagramLayout drawDiagrams(draw::Canvas& canvas, const draw::RectF& rect, const 
 // Writes a heading line at the top of the rectangle, as the saved files head
 // their drawings (fontPixels 0: from the rectangle's height); returns the
 // room left under it.
-draw::RectF drawHeading(draw::Canvas& canvas, const draw::RectF& rect, const std::string& text,
-                        double fontPixels = 0);
+draw::RectF drawHeading(draw::Canvas& canvas, const draw::RectF& rect, const std::string& text, double fontPixels = 0);
 
 // The drawing of a diagram file: its size in pixels (1200 × 1500, one case
 // 900 × 640) and its primitives with the heading, 10 pixels in from the edges.

@@ -7,8 +7,10 @@ namespace honegumi::draw {
 namespace {
 void span(double pos, double size, double& lo, double& hi) {
     lo = hi = pos;
-    if (size < 0) lo += size;
-    else hi += size;
+    if (size < 0)
+        lo += size;
+    else
+        hi += size;
 }
 }  // namespace
 
@@ -164,7 +166,9 @@ void Canvas::drawPolygon(const Polygon& points) { add(Shape::Polygon).points = p
 
 void Canvas::drawRect(const RectF& r) { add(Shape::Rect).rect = r; }
 
-void Canvas::drawEllipse(PointF c, double rx, double ry) { add(Shape::Ellipse).rect = RectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry); }
+void Canvas::drawEllipse(PointF c, double rx, double ry) {
+    add(Shape::Ellipse).rect = RectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+}
 
 void Canvas::drawEllipse(const RectF& box) { add(Shape::Ellipse).rect = box; }
 

@@ -182,12 +182,12 @@ enum class Shape { Line, Polyline, Polygon, Rect, FillRect, Ellipse, Text };
 struct Primitive {
     Shape shape = Shape::Line;
     State state;
-    Polygon points;        // Line: 2, Polyline, Polygon
-    RectF rect;            // Rect, Text's box; Ellipse's bounding box
-    unsigned align = 0;    // Text
-    std::string text;      // Text, UTF-8
-    double rotation = 0;   // Text: degrees clockwise about the box's centre
-    Color fill;            // FillRect
+    Polygon points;       // Line: 2, Polyline, Polygon
+    RectF rect;           // Rect, Text's box; Ellipse's bounding box
+    unsigned align = 0;   // Text
+    std::string text;     // Text, UTF-8
+    double rotation = 0;  // Text: degrees clockwise about the box's centre
+    Color fill;           // FillRect
     // Recorded with whole-pixel coordinates, to be drawn through QPainter's
     // integer calls (QRect, QPolygon), which place pixels their own way.
     bool whole = false;
@@ -204,9 +204,9 @@ struct Picture {
     std::vector<Primitive> items;  // each with the state it is drawn with
     struct Call {
         Step step = Step::Draw;
-        size_t item = 0;  // Draw: the index in items; otherwise the state's source
-        State state;      // the state after the call
-        bool on = false;  // TextAntialias
+        size_t item = 0;      // Draw: the index in items; otherwise the state's source
+        State state;          // the state after the call
+        bool on = false;      // TextAntialias
         double x = 0, y = 0;  // Translate, Scale
         friend bool operator==(const Call&, const Call&) = default;
     };

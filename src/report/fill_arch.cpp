@@ -23,7 +23,8 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
         const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(MB1), Me = v(ME1);
         p.set("ra6", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ra7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
-        p.set("ra8", "Ha=-Hd=wl^2/4×(5h+4f)/β=" + w + "×" + l + "^2/4×(5×" + h + "+4×" + f + ")/" + be + "=" + Ha + " kN");
+        p.set("ra8",
+              "Ha=-Hd=wl^2/4×(5h+4f)/β=" + w + "×" + l + "^2/4×(5×" + h + "+4×" + f + ")/" + be + "=" + Ha + " kN");
         p.set("ra9", "Mb=Mc=-Ha×h=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ra10", "Me=wl^2/8-Ha(h+f)=" + w + "×" + l + "^2/8-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
     }
@@ -32,21 +33,21 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
         const std::string P = v(P2), Va = v(VA2), Ha = v(HA2), Mb = v(MB2), Me = v(ME2);
         p.set("ra11", "2. 中央集中荷重 (P=" + P + " kN)");
         p.set("ra12", "Va=Vd=P/2=" + P + "/2=" + Va + " kN");
-        p.set("ra13", "Ha=-Hd=5Pl/16×(6h+5f)/β=5×" + P + "×" + l + "/16×(6×" + h + "+5×" + f + ")/" + be + "=" + Ha +
-                          " kN");
+        p.set("ra13",
+              "Ha=-Hd=5Pl/16×(6h+5f)/β=5×" + P + "×" + l + "/16×(6×" + h + "+5×" + f + ")/" + be + "=" + Ha + " kN");
         p.set("ra14", "Mb=Mc=-Ha×h=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ra15", "Me=Pl/4-Ha(h+f)=" + P + "×" + l + "/4-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
     }
     // Case 3, one point load on the arch.
     {
-        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(MB3), Me = v(ME3),
-                          Mp = v(MP3);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(MB3),
+                          Me = v(ME3), Mp = v(MP3);
         p.set("ra16", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ra17", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ra18", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
         p.set("ra19", "Ha=-Hd=5Pab/(2l^3)×{3hl^2+2f(ab+l^2)}/β=");
-        p.set("ra20", "5×" + P + "×" + a + "×" + b + "/(2×" + l + "^3)×{3×" + h + "×" + l + "^2+2×" + f + "×(" + a + "×" +
-                          b + "+" + l + "^2)}/" + be + "=" + Ha + " kN");
+        p.set("ra20", "5×" + P + "×" + a + "×" + b + "/(2×" + l + "^3)×{3×" + h + "×" + l + "^2+2×" + f + "×(" + a +
+                          "×" + b + "+" + l + "^2)}/" + be + "=" + Ha + " kN");
         p.set("ra21", "Mb=Mc=-Hah=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ra22", "Me=Pa/2-Ha(h+f)=" + P + "×" + a + "/2-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
         p.set("ra23", "Mp=Pab/l-Ha(h+4abf/l^2)=" + P + "×" + a + "×" + b + "/" + l + "-" + Ha + "×(" + h + "+4×" + a +
@@ -66,8 +67,8 @@ std::string fillArch(ParameterStore& p, const FrameSheet& s) {
     // Case 5, horizontal loads on both columns: Ha + Hd = -(w + w')h.
     {
         const std::string w = v(W5), w2 = v(W5R), Va = v(VA5), Ha = v(HA5), Hd = v(HD5);
-        const std::string c = "{" + h + "×(5×" + k + "+6)+4×" + f + "}/(8×" + be + ")×5×" + h + "^2×(" + w + "-" + w2 +
-                              ")=";
+        const std::string c =
+            "{" + h + "×(5×" + k + "+6)+4×" + f + "}/(8×" + be + ")×5×" + h + "^2×(" + w + "-" + w2 + ")=";
         p.set("ra29", "5. 水平等分布荷重 (w=" + w + " kN/m、w'=" + w2 + " kN/m)");
         p.set("ra30", "Va=-Vd=-h^2/(2l)×(w+w')=-" + h + "^2/(2×" + l + ")×(" + w + "+" + w2 + ")=" + Va + " kN");
         p.set("ra31", "Ha=-wh+{h(5k+6)+4f}/(8β)×5ｈ^2(w-w')=");

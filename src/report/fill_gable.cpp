@@ -24,12 +24,13 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     // Case 1, uniform load; the moment at x is printed only for a section
     // off the column (S17 holds x with pin bases).
     {
-        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(pinBases::MB1), Me = v(pinBases::ME1), Mx = v(pinBases::MX1), x = v(pinBases::X1);
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(pinBases::MB1), Me = v(pinBases::ME1),
+                          Mx = v(pinBases::MX1), x = v(pinBases::X1);
         const bool atX = s[pinBases::X1] != 0.0;
         p.set("ry6", atX ? "1. 等分布荷重 (w=" + w + " kN/m、x=" + x + " m)" : "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ry7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
-        p.set("ry8", "Ha=-Hd=wl^2/32×(8h+5f)/α=" + w + "×" + l + "^2/32×(8×" + h + "+5×" + f + ")/" + al + "=" + Ha +
-                         " kN");
+        p.set("ry8",
+              "Ha=-Hd=wl^2/32×(8h+5f)/α=" + w + "×" + l + "^2/32×(8×" + h + "+5×" + f + ")/" + al + "=" + Ha + " kN");
         p.set("ry9", "Mb=Mc=-Ha×h=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ry10", "Me=wl^2/8-Ha(h+f)=" + w + "×" + l + "^2/8-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
         p.set("ry11", atX ? "Mx=Vax-Ha(h+2fx/l)-wx^2/2=" + Va + "×" + x + "-" + Ha + "×(" + h + "+2×" + f + "×" + x +
@@ -48,14 +49,14 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 3, one point load.
     {
-        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(pinBases::MB3), Me = v(pinBases::ME3),
-                          Mp = v(MP3);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Mb = v(pinBases::MB3),
+                          Me = v(pinBases::ME3), Mp = v(MP3);
         p.set("ry17", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ry18", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ry19", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
         p.set("ry20", "Ha=-Hd=Pa/(4l^2)×{6hbl+f(3l^2-4a^2)}/α=");
-        p.set("ry21", P + "×" + a + "/(4×" + l + "^2)×{6×" + h + "×" + b + "×" + l + "+" + f + "×(3×" + l + "^2-4×" + a +
-                          "^2)}/" + al + "=" + Ha + " kN");
+        p.set("ry21", P + "×" + a + "/(4×" + l + "^2)×{6×" + h + "×" + b + "×" + l + "+" + f + "×(3×" + l + "^2-4×" +
+                          a + "^2)}/" + al + "=" + Ha + " kN");
         p.set("ry22", "Mb=Mc=-Ha×h=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ry23", "Me=Pa/2-Ha(h+f)=" + P + "×" + a + "/2-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
         p.set("ry24", "Mp=Va×a-Ha(h+2fa/l)=" + Va + "×" + a + "-" + Ha + "×(" + h + "+2×" + f + "×" + a + "/" + l +
@@ -63,11 +64,12 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 4, five point loads; the load at l/4 stands h + f/2 high.
     {
-        const std::string P = v(pinBases::P4), Va = v(pinBases::VA4), Ha = v(pinBases::HA4), Mb = v(pinBases::MB4), Me = v(pinBases::ME4), Mp = v(pinBases::MP4);
+        const std::string P = v(pinBases::P4), Va = v(pinBases::VA4), Ha = v(pinBases::HA4), Mb = v(pinBases::MB4),
+                          Me = v(pinBases::ME4), Mp = v(pinBases::MP4);
         p.set("ry25", "4. ５点集中荷重 (P=" + P + " kN)");
         p.set("ry26", "Va=2P=2×" + P + "=" + Va + " kN");
-        p.set("ry27", "Ha=-Hd=Pl/32×(30h+19f)/α=" + P + "×" + l + "/32×(30×" + h + "+19×" + f + ")/" + al + "=" + Ha +
-                          " kN");
+        p.set("ry27",
+              "Ha=-Hd=Pl/32×(30h+19f)/α=" + P + "×" + l + "/32×(30×" + h + "+19×" + f + ")/" + al + "=" + Ha + " kN");
         p.set("ry28", "Mb=Mc=-Ha×h=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ry29", "Me=Pl/2-Ha(h+f)=" + P + "×" + l + "/2-" + Ha + "×(" + h + "+" + f + ")=" + Me + " kNm");
         p.set("ry30", "Mp=3Pl/8-Ha(h+f/2)=3×" + P + "×" + l + "/8-" + Ha + "×(" + h + "+" + f + "/2)=" + Mp + " kNm");
@@ -86,7 +88,8 @@ void fillGablePin(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 6, horizontal point load at the left eave.
     {
-        const std::string P = v(P6), Va = v(pinBases::VA6), Hd = v(HD6), Ha = v(HA6), Me = v(pinBases::ME6), Mb = v(MB6), Mc = v(MC6);
+        const std::string P = v(P6), Va = v(pinBases::VA6), Hd = v(HD6), Ha = v(HA6), Me = v(pinBases::ME6),
+                          Mb = v(MB6), Mc = v(MC6);
         p.set("ry37", "6. 水平集中荷重 (P=" + P + " kN)");
         p.set("ry38", "Va=-Vd=-Ph/l=-" + P + "×" + h + "/" + l + "=" + Va + " kN");
         p.set("ry39", "Ha=-P-Hd=-" + P + "-(" + Hd + ")=" + Ha + " kN");
@@ -106,12 +109,13 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     p.set("ry2", "h=" + h + "m、f=" + f + "m、l=" + l + "m、Ig=" + Ig + "cm4、Ic=" + Ic + "cm4");
     p.set("ry3", "s=√{f^2+(l/2)^2}=√{" + f + "^2+(" + l + "/2)^2}=" + sl + " m");
     p.set("ry4", "k=Ig/Ic×h/s=" + Ig + "/" + Ic + "×" + h + "/" + sl + "=" + k);
-    p.set("ry5", "N=(kh+f)^2+4k(h^2+hf+f^2)=(" + k + "×" + h + "+" + f + ")^2+4×" + k + "×(" + h + "^2+" + h + "×" +
-                     f + "+" + f + "^2)=" + N);
+    p.set("ry5", "N=(kh+f)^2+4k(h^2+hf+f^2)=(" + k + "×" + h + "+" + f + ")^2+4×" + k + "×(" + h + "^2+" + h + "×" + f +
+                     "+" + f + "^2)=" + N);
 
     // Case 1, uniform load.
     {
-        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Ma = v(fixedBases::MA1), Mb = v(fixedBases::MB1), Me = v(fixedBases::ME1);
+        const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Ma = v(fixedBases::MA1), Mb = v(fixedBases::MB1),
+                          Me = v(fixedBases::ME1);
         p.set("ry6", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ry7", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
         p.set("ry8", "Ha=-Hd=wl^2/8×{k(4h+5f)+f}/N=" + w + "×" + l + "^2/8×{" + k + "×(4×" + h + "+5×" + f + ")+" + f +
@@ -120,8 +124,8 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
                          "+15×" + f + ")+" + f + "×(6×" + h + "-" + f + ")}/" + N + "=" + Ma + " kNm");
         p.set("ry10", "Mb=Mc=-wl^2/48×{kh(16h+15f)+f^2}/N=-" + w + "×" + l + "^2/48×{" + k + "×" + h + "×(16×" + h +
                           "+15×" + f + ")+" + f + "^2}/" + N + "=" + Mb + " kNm");
-        p.set("ry11", "Me=-Ha(h+f)+Ma+wl^2/8=-" + Ha + "×(" + h + "+" + f + ")+" + Ma + "+" + w + "×" + l + "^2/8=" + Me +
-                          " kNm");
+        p.set("ry11", "Me=-Ha(h+f)+Ma+wl^2/8=-" + Ha + "×(" + h + "+" + f + ")+" + Ma + "+" + w + "×" + l +
+                          "^2/8=" + Me + " kNm");
     }
     // Case 2, central load.
     {
@@ -133,18 +137,19 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
         p.set("ry15", "Ma=Md=Pl/4×{h^2×k+hf(2k+1)}/N=" + P + "×" + l + "/4×{" + h + "^2×" + k + "+" + h + "×" + f +
                           "(2×" + k + "+1)}/" + N + "=" + Ma + " kNm");
         p.set("ry16", "Mb=Mc=-Ha×h+Ma=-" + Ha + "×" + h + "+" + Ma + "=" + Mb + " kNm");
-        p.set("ry17", "Me=Pl/4-Ha(h+f)+Ma=" + P + "×" + l + "/4-" + Ha + "×(" + h + "+" + f + ")+" + Ma + "=" + Me +
-                          " kNm");
+        p.set("ry17",
+              "Me=Pl/4-Ha(h+f)+Ma=" + P + "×" + l + "/4-" + Ha + "×(" + h + "+" + f + ")+" + Ma + "=" + Me + " kNm");
     }
     // Case 3, one point load; Ma and Md share their long brackets.
     {
-        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3), Ma = v(fixedBases::MA3), Md = v(MD3),
-                          Mb = v(fixedBases::MB3), Mc = v(MC3), Me = v(ME3), Mp = v(MP3);
+        const std::string P = v(P3), a = v(A3), b = v(B3), Va = v(VA3), Vd = v(VD3), Ha = v(HA3),
+                          Ma = v(fixedBases::MA3), Md = v(MD3), Mb = v(fixedBases::MB3), Mc = v(MC3), Me = v(ME3),
+                          Mp = v(MP3);
         const std::string bracket1 = P + "×" + a + "/(2×" + l + "^2)×[{2×" + l + "×" + h + "^2×" + b + "×" + k + "+3×" +
                                      h + "×" + l + "×" + f + "(2×" + a + "+" + l + "×" + k + ")-" + f + "^2×" + l +
                                      "×(" + l + "-4×" + a + ")}/" + N;
-        const std::string bracket2 = "+{-4×" + a + "^2×" + f + "×" + h + "×(" + k + "+2)-4×" + a + "^2×" + f + "^2}/" +
-                                     N;
+        const std::string bracket2 =
+            "+{-4×" + a + "^2×" + f + "×" + h + "×(" + k + "+2)-4×" + a + "^2×" + f + "^2}/" + N;
         const std::string last = b + "×(" + b + "-" + a + ")/(3×" + k + "+1)]=";
         p.set("ry18", "3. １点集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ry19", "Va=P-Vd=" + P + "-" + Vd + "=" + Va + " kN");
@@ -154,14 +159,12 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
         p.set("ry22", P + "×" + a + "/" + l + "^2×{3×" + k + "×" + l + "^2(" + h + "+" + f + ")-4×" + a + "^2×" + f +
                           "×(" + k + "+1)-3×" + a + "×" + l + "×(" + k + "×" + h + "-" + f + ")}/" + N + "=" + Ha +
                           " kN");
-        p.set("ry23",
-              "Ma=Pa/(2l^2)×[{2lh^2×bk+3hlf(2a+lk)-f^2×l(l-4a)}/N+{-4a^2×fh(k+2)-4a^2×f^2}/N-b(b-a)/(3k+1)]=");
+        p.set("ry23", "Ma=Pa/(2l^2)×[{2lh^2×bk+3hlf(2a+lk)-f^2×l(l-4a)}/N+{-4a^2×fh(k+2)-4a^2×f^2}/N-b(b-a)/(3k+1)]=");
         p.set("ry24", bracket1);
         p.set("ry66", bracket2 + "-" + last + Ma + " kNm");
         p.set("ry25", "Mb=-Hah+Ma=-" + Ha + "×" + h + "+" + Ma + "=" + Mb + " kNm");
         p.set("ry26", "Mc=-Hah+Md=-" + Ha + "×" + h + "+" + Md + "=" + Mc + " kNm");
-        p.set("ry67",
-              "Md=Pa/(2l^2)×[{2lh^2×bk+3hlf(2a+lk)-f^2×l(l-4a)}/N+{-4a^2×fh(k+2)-4a^2×f^2}/N+b(b-a)/(3k+1)]=");
+        p.set("ry67", "Md=Pa/(2l^2)×[{2lh^2×bk+3hlf(2a+lk)-f^2×l(l-4a)}/N+{-4a^2×fh(k+2)-4a^2×f^2}/N+b(b-a)/(3k+1)]=");
         p.set("ry27", bracket1);
         p.set("ry28", bracket2 + "+" + last + Md + " kNm");
         p.set("ry29", "Me=-Ha(h+f)+Md+Vdl/2=-" + Ha + "×(" + h + "+" + f + ")+" + Md + "+" + Vd + "×" + l + "/2=" + Me +
@@ -171,16 +174,19 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 4, uniform load on the left half of the span.
     {
-        const std::string w = v(fixedBases::W4), Va = v(fixedBases::VA4), Vd = v(fixedBases::VD4), Ha = v(fixedBases::HA4), Ma = v(fixedBases::MA4), Md = v(MD4), Mb = v(MB4),
-                          Mc = v(MC4), Me = v(fixedBases::ME4);
-        const std::string z = "×[{" + k + "×" + h + "×(8×" + h + "+15×" + f + ")+" + f + "×(6×" + h + "-" + f + ")}/" + N;
+        const std::string w = v(fixedBases::W4), Va = v(fixedBases::VA4), Vd = v(fixedBases::VD4),
+                          Ha = v(fixedBases::HA4), Ma = v(fixedBases::MA4), Md = v(MD4), Mb = v(MB4), Mc = v(MC4),
+                          Me = v(fixedBases::ME4);
+        const std::string z =
+            "×[{" + k + "×" + h + "×(8×" + h + "+15×" + f + ")+" + f + "×(6×" + h + "-" + f + ")}/" + N;
         const std::string u = "×[{" + k + "×" + h + "(16×" + h + "+15×" + f + ")+" + f + "^2}/" + N;
         const std::string t = "3/{2×(3×" + k + "+1)}]=";
         p.set("ry31", "4. 半分等分布荷重 (w=" + w + " kN/m)");
-        p.set("ry32", "Va=wl/32×(36k+13)/(3k+1)=" + w + "×" + l + "/32×(36×" + k + "+13)/(3×" + k + "+1)=" + Va + " kN");
+        p.set("ry32",
+              "Va=wl/32×(36k+13)/(3k+1)=" + w + "×" + l + "/32×(36×" + k + "+13)/(3×" + k + "+1)=" + Va + " kN");
         p.set("ry33", "Vd=wl/32×(12k+3)/(3k+1)=" + w + "×" + l + "/32×(12×" + k + "+3)/(3×" + k + "+1)=" + Vd + " kN");
-        p.set("ry34", "Ha=-Hd=wl^2/16×{k(4h+5f)+f}/N=" + w + "×" + l + "^2/16×{" + k + "(4×" + h + "+5×" + f + ")+" + f +
-                          "}/" + N + "=" + Ha + " kN");
+        p.set("ry34", "Ha=-Hd=wl^2/16×{k(4h+5f)+f}/N=" + w + "×" + l + "^2/16×{" + k + "(4×" + h + "+5×" + f + ")+" +
+                          f + "}/" + N + "=" + Ha + " kN");
         p.set("ry35", "Ma=wl^2/96[{kh(8h+15f)+f(6h-f)}/N-3/{2(3k+1)}]=");
         p.set("ry36", w + "×" + l + "^2/96" + z + "-" + t + Ma + " kNm");
         p.set("ry37", "Mb=-wl^2/96[{kh(16h+15f)+f^2}/N+3/{2(3k+1)}]=");
@@ -194,14 +200,14 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
     }
     // Case 5, horizontal uniform load on the left column; S42 holds Vd.
     {
-        const std::string w = v(W5), Vd = v(fixedBases::VD5), Ha = v(HA5), Hd = v(HD5), Ma = v(MA5), Md = v(MD5), Mb = v(MB5),
-                          Mc = v(MC5), Me = v(ME5);
-        const std::string q = "×[{" + k + "×" + h + "^2(" + k + "+6)+" + k + "×" + f + "×(15×" + h + "+16×" + f +
-                              ")+6×" + f + "^2}/" + N;
+        const std::string w = v(W5), Vd = v(fixedBases::VD5), Ha = v(HA5), Hd = v(HD5), Ma = v(MA5), Md = v(MD5),
+                          Mb = v(MB5), Mc = v(MC5), Me = v(ME5);
+        const std::string q =
+            "×[{" + k + "×" + h + "^2(" + k + "+6)+" + k + "×" + f + "×(15×" + h + "+16×" + f + ")+6×" + f + "^2}/" + N;
         const std::string r = "(12×" + k + "+6)/(3×" + k + "+1)]=";
         p.set("ry44", "5. 水平等分布荷重 (w=" + w + " kN/m)");
-        p.set("ry45", "Vd=-Va=wh^2/(2l)×k/(3k+1)=" + w + "×" + h + "^2/(2×" + l + ")×" + k + "/(3×" + k + "+1)=" + Vd +
-                          " kN");
+        p.set("ry45",
+              "Vd=-Va=wh^2/(2l)×k/(3k+1)=" + w + "×" + h + "^2/(2×" + l + ")×" + k + "/(3×" + k + "+1)=" + Vd + " kN");
         p.set("ry46", "Ha=-wh-Hd=-" + w + "×" + h + "-(" + Hd + ")=" + Ha + " kN");
         p.set("ry47", "Hd=-wkh^2/4×{h(ｋ+3)+2f}/N=-" + w + "×" + k + "×" + h + "^2/4×{" + h + "×(" + k + "+3)+2×" + f +
                           "}/" + N + "=" + Hd + " kN");
@@ -211,18 +217,18 @@ void fillGableFixed(ParameterStore& p, const FrameSheet& s) {
         p.set("ry51", "Mc=Hdh+Md=(" + Hd + ")×" + h + "+" + Md + "=" + Mc + "kNm");
         p.set("ry52", "Md=-wh^2/24[{kh^2(k+6)+kf(15h+16f)+6f^2}/N-(12k+6)/(3k+1)]=");
         p.set("ry53", "-" + w + "×" + h + "^2/24" + q + "-" + r + Md + " kNm");
-        p.set("ry54", "Me=Hd(h+f)+Md+Vdl/2=(" + Hd + ")×(" + h + "+" + f + ")+" + Md + "+" + Vd + "×" + l + "/2=" + Me +
-                          "kNm");
+        p.set("ry54",
+              "Me=Hd(h+f)+Md+Vdl/2=(" + Hd + ")×(" + h + "+" + f + ")+" + Md + "+" + Vd + "×" + l + "/2=" + Me + "kNm");
     }
     // Case 6, horizontal point load at the left eave; S50 holds Vd.
     {
-        const std::string P = v(P6), Vd = v(fixedBases::VD6), Hd = v(HD6), Ha = v(HA6), Ma = v(MA6), Md = v(fixedBases::MD6), Mb = v(MB6),
-                          Mc = v(MC6), Me = v(ME6);
+        const std::string P = v(P6), Vd = v(fixedBases::VD6), Hd = v(HD6), Ha = v(HA6), Ma = v(MA6),
+                          Md = v(fixedBases::MD6), Mb = v(MB6), Mc = v(MC6), Me = v(ME6);
         const std::string g = "×[{" + f + "×(" + k + "×" + h + "+" + f + "+2×" + f + "×" + k + ")}/" + N;
         const std::string j = "(3×" + k + "+2)/(6×" + k + "+2)]=";
         p.set("ry55", "6. 水平集中荷重 (P=" + P + " kN)");
-        p.set("ry56", "Vd=-Va=3Ph/(2l)×k/(3k+1)=3×" + P + "×" + h + "/(2×" + l + ")×" + k + "/(3×" + k + "+1)=" + Vd +
-                          " kN");
+        p.set("ry56",
+              "Vd=-Va=3Ph/(2l)×k/(3k+1)=3×" + P + "×" + h + "/(2×" + l + ")×" + k + "/(3×" + k + "+1)=" + Vd + " kN");
         p.set("ry57", "Ha=-P-Hd=-" + P + "-(" + Hd + ")=" + Ha + " kN");
         p.set("ry58", "Hd=-Pkh/2×{h(k+4)+3f}/N=-" + P + "×" + k + "×" + h + "/2×{" + h + "×(" + k + "+4)+3×" + f +
                           "}/" + N + "=" + Hd + " kN");

@@ -26,17 +26,17 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
         const std::string w = v(W1), Va = v(VA1), Ha = v(HA1), Mb = v(MB1), Mc = v(MC1), Mo = v(MO1);
         p.set("ri8", "1. 等分布荷重 (w=" + w + " kN/m)");
         p.set("ri9", "Va=Vd=wl/2=" + w + "×" + l + "/2=" + Va + " kN");
-        p.set("ri10", "Ha=-Hd=(1+n)/N×wl^2/(8h)=(1+" + n + ")/" + N + "×" + w + "×" + l + "^2/(8×" + h + ")=" + Ha +
-                          " kN");
+        p.set("ri10",
+              "Ha=-Hd=(1+n)/N×wl^2/(8h)=(1+" + n + ")/" + N + "×" + w + "×" + l + "^2/(8×" + h + ")=" + Ha + " kN");
         p.set("ri11", "Mb=-Hah=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ri12", "Mc=-Hanh=-" + Ha + "×" + n + "×" + h + "=" + Mc + " kNm");
-        p.set("ri13", "Mo=wl^2/8-Hah{(1+n)/2}=" + w + "×" + l + "^2/8-" + Ha + "×" + h + "×{(1+" + n + ")/2}=" + Mo +
-                          " kNm");
+        p.set("ri13",
+              "Mo=wl^2/8-Hah{(1+n)/2}=" + w + "×" + l + "^2/8-" + Ha + "×" + h + "×{(1+" + n + ")/2}=" + Mo + " kNm");
     }
     // Case 2, one point load on the girder.
     {
-        const std::string P = v(P2), a = v(A2), b = v(B2), Va = v(VA2), Vd = v(VD2), Ha = v(HA2), Mb = v(MB2), Mc = v(MC2),
-                          Mp = v(MP2);
+        const std::string P = v(P2), a = v(A2), b = v(B2), Va = v(VA2), Vd = v(VD2), Ha = v(HA2), Mb = v(MB2),
+                          Mc = v(MC2), Mp = v(MP2);
         p.set("ri14", "2. 集中荷重 (P=" + P + " kN、a=" + a + " m、b=" + b + " m)");
         p.set("ri15", "Va=Pb/l=" + P + "×" + b + "/" + l + "=" + Va + " kN");
         p.set("ri16", "Vd=Pa/l=" + P + "×" + a + "/" + l + "=" + Vd + " kN");
@@ -44,8 +44,8 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
                           "×" + P + "×" + a + "×" + b + "/(2×" + h + "×" + l + "^2)=" + Ha + " kN");
         p.set("ri18", "Mb=-Hah=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ri19", "Mc=-Hanh=-" + Ha + "×" + n + "×" + h + "=" + Mc + " kNm");
-        p.set("ri20", "Mp=Pab/l-Ha(h+af/l)=" + P + "×" + a + "×" + b + "/" + l + "-" + Ha + "×(" + h + "+" + a + "×" + f +
-                          "/" + l + ")=" + Mp + " kNm");
+        p.set("ri20", "Mp=Pab/l-Ha(h+af/l)=" + P + "×" + a + "×" + b + "/" + l + "-" + Ha + "×(" + h + "+" + a + "×" +
+                          f + "/" + l + ")=" + Mp + " kNm");
     }
     // Case 3, horizontal uniform load on the left column.
     {
@@ -53,7 +53,8 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
         p.set("ri21", "3. 水平等分布荷重１ (w=" + w + " kN/m)");
         p.set("ri22", "-Va=Vd=wh^2/(2l)=" + w + "×" + h + "^2/(2×" + l + ")=" + Vd + " kN");
         p.set("ri23", "Ha=-wh-Hd=-" + w + "×" + h + "-(" + Hd + ")=" + Ha + " kN");
-        p.set("ri24", "Hd=-(5k+4+2n)/N×wh/8=-(5×" + k + "+4+2×" + n + ")/" + N + "×" + w + "×" + h + "/8=" + Hd + " kN");
+        p.set("ri24",
+              "Hd=-(5k+4+2n)/N×wh/8=-(5×" + k + "+4+2×" + n + ")/" + N + "×" + w + "×" + h + "/8=" + Hd + " kN");
         p.set("ri25", "Mb=-Hah-wh^2/2=-(" + Ha + ")×" + h + "-" + w + "×" + h + "^2/2=" + Mb + " kNm");
         p.set("ri26", "Mc=Hdnh=" + Hd + "×" + n + "×" + h + "=" + Mc + " kNm");
     }
@@ -62,8 +63,8 @@ std::string fillIrregularPortal(ParameterStore& p, const FrameSheet& s) {
         const std::string w = v(W4), Va = v(VA4), Ha = v(HA4), Hd = v(HD4), Mb = v(MB4), Mc = v(MC4);
         p.set("ri27", "4. 水平等分布荷重２ (w=" + w + " kN/m)");
         p.set("ri28", "Va=-Vd=wn^2×h^2/(2l)=" + w + "×" + n + "^2×" + h + "^2/(2×" + l + ")=" + Va + " kN");
-        p.set("ri29", "Ha={5n^2×k+2(1+2n)}/N×wn^2×h/8={5×" + n + "^2×" + k + "+2×(1+2×" + n + ")}/" + N + "×" + w + "×" +
-                          n + "^2×" + h + "/8=" + Ha + " kN");
+        p.set("ri29", "Ha={5n^2×k+2(1+2n)}/N×wn^2×h/8={5×" + n + "^2×" + k + "+2×(1+2×" + n + ")}/" + N + "×" + w +
+                          "×" + n + "^2×" + h + "/8=" + Ha + " kN");
         p.set("ri30", "Hd=wnh-Ha=" + w + "×" + n + "×" + h + "-" + Ha + "=" + Hd + " kN");
         p.set("ri31", "Mb=-Hah=-" + Ha + "×" + h + "=" + Mb + " kNm");
         p.set("ri32", "Mc=Val-Hanh=" + Va + "×" + l + "-" + Ha + "×" + n + "×" + h + "=" + Mc + " kNm");

@@ -174,11 +174,11 @@ void OutputOptionsDialog::updateState() {
     const auto d = static_cast<Destination>(destination_->checkedId());
     QString name = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
     printerName_->setText(name.isEmpty() ? QStringLiteral("（プリンターがありません）") : name);
-    for (QWidget* w : {static_cast<QWidget*>(copies_), static_cast<QWidget*>(collate_),
-                       static_cast<QWidget*>(duplex_), static_cast<QWidget*>(setup_)})
+    for (QWidget* w : {static_cast<QWidget*>(copies_), static_cast<QWidget*>(collate_), static_cast<QWidget*>(duplex_),
+                       static_cast<QWidget*>(setup_)})
         w->setEnabled(d == Destination::Printer);
-    for (QWidget* w : {static_cast<QWidget*>(format_), static_cast<QWidget*>(fileName_),
-                       static_cast<QWidget*>(browse_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(format_), static_cast<QWidget*>(fileName_), static_cast<QWidget*>(browse_)})
         w->setEnabled(d == Destination::File);
     buttons_->button(QDialogButtonBox::Ok)
         ->setEnabled(d != Destination::File || !fileName_->text().trimmed().isEmpty());

@@ -33,7 +33,7 @@ struct OutputChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     FileFormat format = FileFormat::Pdf;
     QString fileName;
-    bool diagrams = false;  // "応力図を印刷": one more page with the stress diagrams
+    bool diagrams = false;           // "応力図を印刷": one more page with the stress diagrams
     bool printCombinations = false;  // "荷重組合せを印刷": the combination pages follow the report
     bool printDesign = false;        // "断面検定を印刷": the member design pages follow them
     // Whether the pages go to the plain-text grid rather than a renderer.

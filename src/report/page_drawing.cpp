@@ -17,10 +17,10 @@ void drawPage(Canvas& canvas, const PlacedPage& page, double dotsPerMm) {
         if (line.drawing) {
             if (const auto* d = dynamic_cast<const CanvasDrawing*>(line.drawing.get())) {
                 canvas.save();
-                d->draw(canvas,
-                        RectF(line.left * dotsPerMm, line.top * dotsPerMm, line.width * dotsPerMm,
-                              line.height * dotsPerMm),
-                        dotsPerMm);
+                d->draw(
+                    canvas,
+                    RectF(line.left * dotsPerMm, line.top * dotsPerMm, line.width * dotsPerMm, line.height * dotsPerMm),
+                    dotsPerMm);
                 canvas.restore();
                 canvas.setFont(font);
                 canvas.setPen(kBlack);

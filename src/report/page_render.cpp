@@ -62,8 +62,8 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<
 }
 
 void setUpA4(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 QByteArray renderPdf(const std::vector<PlacedPage>& pages, const std::function<void(int)>& pageDone) {

@@ -21,11 +21,16 @@ std::string ParameterStore::get(const std::string& name) const {
 
 std::string fillReport(FrameKind kind, ParameterStore& p, const FrameSheet& s, int setting) {
     switch (kind) {
-        case FrameKind::Portal: return fillPortal(p, s, setting);
-        case FrameKind::Gable: return fillGable(p, s, setting);
-        case FrameKind::Arch: return fillArch(p, s);
-        case FrameKind::IrregularPortal: return fillIrregularPortal(p, s);
-        case FrameKind::LeanTo: return fillLeanTo(p, s, setting);
+    case FrameKind::Portal:
+        return fillPortal(p, s, setting);
+    case FrameKind::Gable:
+        return fillGable(p, s, setting);
+    case FrameKind::Arch:
+        return fillArch(p, s);
+    case FrameKind::IrregularPortal:
+        return fillIrregularPortal(p, s);
+    case FrameKind::LeanTo:
+        return fillLeanTo(p, s, setting);
     }
     return {};
 }

@@ -29,8 +29,8 @@ struct Edit {
 
 bool isWhite(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool isDelimiter(char c) {
-    return isWhite(c) || c == '/' || c == '[' || c == ']' || c == '<' || c == '>' || c == '(' || c == ')' ||
-           c == '{' || c == '}' || c == '%';
+    return isWhite(c) || c == '/' || c == '[' || c == ']' || c == '<' || c == '>' || c == '(' || c == ')' || c == '{' ||
+           c == '}' || c == '%';
 }
 
 size_t skipWhite(std::string_view s, size_t i) {
@@ -104,9 +104,9 @@ size_t valueEnd(std::string_view s, size_t i) {
 }
 
 struct PdfObject {
-    size_t start;      // "N 0 obj"
-    size_t dictBegin;  // "<<", or npos when the object is no dictionary
-    size_t dictEnd;    // after ">>"
+    size_t start;                                 // "N 0 obj"
+    size_t dictBegin;                             // "<<", or npos when the object is no dictionary
+    size_t dictEnd;                               // after ">>"
     size_t streamBegin = std::string_view::npos;  // first byte of the stream data
 };
 
@@ -251,7 +251,8 @@ std::string decodeTextString(std::string_view v) {
             bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
     }
     std::string out;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+        static_cast<unsigned char>(bytes[1]) == 0xFF) {
         for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
             uint32_t unit = (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
             if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
@@ -273,11 +274,16 @@ std::string decodeTextString(std::string_view v) {
 std::string xmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -306,15 +312,17 @@ std::string xmpDate(const std::string& pdfDate) {
 // author, subject, creator, producer and creation date, and the language.
 std::string xmpPacket(const PdfDocumentInfo& info, const std::string& creator, const std::string& producer,
                       const std::string& created) {
-    std::string x = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                    "<rdf:Description rdf:about=\"\"\n"
-                    " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
-                    " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
-                    " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
-                    "<dc:format>application/pdf</dc:format>\n";
-    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) + "</rdf:li></rdf:Alt></dc:title>\n";
+    std::string x =
+        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\"\n"
+        " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+        " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+        " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+        "<dc:format>application/pdf</dc:format>\n";
+    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) +
+         "</rdf:li></rdf:Alt></dc:title>\n";
     x += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
     x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.subject) +
          "</rdf:li></rdf:Alt></dc:description>\n";

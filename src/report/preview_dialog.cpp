@@ -68,7 +68,10 @@ PreviewDialog::PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent, Pdf
     last_->setToolTip(QStringLiteral("最後のページ"));
     bar->addSeparator();
 
-    bar->addAction(QStringLiteral("縮小"), this, [this] { view_->zoomOut(1.25); updateControls(); });
+    bar->addAction(QStringLiteral("縮小"), this, [this] {
+        view_->zoomOut(1.25);
+        updateControls();
+    });
     zoom_ = new QComboBox(bar);
     for (int z : kZoomSteps) zoom_->addItem(QString::number(z) + QStringLiteral(" %"), z);
     zoom_->addItem(QStringLiteral("ページ幅"), kFitWidth);
@@ -78,7 +81,10 @@ PreviewDialog::PreviewDialog(std::vector<PlacedPage> pages, QWidget* parent, Pdf
     zoomText_->setMinimumWidth(zoomText_->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 % ")));
     zoomText_->setAlignment(Qt::AlignCenter);
     bar->addWidget(zoomText_);
-    bar->addAction(QStringLiteral("拡大"), this, [this] { view_->zoomIn(1.25); updateControls(); });
+    bar->addAction(QStringLiteral("拡大"), this, [this] {
+        view_->zoomIn(1.25);
+        updateControls();
+    });
     bar->addSeparator();
     bar->addAction(QStringLiteral("印刷(&P)..."), this, [this] { print(); });
     bar->addAction(QStringLiteral("保存(&S)..."), this, [this] { save(); });

@@ -49,8 +49,7 @@ std::function<void(int)> announceNext(ReportStatus& status, size_t pageCount) {
 }  // namespace
 
 void printReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice) {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw CommandError("プリンターがインストールされていません.");
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) throw CommandError("プリンターがインストールされていません.");
     const QPrinterInfo info =
         choice.printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(choice.printerName);
     if (info.isNull()) {
@@ -100,9 +99,15 @@ void previewReport(QWidget* parent, const std::vector<PlacedPage>& pages, const 
 void sendReport(QWidget* parent, const std::vector<PlacedPage>& pages, const OutputChoice& choice,
                 const PdfDocumentInfo& info) {
     switch (choice.destination) {
-        case OutputChoice::Destination::Printer: printReport(parent, pages, choice); break;
-        case OutputChoice::Destination::Preview: previewReport(parent, pages, info); break;
-        case OutputChoice::Destination::File: saveReport(parent, pages, choice.format, choice.fileName, info); break;
+    case OutputChoice::Destination::Printer:
+        printReport(parent, pages, choice);
+        break;
+    case OutputChoice::Destination::Preview:
+        previewReport(parent, pages, info);
+        break;
+    case OutputChoice::Destination::File:
+        saveReport(parent, pages, choice.format, choice.fileName, info);
+        break;
     }
 }
 

@@ -31,17 +31,17 @@ std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStor
         appendDriftList(pages.back(), deflectionSource(project.kind, in, options.young));
     }
     if (options.combinations) {
-        const auto more = combinationPages(kindInfo(project.kind).caption, options.combinationList,
-                                           files::runCombinations(project.kind, in, options.combinationList).table,
-                                           options.textGrid);
+        const auto more =
+            combinationPages(kindInfo(project.kind).caption, options.combinationList,
+                             files::runCombinations(project.kind, in, options.combinationList).table, options.textGrid);
         pages.insert(pages.end(), more.begin(), more.end());
     }
     if (options.design) {
         const std::vector<mech::Term> terms = files::combinationTerms(options.combinationList);
         const files::DesignRun run =
             files::runDesign(project.kind, in, options.combinationList, terms, options.designFile, options.young);
-        const auto more = designPages(kindInfo(project.kind).caption, options.designFile, run, options.young,
-                                      options.textGrid);
+        const auto more =
+            designPages(kindInfo(project.kind).caption, options.designFile, run, options.young, options.textGrid);
         pages.insert(pages.end(), more.begin(), more.end());
     }
     return pages;

@@ -12,7 +12,7 @@
 
 namespace honegumi::report {
 
-constexpr int kPageWidthMm = 210;   // A4 portrait
+constexpr int kPageWidthMm = 210;  // A4 portrait
 constexpr int kPageHeightMm = 297;
 
 struct TextItem {

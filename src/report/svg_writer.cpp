@@ -38,11 +38,20 @@ std::string escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -101,81 +110,84 @@ std::string svgDocument(const Picture& picture, double width, double height, con
             }
         }
         const Transform& tf = p.state.transform;
-        const std::string matrix = tf.identity() ? std::string()
-                                                 : "matrix(" + num(tf.sx) + " 0 0 " + num(tf.sy) + " " + num(tf.dx) +
-                                                       " " + num(tf.dy) + ")";
+        const std::string matrix =
+            tf.identity() ? std::string()
+                          : "matrix(" + num(tf.sx) + " 0 0 " + num(tf.sy) + " " + num(tf.dx) + " " + num(tf.dy) + ")";
         std::string crisp = p.state.antialias.value_or(false) ? "" : " shape-rendering=\"crispEdges\"";
         if (!matrix.empty()) crisp += " transform=\"" + matrix + "\"";
         switch (p.shape) {
-            case Shape::Line:
-                if (p.state.pen.none || p.points.size() < 2) break;
-                out += "<line x1=\"" + num(p.points[0].x()) + "\" y1=\"" + num(p.points[0].y()) + "\" x2=\"" +
-                       num(p.points[1].x()) + "\" y2=\"" + num(p.points[1].y()) + "\"" + stroke(p.state.pen) + crisp +
-                       "/>\n";
-                break;
-            case Shape::Polyline:
-                if (p.state.pen.none || p.points.size() < 2) break;
-                out += "<polyline points=\"" + points(p.points) + "\" fill=\"none\"" + stroke(p.state.pen) + crisp +
-                       "/>\n";
-                break;
-            case Shape::Polygon:
-                if (p.points.size() < 2 || (p.state.pen.none && p.state.brush.none)) break;
-                out += "<polygon points=\"" + points(p.points) + "\" fill-rule=\"evenodd\"" + fill(p.state.brush) +
-                       stroke(p.state.pen) + crisp + "/>\n";
-                break;
-            case Shape::Rect:
-                if (p.state.pen.none && p.state.brush.none) break;
-                out += "<rect x=\"" + num(p.rect.left()) + "\" y=\"" + num(p.rect.top()) + "\" width=\"" +
-                       num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + fill(p.state.brush) +
-                       stroke(p.state.pen) + crisp + "/>\n";
-                break;
-            case Shape::FillRect:
-                out += "<rect x=\"" + num(p.rect.left()) + "\" y=\"" + num(p.rect.top()) + "\" width=\"" +
-                       num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + paint("fill", p.fill) +
-                       crisp + "/>\n";
-                break;
-            case Shape::Ellipse: {
-                if (p.state.pen.none && p.state.brush.none) break;
+        case Shape::Line:
+            if (p.state.pen.none || p.points.size() < 2) break;
+            out += "<line x1=\"" + num(p.points[0].x()) + "\" y1=\"" + num(p.points[0].y()) + "\" x2=\"" +
+                   num(p.points[1].x()) + "\" y2=\"" + num(p.points[1].y()) + "\"" + stroke(p.state.pen) + crisp +
+                   "/>\n";
+            break;
+        case Shape::Polyline:
+            if (p.state.pen.none || p.points.size() < 2) break;
+            out += "<polyline points=\"" + points(p.points) + "\" fill=\"none\"" + stroke(p.state.pen) + crisp + "/>\n";
+            break;
+        case Shape::Polygon:
+            if (p.points.size() < 2 || (p.state.pen.none && p.state.brush.none)) break;
+            out += "<polygon points=\"" + points(p.points) + "\" fill-rule=\"evenodd\"" + fill(p.state.brush) +
+                   stroke(p.state.pen) + crisp + "/>\n";
+            break;
+        case Shape::Rect:
+            if (p.state.pen.none && p.state.brush.none) break;
+            out += "<rect x=\"" + num(p.rect.left()) + "\" y=\"" + num(p.rect.top()) + "\" width=\"" +
+                   num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + fill(p.state.brush) +
+                   stroke(p.state.pen) + crisp + "/>\n";
+            break;
+        case Shape::FillRect:
+            out += "<rect x=\"" + num(p.rect.left()) + "\" y=\"" + num(p.rect.top()) + "\" width=\"" +
+                   num(p.rect.width()) + "\" height=\"" + num(p.rect.height()) + "\"" + paint("fill", p.fill) + crisp +
+                   "/>\n";
+            break;
+        case Shape::Ellipse: {
+            if (p.state.pen.none && p.state.brush.none) break;
+            const PointF c = p.rect.center();
+            out += "<ellipse cx=\"" + num(c.x()) + "\" cy=\"" + num(c.y()) + "\" rx=\"" + num(p.rect.width() / 2) +
+                   "\" ry=\"" + num(p.rect.height() / 2) + "\"" + fill(p.state.brush) + stroke(p.state.pen) + crisp +
+                   "/>\n";
+            break;
+        }
+        case Shape::Text: {
+            if (p.state.pen.none || p.text.empty()) break;
+            // A font in points is written at a point a unit, as the
+            // metrics count it.
+            const Font& font = p.state.font;
+            const double asc = metrics.ascent(font), desc = metrics.descent(font);
+            double x = p.rect.left(), y = p.rect.top() + asc;
+            const char* anchor = "start";
+            if (p.align & AtBaseline) {
+                y = p.rect.top();
+            } else {
+                if (p.align & AlignRight)
+                    x = p.rect.right(), anchor = "end";
+                else if (p.align & AlignHCenter)
+                    x = p.rect.center().x(), anchor = "middle";
+                if (p.align & AlignBottom)
+                    y = p.rect.bottom() - desc;
+                else if (p.align & AlignVCenter)
+                    y = p.rect.top() + (p.rect.height() - asc - desc) / 2 + asc;
+            }
+            std::string transform = matrix;
+            if (p.rotation != 0) {
                 const PointF c = p.rect.center();
-                out += "<ellipse cx=\"" + num(c.x()) + "\" cy=\"" + num(c.y()) + "\" rx=\"" + num(p.rect.width() / 2) +
-                       "\" ry=\"" + num(p.rect.height() / 2) + "\"" + fill(p.state.brush) + stroke(p.state.pen) +
-                       crisp + "/>\n";
-                break;
+                if (!transform.empty()) transform += ' ';
+                transform += "rotate(" + num(p.rotation) + " " + num(c.x()) + " " + num(c.y()) + ")";
             }
-            case Shape::Text: {
-                if (p.state.pen.none || p.text.empty()) break;
-                // A font in points is written at a point a unit, as the
-                // metrics count it.
-                const Font& font = p.state.font;
-                const double asc = metrics.ascent(font), desc = metrics.descent(font);
-                double x = p.rect.left(), y = p.rect.top() + asc;
-                const char* anchor = "start";
-                if (p.align & AtBaseline) {
-                    y = p.rect.top();
-                } else {
-                    if (p.align & AlignRight) x = p.rect.right(), anchor = "end";
-                    else if (p.align & AlignHCenter) x = p.rect.center().x(), anchor = "middle";
-                    if (p.align & AlignBottom) y = p.rect.bottom() - desc;
-                    else if (p.align & AlignVCenter) y = p.rect.top() + (p.rect.height() - asc - desc) / 2 + asc;
-                }
-                std::string transform = matrix;
-                if (p.rotation != 0) {
-                    const PointF c = p.rect.center();
-                    if (!transform.empty()) transform += ' ';
-                    transform += "rotate(" + num(p.rotation) + " " + num(c.x()) + " " + num(c.y()) + ")";
-                }
-                // Blanks inside a text stay as they are (a caption's "1  等分布荷重"):
-                // browsers heed xml:space on the text element only.
-                out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" +
-                       (font.points > 0 ? num(font.points) : std::to_string(font.pixels)) + "\" text-anchor=\"" +
-                       anchor + "\"" + paint("fill", p.state.pen.color);
-                if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
-                if (!transform.empty()) out += " transform=\"" + transform + "\"";
-                out += '>';
-                out += escape(p.text);
-                out += "</text>\n";
-                break;
-            }
+            // Blanks inside a text stay as they are (a caption's "1  等分布荷重"):
+            // browsers heed xml:space on the text element only.
+            out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" +
+                   (font.points > 0 ? num(font.points) : std::to_string(font.pixels)) + "\" text-anchor=\"" + anchor +
+                   "\"" + paint("fill", p.state.pen.color);
+            if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
+            if (!transform.empty()) out += " transform=\"" + transform + "\"";
+            out += '>';
+            out += escape(p.text);
+            out += "</text>\n";
+            break;
+        }
         }
     }
     if (clip) out += "</g>\n";

@@ -29,8 +29,8 @@ int64_t scale(int pixels) { return divFix(static_cast<int64_t>(std::max(pixels, 
 
 int unitsOf(char32_t c) {
     const auto* end = std::end(kWidths);
-    const auto* it = std::lower_bound(std::begin(kWidths), end, c,
-                                      [](const CharWidth& w, char32_t code) { return w.code < code; });
+    const auto* it =
+        std::lower_bound(std::begin(kWidths), end, c, [](const CharWidth& w, char32_t code) { return w.code < code; });
     return it != end && it->code == c ? it->advance : -1;
 }
 
@@ -70,8 +70,10 @@ double ReportFontMetrics::advance(const Font& font, const std::string& text) con
     int64_t sum = 0;  // 26.6 pixels
     for (size_t i = 0; i < text.size();) {
         const int units = unitsOf(nextCodePoint(text, i));
-        if (units < 0) sum += static_cast<int64_t>(std::max(pixels, 1)) << 6;
-        else sum += mulDiv(units, s, 64) >> 10;  // the linear advance, 16.16, to 26.6
+        if (units < 0)
+            sum += static_cast<int64_t>(std::max(pixels, 1)) << 6;
+        else
+            sum += mulDiv(units, s, 64) >> 10;  // the linear advance, 16.16, to 26.6
     }
     return static_cast<double>(sum) / 64;
 }

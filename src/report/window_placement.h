@@ -18,8 +18,7 @@ inline constexpr QMargins kFrameAllowance{8, 32, 8, 8};
 // The client rectangle for a window that would like `wanted`, on a screen
 // whose available area is `available`, centred on `around` (or on the area
 // when `around` is empty). It never exceeds the area, frame included.
-QRect placedWithin(QSize wanted, const QRect& available, const QRect& around,
-                   const QMargins& frame = kFrameAllowance);
+QRect placedWithin(QSize wanted, const QRect& available, const QRect& around, const QMargins& frame = kFrameAllowance);
 
 // Places the window so on the screen of `opener` (or the primary screen).
 void placeOnScreen(QWidget& window, QSize wanted, const QWidget* opener);

@@ -18,9 +18,7 @@ namespace honegumi::ui {
 
 namespace {
 
-QRect inTab(const TabView& tab, const QWidget* w) {
-    return QRect(w->parentWidget()->mapTo(&tab, w->pos()), w->size());
-}
+QRect inTab(const TabView& tab, const QWidget* w) { return QRect(w->parentWidget()->mapTo(&tab, w->pos()), w->size()); }
 
 bool shownIn(const TabView& tab, const QWidget* w) { return w->isVisibleTo(&tab); }
 
@@ -58,7 +56,8 @@ QString spokenText(const QLabel* l) {
     std::vector<const QLabel*> exponents;
     for (const QLabel* e : l->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QString t = e->text();
-        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) exponents.push_back(e);
+        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            exponents.push_back(e);
     }
     QString text = l->text();
     if (exponents.empty()) return text;

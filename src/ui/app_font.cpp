@@ -9,9 +9,7 @@ namespace honegumi::ui {
 
 namespace {
 
-bool hasTahoma() {
-    return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
-}
+bool hasTahoma() { return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive); }
 
 void loadWineTahoma() {
     const QStringList candidates = {

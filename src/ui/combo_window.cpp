@@ -39,14 +39,14 @@ QTableWidgetItem* readOnly(const QString& text) {
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         const QString head = index.model()->headerData(index.column(), Qt::Horizontal).toString();
         const QString row = index.model()->index(index.row(), kNameColumn).data().toString();
         editor->setObjectName(QStringLiteral("CombinationEditor"));
-        editor->setAccessibleName(index.column() == kNameColumn
-                                      ? QStringLiteral("組合せの名称")
-                                      : QStringLiteral("%1 の %2 の係数").arg(row, head));
+        editor->setAccessibleName(index.column() == kNameColumn ? QStringLiteral("組合せの名称")
+                                                                : QStringLiteral("%1 の %2 の係数").arg(row, head));
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == kNameColumn)
             line->setMaxLength(mech::kMaxNameLength);
         return editor;
@@ -67,8 +67,9 @@ ComboWindow::ComboWindow(mech::CombinationList* list, QWidget* parent) : QWidget
 
     // Shown while the list came from a combination file that was not saved
     // with the open project file.
-    mismatch_ = new QLabel(QStringLiteral("この荷重組合せは、開いているプロジェクトファイルと一緒に保存されたものでは"
-                                          "ありません. 確かめてから保存してください."));
+    mismatch_ =
+        new QLabel(QStringLiteral("この荷重組合せは、開いているプロジェクトファイルと一緒に保存されたものでは"
+                                  "ありません. 確かめてから保存してください."));
     mismatch_->setObjectName(QStringLiteral("ComboMismatch"));
     mismatch_->setWordWrap(true);
     mismatch_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
@@ -157,7 +158,8 @@ void ComboWindow::listReplaced() { recombine(); }
 
 void ComboWindow::setMismatch(bool notSavedTogether) {
     mismatch_->setVisible(notSavedTogether);
-    setWindowTitle(notSavedTogether ? QStringLiteral("荷重組合せ（プロジェクトと不一致）") : QStringLiteral("荷重組合せ"));
+    setWindowTitle(notSavedTogether ? QStringLiteral("荷重組合せ（プロジェクトと不一致）")
+                                    : QStringLiteral("荷重組合せ"));
 }
 
 void ComboWindow::setList(mech::CombinationList* list) {
@@ -172,7 +174,8 @@ void ComboWindow::recombine() {
     QStringList done;
     for (const mech::CaseForces& c : cases_.cases) done << QString::number(c.number);
     QString text = caption_;
-    text += QStringLiteral("　計算済みの荷重: ") + (done.isEmpty() ? QStringLiteral("なし") : done.join(QStringLiteral(", ")));
+    text += QStringLiteral("　計算済みの荷重: ") +
+            (done.isEmpty() ? QStringLiteral("なし") : done.join(QStringLiteral(", ")));
     if (cases_.error) text += QStringLiteral("　（") + qs(*cases_.error) + QStringLiteral("）");
     source_->setText(text);
     fillCombinations();

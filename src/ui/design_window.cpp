@@ -64,7 +64,8 @@ QString number(double v) { return QString::fromStdString(formatNumber(v)); }
 
 QString userText(const mech::Section& s) {
     QStringList parts;
-    for (const UserValue& u : kUserValues) parts << QStringLiteral("%1=%2").arg(QLatin1String(u.name), number(s.props.*u.field));
+    for (const UserValue& u : kUserValues)
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(u.name), number(s.props.*u.field));
     parts << QStringLiteral("t=%1").arg(number(s.thickness));
     return parts.join(QLatin1Char(' '));
 }
@@ -173,8 +174,9 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         gc.user = new QLineEdit;
         gc.user->setObjectName(QLatin1String(row.key) + QStringLiteral("User"));
         gc.user->setPlaceholderText(QStringLiteral("A=… Ix=… Zx=… (cm 単位, t は mm)"));
-        gc.user->setToolTip(QStringLiteral("任意断面の値: A, Ix, Iy, ix, iy, Zx, Zy, Af, Aw, i, J, Iw (cm 単位) と t (板厚 mm) を "
-                                           "名前=値 で空白区切りに. A, Ix, Zx は必須."));
+        gc.user->setToolTip(
+            QStringLiteral("任意断面の値: A, Ix, Iy, ix, iy, Zx, Zy, Af, Aw, i, J, Iw (cm 単位) と t (板厚 mm) を "
+                           "名前=値 で空白区切りに. A, Ix, Zx は必須."));
         gc.grade = new QComboBox;
         gc.grade->setObjectName(QLatin1String(row.key) + QStringLiteral("Grade"));
         for (const mech::Material& m : mech::materials()) gc.grade->addItem(qs(m.name));
@@ -195,7 +197,8 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     method_ = new QComboBox;
     method_->setObjectName(QStringLiteral("FbMethod"));
-    for (mech::FbMethod m : {mech::FbMethod::Traditional, mech::FbMethod::LambdaB}) method_->addItem(qs(mech::fbMethodName(m)));
+    for (mech::FbMethod m : {mech::FbMethod::Traditional, mech::FbMethod::LambdaB})
+        method_->addItem(qs(mech::fbMethodName(m)));
     deflection_ = new QLineEdit;
     deflection_->setObjectName(QStringLiteral("DeflectionLimit"));
     deflection_->setMaximumWidth(60);
@@ -250,8 +253,8 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     select_->setToolTip(QStringLiteral("選んだ系列と鋼材で, すべての検定を満たす断面の組を軽い順に五つ探します."));
     candidateTable_ = new QTableWidget(0, 4);
     candidateTable_->setObjectName(QStringLiteral("CandidateTable"));
-    candidateTable_->setHorizontalHeaderLabels({QStringLiteral("梁"), QStringLiteral("柱"), QStringLiteral("鋼材量 (kg)"),
-                                                QStringLiteral("最大検定比")});
+    candidateTable_->setHorizontalHeaderLabels(
+        {QStringLiteral("梁"), QStringLiteral("柱"), QStringLiteral("鋼材量 (kg)"), QStringLiteral("最大検定比")});
     candidateTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     candidateTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     candidateTable_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -332,9 +335,10 @@ void DesignWindow::recompute() {
     if (run_.error) text += QStringLiteral("　（") + qs(*run_.error) + QStringLiteral("）");
     source_->setText(text);
     const bool provisional = ready && run_.provisional;
-    provisional_->setText(provisional ? QStringLiteral("※ ") + QString::fromUtf8(files::kProvisionalText) +
-                                            QStringLiteral("（仮の検定）: 「Ig・Ic に反映」で断面の Ix を Ig・Ic に書いて計算し直します.")
-                                      : QString());
+    provisional_->setText(
+        provisional ? QStringLiteral("※ ") + QString::fromUtf8(files::kProvisionalText) +
+                          QStringLiteral("（仮の検定）: 「Ig・Ic に反映」で断面の Ix を Ig・Ic に書いて計算し直します.")
+                    : QString());
     provisional_->setVisible(provisional);
     fillLengths();
     fillResults();
@@ -343,15 +347,16 @@ void DesignWindow::recompute() {
     verdict_->setVisible(shown);
     if (shown) {
         const bool pass = run_.design.pass;
-        verdict_->setText(qs(report::verdictLine(run_.design)) + (provisional ? QStringLiteral("（仮の検定）") : QString()) +
-                          QStringLiteral("　最大の比 ") + QString::asprintf("%.3f", mech::largestRatio(run_.design)));
+        verdict_->setText(qs(report::verdictLine(run_.design)) +
+                          (provisional ? QStringLiteral("（仮の検定）") : QString()) + QStringLiteral("　最大の比 ") +
+                          QString::asprintf("%.3f", mech::largestRatio(run_.design)));
         // A pass of a provisional check is not yet the sections' pass.
         verdict_->setStyleSheet(!pass         ? QStringLiteral("color: #b00000; font-weight: bold;")
                                 : provisional ? QStringLiteral("color: #8a6000; font-weight: bold;")
                                               : QStringLiteral("color: #006000; font-weight: bold;"));
     }
-    const bool userSeries = design_ && (design_->girderSeries == mech::Series::User ||
-                                        design_->columnSeries == mech::Series::User);
+    const bool userSeries =
+        design_ && (design_->girderSeries == mech::Series::User || design_->columnSeries == mech::Series::User);
     select_->setEnabled(ready && !userSeries);
     inertias_->setEnabled(design_ != nullptr);
 }
@@ -484,7 +489,8 @@ void DesignWindow::lengthEdited(int row, int column) {
     if (!text.isEmpty()) {
         long double v = 0;
         if (!parseExtended(text.toStdString(), v) || !std::isfinite(v) || !(v > 0) || v >= 1e6L) {
-            showStatus(QStringLiteral("長さ '%1' は使えません: 正の数 (m) か空欄（部材の長さ）にしてください.").arg(text));
+            showStatus(
+                QStringLiteral("長さ '%1' は使えません: 正の数 (m) か空欄（部材の長さ）にしてください.").arg(text));
             fillLengths();
             return;
         }
@@ -532,7 +538,8 @@ void DesignWindow::fillLengths() {
         l->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lengths_->setItem(r, 2, l);
         for (int c : {3, 4}) {
-            auto* item = new QTableWidgetItem(given(c == 3 ? design_->settings.lk : design_->settings.lb, m.member.name));
+            auto* item =
+                new QTableWidgetItem(given(c == 3 ? design_->settings.lk : design_->settings.lb, m.member.name));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(QStringLiteral("空欄: 部材の長さ %1 m（計算では %2 m）")
                                  .arg(metres(m.member.length), metres(c == 3 ? m.lk : m.lb)));
@@ -568,10 +575,11 @@ void DesignWindow::fillResults() {
             item->setBackground(shade(x.ratio));
             item->setForeground(Qt::black);
             if (x.ratio > 1) item->setFont(bold);
-            item->setToolTip(QString::asprintf("(x, y) = (%.3f, %.3f) m\nN = %.2f kN  M = %.2f kNm  Q = %.2f kN\n"
-                                               "fc = %.1f  fb = %.1f  ft = %.1f  fs = %.1f N/mm²  C = %.3f",
-                                               double(x.x), double(x.y), double(x.N), double(x.M), double(x.Q),
-                                               double(x.fc), double(x.fb), double(x.ft), double(x.fs), double(x.C)));
+            item->setToolTip(
+                QString::asprintf("(x, y) = (%.3f, %.3f) m\nN = %.2f kN  M = %.2f kNm  Q = %.2f kN\n"
+                                  "fc = %.1f  fb = %.1f  ft = %.1f  fs = %.1f N/mm²  C = %.3f",
+                                  double(x.x), double(x.y), double(x.N), double(x.M), double(x.Q), double(x.fc),
+                                  double(x.fb), double(x.ft), double(x.fs), double(x.C)));
             results_->setItem(r, c, item);
         }
     }
@@ -587,9 +595,11 @@ void DesignWindow::fillResults() {
     if (design_ && input_ && !members.empty()) {
         QString verdict = qs(report::verdictLine(run_.design));
         if (run_.provisional)
-            verdict += QStringLiteral("（仮の検定: ") + QString::fromUtf8(files::kProvisionalText) + QStringLiteral("）");
+            verdict +=
+                QStringLiteral("（仮の検定: ") + QString::fromUtf8(files::kProvisionalText) + QStringLiteral("）");
         notes << verdict;
-        if (columns == 0) notes << QStringLiteral("完全な荷重組合せがありません（組合せの荷重がすべて計算されていません）.");
+        if (columns == 0)
+            notes << QStringLiteral("完全な荷重組合せがありません（組合せの荷重がすべて計算されていません）.");
     }
     notes_->setPlainText(notes.join(QLatin1Char('\n')));
 }
@@ -616,7 +626,8 @@ void DesignWindow::selectSections() {
                                       report::storedYoung());
     fillCandidates();
     if (candidates_.empty())
-        showStatus(QStringLiteral("すべての検定を満たす断面の組はありません（系列・鋼材・lk・lb を見直してください）."));
+        showStatus(
+            QStringLiteral("すべての検定を満たす断面の組はありません（系列・鋼材・lk・lb を見直してください）."));
     else
         candidateTable_->setCurrentCell(0, 0);
 }

@@ -254,11 +254,12 @@ void DiagramWindow::youngEdited() {
     // The old text is back before the box takes the focus, so that the
     // editing that ends then finds nothing to refuse again.
     const QString message =
-        text.isEmpty() ? QStringLiteral("ヤング係数 E を入力してください.")
-                       : QStringLiteral("'%1' はヤング係数 E として使えません. %2 から %3 N/mm² の数値を入力してください.")
-                             .arg(QString::fromStdString(texts::shownText(text.toStdString())))
-                             .arg(kMinYoung, 0, 'g', 10)
-                             .arg(kMaxYoung, 0, 'g', 10);
+        text.isEmpty()
+            ? QStringLiteral("ヤング係数 E を入力してください.")
+            : QStringLiteral("'%1' はヤング係数 E として使えません. %2 から %3 N/mm² の数値を入力してください.")
+                  .arg(QString::fromStdString(texts::shownText(text.toStdString())))
+                  .arg(kMinYoung, 0, 'g', 10)
+                  .arg(kMaxYoung, 0, 'g', 10);
     errorBox(this, message);
 }
 
@@ -288,8 +289,10 @@ void DiagramWindow::refresh() {
             const double f = c.factors[static_cast<size_t>(k)];
             if (f == 0) continue;
             const bool minus = f < 0;
-            if (!sum.isEmpty()) sum += minus ? QStringLiteral(" − ") : QStringLiteral(" + ");
-            else if (minus) sum += QStringLiteral("−");
+            if (!sum.isEmpty())
+                sum += minus ? QStringLiteral(" − ") : QStringLiteral(" + ");
+            else if (minus)
+                sum += QStringLiteral("−");
             const double a = minus ? -f : f;
             if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
             sum += QString::number(k + 1);
@@ -305,7 +308,8 @@ void DiagramWindow::refresh() {
             *deflections_, (*combinations_)[static_cast<size_t>(chosen)], combined_->combination);
     canvas_->setSource(shown(), quantity_);
     canvas_->setDeflections(shownDeflections(), deformed_);
-    check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n")) : QString());
+    check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n"))
+                                               : QString());
     QStringList notes;
     if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
     if (source_) {
@@ -319,11 +323,12 @@ void DiagramWindow::refresh() {
         if (deformed_ && combinedDeflections_ && combinedDeflections_->check.error)
             notes << QString::fromStdString(*combinedDeflections_->check.error);
         if (notes.isEmpty() && deformed_) {
-            notes << QStringLiteral("変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。")
+            notes << QStringLiteral(
+                         "変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d "
+                         "向きを正）です。")
                          .arg(QString::number(static_cast<double>(young_), 'g', 10));
             if (relative) notes << QString::fromStdString(mech::relativeInertiaNote(young_));
-        }
-        else if (notes.isEmpty())
+        } else if (notes.isEmpty())
             notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
                          .arg(QString::fromStdString(report::quantityTitle(quantity_)));
     }
@@ -340,9 +345,10 @@ QImage DiagramWindow::image() const {
     // the window's captions.
     const qreal headPx = std::max<qreal>(11, area.height() / 60);
     const bool deformed = source_ && deformed_ && shownDeflections();
-    const QString head = deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
-                                        .arg(QString::number(static_cast<double>(young_), 'g', 10))
-                                  : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
+    const QString head =
+        deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
+                       .arg(QString::number(static_cast<double>(young_), 'g', 10))
+                 : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
     if (!shown()) return img;
     const QRectF rest = report::paintHeading(p, area, head.toStdString(), headPx);
     if (deformed) {

@@ -114,9 +114,9 @@ private:
     QButtonGroup* quantities_;
     QComboBox* combination_;
     const mech::CombinationList* combinations_ = nullptr;
-    std::optional<report::DiagramSource> combined_;  // the chosen combination's diagrams
+    std::optional<report::DiagramSource> combined_;                // the chosen combination's diagrams
     std::optional<report::DeflectionSource> combinedDeflections_;  // and its deflected shape
-    std::vector<int> missing_;                       // its missing cases
+    std::vector<int> missing_;                                     // its missing cases
 };
 
 }  // namespace honegumi::ui

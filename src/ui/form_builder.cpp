@@ -19,11 +19,15 @@ namespace {
 
 int layerOf(Kind k) {
     switch (k) {
-        case Kind::Box: return 0;
-        case Kind::Sketch: return 1;
-        case Kind::Line:
-        case Kind::Label: return 2;
-        default: return 3;
+    case Kind::Box:
+        return 0;
+    case Kind::Sketch:
+        return 1;
+    case Kind::Line:
+    case Kind::Label:
+        return 2;
+    default:
+        return 3;
     }
 }
 bool isContainer(Kind k) { return k == Kind::ColourPanel || k == Kind::CaptionPanel; }
@@ -47,43 +51,53 @@ QWidget* make(const ControlRow& c, QWidget* parent) {
     const QString text = QString::fromStdString(c.text);
     QWidget* w = nullptr;
     switch (c.kind) {
-        case Kind::Box: w = new ShapeWidget(false, parent); break;
-        case Kind::Line: w = new ShapeWidget(true, parent); break;
-        case Kind::Label: {
-            auto* l = new FitLabel(text, parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setMargin(0);
-            l->setIndent(0);
-            l->setContentsMargins(0, 0, 0, 0);
-            w = l;
-            break;
-        }
-        case Kind::Sketch:
-            w = new SketchImage(QSize(c.w ? c.w : 100, c.h ? c.h : 85), c.copy, parent);
-            break;
-        case Kind::ColourPanel: w = new QWidget(parent); break;
-        case Kind::CaptionPanel: {
-            auto* l = new QLabel(text, parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(Qt::AlignCenter);
-            l->setMargin(0);
-            w = l;
-            break;
-        }
-        case Kind::ResultPanel: w = new ResultPanel(parent); break;
-        case Kind::Edit: w = new QLineEdit(parent); break;
-        case Kind::CheckBox: {
-            auto* b = new QCheckBox(text, parent);
-            b->setChecked(true);
-            w = b;
-            break;
-        }
-        case Kind::RadioGroup: {
-            auto* g = new RadioGroup(text, c.items, parent);
-            g->setItemIndex(0);
-            w = g;
-            break;
-        }
+    case Kind::Box:
+        w = new ShapeWidget(false, parent);
+        break;
+    case Kind::Line:
+        w = new ShapeWidget(true, parent);
+        break;
+    case Kind::Label: {
+        auto* l = new FitLabel(text, parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setMargin(0);
+        l->setIndent(0);
+        l->setContentsMargins(0, 0, 0, 0);
+        w = l;
+        break;
+    }
+    case Kind::Sketch:
+        w = new SketchImage(QSize(c.w ? c.w : 100, c.h ? c.h : 85), c.copy, parent);
+        break;
+    case Kind::ColourPanel:
+        w = new QWidget(parent);
+        break;
+    case Kind::CaptionPanel: {
+        auto* l = new QLabel(text, parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMargin(0);
+        w = l;
+        break;
+    }
+    case Kind::ResultPanel:
+        w = new ResultPanel(parent);
+        break;
+    case Kind::Edit:
+        w = new QLineEdit(parent);
+        break;
+    case Kind::CheckBox: {
+        auto* b = new QCheckBox(text, parent);
+        b->setChecked(true);
+        w = b;
+        break;
+    }
+    case Kind::RadioGroup: {
+        auto* g = new RadioGroup(text, c.items, parent);
+        g->setItemIndex(0);
+        w = g;
+        break;
+    }
     }
     w->setObjectName(QString::fromLatin1(c.name));
     if (c.fontPx > 0) {

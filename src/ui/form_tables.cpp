@@ -54,11 +54,16 @@ std::vector<SketchOp> arrowDown(int x, int y0, int y1, int when) {
 
 const TabTable& tabTable(FrameKind kind) {
     switch (kind) {
-        case FrameKind::Portal: return portalTab();
-        case FrameKind::Gable: return gableTab();
-        case FrameKind::Arch: return archTab();
-        case FrameKind::IrregularPortal: return irregularTab();
-        case FrameKind::LeanTo: return leanToTab();
+    case FrameKind::Portal:
+        return portalTab();
+    case FrameKind::Gable:
+        return gableTab();
+    case FrameKind::Arch:
+        return archTab();
+    case FrameKind::IrregularPortal:
+        return irregularTab();
+    case FrameKind::LeanTo:
+        return leanToTab();
     }
     return portalTab();
 }

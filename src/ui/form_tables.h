@@ -13,8 +13,8 @@
 namespace honegumi::ui {
 
 // Colours as 0xRRGGBB, plus two named ones.
-constexpr int kBtnFace = -1;   // the system's button face colour
-constexpr int kDefault = -2;   // whatever the widget has by default
+constexpr int kBtnFace = -1;  // the system's button face colour
+constexpr int kDefault = -2;  // whatever the widget has by default
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kFrameBlue = 0x005AB5;  // the geometry panels (RGB 0, 90, 181)
@@ -22,17 +22,17 @@ constexpr int kFrameBlue = 0x005AB5;  // the geometry panels (RGB 0, 90, 181)
 enum class Kind {
     // Drawn controls: always stacked beneath the widgets of the next group
     // (boxes lowest, then sketches, then labels and bars).
-    Box,      // load-case rectangle: button-face fill, black one-pixel border
-    Line,     // solid black bar (fraction line)
-    Label,    // text at its top-left corner, sized to the text
-    Sketch,   // a picture drawn by the program (SketchTable)
+    Box,     // load-case rectangle: button-face fill, black one-pixel border
+    Line,    // solid black bar (fraction line)
+    Label,   // text at its top-left corner, sized to the text
+    Sketch,  // a picture drawn by the program (SketchTable)
     // Widgets, stacked in table order above the drawn controls.
     ColourPanel,   // plain container filled with its colour (geometry panel)
     CaptionPanel,  // borderless panel with a centred caption; may hold labels
     ResultPanel,   // white, single border, centred text (default 50 x 18)
     Edit,          // single-line input field (default 40 x 21)
     CheckBox,
-    RadioGroup,    // framed group of exclusive items; text = caption, items below
+    RadioGroup,  // framed group of exclusive items; text = caption, items below
 };
 
 // What makes a sketch copy its picture to the clipboard.
@@ -40,17 +40,17 @@ enum class Copy { None, Click, DoubleClick };
 
 struct ControlRow {
     Kind kind;
-    const char* name;        // objectName, the design name ("Edit5", "Panel4")
-    int x = 0, y = 0;        // top-left within the parent
-    int w = 0, h = 0;        // 0: the kind's default or the natural size
-    std::string text = {};   // caption, label text or group caption
-    int tab = 0;             // keyboard order within the tab, from 1; 0 = none
-    const char* parent = nullptr;  // a ColourPanel or CaptionPanel; nullptr = the tab
-    int fg = kDefault;       // text colour
-    int bg = kDefault;       // background colour
-    int fontPx = 0;          // font pixel size; 0 = the window's font
-    bool visible = true;     // at design
-    Copy copy = Copy::None;  // sketches only
+    const char* name;                     // objectName, the design name ("Edit5", "Panel4")
+    int x = 0, y = 0;                     // top-left within the parent
+    int w = 0, h = 0;                     // 0: the kind's default or the natural size
+    std::string text = {};                // caption, label text or group caption
+    int tab = 0;                          // keyboard order within the tab, from 1; 0 = none
+    const char* parent = nullptr;         // a ColourPanel or CaptionPanel; nullptr = the tab
+    int fg = kDefault;                    // text colour
+    int bg = kDefault;                    // background colour
+    int fontPx = 0;                       // font pixel size; 0 = the window's font
+    bool visible = true;                  // at design
+    Copy copy = Copy::None;               // sketches only
     std::vector<std::string> items = {};  // radio groups only
 };
 
@@ -77,14 +77,14 @@ enum class Op { Pen, Brush, Fill, Polyline, Ellipse, Text };
 
 struct SketchOp {
     Op op;
-    std::vector<int> v;       // colour; l, t, r, b; or x0, y0, x1, y1, ...
+    std::vector<int> v;  // colour; l, t, r, b; or x0, y0, x1, y1, ...
     std::string text = {};
-    int when = -1;            // -1: every setting; 0 or 1: that setting only
+    int when = -1;  // -1: every setting; 0 or 1: that setting only
 };
 
 struct SketchTable {
-    const char* image;        // the Sketch control it draws
-    bool onSettingChange;     // also redrawn when the setting changes
+    const char* image;     // the Sketch control it draws
+    bool onSettingChange;  // also redrawn when the setting changes
     std::vector<SketchOp> ops = {};
 };
 
@@ -96,7 +96,7 @@ struct NameRange {
 
 struct TabTable {
     FrameKind kind;
-    const char* sheetName;   // "TabSheet1"
+    const char* sheetName;  // "TabSheet1"
     std::vector<ControlRow> controls = {};
     std::vector<ConditionRow> conditions = {};
     std::vector<SketchTable> sketches = {};

@@ -49,7 +49,6 @@
 #define HONEGUMI_DATA_DIR ""
 #endif
 
-
 namespace honegumi::ui {
 
 namespace {
@@ -721,10 +720,10 @@ bool MainWindow::maySetAside(const std::vector<FrameKind>& kinds) {
         setActiveKind(k);  // the user sees the inputs asked about
         const QString caption = pages_->tabText(static_cast<int>(k));
         const bool inputs = tab(k)->isBuilt() && inputsOf(*tab(k)) != saved_[static_cast<size_t>(k)];
-        const SaveAnswer answer = hooks_.askToSave(
-            this, (inputs ? QStringLiteral("「%1」タブの入力が保存されていません。")
-                          : QStringLiteral("「%1」タブの荷重組合せが保存されていません。"))
-                      .arg(caption));
+        const SaveAnswer answer =
+            hooks_.askToSave(this, (inputs ? QStringLiteral("「%1」タブの入力が保存されていません。")
+                                           : QStringLiteral("「%1」タブの荷重組合せが保存されていません。"))
+                                       .arg(caption));
         if (answer == SaveAnswer::Cancel) return false;
         if (answer == SaveAnswer::Save) {
             saveCommand();
@@ -769,20 +768,21 @@ void MainWindow::dropEvent(QDropEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* d = static_cast<QDragMoveEvent*>(e);
-            if (droppedProject(d->mimeData()).isEmpty()) break;
-            d->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* d = static_cast<QDropEvent*>(e);
-            if (droppedProject(d->mimeData()).isEmpty()) break;
-            dropEvent(d);
-            return true;
-        }
-        default: break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* d = static_cast<QDragMoveEvent*>(e);
+        if (droppedProject(d->mimeData()).isEmpty()) break;
+        d->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (droppedProject(d->mimeData()).isEmpty()) break;
+        dropEvent(d);
+        return true;
+    }
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -813,11 +813,12 @@ void MainWindow::addShortcuts() {
     // "計算" has no menu item: its keys are on the button's tooltip.
     auto* calc = new QAction(QStringLiteral("計算"), this);
     calc->setObjectName(QStringLiteral("CalcAction"));
-    calc->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    calc->setShortcuts(
+        {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(calc, &QAction::triggered, this, [this] { calculate(); });
     addAction(calc);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Button1"))) b->setToolTip(QStringLiteral("計算 (F9, Ctrl+Enter)"));
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Button1")))
+        b->setToolTip(QStringLiteral("計算 (F9, Ctrl+Enter)"));
 }
 
 }  // namespace honegumi::ui

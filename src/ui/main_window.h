@@ -40,8 +40,7 @@ struct WindowHooks {
     // Returns the chosen file name, or nothing when cancelled. `folder` is
     // where the dialog starts (report::dialogStartFolder(); empty: the
     // dialog's default).
-    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& filter)>
-        openFileName;
+    std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& filter)> openFileName;
     std::function<std::optional<QString>(QWidget* parent, const QString& folder, const QString& initialName,
                                          const QString& filter)>
         saveFileName;
@@ -89,15 +88,15 @@ public:
     DiagramWindow* diagramWindow() const { return diagrams_; }
 
     // The commands.
-    void calculate();          // "計算"
-    void clearActiveTab();     // "クリア"
-    void newCommand();         // New: Clear, after the save question
-    void openCommand();        // Open through the dialog
+    void calculate();                    // "計算"
+    void clearActiveTab();               // "クリア"
+    void newCommand();                   // New: Clear, after the save question
+    void openCommand();                  // Open through the dialog
     bool openFile(const QString& path);  // Open of a chosen file; false on failure
     void saveCommand();
     void saveAsCommand();
     void reportCommand();
-    void diagramCommand();     // "応力図": shows the diagram window
+    void diagramCommand();  // "応力図": shows the diagram window
     void helpCommand();
     void aboutCommand();
     void exitCommand();

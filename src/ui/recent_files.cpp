@@ -16,9 +16,7 @@ const QString kKey = QString::fromLatin1(report::kRecentFilesKey);
 QString normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 }  // namespace
 
-RecentFiles::RecentFiles(QObject* parent)
-    : QObject(parent),
-      settings_(report::openSettings()) {}
+RecentFiles::RecentFiles(QObject* parent) : QObject(parent), settings_(report::openSettings()) {}
 
 RecentFiles::RecentFiles(const QString& iniFile, QObject* parent)
     : QObject(parent), settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}

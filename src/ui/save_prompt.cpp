@@ -45,8 +45,8 @@ void watchInputs(TabView& tab, QObject* context, const std::function<void()>& ch
 QString windowTitleFor(const QString& fileName, bool modified) {
     const QString program = report::programTitle();
     // The untitled patterns ("*.mrm") name no file.
-    QString name = fileName.isEmpty() || fileName.startsWith(QStringLiteral("*.")) ? QString()
-                                                                                   : QFileInfo(fileName).fileName();
+    QString name =
+        fileName.isEmpty() || fileName.startsWith(QStringLiteral("*.")) ? QString() : QFileInfo(fileName).fileName();
     if (name.isEmpty() && !modified) return program;
     if (name.isEmpty()) name = QStringLiteral("無題");
     return name + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + program;

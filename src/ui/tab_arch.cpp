@@ -168,7 +168,8 @@ std::vector<ControlRow> controls() {
 // columns, with the dimension lines of span, rise and column height and the
 // marker of the ordinate y at x.
 SketchTable geometrySketch() {
-    return {"Image26", false,
+    return {"Image26",
+            false,
             {
                 brush(kFrameBlue),
                 fill(0, 0, 180, 160),
@@ -194,10 +195,7 @@ SketchTable geometrySketch() {
 // Background and arch shared by the six load sketches.
 std::vector<SketchOp> loadFrame() {
     return {
-        brush(kBtnFace),
-        fill(0, 0, 100, 85),
-        ellipse(15, 15, 85, 56),
-        polyline({15, 79, 15, 35, 85, 35, 85, 79}),
+        brush(kBtnFace),      fill(0, 0, 100, 85), ellipse(15, 15, 85, 56), polyline({15, 79, 15, 35, 85, 35, 85, 79}),
         fill(16, 35, 85, 56),
     };
 }
@@ -227,19 +225,19 @@ std::vector<SketchTable> sketches() {
     SketchTable c3{"Image16", false, loadFrame()};
     append(c3.ops, arrowDown(30, 3, 18));
     append(c3.ops, pins());
-    append(c3.ops, {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(21, 27, "a"),
-                    text(53, 27, "b"), brush(kBlack), ellipse(13, 38, 18, 43), ellipse(28, 38, 33, 43),
-                    ellipse(83, 38, 88, 43)});
+    append(c3.ops,
+           {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(21, 27, "a"), text(53, 27, "b"),
+            brush(kBlack), ellipse(13, 38, 18, 43), ellipse(28, 38, 33, 43), ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
     SketchTable c4{"Image17", false, loadFrame()};
     append(c4.ops, arrowDown(38, 0, 15));
     append(c4.ops, arrowDown(62, 0, 15));
     append(c4.ops, pins());
-    append(c4.ops, {polyline({15, 40, 38, 40, 38, 20}), polyline({85, 40, 62, 40, 62, 20}), polyline({38, 40, 62, 40}),
-                    text(23, 27, "l/3"), text(45, 27, "l/3"), text(68, 27, "l/3"), brush(kBlack),
-                    ellipse(13, 38, 18, 43), ellipse(36, 38, 41, 43), ellipse(60, 38, 65, 43),
-                    ellipse(83, 38, 88, 43)});
+    append(c4.ops,
+           {polyline({15, 40, 38, 40, 38, 20}), polyline({85, 40, 62, 40, 62, 20}), polyline({38, 40, 62, 40}),
+            text(23, 27, "l/3"), text(45, 27, "l/3"), text(68, 27, "l/3"), brush(kBlack), ellipse(13, 38, 18, 43),
+            ellipse(36, 38, 41, 43), ellipse(60, 38, 65, 43), ellipse(83, 38, 88, 43)});
     s.push_back(c4);
 
     SketchTable c5{"Image18", false, loadFrame()};

@@ -234,18 +234,19 @@ std::vector<ConditionRow> conditions() {
         {"Label107", kFixed, R("-Va=Vd=", "kN")},
         {"Label107", kPin, R("Va=-Vd=", "kN")},
     };
-    for (auto& r : shownOnlyUnder(kFixed, {"Panel124", "Panel51", "Panel58", "Panel59", "Panel60", "Panel65",
-                                           "Panel66", "Panel67", "Panel75", "Panel76", "Panel77", "Panel78",
-                                           "Panel79", "Panel83", "Panel87", "Label67", "Label78", "Label79",
-                                           "Label81", "Label89", "Label90", "Label91", "Label98", "Label99",
-                                           "Label100", "Label101", "Label102", "Label110", "Label111"}))
+    for (auto& r : shownOnlyUnder(
+             kFixed, {"Panel124", "Panel51",  "Panel58",  "Panel59",  "Panel60", "Panel65", "Panel66", "Panel67",
+                      "Panel75",  "Panel76",  "Panel77",  "Panel78",  "Panel79", "Panel83", "Panel87", "Label67",
+                      "Label78",  "Label79",  "Label81",  "Label89",  "Label90", "Label91", "Label98", "Label99",
+                      "Label100", "Label101", "Label102", "Label110", "Label111"}))
         rows.push_back(r);
     for (auto& r : shownOnlyUnder(kPin, {"Panel123", "Label195", "Edit30", "Label196", "Edit31"})) rows.push_back(r);
     return rows;
 }
 
 SketchTable geometrySketch() {
-    return {"Image24", false,
+    return {"Image24",
+            false,
             {
                 brush(kFrameBlue),
                 fill(0, 0, 180, 160),
@@ -299,9 +300,9 @@ std::vector<SketchTable> sketches() {
 
     SketchTable c3{"Image10", true, loadFrame()};
     append(c3.ops, arrowDown(30, 5, 20));
-    append(c3.ops, {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(20, 27, "a"),
-                    text(55, 27, "b"), brush(kBlack), ellipse(13, 38, 18, 43), ellipse(28, 38, 33, 43),
-                    ellipse(83, 38, 88, 43)});
+    append(c3.ops,
+           {polyline({15, 40, 30, 40, 30, 22}), polyline({85, 40, 30, 40}), text(20, 27, "a"), text(55, 27, "b"),
+            brush(kBlack), ellipse(13, 38, 18, 43), ellipse(28, 38, 33, 43), ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
     SketchTable c4{"Image11", true, loadFrame()};

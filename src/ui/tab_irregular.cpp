@@ -168,7 +168,8 @@ std::vector<ControlRow> controls() {
 // the taller right column, with the dimension lines of span, rise and the
 // left column's height.
 SketchTable geometrySketch() {
-    return {"Image20", false,
+    return {"Image20",
+            false,
             {
                 brush(kFrameBlue),
                 fill(0, 0, 180, 160),
@@ -217,9 +218,9 @@ std::vector<SketchTable> sketches() {
     SketchTable c2{"Image23", false, loadFrame()};
     append(c2.ops, arrowDown(38, 10, 25));
     append(c2.ops, pins());
-    append(c2.ops, {polyline({15, 42, 38, 42, 38, 27}), polyline({85, 42, 38, 42}), text(24, 29, "a"),
-                    text(58, 29, "b"), brush(kBlack), ellipse(13, 40, 18, 45), ellipse(36, 40, 41, 45),
-                    ellipse(83, 40, 88, 45)});
+    append(c2.ops,
+           {polyline({15, 42, 38, 42, 38, 27}), polyline({85, 42, 38, 42}), text(24, 29, "a"), text(58, 29, "b"),
+            brush(kBlack), ellipse(13, 40, 18, 45), ellipse(36, 40, 41, 45), ellipse(83, 40, 88, 45)});
     s.push_back(c2);
 
     SketchTable c3{"Image25", false, loadFrame()};

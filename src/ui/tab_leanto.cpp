@@ -324,10 +324,10 @@ std::vector<SketchTable> sketches() {
     SketchTable b6{"Image35", true, loadFrame()};
     append(b6.ops, right(30, kMono));
     append(b6.ops, right(50, kFlat));
-    append(b6.ops,
-           {polyline({22, 79, 45, 79, 45, 50}), polyline({22, 50, 45, 50, 45, 15}), text(36, 57, "b"),
-            text(36, 23, "a")},
-           kFlat);
+    append(
+        b6.ops,
+        {polyline({22, 79, 45, 79, 45, 50}), polyline({22, 50, 45, 50, 45, 15}), text(36, 57, "b"), text(36, 23, "a")},
+        kFlat);
     append(b6.ops, dots({43, 77, 43, 48, 43, 13}, kFlat));
     s.push_back(b6);
     return s;

@@ -186,11 +186,10 @@ std::vector<ConditionRow> conditions() {
         {"Label52", kFixed, "ym =" + std::string(16, ' ') + "m", -1, -1, -1, When::OnShow},
         {"Label52", kPin, I("w' =", "kN/m")},
     };
-    for (auto& r : shownOnlyUnder(kFixed, {"Label19", "Panel8", "Label26", "Panel13", "Label30", "Panel18",
-                                           "Label31", "Panel19", "Label32", "Panel20", "Label42", "Panel26",
-                                           "Label48", "Panel31", "Label47", "Panel32", "Label45", "Panel33",
-                                           "Label62", "Panel38", "Label63", "Panel39", "Label64", "Panel40",
-                                           "Panel41"}))
+    for (auto& r : shownOnlyUnder(
+             kFixed, {"Label19", "Panel8",  "Label26", "Panel13", "Label30", "Panel18", "Label31", "Panel19", "Label32",
+                      "Panel20", "Label42", "Panel26", "Label48", "Panel31", "Label47", "Panel32", "Label45", "Panel33",
+                      "Label62", "Panel38", "Label63", "Panel39", "Label64", "Panel40", "Panel41"}))
         rows.push_back(r);
     for (auto& r : shownOnlyUnder(kPin, {"Edit10", "Label37", "Edit29"})) rows.push_back(r);
     return rows;
@@ -198,7 +197,8 @@ std::vector<ConditionRow> conditions() {
 
 // The frame drawn in the panel's colours.
 SketchTable geometrySketch() {
-    return {"Image1", false,
+    return {"Image1",
+            false,
             {
                 brush(kFrameBlue),
                 fill(0, 0, 180, 160),
@@ -257,9 +257,9 @@ std::vector<SketchTable> sketches() {
 
     SketchTable c3{"Image5", true, loadFrame()};
     append(c3.ops, arrowDown(60, 0, 15));
-    append(c3.ops, {polyline({15, 40, 60, 40, 60, 20}), polyline({60, 40, 85, 40}), text(34, 27, "a"),
-                    text(70, 27, "b"), brush(kBlack), ellipse(13, 38, 18, 43), ellipse(58, 38, 63, 43),
-                    ellipse(83, 38, 88, 43)});
+    append(c3.ops,
+           {polyline({15, 40, 60, 40, 60, 20}), polyline({60, 40, 85, 40}), text(34, 27, "a"), text(70, 27, "b"),
+            brush(kBlack), ellipse(13, 38, 18, 43), ellipse(58, 38, 63, 43), ellipse(83, 38, 88, 43)});
     s.push_back(c3);
 
     SketchTable c5{"Image6", true, loadFrame()};

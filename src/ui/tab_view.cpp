@@ -19,7 +19,7 @@ namespace honegumi::ui {
 namespace {
 bool buildOnDemand = false;
 bool namingDeferred = false;
-}
+}  // namespace
 
 void TabView::setBuildOnDemand(bool on) { buildOnDemand = on; }
 
@@ -70,7 +70,9 @@ RadioGroup* TabView::settingGroup() const {
     return name ? get<RadioGroup>(QString::fromLatin1(name)) : nullptr;
 }
 
-RadioGroup* TabView::tickAllGroup() const { return get<RadioGroup>(QString::fromLatin1(kindInfo(table_.kind).tickAllGroup)); }
+RadioGroup* TabView::tickAllGroup() const {
+    return get<RadioGroup>(QString::fromLatin1(kindInfo(table_.kind).tickAllGroup));
+}
 
 int TabView::setting() const {
     RadioGroup* g = settingGroup();

@@ -85,9 +85,7 @@ void ResultPanel::clear() {
     updateHints();
 }
 
-bool ResultPanel::isClipped() const {
-    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
-}
+bool ResultPanel::isClipped() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 
 void ResultPanel::copyText() const { QApplication::clipboard()->setText(text()); }
 

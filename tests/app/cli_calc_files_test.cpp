@@ -32,8 +32,10 @@ std::string compact(const std::string& json) {
         const char c = json[i];
         if (inString) {
             out += c;
-            if (c == '\\' && i + 1 < json.size()) out += json[++i];
-            else if (c == '"') inString = false;
+            if (c == '\\' && i + 1 < json.size())
+                out += json[++i];
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
             out += c;
@@ -66,11 +68,12 @@ TEST_F(CliCalcFiles, TextOfEachFileInTurnAndTheFailuresInTheirOwnLines) {
                          example("arch.arm"));
     EXPECT_EQ(r.code, 1);
     const std::string arch = run("calc " + example("arch.arm")).out;
-    EXPECT_EQ(r.out, "==> " + examplePath("portal.mrm") + " <==\n" + single + "\n" +
-                         "==> " + missing() + " <==\nエラー: ファイルが見つかりません (I/O エラー 2)\n\n" +
-                         "==> " + zeroSpan() + " <==\n" + zeroSingle + "エラー: 0 による浮動小数点数除算.\n\n" +
-                         "==> " + examplePath("arch.arm") + " <==\n" + arch);
-    EXPECT_EQ(r.err, aboutFile(missing(), "ファイルが見つかりません (I/O エラー 2)") + aboutFile(zeroSpan(), "0 による浮動小数点数除算."));
+    EXPECT_EQ(r.out, "==> " + examplePath("portal.mrm") + " <==\n" + single + "\n" + "==> " + missing() +
+                         " <==\nエラー: ファイルが見つかりません (I/O エラー 2)\n\n" + "==> " + zeroSpan() + " <==\n" +
+                         zeroSingle + "エラー: 0 による浮動小数点数除算.\n\n" + "==> " + examplePath("arch.arm") +
+                         " <==\n" + arch);
+    EXPECT_EQ(r.err, aboutFile(missing(), "ファイルが見つかりません (I/O エラー 2)") +
+                         aboutFile(zeroSpan(), "0 による浮動小数点数除算."));
 
     const Result good = run("calc " + example("portal.mrm") + " " + example("leanto.grm"));
     EXPECT_EQ(good.code, 0);
@@ -88,10 +91,11 @@ TEST_F(CliCalcFiles, JsonLinesFromStandardInput) {
     EXPECT_EQ(out[0].rfind("{\"file\": \"" + examplePath("gable.yrm") + "\", \"kind\": \"Gable\", ", 0), 0u);
     // N of the gable sample's fixed bases, the worked example's hand value (gable_test.cpp).
     EXPECT_NE(out[0].find("[\"Panel116\", \"123.034\"]"), std::string::npos);
-    EXPECT_EQ(out[1], "{\"file\": \"" + missing() +
-                          "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "
-                          "\"panels\": [], \"diagrams\": [], \"check\": [], \"displacements\": [], \"combinations\": null, "
-                          "\"error\": \"ファイルが見つかりません (I/O エラー 2)\"}");
+    EXPECT_EQ(out[1],
+              "{\"file\": \"" + missing() +
+                  "\", \"kind\": \"Arch\", \"settings\": null, \"checks\": null, \"slots\": null, "
+                  "\"panels\": [], \"diagrams\": [], \"check\": [], \"displacements\": [], \"combinations\": null, "
+                  "\"error\": \"ファイルが見つかりません (I/O エラー 2)\"}");
     EXPECT_NE(out[2].find("\"error\": \"0 による浮動小数点数除算.\"}"), std::string::npos);
     EXPECT_NE(out[3].find("\"error\": null}"), std::string::npos);
     for (const std::string& l : out) {
@@ -193,8 +197,7 @@ TEST_F(CliCalcFiles, CalcLoadsNoQt) {
           "check --json --young 100000 " + example("irregular.irm"), "combos --tsv " + example("portal.mrm"),
           "diagram " + example("portal.mrm") + " -o " + svg,
           "diagram " + example("arch.arm") + " -o " + quote((dir_ / "D.SVG").string()) + " --case 2 --quantity Q",
-          std::string("--help"),
-          std::string("--version")}) {
+          std::string("--help"), std::string("--version")}) {
         SCOPED_TRACE(args);
         const Result r = run(args, "LD_DEBUG=libs");
         EXPECT_EQ(r.code, 0);
@@ -211,8 +214,8 @@ TEST_F(CliCalcFiles, CalcLoadsNoQt) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_EQ(bad.err.find("libQt"), std::string::npos);
 #if HONEGUMI_HAVE_GUI
-    const Result report = run("report " + example("portal.mrm") + " -o " + quote((dir_ / "r.txt").string()),
-                              "LD_DEBUG=libs");
+    const Result report =
+        run("report " + example("portal.mrm") + " -o " + quote((dir_ / "r.txt").string()), "LD_DEBUG=libs");
     EXPECT_EQ(report.code, 0);
     EXPECT_NE(report.err.find("honegumi_gui"), std::string::npos);
     EXPECT_NE(report.err.find("libQt6Core"), std::string::npos);

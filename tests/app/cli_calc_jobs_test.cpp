@@ -28,9 +28,9 @@ protected:
     void SetUp() override {
         Cli::SetUp();
         const char* samples[] = {"portal.mrm", "gable.yrm", "arch.arm", "irregular.irm", "leanto.grm"};
-        const Sort sorts[] = {Sort::Good, Sort::Good, Sort::Good, Sort::DividesByZero, Sort::Good, Sort::BadLine,
-                              Sort::Good, Sort::Missing, Sort::Good, Sort::Fifo, Sort::Good, Sort::Folder,
-                              Sort::NotAProject, Sort::Good, Sort::Empty};
+        const Sort sorts[] = {Sort::Good,    Sort::Good,   Sort::Good,        Sort::DividesByZero, Sort::Good,
+                              Sort::BadLine, Sort::Good,   Sort::Missing,     Sort::Good,          Sort::Fifo,
+                              Sort::Good,    Sort::Folder, Sort::NotAProject, Sort::Good,          Sort::Empty};
         for (int i = 0; i < kFiles; ++i) {
             const std::string sample = samples[i % 5];
             const Sort sort = sorts[i % 15];
@@ -45,21 +45,33 @@ protected:
             const size_t first = lineStart(text, sample == "arch.arm" || sample == "irregular.irm" ? 8 : 9);
             text.replace(first, text.find("\r\n", first) - first, std::to_string(3 + i % 11) + ".25");
             switch (sort) {
-                case Sort::Good:
-                case Sort::NotAProject: write(name, text); break;
-                case Sort::DividesByZero:  // every slot of the sheet zero
-                    for (size_t at = lineStart(text, 9); at < text.size(); at = text.find("\r\n", at) + 2) {
-                        const size_t end = text.find("\r\n", at);
-                        text.erase(at, end - at);
-                        text.insert(at, 1, '0');
-                    }
-                    write(name, text);
-                    break;
-                case Sort::BadLine: text[lineStart(text, 12)] = 'x'; write(name, text); break;
-                case Sort::Missing: break;
-                case Sort::Fifo: ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); break;
-                case Sort::Folder: std::filesystem::create_directory(name); break;
-                case Sort::Empty: write(name, ""); break;
+            case Sort::Good:
+            case Sort::NotAProject:
+                write(name, text);
+                break;
+            case Sort::DividesByZero:  // every slot of the sheet zero
+                for (size_t at = lineStart(text, 9); at < text.size(); at = text.find("\r\n", at) + 2) {
+                    const size_t end = text.find("\r\n", at);
+                    text.erase(at, end - at);
+                    text.insert(at, 1, '0');
+                }
+                write(name, text);
+                break;
+            case Sort::BadLine:
+                text[lineStart(text, 12)] = 'x';
+                write(name, text);
+                break;
+            case Sort::Missing:
+                break;
+            case Sort::Fifo:
+                ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+                break;
+            case Sort::Folder:
+                std::filesystem::create_directory(name);
+                break;
+            case Sort::Empty:
+                write(name, "");
+                break;
             }
             names_.push_back(name);
         }
@@ -189,7 +201,8 @@ TEST_F(CliCalcJobs, EveryNumberOfJobsGivesTheSameBytes) {
         // Lost output: the failures' lines, then the one message at the end.
         const Result full = runTo(std::string("calc ") + jobs + args, "/dev/full");
         EXPECT_EQ(full.code, 1);
-        EXPECT_EQ(full.err, one.err + "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
+        EXPECT_EQ(full.err,
+                  one.err + "標準出力への書き込みに失敗しました: ディスクの空きがありません (I/O エラー 28)\n");
     }
     // Good files alone exit with 0.
     EXPECT_EQ(run("calc " + quote(names_[0]) + " " + quote(names_[1])).code, 0);
@@ -223,7 +236,8 @@ TEST_F(CliCalcJobs, AFailureIsToldBeforeTheListGoesOn) {
         ::dup2(null, 1);
         ::close(in[1]);
         ::close(err[0]);
-        ::execl(HONEGUMI_BINARY, HONEGUMI_BINARY, "calc", "--files-from", "-", "--jobs", "4", static_cast<char*>(nullptr));
+        ::execl(HONEGUMI_BINARY, HONEGUMI_BINARY, "calc", "--files-from", "-", "--jobs", "4",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(in[0]);

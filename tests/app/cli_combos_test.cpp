@@ -38,7 +38,8 @@ TEST_F(CliCombos, TableAndTsv) {
     Result r = run("combos " + quote(project_));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  期間  状態\n長期        1      1      1      1      0      0      長期\n"),
+    EXPECT_NE(r.out.find("組合せ      荷重1  荷重2  荷重3  荷重4  荷重5  荷重6  期間  状態\n長期        1      1      "
+                         "1      1      0      0      長期\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("\nVa "), std::string::npos);
     EXPECT_NE(r.out.find("\nMmax(b-c) "), std::string::npos);
@@ -64,8 +65,9 @@ TEST_F(CliCombos, CombinationFileBesideTheProject) {
 
     r = run("calc --json " + quote(project_));
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("\"combinations\": {\n    \"fileError\": null,\n    \"rows\": [[\"Va\", \"kN\"], [\"Ha\", \"kN\"],"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("\"combinations\": {\n    \"fileError\": null,\n    \"rows\": [[\"Va\", \"kN\"], [\"Ha\", \"kN\"],"),
+        std::string::npos);
     EXPECT_NE(r.out.find("{\"name\": \"風のみ\", \"factors\": [0, 0, 0, 0, 1, 0], \"complete\": true, \"missing\": [], "
                          "\"values\": [-12,"),
               std::string::npos);
@@ -74,8 +76,11 @@ TEST_F(CliCombos, CombinationFileBesideTheProject) {
     writeCombo("honegumi-combinations 1\n長期\t1\n");
     r = run("combos " + quote(project_) + " --tsv");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile(project_, "荷重組合せのファイル '" + project_ + ".combo' を読めません.\n2 行目: 名称と 6 つの係数をタブで区切ってください (2 項目あります).\n既定の荷重組合せを使います."));
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
+    EXPECT_EQ(r.err, aboutFile(project_, "荷重組合せのファイル '" + project_ +
+                                             ".combo' を読めません.\n2 行目: 名称と 6 つの係数をタブで区切ってください "
+                                             "(2 項目あります).\n既定の荷重組合せを使います."));
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "\t\t長期\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ");
     r = run("calc --json " + quote(project_));
     EXPECT_EQ(r.code, 0);  // the project computed; the combinations fell back to the defaults
     EXPECT_NE(r.out.find("\"fileError\": \"荷重組合せのファイル"), std::string::npos);
@@ -116,11 +121,13 @@ TEST_F(CliCombos, IncompleteAndUsage) {
     std::ofstream(project_, std::ios::binary | std::ios::trunc) << text;
     Result r = run("combos " + quote(project_) + " --tsv");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\nVa\tkN\t84\t不完全 (荷重5 なし)\t不完全 (荷重5 なし)\t80\t88\t88\t短期 地震←\t80\t短期 地震→\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("\nVa\tkN\t84\t不完全 (荷重5 なし)\t不完全 (荷重5 なし)\t80\t88\t88\t短期 地震←\t80\t短期 地震→\n"),
+        std::string::npos)
         << r.out;
     r = run("calc --json " + quote(project_));
-    EXPECT_NE(r.out.find("\"complete\": false, \"missing\": [5], \"values\": null, \"positions\": null"), std::string::npos);
+    EXPECT_NE(r.out.find("\"complete\": false, \"missing\": [5], \"values\": null, \"positions\": null"),
+              std::string::npos);
 
     for (const std::string& args :
          std::vector<std::string>{"combos", "combos --bogus " + quote(project_), "combos a.mrm b.mrm"}) {

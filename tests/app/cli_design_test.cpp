@@ -69,7 +69,9 @@ TEST_F(Cli, DesignOptionsAndTheirErrors) {
         {"--lb bc", 2, "--lb: 部材=長さ (m) で指定してください (例: bc=2.5)\n"},
         {"--method ASD", 2, "--method: 従来式 か λb式 を指定してください\n"},
         {"--select 細幅", 2, nullptr},  // a word without a comma is a second file
-        {"--select 細幅,極厚", 2, "honegumi design: --select: 系列は 細幅, 中幅, 広幅, BCR295, BCP235, BCP325 から 梁,柱 の順に指定してください\n"},
+        {"--select 細幅,極厚", 2,
+         "honegumi design: --select: 系列は 細幅, 中幅, 広幅, BCR295, BCP235, BCP325 から 梁,柱 "
+         "の順に指定してください\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -85,7 +87,8 @@ TEST_F(Cli, DesignOptionsAndTheirErrors) {
     file("f.mrm.design", "honegumi-design 1\ncolumn\t広幅\tH-350×350×12×19\tSN490B\nmethod\tλb式\n");
     const Result good = run("design --json " + project);
     EXPECT_NE(good.out.find("\"method\": \"λb式\""), std::string::npos) << good.out;
-    EXPECT_NE(good.out.find("\"section\": \"H-350×350×12×19\", \"material\": \"SN490B\", \"F\": 325"), std::string::npos);
+    EXPECT_NE(good.out.find("\"section\": \"H-350×350×12×19\", \"material\": \"SN490B\", \"F\": 325"),
+              std::string::npos);
     file("f.mrm.design", "honegumi-design 1\nmethod\tLRFD\n");
     const Result bad = run("design " + project);
     EXPECT_EQ(bad.code, 1);

@@ -52,7 +52,9 @@ protected:
 
 TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     using namespace std::string_literals;
-    const std::string nul = portalWithLine("nul.mrm", 11, "1\0"s "2");
+    const std::string nul = portalWithLine("nul.mrm", 11,
+                                           "1\0"s
+                                           "2");
     Result r = run("calc " + nul);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, aboutFile(path("nul.mrm"), "'1\\x002' は浮動小数点数ではありません."));
@@ -68,10 +70,12 @@ TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     // Ten million characters on one line: 80 of them in the message.
     r = run("calc " + portalWithLine("huge.mrm", 11, std::string(10'000'000, '9') + "x"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
+    EXPECT_EQ(r.err,
+              aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
     r = run("report " + quote(path("huge.mrm")) + " -o " + quote(path("r.txt")));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
+    EXPECT_EQ(r.err,
+              aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
 }
 
 TEST_F(CliFiles, LostOutputIsAFailure) {

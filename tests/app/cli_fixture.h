@@ -43,15 +43,13 @@ class Cli : public ::testing::Test {
     ScratchDir scratch_{"honegumi-cli-"};
 
 protected:
-
     // No display and no platform plugin: the command must not need one.
     // env: assignments put before the command, e.g. "LD_DEBUG=libs".
     Result run(const std::string& args, const std::string& env = "") const {
         // The program's settings (which `report` reads) in the scratch folder.
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" +
-                                quote((dir_ / "config").string()) + " " + env + " " + quote(HONEGUMI_BINARY) +
-                                " " + args + " >" + quote((dir_ / "out").string()) + " 2>" +
-                                quote((dir_ / "err").string());
+                                quote((dir_ / "config").string()) + " " + env + " " + quote(HONEGUMI_BINARY) + " " +
+                                args + " >" + quote((dir_ / "out").string()) + " 2>" + quote((dir_ / "err").string());
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
     }

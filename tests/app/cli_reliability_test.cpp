@@ -124,13 +124,15 @@ protected:
         const std::string outFile = (dir_ / "out").string(), errFile = (dir_ / "err").string();
         const char* other = std::getenv("HONEGUMI_TEST_BINARY");
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 " +
-                                quote(other && *other ? other : HONEGUMI_BINARY) + " " + args + " >" + quote(out.empty() ? outFile : out) +
-                                " 2>" + quote(errFile);
+                                quote(other && *other ? other : HONEGUMI_BINARY) + " " + args + " >" +
+                                quote(out.empty() ? outFile : out) + " 2>" + quote(errFile);
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void put(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    void put(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
     // The files of a folder whose names start as the program's temporary files do.
     static std::vector<std::string> temporaries(const fs::path& folder) {
         std::vector<std::string> found;
@@ -207,7 +209,8 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
         for (const std::string& name : special) {
             r = run(w.args(in(name)));
             EXPECT_EQ(r.code, 1);
-            EXPECT_EQ(r.err, "honegumi: " + in(name) + ": 通常のファイルではありません (パイプやデバイスには書き込みません)\n");
+            EXPECT_EQ(r.err, "honegumi: " + in(name) +
+                                 ": 通常のファイルではありません (パイプやデバイスには書き込みません)\n");
         }
         EXPECT_TRUE(fs::is_fifo(in("fifo")));
         if (special.size() > 1) {
@@ -221,13 +224,15 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
         fs::create_symlink(in("loop1"), in("loop2"));
         r = run(w.args(in("loop1")));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "honegumi: " + in("loop1") + ": シンボリックリンクが循環しているか多すぎます (I/O エラー 40)\n");
+        EXPECT_EQ(r.err,
+                  "honegumi: " + in("loop1") + ": シンボリックリンクが循環しているか多すぎます (I/O エラー 40)\n");
         r = run(w.args(path("o/none/x") + w.ext));
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, "honegumi: " + path("o/none/x") + w.ext + ": ファイルが見つかりません (I/O エラー 2)\n");
         r = run(w.args(path("o/") + std::string(300, 'n') + w.ext));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "honegumi: " + path("o/") + std::string(300, 'n') + w.ext + ": ファイル名が長すぎます (I/O エラー 36)\n");
+        EXPECT_EQ(r.err, "honegumi: " + path("o/") + std::string(300, 'n') + w.ext +
+                             ": ファイル名が長すぎます (I/O エラー 36)\n");
 
         // A link is followed; the file keeps its mode; the link stays.
         put("o/real" + std::string(w.ext), "old");
@@ -242,8 +247,8 @@ TEST_F(CliReliability, EveryOutputIsRefusedAndWrittenAlike) {
         EXPECT_EQ(st.st_mode & 07777, 0604u);
 
         // The temporary file of a write that was killed goes with the next write.
-        const std::string stale = std::string(honegumi::files::temp::kPrefix) + honegumi::files::temp::hostTag() +
-                                  ".999999999.AbCdEf";
+        const std::string stale =
+            std::string(honegumi::files::temp::kPrefix) + honegumi::files::temp::hostTag() + ".999999999.AbCdEf";
         put("o/" + stale, "half");
         r = run(w.args(in("next")));
         EXPECT_EQ(r.code, 0) << r.err;
@@ -427,8 +432,9 @@ TEST_F(CliReliability, ALinkPlantedInASharedFolderIsRefusedWithTheReason) {
         ASSERT_EQ(::lchown(link.c_str(), 4242, 4242), 0);
         const Result r = run(w.args(link));
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "honegumi: " + link + ": アクセスが拒否されました (I/O エラー 13): '" + link +
-                             "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません\n");
+        EXPECT_EQ(r.err,
+                  "honegumi: " + link + ": アクセスが拒否されました (I/O エラー 13): '" + link +
+                      "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません\n");
         EXPECT_EQ(slurp(path("root-only.txt")), "secret");
     }
 }

@@ -97,7 +97,8 @@ TEST_F(Cli, Json) {
     // Slots as doubles with 17 significant digits: 33.571 and 2.333 print as
     // 33.570999999999998 and 2.3330000000000002 (printf("%.17g"), checked in
     // Python); Mx 33.571 is the lean-to sample's worked value (leanto_test.cpp).
-    EXPECT_NE(r.out.find("\"slots\": [4, 6, 2, 1, 2, 33.570999999999998, 1.333, 2.3330000000000002,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"slots\": [4, 6, 2, 1, 2, 33.570999999999998, 1.333, 2.3330000000000002,"),
+              std::string::npos);
     EXPECT_NE(r.out.find("[\"Panel165\", \"1.333\"],\n    [\"Panel166\", \"2.333\"],\n    [\"Panel171\", \"33.571\"]"),
               std::string::npos);
     EXPECT_NE(r.out.find("\"error\": null\n}\n"), std::string::npos);
@@ -115,7 +116,8 @@ TEST_F(Cli, FailuresAndUsage) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err,
                   "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
-                  "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n");
+                  "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] "
+                  "[--jobs N]\n");
         EXPECT_EQ(r.out, "");
     }
     // A file that cannot be read, or is not a project file.
@@ -177,10 +179,12 @@ TEST_F(Cli, CheckReactionsStateTheirSigns) {
               std::string::npos)
         << r.out;
     const Result pinned = run("check " + example("portal.mrm"));
-    EXPECT_NE(pinned.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=13.587"), std::string::npos)
+    EXPECT_NE(pinned.out.find("  反力 (kN, kNm; H は右向き, V は上向き, M は反時計回りを正):  a H=13.587"),
+              std::string::npos)
         << pinned.out;
     EXPECT_NE(pinned.out.find("  変位:  δb = 0 mm  δc = 0 mm\n"), std::string::npos) << pinned.out;
-    EXPECT_NE(pinned.out.find("  変位:  δb = 8.455 mm (1/473)  δc = 8.455 mm (1/473)\n"), std::string::npos) << pinned.out;
+    EXPECT_NE(pinned.out.find("  変位:  δb = 8.455 mm (1/473)  δc = 8.455 mm (1/473)\n"), std::string::npos)
+        << pinned.out;
     EXPECT_EQ(pinned.out.find("(0)"), std::string::npos) << pinned.out;
 }
 
@@ -238,9 +242,11 @@ TEST_F(Cli, CheckSolvesALoadBeyondMidSpan) {
     const Result j = run("check --json " + f);
     EXPECT_EQ(j.code, 0);
     EXPECT_NE(j.out.find("{\"case\": 3, \"outsideFormulas\": true, \"note\": \"公式の適用範囲外: 剛性法による値\""),
-              std::string::npos) << j.out.substr(0, 400);
-    EXPECT_NE(j.out.find("{\"case\": 6, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
-              std::string::npos);
+              std::string::npos)
+        << j.out.substr(0, 400);
+    EXPECT_NE(
+        j.out.find("{\"case\": 6, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
+        std::string::npos);
     EXPECT_NE(j.out.find("{\"slot\": 27, \"symbol\": \"Mp\", \"stiffness\": "), std::string::npos);
     EXPECT_NE(j.out.find("\"formula\": null, \"panel\": null"), std::string::npos);
     EXPECT_NE(j.out.find("\"displacements\": [\n    {\"case\": 1,"), std::string::npos);
@@ -272,8 +278,10 @@ TEST_F(Cli, MxBeyondMidSpanThroughCalcAndCheck) {
     for (const Result& r : {calc, run("check --json " + f)}) {
         EXPECT_NE(r.out.find("{\"case\": 1, \"outsideFormulas\": true"), std::string::npos) << r.out.substr(0, 600);
         EXPECT_NE(r.out.find("{\"slot\": 13, \"symbol\": \"Mx\", \"stiffness\": 10.78176408770"), std::string::npos);
-        EXPECT_NE(r.out.find("{\"case\": 2, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
-                  std::string::npos);
+        EXPECT_NE(
+            r.out.find(
+                "{\"case\": 2, \"outsideFormulas\": false, \"note\": \"公式は計算されていません: 剛性法による値\""),
+            std::string::npos);
     }
     const Result t = run("check " + f);
     EXPECT_EQ(t.code, 0);
@@ -292,7 +300,8 @@ TEST_F(Cli, ReportDiagramPageListsTheDrift) {
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string text = slurp(dir_ / "r.txt");
     EXPECT_NE(text.find("変位（剛性法, E = 205000 N/mm²）"), std::string::npos);
-    EXPECT_NE(text.find("6  水平集中荷重: δb 8.455 mm (1/473) δc 8.455 mm (1/473)　たわみ 中央 0.000 mm"), std::string::npos);
+    EXPECT_NE(text.find("6  水平集中荷重: δb 8.455 mm (1/473) δc 8.455 mm (1/473)　たわみ 中央 0.000 mm"),
+              std::string::npos);
     r = run("report " + example("portal.mrm") + " -o " + out);
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(slurp(dir_ / "r.txt").find("変位"), std::string::npos);
@@ -359,7 +368,8 @@ TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
         ASSERT_EQ(r.err.rfind("usage: honegumi " + command + " FILE", 0), 0u) << r.err;
         EXPECT_NE(help.out.find("honegumi " + command + " FILE"), std::string::npos);
         for (size_t at = r.err.find("--"); at != std::string::npos; at = r.err.find("--", at + 2)) {
-            const std::string option = r.err.substr(at, r.err.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", at) - at);
+            const std::string option =
+                r.err.substr(at, r.err.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", at) - at);
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
         }
     }
@@ -375,7 +385,8 @@ TEST_F(Cli, UnknownWordsAreUsageErrors) {
     for (const std::string& args :
          {std::string("--bogus"), std::string("version"), std::string("-x"), std::string("--version extra"),
           std::string("--help more"), std::string("notes.txt"), example("portal.mrm") + " " + example("gable.yrm"),
-          std::string("-style"), std::string("-reverse=1"), std::string("-platform=offscreen"), std::string("--bogus=1 ") + example("portal.mrm")}) {
+          std::string("-style"), std::string("-reverse=1"), std::string("-platform=offscreen"),
+          std::string("--bogus=1 ") + example("portal.mrm")}) {
         SCOPED_TRACE(args);
         Result r = run(args);
         EXPECT_EQ(r.code, 2);

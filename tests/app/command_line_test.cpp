@@ -23,7 +23,8 @@ namespace {
 const std::string kCalcUsage =
     "usage: honegumi calc FILE... [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n"
     "       honegumi calc --files-from LIST|- [FILE...] [--json|--jsonl] [--young N] [--no-mechanics] [--jobs N]\n";
-const std::string kDiagramUsage = "usage: honegumi diagram FILE -o OUT.svg|OUT.png|OUT.pdf [--case N] [--quantity M|Q|N]\n";
+const std::string kDiagramUsage =
+    "usage: honegumi diagram FILE -o OUT.svg|OUT.png|OUT.pdf [--case N] [--quantity M|Q|N]\n";
 
 cli::Parse parseWords(const std::string& command, const std::vector<std::string>& words) {
     std::vector<std::string> args = {"honegumi", command};

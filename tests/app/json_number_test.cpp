@@ -36,27 +36,32 @@ TEST(JsonNumber, SameAsSeventeenDigitGeneralFormat) {
     for (long i = 0; i < n && failures < 20; ++i) {
         double v = 0;
         switch (i % 6) {
-            case 0: {
-                const uint64_t bits = rng();
-                std::memcpy(&v, &bits, sizeof v);
-                if (!std::isfinite(v)) v = 0.5;
-                break;
-            }
-            case 1: v = std::exp(std::uniform_real_distribution<double>(-12.0, 37.0)(rng)); break;
-            case 2: v = static_cast<double>(rng() % 100000000000000ULL) / 1000.0; break;
-            case 3: {
-                v = static_cast<double>(rng() % 2000000) / 1000.0;
-                for (int s = static_cast<int>(rng() % 5); s > 0; --s) v = std::nextafter(v, 1e300);
-                break;
-            }
-            case 4: {
-                const double edges[] = {1e-4, 1e-5, 1e15, 1e16, 1e17, 0.5, 1.0, 10.0, 99999.99999999999};
-                v = edges[rng() % 9];
-                for (int s = static_cast<int>(rng() % 9) - 4; s != 0; s += s > 0 ? -1 : 1)
-                    v = std::nextafter(v, s > 0 ? 1e300 : 0.0);
-                break;
-            }
-            default: v = std::ldexp(static_cast<double>(rng() % (1ULL << 53)), static_cast<int>(rng() % 120) - 100);
+        case 0: {
+            const uint64_t bits = rng();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) v = 0.5;
+            break;
+        }
+        case 1:
+            v = std::exp(std::uniform_real_distribution<double>(-12.0, 37.0)(rng));
+            break;
+        case 2:
+            v = static_cast<double>(rng() % 100000000000000ULL) / 1000.0;
+            break;
+        case 3: {
+            v = static_cast<double>(rng() % 2000000) / 1000.0;
+            for (int s = static_cast<int>(rng() % 5); s > 0; --s) v = std::nextafter(v, 1e300);
+            break;
+        }
+        case 4: {
+            const double edges[] = {1e-4, 1e-5, 1e15, 1e16, 1e17, 0.5, 1.0, 10.0, 99999.99999999999};
+            v = edges[rng() % 9];
+            for (int s = static_cast<int>(rng() % 9) - 4; s != 0; s += s > 0 ? -1 : 1)
+                v = std::nextafter(v, s > 0 ? 1e300 : 0.0);
+            break;
+        }
+        default:
+            v = std::ldexp(static_cast<double>(rng() % (1ULL << 53)), static_cast<int>(rng() % 120) - 100);
         }
         if (rng() & 1) v = -v;
         const std::string want = reference(v), got = fast(v);

@@ -26,7 +26,7 @@ struct CalcRun {
 };
 
 inline CalcRun calc(FrameKind kind, std::map<std::string, std::string> fields, int setting = 0,
-                std::array<bool, 6> ticked = {true, true, true, true, true, true}, FrameSheet start = {}) {
+                    std::array<bool, 6> ticked = {true, true, true, true, true, true}, FrameSheet start = {}) {
     CalcRun r;
     r.sheet = start;
     CalcInput in;

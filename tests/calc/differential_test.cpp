@@ -109,17 +109,26 @@ bool referenceParseExtended(const std::string& text, long double& out) {
     const size_t start = i;
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < n && isDigit(text[i])) { ++i; ++digits; }
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && isDigit(text[i])) { ++i; ++digits; }
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < n && isDigit(text[i])) { ++i; ++expDigits; }
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++expDigits;
+        }
         if (expDigits == 0) return false;
     }
     const size_t end = i;
@@ -172,31 +181,36 @@ public:
     // the boundaries of the fixed format, powers of two.
     double anyDouble() {
         switch (below(8)) {
-            case 0: {
-                unsigned long long bits = rng_();
-                double d;
-                std::memcpy(&d, &bits, sizeof d);
-                return std::isfinite(d) ? d : 1.5;
-            }
-            case 1: return sign() * static_cast<double>(below(2000000000)) * (below(2) ? 1 : 1000) / 1000.0;
-            case 2: {
-                const double t = sign() * static_cast<double>(rng_() % 1000000000000000ULL) / 1000.0;
-                const int steps = static_cast<int>(below(7)) - 3;
-                double d = t;
-                for (int i = 0; i < std::abs(steps); ++i) d = std::nextafter(d, steps > 0 ? INFINITY : -INFINITY);
-                return d;
-            }
-            case 3: return sign() * std::ldexp(1.0, static_cast<int>(below(2098)) - 1074);
-            case 4: {
-                const double boundaries[] = {1e-4, 1e-3, 1e15, 1e12, 999999999999999.5, 1e-5, 0.1, 1.0};
-                double d = boundaries[below(8)];
-                const int steps = static_cast<int>(below(41)) - 20;
-                for (int i = 0; i < std::abs(steps); ++i) d = std::nextafter(d, steps > 0 ? INFINITY : -INFINITY);
-                return sign() * d;
-            }
-            case 5: return std::strtod(decimalText(1 + below(15), static_cast<int>(below(60)) - 30).c_str(), nullptr);
-            case 6: return std::strtod(decimalText(16 + below(4), static_cast<int>(below(600)) - 300).c_str(), nullptr);
-            default: return sign() * std::exp(std::uniform_real_distribution<double>(-50.0, 50.0)(rng_));
+        case 0: {
+            unsigned long long bits = rng_();
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            return std::isfinite(d) ? d : 1.5;
+        }
+        case 1:
+            return sign() * static_cast<double>(below(2000000000)) * (below(2) ? 1 : 1000) / 1000.0;
+        case 2: {
+            const double t = sign() * static_cast<double>(rng_() % 1000000000000000ULL) / 1000.0;
+            const int steps = static_cast<int>(below(7)) - 3;
+            double d = t;
+            for (int i = 0; i < std::abs(steps); ++i) d = std::nextafter(d, steps > 0 ? INFINITY : -INFINITY);
+            return d;
+        }
+        case 3:
+            return sign() * std::ldexp(1.0, static_cast<int>(below(2098)) - 1074);
+        case 4: {
+            const double boundaries[] = {1e-4, 1e-3, 1e15, 1e12, 999999999999999.5, 1e-5, 0.1, 1.0};
+            double d = boundaries[below(8)];
+            const int steps = static_cast<int>(below(41)) - 20;
+            for (int i = 0; i < std::abs(steps); ++i) d = std::nextafter(d, steps > 0 ? INFINITY : -INFINITY);
+            return sign() * d;
+        }
+        case 5:
+            return std::strtod(decimalText(1 + below(15), static_cast<int>(below(60)) - 30).c_str(), nullptr);
+        case 6:
+            return std::strtod(decimalText(16 + below(4), static_cast<int>(below(600)) - 300).c_str(), nullptr);
+        default:
+            return sign() * std::exp(std::uniform_real_distribution<double>(-50.0, 50.0)(rng_));
         }
     }
 
@@ -244,21 +258,29 @@ public:
     // odd values, empty and bad texts.
     std::string fieldText() {
         switch (below(20)) {
-            case 0: case 1: case 2: return "0";
-            case 3: return below(2) ? "1e300" : "-1e200";
-            case 4: return below(2) ? "1e-300" : "1e160";
-            case 5: return below(8) == 0 ? "" : "-0";
-            case 6: return below(10) == 0 ? "x" : numberText();
-            case 7: return std::to_string(below(100)) + ".3333333333333333333333";
-            default: {
-                std::string s = below(5) == 0 ? "-" : "";
-                s += std::to_string(below(40));
-                if (below(2)) {
-                    s += '.';
-                    s += std::to_string(below(1000));
-                }
-                return s;
+        case 0:
+        case 1:
+        case 2:
+            return "0";
+        case 3:
+            return below(2) ? "1e300" : "-1e200";
+        case 4:
+            return below(2) ? "1e-300" : "1e160";
+        case 5:
+            return below(8) == 0 ? "" : "-0";
+        case 6:
+            return below(10) == 0 ? "x" : numberText();
+        case 7:
+            return std::to_string(below(100)) + ".3333333333333333333333";
+        default: {
+            std::string s = below(5) == 0 ? "-" : "";
+            s += std::to_string(below(40));
+            if (below(2)) {
+                s += '.';
+                s += std::to_string(below(1000));
             }
+            return s;
+        }
         }
     }
 
@@ -285,9 +307,23 @@ TEST(FastFormat, MatchesThePrintfRounding) {
 }
 
 TEST(FastFormat, EdgeValues) {
-    const double cases[] = {DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, std::nextafter(DBL_MIN, 0.0),
-                            0.0005, 0.0015, 0.9995, 999999999999.999, 999999999999.9995, 1e-300, 123456.789,
-                            std::ldexp(1.0, -26), std::ldexp(1.0, -70), 5e-324, 2.2250738585072009e-308};
+    const double cases[] = {DBL_MIN,
+                            -DBL_MIN,
+                            DBL_TRUE_MIN,
+                            DBL_MAX,
+                            -DBL_MAX,
+                            std::nextafter(DBL_MIN, 0.0),
+                            0.0005,
+                            0.0015,
+                            0.9995,
+                            999999999999.999,
+                            999999999999.9995,
+                            1e-300,
+                            123456.789,
+                            std::ldexp(1.0, -26),
+                            std::ldexp(1.0, -70),
+                            5e-324,
+                            2.2250738585072009e-308};
     for (double x : cases) {
         EXPECT_EQ(formatNumber(x), referenceFormat(x)) << std::hexfloat << x;
         EXPECT_EQ(formatNumber(-x), referenceFormat(-x)) << std::hexfloat << -x;
@@ -343,16 +379,23 @@ TEST(FastRounding, RunsMatchTruncl) {
         for (int k = 0; k < count; ++k) {
             double x = r.anyDouble();
             switch (r.below(7)) {
-                case 0: x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0); break;
-                case 1: x = r.below(2) ? 0.0 : -0.0; break;
-                case 2: x = std::ldexp(r.below(2) ? 1.0 : -1.0, static_cast<int>(r.below(80)) - 20); break;
-                case 3: {
-                    // Thousandfolds around 2^53, where the division changes its form.
-                    const double t = std::ldexp(1.0, 53) + static_cast<double>(r.below(4000)) - 2000.0;
-                    x = (r.below(2) ? t : -t) / 1000.0 + (r.below(2) ? 0.0004 : 0.0);
-                    break;
-                }
-                default: break;
+            case 0:
+                x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0);
+                break;
+            case 1:
+                x = r.below(2) ? 0.0 : -0.0;
+                break;
+            case 2:
+                x = std::ldexp(r.below(2) ? 1.0 : -1.0, static_cast<int>(r.below(80)) - 20);
+                break;
+            case 3: {
+                // Thousandfolds around 2^53, where the division changes its form.
+                const double t = std::ldexp(1.0, 53) + static_cast<double>(r.below(4000)) - 2000.0;
+                x = (r.below(2) ? t : -t) / 1000.0 + (r.below(2) ? 0.0004 : 0.0);
+                break;
+            }
+            default:
+                break;
             }
             run[k] = x;
         }
@@ -414,10 +457,27 @@ TEST(FastParse, PlainDecimals) {
 }
 
 TEST(FastParse, EdgeTexts) {
-    for (const char* t : {"0", "-0", "+0.000", "0e99999", "1e27", "1e-27", "1e28", "1e-28", "9999999999999999999",
-                          "99999999999999999999", "18446744073709551615", "0.0000000000000000000000000001",
-                          "1.000000000000000000", "123456789.123456789", "4.9406564584124654e-324", "1e-400",
-                          "1e400", "1e4933", "-1.5e308", "1.7976931348623158e308", "1.7976931348623159e308"}) {
+    for (const char* t : {"0",
+                          "-0",
+                          "+0.000",
+                          "0e99999",
+                          "1e27",
+                          "1e-27",
+                          "1e28",
+                          "1e-28",
+                          "9999999999999999999",
+                          "99999999999999999999",
+                          "18446744073709551615",
+                          "0.0000000000000000000000000001",
+                          "1.000000000000000000",
+                          "123456789.123456789",
+                          "4.9406564584124654e-324",
+                          "1e-400",
+                          "1e400",
+                          "1e4933",
+                          "-1.5e308",
+                          "1.7976931348623158e308",
+                          "1.7976931348623159e308"}) {
         long double want = 0, got = 0;
         EXPECT_EQ(parseExtended(t, got), referenceParseExtended(t, want)) << t;
         EXPECT_TRUE(sameBits(want, got)) << t;
@@ -432,19 +492,24 @@ struct KindFields {
 };
 
 const KindFields kKinds[] = {
-    {FrameKind::Portal, true,
+    {FrameKind::Portal,
+     true,
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
       "Edit29"}},
-    {FrameKind::Gable, true,
+    {FrameKind::Gable,
+     true,
      {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit30", "Edit31", "Edit33", "Edit34",
       "Edit35", "Edit36", "Edit37"}},
-    {FrameKind::Arch, false,
+    {FrameKind::Arch,
+     false,
      {"Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit32", "Edit41", "Edit42",
       "Edit43", "Edit44", "Edit45"}},
-    {FrameKind::IrregularPortal, false,
+    {FrameKind::IrregularPortal,
+     false,
      {"Edit28", "Edit38", "Edit39", "Edit40", "Edit46", "Edit52", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57",
       "Edit58"}},
-    {FrameKind::LeanTo, true,
+    {FrameKind::LeanTo,
+     true,
      {"Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit59", "Edit60", "Edit61", "Edit62", "Edit63", "Edit64",
       "Edit65", "Edit66", "Edit67"}},
 };
@@ -478,8 +543,8 @@ TEST(FastCalculation, SameResultsAsAFlagTestAroundEveryFormula) {
                           std::memcmp(fast.slot.data(), plain.slot.data(), sizeof fast.slot) == 0;
         if (!same) {
             ++failures;
-            ADD_FAILURE() << "case " << i << ": kind " << static_cast<int>(k.kind) << " error "
-                          << a.error.value_or("-") << " / " << b.error.value_or("-");
+            ADD_FAILURE() << "case " << i << ": kind " << static_cast<int>(k.kind) << " error " << a.error.value_or("-")
+                          << " / " << b.error.value_or("-");
         }
         // Every panel text is the printf-based format of the value shown.
         if (b.ran && !b.error && in.ticked == std::array<bool, 6>{true, true, true, true, true, true}) {
@@ -552,9 +617,26 @@ TEST(FastCalculation, ASlotChangedAfterItsRoundingShowsItsNewValue) {
 // from the buffer reads 15 characters from its start, which must stay inside
 // the buffer (a sanitizer build checks that).
 TEST(FastCalculation, PanelTextsAtTheEdgesOfEveryPath) {
-    const double values[] = {0.0, -0.0, 0.001, -0.001, 99999999.999, -99999999.999, 100000000.0, -100000000.0,
-                             123456789.5, 100000000000.0, 999999999999.999, -999999999999.999, 1e12, 1e15,
-                             -1e15, 1.5e-7, 1.0 / 3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
+    const double values[] = {0.0,
+                             -0.0,
+                             0.001,
+                             -0.001,
+                             99999999.999,
+                             -99999999.999,
+                             100000000.0,
+                             -100000000.0,
+                             123456789.5,
+                             100000000000.0,
+                             999999999999.999,
+                             -999999999999.999,
+                             1e12,
+                             1e15,
+                             -1e15,
+                             1.5e-7,
+                             1.0 / 3,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             1.7976931348623157e308};
     for (FaultChecks checks : {FaultChecks::PerRun, FaultChecks::PerFormula}) {
         FrameSheet sheet;
         CalcInput in;

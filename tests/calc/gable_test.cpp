@@ -35,47 +35,130 @@ TEST(Gable, WorkedExamples) {
         std::map<std::string, std::string> loads;
         std::map<std::string, std::string> panels;
     } cases[] = {
-        {"pin uniform", kPin, 1, {{"Edit13", "2"}, {"Edit30", "2.5"}},
-         {{"Panel117", "6.185"}, {"Panel115", "0.97"}, {"Panel116", "83.77"}, {"Panel42", "12"},
-          {"Panel43", "4.244"}, {"Panel44", "-16.975"}, {"Panel46", "12.659"}, {"Panel45", "4.123"}}},
-        {"fixed uniform", kFixed, 1, {{"Edit13", "2"}},
-         {{"Panel117", "6.185"}, {"Panel115", "0.97"}, {"Panel116", "123.034"}, {"Panel42", "12"},
-          {"Panel43", "7.109"}, {"Panel46", "11.958"}, {"Panel44", "-16.477"}, {"Panel45", "8.86"}}},
-        {"pin central", kPin, 2, {{"Edit14", "10"}},
+        {"pin uniform",
+         kPin,
+         1,
+         {{"Edit13", "2"}, {"Edit30", "2.5"}},
+         {{"Panel117", "6.185"},
+          {"Panel115", "0.97"},
+          {"Panel116", "83.77"},
+          {"Panel42", "12"},
+          {"Panel43", "4.244"},
+          {"Panel44", "-16.975"},
+          {"Panel46", "12.659"},
+          {"Panel45", "4.123"}}},
+        {"fixed uniform",
+         kFixed,
+         1,
+         {{"Edit13", "2"}},
+         {{"Panel117", "6.185"},
+          {"Panel115", "0.97"},
+          {"Panel116", "123.034"},
+          {"Panel42", "12"},
+          {"Panel43", "7.109"},
+          {"Panel46", "11.958"},
+          {"Panel44", "-16.477"},
+          {"Panel45", "8.86"}}},
+        {"pin central",
+         kPin,
+         2,
+         {{"Edit14", "10"}},
          {{"Panel47", "5"}, {"Panel48", "2.686"}, {"Panel49", "-10.744"}, {"Panel50", "15.227"}}},
-        {"fixed central", kFixed, 2, {{"Edit14", "10"}},
-         {{"Panel47", "5"}, {"Panel48", "4.623"}, {"Panel51", "8.086"}, {"Panel49", "-10.407"},
-          {"Panel50", "12.658"}}},
-        {"pin one point", kPin, 3, {{"Edit15", "10"}, {"Edit16", "3.5"}},
-         {{"Panel52", "8.5"}, {"Panel53", "7.083"}, {"Panel54", "2.917"}, {"Panel55", "2.192"},
-          {"Panel56", "-8.77"}, {"Panel57", "5.442"}, {"Panel120", "14.104"}}},
-        {"fixed one point", kFixed, 3, {{"Edit15", "10"}, {"Edit16", "3.5"}},
-         {{"Panel52", "8.5"}, {"Panel53", "7.303"}, {"Panel54", "2.697"}, {"Panel55", "3.675"},
-          {"Panel56", "4.865"}, {"Panel59", "7.507"}, {"Panel57", "-9.833"}, {"Panel58", "-7.191"},
-          {"Panel60", "3.476"}, {"Panel120", "12.514"}}},
+        {"fixed central",
+         kFixed,
+         2,
+         {{"Edit14", "10"}},
+         {{"Panel47", "5"}, {"Panel48", "4.623"}, {"Panel51", "8.086"}, {"Panel49", "-10.407"}, {"Panel50", "12.658"}}},
+        {"pin one point",
+         kPin,
+         3,
+         {{"Edit15", "10"}, {"Edit16", "3.5"}},
+         {{"Panel52", "8.5"},
+          {"Panel53", "7.083"},
+          {"Panel54", "2.917"},
+          {"Panel55", "2.192"},
+          {"Panel56", "-8.77"},
+          {"Panel57", "5.442"},
+          {"Panel120", "14.104"}}},
+        {"fixed one point",
+         kFixed,
+         3,
+         {{"Edit15", "10"}, {"Edit16", "3.5"}},
+         {{"Panel52", "8.5"},
+          {"Panel53", "7.303"},
+          {"Panel54", "2.697"},
+          {"Panel55", "3.675"},
+          {"Panel56", "4.865"},
+          {"Panel59", "7.507"},
+          {"Panel57", "-9.833"},
+          {"Panel58", "-7.191"},
+          {"Panel60", "3.476"},
+          {"Panel120", "12.514"}}},
         // Mp under the quarter-point load: 3Pl/8 − Ha·(f/2 + h).
-        {"pin five point", kPin, 4, {{"Edit17", "10"}},
-         {{"Panel61", "20"}, {"Panel62", "6.648"}, {"Panel63", "-26.591"}, {"Panel64", "23.438"},
+        {"pin five point",
+         kPin,
+         4,
+         {{"Edit17", "10"}},
+         {{"Panel61", "20"},
+          {"Panel62", "6.648"},
+          {"Panel63", "-26.591"},
+          {"Panel64", "23.438"},
           {"Panel68", "13.424"}}},
-        {"fixed half-span uniform", kFixed, 4, {{"Edit17", "2"}},
-         {{"Panel61", "9.192"}, {"Panel62", "2.808"}, {"Panel63", "3.554"}, {"Panel64", "4.828"},
-          {"Panel67", "7.13"}, {"Panel65", "-9.389"}, {"Panel66", "-7.088"}, {"Panel68", "4.43"}}},
+        {"fixed half-span uniform",
+         kFixed,
+         4,
+         {{"Edit17", "2"}},
+         {{"Panel61", "9.192"},
+          {"Panel62", "2.808"},
+          {"Panel63", "3.554"},
+          {"Panel64", "4.828"},
+          {"Panel67", "7.13"},
+          {"Panel65", "-9.389"},
+          {"Panel66", "-7.088"},
+          {"Panel68", "4.43"}}},
         // Ha + Hd = −(w + w')·h.
-        {"pin horizontal uniform", kPin, 5, {{"Edit18", "3"}, {"Edit31", "1"}},
+        {"pin horizontal uniform",
+         kPin,
+         5,
+         {{"Edit18", "3"}, {"Edit31", "1"}},
          {{"Panel69", "-2.667"}, {"Panel70", "-10.176"}, {"Panel71", "-5.824"}}},
-        {"fixed horizontal uniform", kFixed, 5, {{"Edit18", "3"}, {"Edit31", "1"}},
-         {{"Panel69", "0.496"}, {"Panel70", "-10.214"}, {"Panel71", "-1.786"}, {"Panel75", "-12.988"},
-          {"Panel78", "5.058"}, {"Panel76", "3.868"}, {"Panel77", "-2.086"}, {"Panel79", "-1.789"}}},
-        {"pin horizontal point", kPin, 6, {{"Edit19", "10"}},
-         {{"Panel80", "-3.333"}, {"Panel82", "-4.329"}, {"Panel81", "-5.671"}, {"Panel84", "22.686"},
-          {"Panel85", "-17.314"}, {"Panel86", "-3.807"}}},
+        {"fixed horizontal uniform",
+         kFixed,
+         5,
+         {{"Edit18", "3"}, {"Edit31", "1"}},
+         {{"Panel69", "0.496"},
+          {"Panel70", "-10.214"},
+          {"Panel71", "-1.786"},
+          {"Panel75", "-12.988"},
+          {"Panel78", "5.058"},
+          {"Panel76", "3.868"},
+          {"Panel77", "-2.086"},
+          {"Panel79", "-1.789"}}},
+        {"pin horizontal point",
+         kPin,
+         6,
+         {{"Edit19", "10"}},
+         {{"Panel80", "-3.333"},
+          {"Panel82", "-4.329"},
+          {"Panel81", "-5.671"},
+          {"Panel84", "22.686"},
+          {"Panel85", "-17.314"},
+          {"Panel86", "-3.807"}}},
         // Mc = Md + Hd·h.
-        {"fixed horizontal point", kFixed, 6, {{"Edit19", "10"}},
-         {{"Panel80", "1.24"}, {"Panel82", "-3.844"}, {"Panel81", "-6.156"}, {"Panel83", "-14.579"},
-          {"Panel86", "10.536"}, {"Panel84", "10.044"}, {"Panel85", "-4.841"}, {"Panel87", "-3.165"}}},
+        {"fixed horizontal point",
+         kFixed,
+         6,
+         {{"Edit19", "10"}},
+         {{"Panel80", "1.24"},
+          {"Panel82", "-3.844"},
+          {"Panel81", "-6.156"},
+          {"Panel83", "-14.579"},
+          {"Panel86", "10.536"},
+          {"Panel84", "10.044"},
+          {"Panel85", "-4.841"},
+          {"Panel87", "-3.165"}}},
         // An empty x puts Mx at the eave: Mx = Mb = −h·Ha.
-        {"pin uniform empty x", kPin, 1, {{"Edit13", "2"}},
-         {{"Panel44", "-16.975"}, {"Panel45", "-16.975"}}},
+        {"pin uniform empty x", kPin, 1, {{"Edit13", "2"}}, {{"Panel44", "-16.975"}, {"Panel45", "-16.975"}}},
         // Moments of the form −l²·0 are −0 and show as 0.
         {"fixed empty load", kFixed, 1, {}, {{"Panel42", "0"}, {"Panel43", "0"}, {"Panel44", "0"}}},
     };
@@ -92,8 +175,15 @@ TEST(Gable, WorkedExamples) {
 TEST(Gable, CorrectedFormulasSatisfyStatics) {
     for (const char* h : {"5", "3.2"}) {
         SCOPED_TRACE(h);
-        auto geo = frame({{"Edit33", h}, {"Edit34", "16"}, {"Edit35", "40000"}, {"Edit36", "25000"},
-                          {"Edit37", "2.5"}, {"Edit17", "7"}, {"Edit18", "4"}, {"Edit31", "1.5"}, {"Edit19", "6"}});
+        auto geo = frame({{"Edit33", h},
+                          {"Edit34", "16"},
+                          {"Edit35", "40000"},
+                          {"Edit36", "25000"},
+                          {"Edit37", "2.5"},
+                          {"Edit17", "7"},
+                          {"Edit18", "4"},
+                          {"Edit31", "1.5"},
+                          {"Edit19", "6"}});
         const double hv = std::stod(h), l = 16, f = 2.5;
         CalcRun pin = calc(FrameKind::Gable, geo, kPin);
         ASSERT_FALSE(pin.out.error);
@@ -143,9 +233,9 @@ TEST(Gable, PositionsOutsideTheLeftHalfStopTheCommand) {
         EXPECT_EQ(*r.out.error, c.error);
         EXPECT_EQ(r.out.writes.size(), 3u);  // s, k, α or N only
         if (c.loadCase == 3) {
-            EXPECT_EQ(r.sheet[ga::P3], 10.0);                             // the case's fields were read
+            EXPECT_EQ(r.sheet[ga::P3], 10.0);  // the case's fields were read
             EXPECT_EQ(r.sheet[ga::A3], std::stod(c.loads.at("Edit16")));
-            EXPECT_EQ(r.sheet[ga::B3], 0.0);                              // b not computed
+            EXPECT_EQ(r.sheet[ga::B3], 0.0);  // b not computed
         } else {
             EXPECT_EQ(r.sheet[ga::W1], 2.0);
             EXPECT_EQ(r.sheet[ga::S17], std::stod(c.loads.at("Edit30")));
@@ -173,8 +263,8 @@ TEST(Gable, PinXIsUsedUnroundedThenRoundedByTheCentralCase) {
 TEST(Gable, BIsShownWithAllItsDigits) {
     for (int setting : {kPin, kFixed}) {
         SCOPED_TRACE(setting);
-        CalcRun r = calc(FrameKind::Gable, frame({{"Edit34", "10"}, {"Edit15", "10"}, {"Edit16", "3.3333"}}), setting,
-                         only(3));
+        CalcRun r =
+            calc(FrameKind::Gable, frame({{"Edit34", "10"}, {"Edit15", "10"}, {"Edit16", "3.3333"}}), setting, only(3));
         ASSERT_FALSE(r.out.error);
         EXPECT_EQ(r["Panel52"], "6.6667");
         EXPECT_EQ(r.sheet[ga::B3], 10 - 3.3333);
@@ -206,8 +296,8 @@ TEST(Gable, PanelOrder) {
     EXPECT_EQ(pin.out.writes, wantPin);
 
     CalcRun fixed = calc(FrameKind::Gable, frame({{"Edit13", "2"}}), kFixed, only(1));
-    std::vector<PanelWrite> wantFixed = {{"Panel117", "6.185"}, {"Panel115", "0.97"}, {"Panel116", "123.034"},
-                                         {"Panel42", "12"},     {"Panel43", "7.109"}, {"Panel46", "11.958"},
+    std::vector<PanelWrite> wantFixed = {{"Panel117", "6.185"},  {"Panel115", "0.97"}, {"Panel116", "123.034"},
+                                         {"Panel42", "12"},      {"Panel43", "7.109"}, {"Panel46", "11.958"},
                                          {"Panel44", "-16.477"}, {"Panel45", "8.86"}};
     EXPECT_EQ(fixed.out.writes, wantFixed);
 

@@ -41,33 +41,74 @@ TEST(IrregularPortal, WorkedExamples) {
         std::map<std::string, std::string> panels;
     } cases[] = {
         // β and N come from the unrounded k 0.78446…: 0.784 would give β 5.068.
-        {"derived values", 0, {},
-         {{"Panel127", "10.198"}, {"Panel128", "0.784"}, {"Panel129", "1.5"}, {"Panel130", "5.069"},
+        {"derived values",
+         0,
+         {},
+         {{"Panel127", "10.198"},
+          {"Panel128", "0.784"},
+          {"Panel129", "1.5"},
+          {"Panel130", "5.069"},
           {"Panel131", "8.182"}}},
-        {"uniform", 1, {{"Edit52", "10"}},
-         {{"Panel132", "50"}, {"Panel133", "9.548"}, {"Panel134", "-38.194"}, {"Panel135", "-57.29"},
+        {"uniform",
+         1,
+         {{"Edit52", "10"}},
+         {{"Panel132", "50"},
+          {"Panel133", "9.548"},
+          {"Panel134", "-38.194"},
+          {"Panel135", "-57.29"},
           {"Panel136", "77.258"}}},
-        {"point load", 2, {{"Edit53", "20"}, {"Edit54", "4"}},
-         {{"Panel143", "6"}, {"Panel137", "12"}, {"Panel138", "8"}, {"Panel139", "2.713"}, {"Panel140", "-10.853"},
-          {"Panel141", "-16.28"}, {"Panel142", "34.976"}}},
-        {"horizontal uniform on ab", 3, {{"Edit55", "10"}},
-         {{"Panel144", "8"}, {"Panel146", "-6.673"}, {"Panel145", "-33.327"}, {"Panel147", "53.307"},
+        {"point load",
+         2,
+         {{"Edit53", "20"}, {"Edit54", "4"}},
+         {{"Panel143", "6"},
+          {"Panel137", "12"},
+          {"Panel138", "8"},
+          {"Panel139", "2.713"},
+          {"Panel140", "-10.853"},
+          {"Panel141", "-16.28"},
+          {"Panel142", "34.976"}}},
+        {"horizontal uniform on ab",
+         3,
+         {{"Edit55", "10"}},
+         {{"Panel144", "8"},
+          {"Panel146", "-6.673"},
+          {"Panel145", "-33.327"},
+          {"Panel147", "53.307"},
           {"Panel148", "-40.039"}}},
-        {"horizontal uniform on dc", 4, {{"Edit56", "10"}},
-         {{"Panel149", "18"}, {"Panel150", "23.127"}, {"Panel151", "36.873"}, {"Panel152", "-92.508"},
+        {"horizontal uniform on dc",
+         4,
+         {{"Edit56", "10"}},
+         {{"Panel149", "18"},
+          {"Panel150", "23.127"},
+          {"Panel151", "36.873"},
+          {"Panel152", "-92.508"},
           {"Panel153", "41.238"}}},
-        {"horizontal uniform over the rise", 5, {{"Edit57", "10"}},
-         {{"Panel154", "10"}, {"Panel156", "-6.577"}, {"Panel155", "-13.423"}, {"Panel157", "53.691"},
+        {"horizontal uniform over the rise",
+         5,
+         {{"Edit57", "10"}},
+         {{"Panel154", "10"},
+          {"Panel156", "-6.577"},
+          {"Panel155", "-13.423"},
+          {"Panel157", "53.691"},
           {"Panel158", "-39.463"}}},
-        {"horizontal point load", 6, {{"Edit58", "10"}},
-         {{"Panel159", "4"}, {"Panel161", "-3.098"}, {"Panel160", "-6.902"}, {"Panel162", "27.609"},
+        {"horizontal point load",
+         6,
+         {{"Edit58", "10"}},
+         {{"Panel159", "4"},
+          {"Panel161", "-3.098"},
+          {"Panel160", "-6.902"},
+          {"Panel162", "27.609"},
           {"Panel163", "-18.586"}}},
         // b is shown as computed, never rounded.
         {"b of a 3.3", 2, {{"Edit53", "20"}, {"Edit54", "3.3"}}, {{"Panel143", "6.7"}}},
         {"b of a 3.3333", 2, {{"Edit53", "20"}, {"Edit54", "3.3333"}}, {{"Panel143", "6.6667"}}},
-        {"a beyond l gives a negative b", 2, {{"Edit53", "20"}, {"Edit54", "12"}},
+        {"a beyond l gives a negative b",
+         2,
+         {{"Edit53", "20"}, {"Edit54", "12"}},
          {{"Panel143", "-2"}, {"Panel137", "-4"}, {"Panel138", "24"}}},
-        {"empty load is zero", 4, {},
+        {"empty load is zero",
+         4,
+         {},
          {{"Panel149", "0"}, {"Panel150", "0"}, {"Panel151", "0"}, {"Panel152", "0"}, {"Panel153", "0"}}},
     };
     for (const auto& c : cases) {
@@ -87,16 +128,17 @@ TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
         std::map<std::string, std::string> panels;
     } cases[] = {
         // k = -1/16 exactly: half away from zero gives -0.063 (truncation would give -0.062).
-        {"negative k", geometry("1", "1", "-1", "16", "0"),
-         {{"Panel127", "1"}, {"Panel128", "-0.063"}, {"Panel129", "1"}, {"Panel130", "2.875"},
-          {"Panel131", "2.875"}}},
+        {"negative k",
+         geometry("1", "1", "-1", "16", "0"),
+         {{"Panel127", "1"}, {"Panel128", "-0.063"}, {"Panel129", "1"}, {"Panel130", "2.875"}, {"Panel131", "2.875"}}},
         // Ig 0 makes k 0; n = -4.0625 and β = -2.0625 exactly.
-        {"negative n and β", geometry("1", "1", "0", "1", "-5.0625"),
+        {"negative n and β",
+         geometry("1", "1", "0", "1", "-5.0625"),
          {{"Panel128", "0"}, {"Panel129", "-4.063"}, {"Panel130", "-2.063"}, {"Panel131", "13.441"}}},
         // f 0: s is l, n is 1, β = N = 2k + 3 of the unrounded k 3/7 (0.429 would give 3.858).
-        {"no rise", geometry("3", "7", "1", "1", "0"),
-         {{"Panel127", "7"}, {"Panel128", "0.429"}, {"Panel129", "1"}, {"Panel130", "3.857"},
-          {"Panel131", "3.857"}}},
+        {"no rise",
+         geometry("3", "7", "1", "1", "0"),
+         {{"Panel127", "7"}, {"Panel128", "0.429"}, {"Panel129", "1"}, {"Panel130", "3.857"}, {"Panel131", "3.857"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,10 +155,10 @@ TEST(IrregularPortal, DerivedValuesRoundHalfAwayFromZero) {
 // The worked example's values (see WorkedExamples); the test is about the order.
 TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
     CalcRun r = calc(FrameKind::IrregularPortal, frame({{"Edit53", "20"}, {"Edit54", "4"}}), 0, only(2));
-    std::vector<PanelWrite> want = {
-        {"Panel127", "10.198"}, {"Panel128", "0.784"}, {"Panel129", "1.5"},     {"Panel130", "5.069"},
-        {"Panel131", "8.182"},  {"Panel143", "6"},     {"Panel137", "12"},      {"Panel138", "8"},
-        {"Panel139", "2.713"},  {"Panel140", "-10.853"}, {"Panel141", "-16.28"}, {"Panel142", "34.976"}};
+    std::vector<PanelWrite> want = {{"Panel127", "10.198"},  {"Panel128", "0.784"},  {"Panel129", "1.5"},
+                                    {"Panel130", "5.069"},   {"Panel131", "8.182"},  {"Panel143", "6"},
+                                    {"Panel137", "12"},      {"Panel138", "8"},      {"Panel139", "2.713"},
+                                    {"Panel140", "-10.853"}, {"Panel141", "-16.28"}, {"Panel142", "34.976"}};
     EXPECT_EQ(r.out.writes, want);
     EXPECT_EQ(r.sheet[ir::P2], 20.0);
     EXPECT_EQ(r.sheet[ir::A2], 4.0);
@@ -125,8 +167,13 @@ TEST(IrregularPortal, PanelOrderOfThePointLoadCase) {
 }
 
 TEST(IrregularPortal, SettingIsIgnored) {
-    Fields f = frame({{"Edit52", "10"}, {"Edit53", "20"}, {"Edit54", "4"}, {"Edit55", "10"}, {"Edit56", "10"},
-                      {"Edit57", "10"}, {"Edit58", "10"}});
+    Fields f = frame({{"Edit52", "10"},
+                      {"Edit53", "20"},
+                      {"Edit54", "4"},
+                      {"Edit55", "10"},
+                      {"Edit56", "10"},
+                      {"Edit57", "10"},
+                      {"Edit58", "10"}});
     CalcRun base = calc(FrameKind::IrregularPortal, f, 0);
     ASSERT_FALSE(base.out.error);
     EXPECT_EQ(base.out.writes.size(), 37u);

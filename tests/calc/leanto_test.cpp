@@ -37,18 +37,41 @@ TEST(LeanTo, LevelMonoPitchAgreesWithFlat) {
         Fields loads;
         Fields panels;
     } cases[] = {
-        {"uniform", 1, {{"Edit59", "10"}},
-         {{"Panel167", "33.215"}, {"Panel168", "26.785"}, {"Panel169", "4.822"}, {"Panel170", "-19.288"},
-          {"Panel173", "2.679"}, {"Panel172", "35.872"}}},
-        {"central", 2, {{"Edit61", "10"}},
-         {{"Panel174", "5.804"}, {"Panel175", "4.196"}, {"Panel176", "1.206"}, {"Panel177", "-4.822"},
+        {"uniform",
+         1,
+         {{"Edit59", "10"}},
+         {{"Panel167", "33.215"},
+          {"Panel168", "26.785"},
+          {"Panel169", "4.822"},
+          {"Panel170", "-19.288"},
+          {"Panel173", "2.679"},
+          {"Panel172", "35.872"}}},
+        {"central",
+         2,
+         {{"Edit61", "10"}},
+         {{"Panel174", "5.804"},
+          {"Panel175", "4.196"},
+          {"Panel176", "1.206"},
+          {"Panel177", "-4.822"},
           {"Panel178", "12.589"}}},
-        {"one point", 3, {{"Edit62", "10"}, {"Edit63", "2"}},
-         {{"Panel179", "4"}, {"Panel180", "7.46"}, {"Panel181", "2.54"}, {"Panel182", "1.191"},
-          {"Panel183", "-4.763"}, {"Panel184", "10.158"}}},
-        {"horizontal on column", 5, {{"Edit65", "10"}},
-         {{"Panel191", "1.905"}, {"Panel192", "-17.143"}, {"Panel193", "-22.857"}, {"Panel194", "-11.427"},
-          {"Panel196", "1.714"}, {"Panel195", "14.694"}}},
+        {"one point",
+         3,
+         {{"Edit62", "10"}, {"Edit63", "2"}},
+         {{"Panel179", "4"},
+          {"Panel180", "7.46"},
+          {"Panel181", "2.54"},
+          {"Panel182", "1.191"},
+          {"Panel183", "-4.763"},
+          {"Panel184", "10.158"}}},
+        {"horizontal on column",
+         5,
+         {{"Edit65", "10"}},
+         {{"Panel191", "1.905"},
+          {"Panel192", "-17.143"},
+          {"Panel193", "-22.857"},
+          {"Panel194", "-11.427"},
+          {"Panel196", "1.714"},
+          {"Panel195", "14.694"}}},
     };
     for (const auto& c : cases) {
         for (int shape : {kMono, kFlat}) {
@@ -77,21 +100,48 @@ TEST(LeanTo, WorkedExamples) {
         Fields panels;
         const char* f = "0";
     } cases[] = {
-        {"mono level, horizontal load on the rise is all zero", kMono, 4, {{"Edit64", "10"}},
-         {{"Panel185", "0"}, {"Panel186", "0"}, {"Panel187", "0"}, {"Panel188", "0"}, {"Panel190", "0"},
+        {"mono level, horizontal load on the rise is all zero",
+         kMono,
+         4,
+         {{"Edit64", "10"}},
+         {{"Panel185", "0"},
+          {"Panel186", "0"},
+          {"Panel187", "0"},
+          {"Panel188", "0"},
+          {"Panel190", "0"},
           {"Panel189", "0"}}},
-        {"mono level, knee load", kMono, 6, {{"Edit66", "10"}},
+        {"mono level, knee load",
+         kMono,
+         6,
+         {{"Edit66", "10"}},
          {{"Panel198", "0"}, {"Panel199", "0"}, {"Panel200", "-10"}}},
-        {"mono knee load with rise, Ha stays 0", kMono, 6, {{"Edit66", "10"}},
-         {{"Panel198", "3.333"}, {"Panel199", "0"}, {"Panel200", "-10"}}, "2"},
+        {"mono knee load with rise, Ha stays 0",
+         kMono,
+         6,
+         {{"Edit66", "10"}},
+         {{"Panel198", "3.333"}, {"Panel199", "0"}, {"Panel200", "-10"}},
+         "2"},
         {"flat, empty x gives Mx 0", kFlat, 1, {{"Edit59", "10"}}, {{"Panel171", "0"}, {"Panel167", "33.215"}}},
-        {"flat, central load: Mp positive, Mb negative", kFlat, 2, {{"Edit61", "10"}},
+        {"flat, central load: Mp positive, Mb negative",
+         kFlat,
+         2,
+         {{"Edit61", "10"}},
          {{"Panel178", "12.589"}, {"Panel177", "-4.822"}}},
-        {"flat, two point loads", kFlat, 4, {{"Edit64", "10"}},
+        {"flat, two point loads",
+         kFlat,
+         4,
+         {{"Edit64", "10"}},
          {{"Panel185", "11.429"}, {"Panel186", "8.571"}, {"Panel187", "2.143"}, {"Panel188", "-8.573"}}},
-        {"flat, horizontal point load on the column", kFlat, 6, {{"Edit66", "10"}, {"Edit67", "1"}},
-         {{"Panel197", "3"}, {"Panel198", "0.446"}, {"Panel199", "-6.83"}, {"Panel200", "-3.17"},
-          {"Panel201", "-2.678"}, {"Panel202", "6.83"}}},
+        {"flat, horizontal point load on the column",
+         kFlat,
+         6,
+         {{"Edit66", "10"}, {"Edit67", "1"}},
+         {{"Panel197", "3"},
+          {"Panel198", "0.446"},
+          {"Panel199", "-6.83"},
+          {"Panel200", "-3.17"},
+          {"Panel201", "-2.678"},
+          {"Panel202", "6.83"}}},
         {"flat, x in box 1", kFlat, 1, {{"Edit59", "10"}, {"Edit60", "2"}}, {{"Panel171", "33.571"}}},
     };
     for (const auto& c : cases) {
@@ -113,20 +163,18 @@ TEST(LeanTo, MonoPitchWithRise) {
                     {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}};
     CalcRun r = calc(FrameKind::LeanTo, frame(loads, "2"), kMono, kAll);
     ASSERT_FALSE(r.out.error) << *r.out.error;
-    expectPanels(r, {
-        {"Panel164", "6.325"}, {"Panel165", "1.265"}, {"Panel166", "2.265"},
-        {"Panel167", "34.967"}, {"Panel168", "25.033"}, {"Panel169", "4.967"}, {"Panel170", "-19.868"},
-        {"Panel173", "2.669"}, {"Panel172", "35.614"},
-        {"Panel174", "6.242"}, {"Panel175", "3.758"}, {"Panel176", "1.242"}, {"Panel177", "-4.967"},
-        {"Panel178", "12.517"},
-        {"Panel179", "4"}, {"Panel180", "7.893"}, {"Panel181", "2.107"}, {"Panel182", "1.226"},
-        {"Panel183", "-4.906"}, {"Panel184", "10.063"},
-        {"Panel185", "3.885"}, {"Panel186", "0.552"}, {"Panel187", "-20.552"}, {"Panel188", "-2.208"},
-        {"Panel190", "0.89"}, {"Panel189", "3.957"},
-        {"Panel191", "9.459"}, {"Panel192", "-17.208"}, {"Panel193", "-22.792"}, {"Panel194", "-11.17"},
-        {"Panel196", "1.721"}, {"Panel195", "14.805"},
-        {"Panel198", "3.333"}, {"Panel199", "0"}, {"Panel200", "-10"},
-    });
+    expectPanels(r,
+                 {
+                     {"Panel164", "6.325"},   {"Panel165", "1.265"},  {"Panel166", "2.265"},   {"Panel167", "34.967"},
+                     {"Panel168", "25.033"},  {"Panel169", "4.967"},  {"Panel170", "-19.868"}, {"Panel173", "2.669"},
+                     {"Panel172", "35.614"},  {"Panel174", "6.242"},  {"Panel175", "3.758"},   {"Panel176", "1.242"},
+                     {"Panel177", "-4.967"},  {"Panel178", "12.517"}, {"Panel179", "4"},       {"Panel180", "7.893"},
+                     {"Panel181", "2.107"},   {"Panel182", "1.226"},  {"Panel183", "-4.906"},  {"Panel184", "10.063"},
+                     {"Panel185", "3.885"},   {"Panel186", "0.552"},  {"Panel187", "-20.552"}, {"Panel188", "-2.208"},
+                     {"Panel190", "0.89"},    {"Panel189", "3.957"},  {"Panel191", "9.459"},   {"Panel192", "-17.208"},
+                     {"Panel193", "-22.792"}, {"Panel194", "-11.17"}, {"Panel196", "1.721"},   {"Panel195", "14.805"},
+                     {"Panel198", "3.333"},   {"Panel199", "0"},      {"Panel200", "-10"},
+                 });
     // The horizontal reactions of the load on the rise balance it: Ha + Hc = −w·f.
     EXPECT_NEAR(r.sheet[le::S31] + r.sheet[le::S32], -20.0, 0.002);
     EXPECT_EQ(r.sheet[le::F], 2.0);
@@ -138,8 +186,8 @@ TEST(LeanTo, MonoPitchWithRise) {
 // 0.49999999999993.
 TEST(LeanTo, FlatUniformLoadRoundsUpFromTheLowerThreshold) {
     ASSERT_EQ(9.876 / 8, 1.2345);
-    Fields f = {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"}, {"Edit50", "1"}, {"Edit51", "0"},
-                {"Edit59", "9.876"}};
+    Fields f = {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"},
+                {"Edit50", "1"}, {"Edit51", "0"}, {"Edit59", "9.876"}};
     struct Case {
         int shape;
         const char* ha;
@@ -153,9 +201,9 @@ TEST(LeanTo, FlatUniformLoadRoundsUpFromTheLowerThreshold) {
     }
     // Elsewhere in the flat frame the usual rule holds: with k = 0 the Mmax of
     // box 5 is 16·h·h·w/128 = w/8, the same double.
-    CalcRun r5 = calc(FrameKind::LeanTo,
-                      {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"}, {"Edit50", "1"}, {"Edit65", "9.876"}},
-                      kFlat, only(5));
+    CalcRun r5 =
+        calc(FrameKind::LeanTo,
+             {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"}, {"Edit50", "1"}, {"Edit65", "9.876"}}, kFlat, only(5));
     ASSERT_FALSE(r5.out.error);
     EXPECT_EQ(r5["Panel195"], "1.234");
 }
@@ -177,10 +225,10 @@ TEST(LeanTo, FlatMxUsesTheGeometryRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CalcRun r = calc(FrameKind::LeanTo,
-                         {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"}, {"Edit50", "1"}, {"Edit59", c.w},
-                          {"Edit60", c.x}},
-                         kFlat, only(1));
+        CalcRun r =
+            calc(FrameKind::LeanTo,
+                 {{"Edit47", "1"}, {"Edit48", "1"}, {"Edit49", "0"}, {"Edit50", "1"}, {"Edit59", c.w}, {"Edit60", c.x}},
+                 kFlat, only(1));
         ASSERT_FALSE(r.out.error) << *r.out.error;
         EXPECT_EQ(r["Panel171"], c.mx);
         EXPECT_EQ(r["Panel170"], c.mb);
@@ -188,24 +236,18 @@ TEST(LeanTo, FlatMxUsesTheGeometryRule) {
 }
 
 TEST(LeanTo, PanelOrderOfEachShape) {
-    Fields loads = {{"Edit59", "10"}, {"Edit60", "1"}, {"Edit61", "10"}, {"Edit62", "10"}, {"Edit63", "2"},
+    Fields loads = {{"Edit59", "10"}, {"Edit60", "1"},  {"Edit61", "10"}, {"Edit62", "10"}, {"Edit63", "2"},
                     {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}, {"Edit67", "1"}};
     const std::vector<std::string> mono = {
-        "Panel164", "Panel165", "Panel166",
-        "Panel167", "Panel168", "Panel169", "Panel170", "Panel173", "Panel172",
-        "Panel174", "Panel175", "Panel176", "Panel177", "Panel178",
-        "Panel179", "Panel180", "Panel181", "Panel182", "Panel183", "Panel184",
-        "Panel185", "Panel186", "Panel187", "Panel188", "Panel190", "Panel189",
-        "Panel191", "Panel192", "Panel193", "Panel194", "Panel196", "Panel195",
-        "Panel198", "Panel199", "Panel200"};
+        "Panel164", "Panel165", "Panel166", "Panel167", "Panel168", "Panel169", "Panel170", "Panel173", "Panel172",
+        "Panel174", "Panel175", "Panel176", "Panel177", "Panel178", "Panel179", "Panel180", "Panel181", "Panel182",
+        "Panel183", "Panel184", "Panel185", "Panel186", "Panel187", "Panel188", "Panel190", "Panel189", "Panel191",
+        "Panel192", "Panel193", "Panel194", "Panel196", "Panel195", "Panel198", "Panel199", "Panel200"};
     const std::vector<std::string> flat = {
-        "Panel165", "Panel166",
-        "Panel171", "Panel167", "Panel168", "Panel169", "Panel170", "Panel173", "Panel172",
-        "Panel174", "Panel175", "Panel176", "Panel177", "Panel178",
-        "Panel179", "Panel180", "Panel181", "Panel182", "Panel183", "Panel184",
-        "Panel185", "Panel186", "Panel187", "Panel188",
-        "Panel191", "Panel192", "Panel193", "Panel194", "Panel196", "Panel195",
-        "Panel197", "Panel198", "Panel199", "Panel200", "Panel201", "Panel202"};
+        "Panel165", "Panel166", "Panel171", "Panel167", "Panel168", "Panel169", "Panel170", "Panel173", "Panel172",
+        "Panel174", "Panel175", "Panel176", "Panel177", "Panel178", "Panel179", "Panel180", "Panel181", "Panel182",
+        "Panel183", "Panel184", "Panel185", "Panel186", "Panel187", "Panel188", "Panel191", "Panel192", "Panel193",
+        "Panel194", "Panel196", "Panel195", "Panel197", "Panel198", "Panel199", "Panel200", "Panel201", "Panel202"};
     struct Case {
         int shape;
         const std::vector<std::string>& panels;
@@ -286,15 +328,15 @@ TEST(LeanTo, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
         {"bad geometry", kFlat, frame({{"Edit49", "２"}}), kAll, "'２' は浮動小数点数ではありません.", 0},
         {"mono, no girder length", kMono, frame({{"Edit48", "0"}}, "0"), kAll, "0 による浮動小数点数除算.", 0},
         {"flat, zero span", kFlat, frame({{"Edit48", "0"}}), kAll, "0 による浮動小数点数除算.", 0},
-        {"flat, zero Ig and Ic", kFlat, frame({{"Edit49", "0"}, {"Edit50", "0"}}), kAll,
-         "不正な浮動小数点数演算命令.", 0},
+        {"flat, zero Ig and Ic", kFlat, frame({{"Edit49", "0"}, {"Edit50", "0"}}), kAll, "不正な浮動小数点数演算命令.",
+         0},
         // k = −1 gives m = 0.
         {"flat, m zero", kFlat, frame({{"Edit48", "12"}, {"Edit49", "-3"}, {"Edit59", "10"}}), only(1),
          "0 による浮動小数点数除算.", 2},
         {"flat, m zero, empty load", kFlat, frame({{"Edit48", "12"}, {"Edit49", "-3"}}), only(1),
          "不正な浮動小数点数演算命令.", 2},
-        {"flat, zero h at Ha", kFlat, frame({{"Edit47", "0"}, {"Edit59", "10"}}), only(1),
-         "0 による浮動小数点数除算.", 2},
+        {"flat, zero h at Ha", kFlat, frame({{"Edit47", "0"}, {"Edit59", "10"}}), only(1), "0 による浮動小数点数除算.",
+         2},
         {"flat, bad x", kFlat, frame({{"Edit59", "10"}, {"Edit60", "abc"}}), kAll,
          "'abc' は浮動小数点数ではありません.", 2},
         {"mono, bad load in box 3", kMono, frame({{"Edit61", "1"}, {"Edit63", "1,5"}}), kAll,

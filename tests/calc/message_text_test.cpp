@@ -19,15 +19,21 @@ TEST(ShownText, ControlCharactersAreVisibleAndNothingIsCutAtANul) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"1\0"s "2", "1\\x002"},
+        {"1\0"s
+         "2",
+         "1\\x002"},
         {"\0"s, "\\x00"},
         {"\x1b[2J\x1b]0;x\x07", "\\x1B[2J\\x1B]0;x\\x07"},  // terminal escapes stay inert
         {"a\rb\nc\x7f", "a\\x0Db\\x0Ac\\x7F"},
-        {"\t1", "\t1"},                                      // a tab reads as the blank it is
-        {"\xc2\x9b" "31m", "\\u009B31m"},                    // the one-character CSI
-        {"\xc2\xa0", "\xc2\xa0"},                            // U+00A0 is no control
-        {"\xff\xfe" "1", kReplacement + kReplacement + "1"}, // bytes that are no UTF-8
-        {"\xe3\x81", kReplacement + kReplacement},           // a character cut short
+        {"\t1", "\t1"},  // a tab reads as the blank it is
+        {"\xc2\x9b"
+         "31m",
+         "\\u009B31m"},            // the one-character CSI
+        {"\xc2\xa0", "\xc2\xa0"},  // U+00A0 is no control
+        {"\xff\xfe"
+         "1",
+         kReplacement + kReplacement + "1"},                           // bytes that are no UTF-8
+        {"\xe3\x81", kReplacement + kReplacement},                     // a character cut short
         {"\xed\xa0\x80", kReplacement + kReplacement + kReplacement},  // a surrogate
         {"門形 1,5", "門形 1,5"},
         {"", ""},
@@ -52,12 +58,16 @@ TEST(ShownText, LongTextsAreCutAfterEightyCharacters) {
 }
 
 TEST(ShownText, ConversionMessagesKeepTheirFormWithTheShownText) {
-    EXPECT_EQ(texts::notAFloat("1\0"s "2"), "'1\\x002' は浮動小数点数ではありません.");
+    EXPECT_EQ(texts::notAFloat("1\0"s
+                               "2"),
+              "'1\\x002' は浮動小数点数ではありません.");
     EXPECT_EQ(texts::notAnInteger("\x1b[31m"), "''\\x1B[31m'' は整数ではありません.");
     EXPECT_EQ(texts::notAFloat(std::string(10'000'000, 'x')),
               "'" + std::string(80, 'x') + kEllipsis + "' は浮動小数点数ではありません.");
     try {
-        parseNumber("1\0"s "2");
+        parseNumber(
+            "1\0"s
+            "2");
         ADD_FAILURE() << "accepted";
     } catch (const CommandError& e) {
         // what() is all a caller gets: it holds the whole message.

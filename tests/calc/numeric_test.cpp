@@ -13,9 +13,11 @@ using namespace honegumi;
 // 123.4565 as 123.45650000…55, so only the last two round up; 0.0625 is exact.
 // The texts follow the general format with 15 significant digits.
 TEST(RoundResult, HalfAwayFromZeroOnTheExactThousandfold) {
-    struct Case { double in, out; } cases[] = {
-        {1.2345, 1.234}, {1.0005, 1.0}, {-1.2345, -1.234}, {2.0005, 2.001},
-        {0.0625, 0.063}, {-0.0625, -0.063}, {0.0, 0.0}, {123.4565, 123.457},
+    struct Case {
+        double in, out;
+    } cases[] = {
+        {1.2345, 1.234}, {1.0005, 1.0},     {-1.2345, -1.234}, {2.0005, 2.001},
+        {0.0625, 0.063}, {-0.0625, -0.063}, {0.0, 0.0},        {123.4565, 123.457},
     };
     for (const auto& c : cases) EXPECT_EQ(roundResult(c.in), c.out) << c.in;
     EXPECT_TRUE(std::signbit(roundResult(-0.0)));
@@ -34,21 +36,39 @@ TEST(RoundGeometry, NoSignTest) {
 }
 
 TEST(FormatNumber, GeneralFormatFifteenDigits) {
-    struct Case { double in; const char* out; } cases[] = {
-        {0.0, "0"}, {-0.0, "0"}, {-0.5, "-0.5"}, {2.0, "2"}, {0.063, "0.063"},
-        {1234.5, "1234.5"}, {0.0001, "0.0001"}, {0.00001, "1E-5"}, {0.000025, "2.5E-5"},
-        {123456789012345.0, "123456789012345"}, {1e15, "1E15"},
-        {1234567890123456.0, "1.23456789012346E15"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"},
-        {-54.348, "-54.348"}, {999999999999999.9, "1E15"}, {-1.5e300, "-1.5E300"},
-        {0.00012345, "0.00012345"}, {100.0, "100"},
+    struct Case {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-0.5, "-0.5"},
+        {2.0, "2"},
+        {0.063, "0.063"},
+        {1234.5, "1234.5"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {0.000025, "2.5E-5"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {-54.348, "-54.348"},
+        {999999999999999.9, "1E15"},
+        {-1.5e300, "-1.5E300"},
+        {0.00012345, "0.00012345"},
+        {100.0, "100"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.in), c.out) << c.in;
 }
 
 TEST(ParseNumber, AcceptedForm) {
-    struct Case { const char* in; double out; } cases[] = {
-        {" 2.5 ", 2.5}, {"-3e2", -300}, {"+4", 4}, {".5", 0.5}, {"5.", 5}, {"1E-5", 1e-5},
-        {"0", 0}, {"  7", 7},
+    struct Case {
+        const char* in;
+        double out;
+    } cases[] = {
+        {" 2.5 ", 2.5}, {"-3e2", -300}, {"+4", 4}, {".5", 0.5}, {"5.", 5}, {"1E-5", 1e-5}, {"0", 0}, {"  7", 7},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNumber(c.in), c.out) << c.in;
 }

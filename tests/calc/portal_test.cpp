@@ -34,24 +34,53 @@ TEST(Portal, WorkedExamples) {
         std::map<std::string, std::string> panels;
         const char* h = "4";
     } cases[] = {
-        {"pin uniform", 0, 1, {{"Edit5", "10"}},
+        {"pin uniform",
+         0,
+         1,
+         {{"Edit5", "10"}},
          {{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"}, {"Panel6", "-54.348"}, {"Panel7", "70.652"}}},
-        {"fixed uniform", 1, 1, {{"Edit5", "10"}},
+        {"fixed uniform",
+         1,
+         1,
+         {{"Edit5", "10"}},
          {{"Panel5", "22.321"}, {"Panel8", "29.762"}, {"Panel6", "-59.524"}, {"Panel7", "65.476"}}},
-        {"pin one point", 0, 3, {{"Edit7", "20"}, {"Edit8", "3"}},
-         {{"Panel3", "7"}, {"Panel14", "14"}, {"Panel15", "6"}, {"Panel16", "3.424"}, {"Panel17", "-13.696"},
+        {"pin one point",
+         0,
+         3,
+         {{"Edit7", "20"}, {"Edit8", "3"}},
+         {{"Panel3", "7"},
+          {"Panel14", "14"},
+          {"Panel15", "6"},
+          {"Panel16", "3.424"},
+          {"Panel17", "-13.696"},
           {"Panel21", "28.304"}}},
         // Mb uses the unrounded Ha: −3 × 19.841 would be −59.523.
-        {"pin uniform h 3", 0, 1, {{"Edit5", "10"}},
-         {{"Panel2", "0.6"}, {"Panel5", "19.841"}, {"Panel6", "-59.524"}, {"Panel7", "65.476"}}, "3"},
+        {"pin uniform h 3",
+         0,
+         1,
+         {{"Edit5", "10"}},
+         {{"Panel2", "0.6"}, {"Panel5", "19.841"}, {"Panel6", "-59.524"}, {"Panel7", "65.476"}},
+         "3"},
         // Va = (Mc − Mb)/l for the horizontal load on the left column.
-        {"fixed horizontal uniform", 1, 5, {{"Edit11", "10"}},
-         {{"Panel27", "-2.207"}, {"Panel28", "-31.786"}, {"Panel29", "-8.214"}, {"Panel30", "-38.013"},
-          {"Panel33", "19.918"}, {"Panel31", "9.13"}, {"Panel32", "-12.939"}, {"Panel41", "3.179"},
+        {"fixed horizontal uniform",
+         1,
+         5,
+         {{"Edit11", "10"}},
+         {{"Panel27", "-2.207"},
+          {"Panel28", "-31.786"},
+          {"Panel29", "-8.214"},
+          {"Panel30", "-38.013"},
+          {"Panel33", "19.918"},
+          {"Panel31", "9.13"},
+          {"Panel32", "-12.939"},
+          {"Panel41", "3.179"},
           {"Panel34", "12.503"}}},
         {"empty load is zero", 1, 1, {}, {{"Panel4", "0"}, {"Panel5", "0"}, {"Panel6", "0"}, {"Panel8", "0"}}},
         {"pin two point shows P rounded", 0, 4, {{"Edit9", "1.23456"}, {"Edit10", "2"}}, {{"Panel22", "1.235"}}},
-        {"fixed two point shows P as stored", 1, 4, {{"Edit9", "1.23456"}, {"Edit10", "abc"}},
+        {"fixed two point shows P as stored",
+         1,
+         4,
+         {{"Edit9", "1.23456"}, {"Edit10", "abc"}},
          {{"Panel22", "1.23456"}}},
         {"fixed horizontal uniform ignores w'", 1, 5, {{"Edit11", "10"}, {"Edit29", "x"}}, {{"Panel27", "-2.207"}}},
     };
@@ -66,8 +95,8 @@ TEST(Portal, WorkedExamples) {
 TEST(Portal, PanelOrderOfAPinUniformCase) {
     CalcRun r = calc(FrameKind::Portal, geometry({{"Edit5", "10"}}), 0, only(1));
     // The worked example's values (hand calculation, see WorkedExamples).
-    std::vector<PanelWrite> want = {{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"},
-                                    {"Panel6", "-54.348"}, {"Panel7", "70.652"}};
+    std::vector<PanelWrite> want = {
+        {"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "13.587"}, {"Panel6", "-54.348"}, {"Panel7", "70.652"}};
     EXPECT_EQ(r.out.writes, want);
     EXPECT_EQ(r.sheet[po::MA1], 0.0);
     EXPECT_EQ(r.sheet[po::W1], 10.0);
@@ -79,7 +108,7 @@ TEST(Portal, PinTwoPointLoadsMustStandOnTheirHalves) {
         ASSERT_TRUE(r.out.error) << a;
         EXPECT_EQ(*r.out.error, "a は 0 以上 l/2 以下で入力してください.");
         EXPECT_EQ(r.sheet[po::P4], 10.0);  // the case's fields were read
-        EXPECT_EQ(r.sheet[po::HA4], 0.0);   // nothing of the case computed
+        EXPECT_EQ(r.sheet[po::HA4], 0.0);  // nothing of the case computed
     }
     // Both ends of the half are allowed; an empty a reads as 0.
     for (const char* a : {"5", "0", ""}) {
@@ -92,7 +121,7 @@ TEST(Portal, EmptyGeometryChangesNothing) {
     FrameSheet start;
     start[po::HA1] = 42;
     CalcRun r = calc(FrameKind::Portal, {{"Edit1", "4"}, {"Edit2", ""}, {"Edit3", "1"}, {"Edit4", "1"}}, 0,
-                 {true, true, true, true, true, true}, start);
+                     {true, true, true, true, true, true}, start);
     EXPECT_FALSE(r.out.ran);
     EXPECT_TRUE(r.out.writes.empty());
     EXPECT_FALSE(r.out.error);
@@ -109,19 +138,31 @@ TEST(Portal, FailuresStopWithThePlatformTextAndKeepWhatWasDone) {
         const char* error;
         size_t writes;  // panels written before the stop
     } cases[] = {
-        {"bad geometry", {{"Edit1", "4"}, {"Edit2", "1,5"}, {"Edit3", "1"}, {"Edit4", "1"}},
-         "'1,5' は浮動小数点数ではありません.", 0},
-        {"blank geometry", {{"Edit1", " "}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "1"}},
-         "' ' は浮動小数点数ではありません.", 0},
+        {"bad geometry",
+         {{"Edit1", "4"}, {"Edit2", "1,5"}, {"Edit3", "1"}, {"Edit4", "1"}},
+         "'1,5' は浮動小数点数ではありません.",
+         0},
+        {"blank geometry",
+         {{"Edit1", " "}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "1"}},
+         "' ' は浮動小数点数ではありません.",
+         0},
         {"zero Ic", {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "0"}}, "0 による浮動小数点数除算.", 0},
-        {"zero Ig and Ic", {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "0"}, {"Edit4", "0"}},
-         "不正な浮動小数点数演算命令.", 0},
-        {"zero h at case 1", {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "1"}, {"Edit5", "10"}},
-         "0 による浮動小数点数除算.", 1},
-        {"bad load in case 2", {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit6", "x"}},
-         "'x' は浮動小数点数ではありません.", 5},
-        {"overflow", {{"Edit1", "1e300"}, {"Edit2", "1e-300"}, {"Edit3", "1e300"}, {"Edit4", "1"}},
-         "浮動小数点数のオーバーフロー.", 0},
+        {"zero Ig and Ic",
+         {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "0"}, {"Edit4", "0"}},
+         "不正な浮動小数点数演算命令.",
+         0},
+        {"zero h at case 1",
+         {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "1"}, {"Edit5", "10"}},
+         "0 による浮動小数点数除算.",
+         1},
+        {"bad load in case 2",
+         {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit6", "x"}},
+         "'x' は浮動小数点数ではありません.",
+         5},
+        {"overflow",
+         {{"Edit1", "1e300"}, {"Edit2", "1e-300"}, {"Edit3", "1e300"}, {"Edit4", "1"}},
+         "浮動小数点数のオーバーフロー.",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,12 +18,12 @@ CalcInput input(std::map<std::string, std::string> fields, int setting, std::arr
 }
 
 const std::map<std::string, std::string> kPortal = {
-    {"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"}, {"Edit6", "20"},
-    {"Edit7", "20"}, {"Edit8", "3"}, {"Edit9", "10"}, {"Edit10", "2"}, {"Edit11", "10"}, {"Edit12", "10"}};
+    {"Edit1", "4"},  {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},  {"Edit6", "20"},
+    {"Edit7", "20"}, {"Edit8", "3"},  {"Edit9", "10"},    {"Edit10", "2"},    {"Edit11", "10"}, {"Edit12", "10"}};
 
-const std::map<std::string, std::string> kIrregular = {
-    {"Edit28", "4"}, {"Edit38", "10"}, {"Edit39", "20000"}, {"Edit40", "10000"}, {"Edit46", "2"},
-    {"Edit52", "10"}, {"Edit53", "20"}, {"Edit54", "4"}};
+const std::map<std::string, std::string> kIrregular = {{"Edit28", "4"},     {"Edit38", "10"}, {"Edit39", "20000"},
+                                                       {"Edit40", "10000"}, {"Edit46", "2"},  {"Edit52", "10"},
+                                                       {"Edit53", "20"},    {"Edit54", "4"}};
 
 }  // namespace
 
@@ -60,8 +60,8 @@ TEST(Unrounded, DerivedValuesRoundedResultsNot) {
 
 TEST(Unrounded, ComputedCasesStopAtAnError) {
     // Arch case 3 rejects a load beyond mid-span: cases 1 and 2 ran, 3 to 6 did not.
-    std::map<std::string, std::string> f = {{"Edit41", "4"}, {"Edit42", "10"}, {"Edit43", "20000"},
-                                            {"Edit44", "10000"}, {"Edit45", "2"}, {"Edit23", "7"}};
+    std::map<std::string, std::string> f = {{"Edit41", "4"},     {"Edit42", "10"}, {"Edit43", "20000"},
+                                            {"Edit44", "10000"}, {"Edit45", "2"},  {"Edit23", "7"}};
     UnroundedRun u = calculateUnrounded(FrameKind::Arch, input(f, 0, {true, false, true, true, false, true}));
     EXPECT_TRUE(u.ran);
     ASSERT_TRUE(u.error);
@@ -72,8 +72,8 @@ TEST(Unrounded, ComputedCasesStopAtAnError) {
     EXPECT_FALSE(e.ran);
     EXPECT_EQ(e.computed, (std::array<bool, 6>{}));
     // A fault before the first case (Ic 0): nothing computed.
-    UnroundedRun z = calculateUnrounded(FrameKind::Portal, input({{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "1"},
-                                                                 {"Edit4", "0"}}, 0, kAll));
+    UnroundedRun z = calculateUnrounded(
+        FrameKind::Portal, input({{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "1"}, {"Edit4", "0"}}, 0, kAll));
     EXPECT_TRUE(z.error);
     EXPECT_EQ(z.computed, (std::array<bool, 6>{}));
 }

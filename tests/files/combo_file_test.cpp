@@ -61,7 +61,8 @@ TEST(ComboFile, BadTextsNameTheirLine) {
         {"", "空のファイルです."},
         {"長期\t1\t1\t1\t1\t0\t0\n", "1 行目: 荷重組合せのファイルではありません."},
         {"honegumi-combinations 3\n", "1 行目: この版では読めない形式です (版 3)."},
-        {"honegumi-combinations 2\n長期\t1\t1\t1\t1\t0\t0\n", "2 行目: 名称と 6 つの係数と期間をタブで区切ってください (7 項目あります)."},
+        {"honegumi-combinations 2\n長期\t1\t1\t1\t1\t0\t0\n",
+         "2 行目: 名称と 6 つの係数と期間をタブで区切ってください (7 項目あります)."},
         {"honegumi-combinations 2\n長期\t1\t1\t1\t1\t0\t0\t中期\n", "2 行目: 期間 '中期' は 長期 か 短期 です."},
         {h + "長期\t1\t1\t1\t1\t0\n", "2 行目: 名称と 6 つの係数をタブで区切ってください (6 項目あります)."},
         {h + "# x\n長期\t1\t1\tx\t1\t0\t0\n", "3 行目: 荷重3 の係数 'x' が数値ではありません."},
@@ -72,16 +73,27 @@ TEST(ComboFile, BadTextsNameTheirLine) {
         {h + "\x92\xb7\x8a\xfa\t1\t1\t1\t1\t0\t0\n", "UTF-8 のテキストではありません."},  // Shift_JIS
         // Control characters in a name would cut a command's output or
         // drive a terminal: refused, naming the line.
-        {h + "# ok\nab" + std::string(1, '\0') + "c\t1\t1\t1\t1\t0\t0\n", "3 行目: 組合せの名称に制御文字は使えません."},
+        {h + "# ok\nab" + std::string(1, '\0') + "c\t1\t1\t1\t1\t0\t0\n",
+         "3 行目: 組合せの名称に制御文字は使えません."},
         {h + "\x1b]0;title\x07\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称に制御文字は使えません."},
         {h + "a\rb\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称にタブや改行は使えません."},
-        {h + "a\xc2\x9b" "31m\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称に制御文字は使えません."},  // C1 CSI
+        {h + "a\xc2\x9b"
+             "31m\t1\t1\t1\t1\t0\t0\n",
+         "2 行目: 組合せの名称に制御文字は使えません."},  // C1 CSI
         {h + "a\x7f\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称に制御文字は使えません."},
         // At most 40 characters, counted as characters, not bytes.
-        {h + std::string(41, 'x') + "\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称は 40 文字までです (41 文字あります)."},
-        {h + [] { std::string n; for (int i = 0; i < 41; ++i) n += "風"; return n; }() + "\t1\t1\t1\t1\t0\t0\n",
+        {h + std::string(41, 'x') + "\t1\t1\t1\t1\t0\t0\n",
          "2 行目: 組合せの名称は 40 文字までです (41 文字あります)."},
-        {h + std::string(900000, 'x') + "\t1\t1\t1\t1\t0\t0\n", "2 行目: 組合せの名称は 40 文字までです (900000 文字あります)."},
+        {h +
+             [] {
+                 std::string n;
+                 for (int i = 0; i < 41; ++i) n += "風";
+                 return n;
+             }() +
+             "\t1\t1\t1\t1\t0\t0\n",
+         "2 行目: 組合せの名称は 40 文字までです (41 文字あります)."},
+        {h + std::string(900000, 'x') + "\t1\t1\t1\t1\t0\t0\n",
+         "2 行目: 組合せの名称は 40 文字までです (900000 文字あります)."},
         // The version line is shown as every message shows a file's text.
         {"honegumi-combinations 2\x1b[2J\n", "1 行目: この版では読めない形式です (版 2\\x1B[2J)."},
         {"honegumi-combinations " + std::string(100, '9') + "\n",
@@ -118,7 +130,7 @@ TEST(ComboFile, CaseRolesAgreeWithTheBoxCaptions) {
                 const std::string caption = caseCaption(kind, setting, c);
                 const mech::CaseRole want = caption.rfind("水平等分布荷重", 0) == 0 ? mech::CaseRole::Wind
                                             : caption.rfind("水平集中荷重", 0) == 0 ? mech::CaseRole::Earthquake
-                                                                                   : mech::CaseRole::Vertical;
+                                                                                    : mech::CaseRole::Vertical;
                 EXPECT_EQ(mech::caseRole(kind, setting, c), want) << k << " " << setting << " " << c << " " << caption;
             }
 }
@@ -179,8 +191,9 @@ TEST(ComboFile, OpenGivesTheDefaultsWithoutAFileAndWithAnErrorForABadOne) {
     ComboLoad bad = loadCombinationFile(project, FrameKind::Portal, 0);
     EXPECT_TRUE(bad.found);
     ASSERT_TRUE(bad.error);
-    EXPECT_EQ(*bad.error, "荷重組合せのファイル '" + project + ".combo' を読めません.\n2 行目: 荷重3 の係数 '?' が数値ではありません.\n"
-                          "既定の荷重組合せを使います.");
+    EXPECT_EQ(*bad.error, "荷重組合せのファイル '" + project +
+                              ".combo' を読めません.\n2 行目: 荷重3 の係数 '?' が数値ではありません.\n"
+                              "既定の荷重組合せを使います.");
     EXPECT_EQ(bad.list, mech::defaultCombinations());
 
     fs::remove(project + ".combo");

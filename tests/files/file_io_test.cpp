@@ -73,8 +73,7 @@ TEST_F(FileIo, DevicesAreRefused) {
     // Nor is anything but a plain file replaced. Tried on a pipe of the
     // test's own folder only: a faulty replace must never reach a device.
     ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { io::replaceFile(path("pipe.txt"), "x"); }),
-              refusal(path("pipe.txt")));
+    EXPECT_EQ(errorOf([&] { io::replaceFile(path("pipe.txt"), "x"); }), refusal(path("pipe.txt")));
     struct stat st {};
     ASSERT_EQ(::lstat(path("pipe.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -184,7 +183,6 @@ TEST_F(FileIo, ATemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
     EXPECT_EQ(entries(), 1u);
 }
 
-
 // The kernel's fs.protected_symlinks rule, kept by the program itself: in a
 // sticky folder that everyone may write, a link of another user is not
 // followed, one of the user or of the folder's owner is. Needs the
@@ -199,7 +197,8 @@ TEST_F(FileIo, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
     const uid_t other = 4242;
     ASSERT_EQ(::lchown(path("shared/out.txt").c_str(), other, other), 0);
     const std::string link = path("shared/out.txt");
-    const std::string why = "'" + link + "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません";
+    const std::string why =
+        "'" + link + "' は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクなので、たどりません";
     try {
         io::replaceFile(link, "x");
         ADD_FAILURE() << "the planted link was followed";

@@ -37,18 +37,12 @@ TEST(PanelLabels, SymbolsFollowTheSetting) {
         const char* unit;
         int loadCase;
     } cases[] = {
-        {FrameKind::Portal, 0, "Panel4", "Va=Vd", "kN", 1},
-        {FrameKind::Portal, 0, "Panel34", "Mc", "kNm", 5},
-        {FrameKind::Portal, 1, "Panel34", "My", "kNm", 5},
-        {FrameKind::Portal, 1, "Panel41", "ym", "m", 5},
-        {FrameKind::Portal, 0, "Panel2", "k", "", 0},
-        {FrameKind::Gable, 0, "Panel116", "α", "", 0},
-        {FrameKind::Gable, 1, "Panel116", "N", "", 0},
-        {FrameKind::Gable, 1, "Panel63", "Ha=-Hd", "kN", 4},
-        {FrameKind::Arch, 0, "Panel121", "y", "m", 0},
-        {FrameKind::LeanTo, 0, "Panel185", "Va=-Vc", "kN", 4},
-        {FrameKind::LeanTo, 1, "Panel185", "Va", "kN", 4},
-        {FrameKind::LeanTo, -1, "Panel197", "b", "m", 6},
+        {FrameKind::Portal, 0, "Panel4", "Va=Vd", "kN", 1}, {FrameKind::Portal, 0, "Panel34", "Mc", "kNm", 5},
+        {FrameKind::Portal, 1, "Panel34", "My", "kNm", 5},  {FrameKind::Portal, 1, "Panel41", "ym", "m", 5},
+        {FrameKind::Portal, 0, "Panel2", "k", "", 0},       {FrameKind::Gable, 0, "Panel116", "α", "", 0},
+        {FrameKind::Gable, 1, "Panel116", "N", "", 0},      {FrameKind::Gable, 1, "Panel63", "Ha=-Hd", "kN", 4},
+        {FrameKind::Arch, 0, "Panel121", "y", "m", 0},      {FrameKind::LeanTo, 0, "Panel185", "Va=-Vc", "kN", 4},
+        {FrameKind::LeanTo, 1, "Panel185", "Va", "kN", 4},  {FrameKind::LeanTo, -1, "Panel197", "b", "m", 6},
     };
     for (const auto& c : cases) {
         const PanelLabel* l = findPanelLabel(c.kind, c.setting, c.panel);

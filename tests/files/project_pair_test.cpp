@@ -50,7 +50,9 @@ protected:
         mech::renameCombination(l, 0, first);
         return l;
     }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
 };
 
 TEST_F(ProjectPair, TheCombinationFileRecordsTheProjectItWasSavedWith) {
@@ -162,7 +164,8 @@ TEST_F(ProjectPair, ASaveStoppedAtAnyStepLeavesNoUnreportedMismatch) {
             }
             ++steps;
             saveProjectWithCombinations(project, newState, newList);
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 2);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()),
+                      2);
         }
     }
     // Two replacements of four steps each, from both old pairs; the one

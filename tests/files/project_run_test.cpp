@@ -86,7 +86,8 @@ TEST(ProjectRun, TheInputOfALoadedProjectIsTheTabsAfterOpen) {
         std::vector<PanelWrite> shown;
         for (const PanelWrite& w : panelTexts(s.kind, st.setting, st.sheet)) shown.push_back(w);
         for (const PanelWrite& w : out.writes) {
-            const auto it = std::find_if(shown.begin(), shown.end(), [&](const PanelWrite& p) { return p.panel == w.panel; });
+            const auto it =
+                std::find_if(shown.begin(), shown.end(), [&](const PanelWrite& p) { return p.panel == w.panel; });
             ASSERT_NE(it, shown.end()) << w.panel;
             EXPECT_EQ(it->text, w.text) << w.panel;
         }

@@ -87,9 +87,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    size_t entries() const {
-        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
-    }
+    size_t entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {})); }
     std::filesystem::path dir_;
 };
 
@@ -134,15 +132,15 @@ TEST(ProjectFile, PortalLayoutByteForByte) {
     EXPECT_EQ(lines[1], "0");  // チェック
     const std::vector<std::string> boxes(lines.begin() + 2, lines.begin() + 8);
     EXPECT_EQ(boxes, (std::vector<std::string>{"True", "False", "False", "False", "False", "False"}));
-    EXPECT_EQ(lines[8], "4");      // h
-    EXPECT_EQ(lines[9], "10");     // l
-    EXPECT_EQ(lines[10], "20000"); // Ig
-    EXPECT_EQ(lines[11], "10000"); // Ic
-    EXPECT_EQ(lines[12], "0.8");   // k
-    EXPECT_EQ(lines[13], "10");    // w
-    EXPECT_EQ(lines[14], "50");    // Va
+    EXPECT_EQ(lines[8], "4");        // h
+    EXPECT_EQ(lines[9], "10");       // l
+    EXPECT_EQ(lines[10], "20000");   // Ig
+    EXPECT_EQ(lines[11], "10000");   // Ic
+    EXPECT_EQ(lines[12], "0.8");     // k
+    EXPECT_EQ(lines[13], "10");      // w
+    EXPECT_EQ(lines[14], "50");      // Va
     EXPECT_EQ(lines[15], "13.587");  // Ha, the worked example's hand value (portal_test.cpp)
-    EXPECT_EQ(lines[72], "0");  // slot 64
+    EXPECT_EQ(lines[72], "0");       // slot 64
 }
 
 TEST(ProjectFile, CheckBoxLinesFollowTheBoxNumbers) {
@@ -226,8 +224,8 @@ TEST(ProjectFile, ReadingRules) {
     struct IntCase {
         const char* text;
         int setting;
-    } ints[] = {{"1", 1}, {"0", 0}, {"-1", -1}, {"+1", 1}, {"  1", 1}, {"007", 1}, {"5", 1}, {"-7", -1},
-                {"2147483647", 1}, {"-2147483648", -1}};
+    } ints[] = {{"1", 1},   {"0", 0}, {"-1", -1}, {"+1", 1},         {"  1", 1},
+                {"007", 1}, {"5", 1}, {"-7", -1}, {"2147483647", 1}, {"-2147483648", -1}};
     for (const auto& c : ints) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readProject(P, fileWithLine(P, 1, c.text)).setting, c.setting);
@@ -372,8 +370,7 @@ TEST_F(FileTest, LoadRefusesOtherNamesAndMissingFiles) {
     EXPECT_EQ(errorOf([&] { loadProjectFile(path("folder.mrm")); }), "I/O エラー (21).");
     // A pipe is refused at once, without waiting for a writer.
     ASSERT_EQ(::mkfifo(path("pipe.arm").c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }),
-              refusal(path("pipe.arm")));
+    EXPECT_EQ(errorOf([&] { loadProjectFile(path("pipe.arm")); }), refusal(path("pipe.arm")));
 #endif
     // A file that fails anywhere gives no state at all.
     writeAll(path("bad.yrm"), fileWithLine(FrameKind::Gable, 73, "x"));
@@ -443,7 +440,8 @@ TEST_F(FileTest, SaveRefusesAReadOnlyFileAndAFolder) {
     ProjectState st;
     st.kind = FrameKind::Portal;
     writeAll(path("ro.mrm"), "old\r\n");
-    std::filesystem::permissions(path("ro.mrm"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(path("ro.mrm"), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
                                                      std::filesystem::perms::others_read);
     EXPECT_EQ(errorOf([&] { saveProjectFile(path("ro.mrm"), st); }), "ファイルへのアクセスが拒否されました.");
     EXPECT_EQ(readAll(path("ro.mrm")), "old\r\n");
@@ -516,14 +514,18 @@ TEST(Fields, LeanToRiseOrXByShape) {
 TEST(Fields, EveryCalculationFieldIsInTheMap) {
     // A field the calculation reads but the map lacks would be lost by Save.
     const std::map<FrameKind, std::vector<const char*>> read = {
-        {FrameKind::Portal, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                             "Edit11", "Edit12", "Edit29"}},
-        {FrameKind::Gable, {"Edit33", "Edit34", "Edit35", "Edit36", "Edit37", "Edit13", "Edit30", "Edit14", "Edit15",
-                            "Edit16", "Edit17", "Edit18", "Edit31", "Edit19"}},
-        {FrameKind::Arch, {"Edit41", "Edit42", "Edit43", "Edit44", "Edit45", "Edit32", "Edit20", "Edit21", "Edit22",
-                           "Edit23", "Edit24", "Edit25", "Edit26", "Edit27"}},
-        {FrameKind::IrregularPortal, {"Edit28", "Edit38", "Edit39", "Edit40", "Edit46", "Edit52", "Edit53", "Edit54",
-                                      "Edit55", "Edit56", "Edit57", "Edit58"}},
+        {FrameKind::Portal,
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+          "Edit29"}},
+        {FrameKind::Gable,
+         {"Edit33", "Edit34", "Edit35", "Edit36", "Edit37", "Edit13", "Edit30", "Edit14", "Edit15", "Edit16", "Edit17",
+          "Edit18", "Edit31", "Edit19"}},
+        {FrameKind::Arch,
+         {"Edit41", "Edit42", "Edit43", "Edit44", "Edit45", "Edit32", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24",
+          "Edit25", "Edit26", "Edit27"}},
+        {FrameKind::IrregularPortal,
+         {"Edit28", "Edit38", "Edit39", "Edit40", "Edit46", "Edit52", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57",
+          "Edit58"}},
     };
     for (const auto& [kind, fields] : read) {
         // Round trip through the sheet: each field's text comes back.

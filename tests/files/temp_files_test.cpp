@@ -31,7 +31,7 @@ TEST(TempFiles, NamesTellTheMachineAndProcess) {
     } cases[] = {
         {".honegumi-tmp.box.1234.Ab3dE9", true, "box", 1234},
         {".honegumi-tmp.my-host_2.7.x", true, "my-host_2", 7},
-        {".honegumi-tmp.box.1234.", false, "", 0},      // no unique tail
+        {".honegumi-tmp.box.1234.", false, "", 0},        // no unique tail
         {".honegumi-tmp.box.0123.Ab3dE9", false, "", 0},  // not a process number
         {".honegumi-tmp.box.12a.Ab3dE9", false, "", 0},
         {".honegumi-tmp..12.Ab3dE9", false, "", 0},     // no machine
@@ -71,7 +71,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void put(const std::string& name) const { std::ofstream(dir_ / name) << "partial"; }
-    bool has(const std::string& name) const { return std::filesystem::exists(std::filesystem::symlink_status(dir_ / name)); }
+    bool has(const std::string& name) const {
+        return std::filesystem::exists(std::filesystem::symlink_status(dir_ / name));
+    }
     std::filesystem::path dir_;
 };
 
@@ -94,7 +96,8 @@ TEST_F(TempFolder, FilesOfEndedProcessesGoThoseOfRunningOnesStay) {
     const std::string parent = std::string(temp::kPrefix) + host + "." + std::to_string(::getppid()) + ".aB3xY9";
     const std::string mine = temp::stem("") + ".q1w2e3";
     const std::string elsewhere = std::string(temp::kPrefix) + "another-machine." + std::to_string(ended) + ".aB3xY9";
-    for (const std::string& n : {dead, parent, mine, elsewhere, std::string("frame.mrm"), std::string(".honegumi-tmp.x")})
+    for (const std::string& n :
+         {dead, parent, mine, elsewhere, std::string("frame.mrm"), std::string(".honegumi-tmp.x")})
         put(n);
     // A link or folder of that name is not ours to remove.
     const std::string deadLink = std::string(temp::kPrefix) + host + "." + std::to_string(ended) + ".link01";
@@ -104,28 +107,31 @@ TEST_F(TempFolder, FilesOfEndedProcessesGoThoseOfRunningOnesStay) {
 
     EXPECT_EQ(temp::removeStale(dir_.string() + "/"), 1);
     EXPECT_FALSE(has(dead));
-    for (const std::string& n : {parent, mine, elsewhere, deadLink, deadFolder, std::string("frame.mrm"),
-                                 std::string(".honegumi-tmp.x")})
+    for (const std::string& n :
+         {parent, mine, elsewhere, deadLink, deadFolder, std::string("frame.mrm"), std::string(".honegumi-tmp.x")})
         EXPECT_TRUE(has(n)) << n;
 }
 
 TEST_F(TempFolder, FilesOfEarlierVersionsGoOnceTheyAreAnHourOld) {
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* n : {".honegumi.Ab3dE9", ".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9"}) {
+    for (const char* n :
+         {".honegumi.Ab3dE9", ".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9"}) {
         put(n);
         std::filesystem::last_write_time(dir_ / n, old);
     }
     put(".honegumi.fresh1");  // may be a save going on now
     EXPECT_EQ(temp::removeStale(dir_.string() + "/"), 1);
     EXPECT_FALSE(has(".honegumi.Ab3dE9"));
-    for (const char* n : {".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9", ".honegumi.fresh1"})
+    for (const char* n :
+         {".honegumi.Ab3dE", ".honegumi.Ab3dE9x", ".honegumi.Ab-dE9", "x.honegumi.Ab3dE9", ".honegumi.fresh1"})
         EXPECT_TRUE(has(n)) << n;
 }
 
 TEST_F(TempFolder, ASaveClearsTheFolderItWritesTo) {
     const long long ended = endedProcess();
     const std::string dead = std::string(temp::kPrefix) + temp::hostTag() + "." + std::to_string(ended) + ".kill09";
-    const std::string live = std::string(temp::kPrefix) + temp::hostTag() + "." + std::to_string(::getppid()) + ".live01";
+    const std::string live =
+        std::string(temp::kPrefix) + temp::hostTag() + "." + std::to_string(::getppid()) + ".live01";
     put(dead);
     put(live);
     ProjectState st;

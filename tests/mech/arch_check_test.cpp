@@ -44,12 +44,20 @@ ArchDraw drawArch(std::mt19937& rng) {
     ArchDraw d;
     d.input.setting = 0;
     d.input.ticked = {true, true, true, true, true, true};
-    d.input.fields = {{"Edit41", text(h)},          {"Edit42", text(l)},          {"Edit43", text(ig)},
-                      {"Edit44", text(ic)},         {"Edit45", text(f)},          {"Edit32", text(l * u(rng))},
-                      {"Edit20", text(1 + 20 * u(rng))}, {"Edit21", text(1 + 100 * u(rng))},
-                      {"Edit22", text(1 + 100 * u(rng))}, {"Edit23", text(a)},
-                      {"Edit24", text(1 + 100 * u(rng))}, {"Edit25", text(1 + 20 * u(rng))},
-                      {"Edit26", text(20 * u(rng))},     {"Edit27", text(1 + 100 * u(rng))}};
+    d.input.fields = {{"Edit41", text(h)},
+                      {"Edit42", text(l)},
+                      {"Edit43", text(ig)},
+                      {"Edit44", text(ic)},
+                      {"Edit45", text(f)},
+                      {"Edit32", text(l * u(rng))},
+                      {"Edit20", text(1 + 20 * u(rng))},
+                      {"Edit21", text(1 + 100 * u(rng))},
+                      {"Edit22", text(1 + 100 * u(rng))},
+                      {"Edit23", text(a)},
+                      {"Edit24", text(1 + 100 * u(rng))},
+                      {"Edit25", text(1 + 20 * u(rng))},
+                      {"Edit26", text(20 * u(rng))},
+                      {"Edit27", text(1 + 100 * u(rng))}};
     d.young = logUniform(2e4, 1e6);
     return d;
 }
@@ -86,10 +94,10 @@ long double forceDifference(const StiffnessResult& a, const StiffnessResult& b) 
 CalcInput reportedArch() {
     CalcInput in;
     in.ticked = {true, true, true, true, true, true};
-    in.fields = {{"Edit41", "5.298"}, {"Edit42", "29.534"}, {"Edit43", "1411.6"}, {"Edit44", "5507.5"},
-                 {"Edit45", "3.211"}, {"Edit32", "16.769"}, {"Edit20", "4.165"},  {"Edit21", "19.803"},
-                 {"Edit22", "114.413"}, {"Edit23", "7.386"}, {"Edit24", "74.958"}, {"Edit25", "16.394"},
-                 {"Edit26", "1.23"},  {"Edit27", "96.868"}};
+    in.fields = {{"Edit41", "5.298"},   {"Edit42", "29.534"}, {"Edit43", "1411.6"}, {"Edit44", "5507.5"},
+                 {"Edit45", "3.211"},   {"Edit32", "16.769"}, {"Edit20", "4.165"},  {"Edit21", "19.803"},
+                 {"Edit22", "114.413"}, {"Edit23", "7.386"},  {"Edit24", "74.958"}, {"Edit25", "16.394"},
+                 {"Edit26", "1.23"},    {"Edit27", "96.868"}};
     return in;
 }
 
@@ -115,7 +123,10 @@ TEST(ArchCheck, TheReportedArchPassesAtEveryYoungsModulus) {
 // An arch on two columns, for the properties below.
 FrameModel archFrame(long double h, long double l, long double f, long double ig, long double ic) {
     FrameModel m;
-    m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', 0, h, Support::Free}, {'c', l, h, Support::Free}, {'d', l, 0, Support::Pinned}};
+    m.nodes = {{'a', 0, 0, Support::Pinned},
+               {'b', 0, h, Support::Free},
+               {'c', l, h, Support::Free},
+               {'d', l, 0, Support::Pinned}};
     m.members = {{0, 1, ic, false, 0}, {1, 2, ig, true, f}, {2, 3, ic, false, 0}};
     return m;
 }
@@ -126,7 +137,8 @@ FrameModel archFrame(long double h, long double l, long double f, long double ig
 TEST(ArchCheck, DeflectionsAreReciprocal) {
     FrameModel m = archFrame(4.5, 18, 4, 8000, 20000);
     const long double ta = 0.17L, tb = 0.62L, tc = 0.4L;
-    m.cases = {{1, {{1, ta, ta, 0, -10, Per::Horizontal}}}, {2, {{1, tb, tb, 0, -10, Per::Horizontal}}},
+    m.cases = {{1, {{1, ta, ta, 0, -10, Per::Horizontal}}},
+               {2, {{1, tb, tb, 0, -10, Per::Horizontal}}},
                {3, {{0, tc, tc, 10, 0, Per::Horizontal}}}};
     const StiffnessResult r = solveStiffness(m);
     ASSERT_FALSE(r.error);
@@ -219,10 +231,12 @@ TEST(ArchCheck, RandomArchesAgreeWithAPolygonAnalysis) {
         for (size_t c = 0; c < model.cases.size(); ++c) {
             const auto ref = reference.solve(model, model.cases[c]);
             const CaseSolution& s = r.cases[c];
-            const long double big = std::max({std::fabs(ref.va), std::fabs(ref.ha), std::fabs(ref.vLast), std::fabs(ref.hLast)});
-            const long double diff = std::max({std::fabs(s.reactions[0].fy - ref.va), std::fabs(s.reactions[0].fx - ref.ha),
-                                               std::fabs(s.reactions[1].fy - ref.vLast), std::fabs(s.reactions[1].fx - ref.hLast)}) /
-                                     big;
+            const long double big =
+                std::max({std::fabs(ref.va), std::fabs(ref.ha), std::fabs(ref.vLast), std::fabs(ref.hLast)});
+            const long double diff =
+                std::max({std::fabs(s.reactions[0].fy - ref.va), std::fabs(s.reactions[0].fx - ref.ha),
+                          std::fabs(s.reactions[1].fy - ref.vLast), std::fabs(s.reactions[1].fx - ref.hLast)}) /
+                big;
             worst = std::max(worst, diff);
             EXPECT_LT(diff, 5e-5L) << "draw " << k << " case " << c + 1;
         }

@@ -61,10 +61,14 @@ struct Tab {
     int setting;
 };
 
-const Tab kTabs[] = {{"portal pin", FrameKind::Portal, 0},   {"portal fixed", FrameKind::Portal, 1},
-                     {"gable pin", FrameKind::Gable, 0},     {"gable fixed", FrameKind::Gable, 1},
-                     {"arch", FrameKind::Arch, 0},           {"irregular", FrameKind::IrregularPortal, 0},
-                     {"lean-to mono-pitch", FrameKind::LeanTo, 0}, {"lean-to flat", FrameKind::LeanTo, 1}};
+const Tab kTabs[] = {{"portal pin", FrameKind::Portal, 0},
+                     {"portal fixed", FrameKind::Portal, 1},
+                     {"gable pin", FrameKind::Gable, 0},
+                     {"gable fixed", FrameKind::Gable, 1},
+                     {"arch", FrameKind::Arch, 0},
+                     {"irregular", FrameKind::IrregularPortal, 0},
+                     {"lean-to mono-pitch", FrameKind::LeanTo, 0},
+                     {"lean-to flat", FrameKind::LeanTo, 1}};
 
 // One frame: l from 1 to 60 m, l/h 0.1 to 10, Ic 1 to 3·10⁵, Ig/Ic 0.01 to
 // 100, rises 0 or 0.01 to 0.6 of l, every case ticked; loads of either sign or
@@ -80,22 +84,38 @@ CalcInput drawFrame(const Tab& tab, Draw& d) {
     auto W = [&] { return d.load(20); };
     switch (tab.kind) {
     case FrameKind::Portal:
-        in.fields = {{"Edit1", text(h)},  {"Edit2", text(l)},  {"Edit3", text(ig)}, {"Edit4", text(ic)},
-                     {"Edit5", W()},      {"Edit6", P()},      {"Edit7", P()},      {"Edit8", (d.within(l))},
-                     {"Edit9", P()},      {"Edit10", (d.within(l / 2))},        {"Edit11", W()},
-                     {"Edit29", W()},     {"Edit12", P()}};
+        in.fields = {{"Edit1", text(h)},  {"Edit2", text(l)},
+                     {"Edit3", text(ig)}, {"Edit4", text(ic)},
+                     {"Edit5", W()},      {"Edit6", P()},
+                     {"Edit7", P()},      {"Edit8", (d.within(l))},
+                     {"Edit9", P()},      {"Edit10", (d.within(l / 2))},
+                     {"Edit11", W()},     {"Edit29", W()},
+                     {"Edit12", P()}};
         break;
     case FrameKind::Gable:
-        in.fields = {{"Edit33", text(h)}, {"Edit34", text(l)}, {"Edit35", text(ig)}, {"Edit36", text(ic)},
-                     {"Edit37", text(f)}, {"Edit13", W()},     {"Edit30", (d.within(l / 2))},
-                     {"Edit14", P()},     {"Edit15", P()},     {"Edit16", (d.within(l / 2))},
-                     {"Edit17", P()},     {"Edit18", W()},     {"Edit31", W()},      {"Edit19", P()}};
+        in.fields = {{"Edit33", text(h)},
+                     {"Edit34", text(l)},
+                     {"Edit35", text(ig)},
+                     {"Edit36", text(ic)},
+                     {"Edit37", text(f)},
+                     {"Edit13", W()},
+                     {"Edit30", (d.within(l / 2))},
+                     {"Edit14", P()},
+                     {"Edit15", P()},
+                     {"Edit16", (d.within(l / 2))},
+                     {"Edit17", P()},
+                     {"Edit18", W()},
+                     {"Edit31", W()},
+                     {"Edit19", P()}};
         break;
     case FrameKind::Arch:
-        in.fields = {{"Edit41", text(h)}, {"Edit42", text(l)}, {"Edit43", text(ig)}, {"Edit44", text(ic)},
-                     {"Edit45", text(f)}, {"Edit32", (d.within(l))},            {"Edit20", W()},
-                     {"Edit21", P()},     {"Edit22", P()},     {"Edit23", (d.within(l / 2))},
-                     {"Edit24", P()},     {"Edit25", W()},     {"Edit26", W()},      {"Edit27", P()}};
+        in.fields = {{"Edit41", text(h)},  {"Edit42", text(l)},
+                     {"Edit43", text(ig)}, {"Edit44", text(ic)},
+                     {"Edit45", text(f)},  {"Edit32", (d.within(l))},
+                     {"Edit20", W()},      {"Edit21", P()},
+                     {"Edit22", P()},      {"Edit23", (d.within(l / 2))},
+                     {"Edit24", P()},      {"Edit25", W()},
+                     {"Edit26", W()},      {"Edit27", P()}};
         break;
     case FrameKind::IrregularPortal:
         in.fields = {{"Edit28", text(h)}, {"Edit38", text(l)}, {"Edit39", text(ig)}, {"Edit40", text(ic)},
@@ -157,13 +177,12 @@ TEST(CheckRandom, NoResultIsFlaggedOnRandomFramesOfEveryKindAndSetting) {
 // moment is read there.
 struct FlatLeanTo {
     long double va, ha, vc, hc;
-    long double mb;          // at the knee (the column's top)
-    long double atSection;   // at the section t of the girder
+    long double mb;               // at the knee (the column's top)
+    long double atSection;        // at the section t of the girder
     long double lowest, highest;  // the frame's moments, both members
 };
 
-FlatLeanTo solveFlatLeanTo(long double h, long double l, long double ig, long double ic, long double w,
-                           long double t) {
+FlatLeanTo solveFlatLeanTo(long double h, long double l, long double ig, long double ic, long double w, long double t) {
     FrameModel m;
     m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', 0, h, Support::Free}, {'c', l, h, Support::Pinned}};
     m.members = {{0, 1, ic, false, 0}, {1, 2, ig, false, 0}};
@@ -218,9 +237,9 @@ CalcInput flatLeanTo(const std::map<std::string, std::string>& fields) {
 // girder the same frame passes.
 TEST(CheckRandom, TheReportedFlatLeanToMxLiesOffTheGirder) {
     std::map<std::string, std::string> fields = {
-        {"Edit47", "5.9"}, {"Edit48", "3.05"}, {"Edit49", "1.07"}, {"Edit50", "1.65"}, {"Edit59", "7.73"},
+        {"Edit47", "5.9"},  {"Edit48", "3.05"}, {"Edit49", "1.07"}, {"Edit50", "1.65"}, {"Edit59", "7.73"},
         {"Edit60", "4.67"}, {"Edit61", "40.6"}, {"Edit62", "23.8"}, {"Edit63", "1.33"}, {"Edit64", "21.3"},
-        {"Edit65", "20"},  {"Edit66", "22.6"}, {"Edit67", "1.21"}};
+        {"Edit65", "20"},   {"Edit66", "22.6"}, {"Edit67", "1.21"}};
     const TabCheck check = checkTab(FrameKind::LeanTo, flatLeanTo(fields));
     ASSERT_FALSE(check.error);
     ASSERT_EQ(check.cases.size(), 6u);

@@ -70,8 +70,8 @@ TEST(Closure, NodeMomentsAreThePanelValues) {
             const Statics st(tab.model, lc);
             for (size_t i = 0; i < lc.nodeMoments.size(); ++i) {
                 const NodeMoment& nm = lc.nodeMoments[i];
-                const long double m = nm.node >= 0 ? st.nodeMoment(nm.node)
-                                                   : st.at(tab.model.marks[0].member, tab.model.marks[0].t).m;
+                const long double m =
+                    nm.node >= 0 ? st.nodeMoment(nm.node) : st.at(tab.model.marks[0].member, tab.model.marks[0].t).m;
                 EXPECT_EQ(formatNumber(roundResult(static_cast<double>(m))),
                           formatNumber(static_cast<double>(shown.model.cases[c].nodeMoments[i].value)))
                     << "case " << lc.number << " " << nm.symbol;
@@ -154,9 +154,9 @@ TEST(Extremes, TheFormulasMaxima) {
     struct Want {
         const char* tab;
         int loadCase, member;
-        int slot;         // the formula's maximum
-        int positionSlot; // its position, -1 when none
-        bool fromEnd;     // the position counts from the member's far end
+        int slot;          // the formula's maximum
+        int positionSlot;  // its position, -1 when none
+        bool fromEnd;      // the position counts from the member's far end
     } wants[] = {
         {"portal pin", 1, 1, po::MMAX1, -1, false},
         {"portal fixed", 1, 1, po::MMAX1, -1, false},
@@ -230,14 +230,30 @@ TEST(Diagrams, EdgeInputsStayFinite) {
     };
     const std::vector<TabDiagrams> runs = {
         tab(FrameKind::Portal, 0, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}}),
-        tab(FrameKind::Portal, 0, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"},
-                                   {"Edit7", "20"}, {"Edit8", "13"}}),
-        tab(FrameKind::Portal, 1, {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"},
-                                   {"Edit11", "10"}, {"Edit12", "10"}}),
-        tab(FrameKind::Arch, 0, {{"Edit41", "4"}, {"Edit42", "10"}, {"Edit43", "20000"}, {"Edit44", "10000"},
-                                 {"Edit45", "0"}, {"Edit20", "10"}, {"Edit21", "5"}}),
-        tab(FrameKind::LeanTo, 1, {{"Edit47", "4"}, {"Edit48", "6"}, {"Edit49", "2"}, {"Edit50", "1"},
-                                   {"Edit66", "10"}, {"Edit67", "6"}}),
+        tab(FrameKind::Portal, 0,
+            {{"Edit1", "4"},
+             {"Edit2", "10"},
+             {"Edit3", "20000"},
+             {"Edit4", "10000"},
+             {"Edit7", "20"},
+             {"Edit8", "13"}}),
+        tab(FrameKind::Portal, 1,
+            {{"Edit1", "0"},
+             {"Edit2", "10"},
+             {"Edit3", "20000"},
+             {"Edit4", "10000"},
+             {"Edit11", "10"},
+             {"Edit12", "10"}}),
+        tab(FrameKind::Arch, 0,
+            {{"Edit41", "4"},
+             {"Edit42", "10"},
+             {"Edit43", "20000"},
+             {"Edit44", "10000"},
+             {"Edit45", "0"},
+             {"Edit20", "10"},
+             {"Edit21", "5"}}),
+        tab(FrameKind::LeanTo, 1,
+            {{"Edit47", "4"}, {"Edit48", "6"}, {"Edit49", "2"}, {"Edit50", "1"}, {"Edit66", "10"}, {"Edit67", "6"}}),
     };
     for (size_t r = 0; r < runs.size(); ++r) {
         SCOPED_TRACE(r);

@@ -94,14 +94,15 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
             const auto sol = solver.solve(fc.model, lc);
             long double scale = 0;
             for (const StiffnessPoint& p : sol.points) scale = std::max(scale, std::fabs(p.m));
-            long double force = std::max({std::fabs(sol.va), std::fabs(sol.ha), std::fabs(sol.vLast), std::fabs(sol.hLast)});
+            long double force =
+                std::max({std::fabs(sol.va), std::fabs(sol.ha), std::fabs(sol.vLast), std::fabs(sol.hLast)});
             scale = std::max(scale, 1e-3L * force * extent);
             long double worst = 0;
             auto check = [&](long double got, long double want, const std::string& what) {
                 const long double d = std::fabs(got - want) / scale;
                 worst = std::max(worst, d);
-                EXPECT_LT(d, arch ? 3e-5L : 1e-7L) << what << ": " << static_cast<double>(got) << " vs "
-                                                    << static_cast<double>(want);
+                EXPECT_LT(d, arch ? 3e-5L : 1e-7L)
+                    << what << ": " << static_cast<double>(got) << " vs " << static_cast<double>(want);
             };
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
@@ -153,7 +154,7 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
                     const Node& from = fc.model.nodes[static_cast<size_t>(mb.from)];
                     const Node& to = fc.model.nodes[static_cast<size_t>(mb.to)];
                     const long double tAt = mb.parabolic ? cell.s / std::fabs(to.x - from.x)
-                                                          : cell.s / std::hypot(to.x - from.x, to.y - from.y);
+                                                         : cell.s / std::hypot(to.x - from.x, to.y - from.y);
                     if (tAt > 1e-9L && tAt < 1 - 1e-9L) ++interior;
                     check(v, stiffnessMomentAt(pts, kinks, tAt), row.symbol);
                 }
@@ -164,9 +165,10 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
     // Many of the extremes stand between the nodes (under the roof loads,
     // the wind on the columns).
     EXPECT_GT(interior, 100);
-    std::printf("combination vs stiffness, largest difference / largest moment: straight %.3Le, arch %.3Le; "
-                "%d extremes between the nodes\n",
-                worstStraight, worstArch, interior);
+    std::printf(
+        "combination vs stiffness, largest difference / largest moment: straight %.3Le, arch %.3Le; "
+        "%d extremes between the nodes\n",
+        worstStraight, worstArch, interior);
 }
 
 TEST(CombinationCheck, AgainstTheDiagramsOfTheSingleCases) {
@@ -309,9 +311,12 @@ TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
                         const Forces& s = one.members[m].samples[k].f;
                         sum.m += f * s.m, sum.q += f * s.q, sum.n += f * s.n;
                     }
-                    EXPECT_NEAR(static_cast<double>(got[k].f.m), static_cast<double>(sum.m), 1e-12 * static_cast<double>(scale));
-                    EXPECT_NEAR(static_cast<double>(got[k].f.q), static_cast<double>(sum.q), 1e-11 * static_cast<double>(scale));
-                    EXPECT_NEAR(static_cast<double>(got[k].f.n), static_cast<double>(sum.n), 1e-11 * static_cast<double>(scale));
+                    EXPECT_NEAR(static_cast<double>(got[k].f.m), static_cast<double>(sum.m),
+                                1e-12 * static_cast<double>(scale));
+                    EXPECT_NEAR(static_cast<double>(got[k].f.q), static_cast<double>(sum.q),
+                                1e-11 * static_cast<double>(scale));
+                    EXPECT_NEAR(static_cast<double>(got[k].f.n), static_cast<double>(sum.n),
+                                1e-11 * static_cast<double>(scale));
                 }
             }
             // The summed case's own extremes are the table's member extremes.
@@ -377,8 +382,8 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
             auto check = [&](long double got, long double want, const std::string& what) {
                 const long double d = std::fabs(got - want) / scale;
                 worst = std::max(worst, d);
-                EXPECT_LT(d, arch ? 1e-10L : 1e-12L) << what << ": " << static_cast<double>(got) << " vs "
-                                                   << static_cast<double>(want);
+                EXPECT_LT(d, arch ? 1e-10L : 1e-12L)
+                    << what << ": " << static_cast<double>(got) << " vs " << static_cast<double>(want);
             };
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
@@ -405,7 +410,7 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
                     const Node& from = model.nodes[static_cast<size_t>(mb.from)];
                     const Node& to = model.nodes[static_cast<size_t>(mb.to)];
                     const long double tAt = mb.parabolic ? cell.s / std::fabs(to.x - from.x)
-                                                          : cell.s / std::hypot(to.x - from.x, to.y - from.y);
+                                                         : cell.s / std::hypot(to.x - from.x, to.y - from.y);
                     check(cell.value, sol.moment(row.member, tAt), row.symbol);
                     const bool isMax = row.kind == RowKind::MemberMax;
                     for (int k = 0; k <= 400; ++k) {
@@ -420,8 +425,9 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
             (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
         }
     }
-    std::printf("combination vs the stiffness solver, largest difference / largest moment: straight %.3Le, arch %.3Le\n",
-                worstStraight, worstArch);
+    std::printf(
+        "combination vs the stiffness solver, largest difference / largest moment: straight %.3Le, arch %.3Le\n",
+        worstStraight, worstArch);
 }
 
 }  // namespace

@@ -18,11 +18,8 @@ TEST(Combinations, DefaultsAreTheFiveOfTheFrame) {
         std::array<double, 6> f;
     };
     const Want want[] = {
-        {"長期", {1, 1, 1, 1, 0, 0}},
-        {"短期 風→", {1, 1, 1, 1, 1, 0}},
-        {"短期 風←", {1, 1, 1, 1, -1, 0}},
-        {"短期 地震→", {1, 1, 1, 1, 0, 1}},
-        {"短期 地震←", {1, 1, 1, 1, 0, -1}},
+        {"長期", {1, 1, 1, 1, 0, 0}},       {"短期 風→", {1, 1, 1, 1, 1, 0}},    {"短期 風←", {1, 1, 1, 1, -1, 0}},
+        {"短期 地震→", {1, 1, 1, 1, 0, 1}}, {"短期 地震←", {1, 1, 1, 1, 0, -1}},
     };
     ASSERT_EQ(d.size(), std::size(want));
     for (size_t i = 0; i < d.size(); ++i) {
@@ -42,9 +39,8 @@ TEST(Combinations, DefaultsFollowTheHorizontalCasesOfEachKindAndSetting) {
         std::vector<Want> want;
     };
     const std::vector<Want> standard = {
-        {"長期", {1, 1, 1, 1, 0, 0}},        {"短期 風→", {1, 1, 1, 1, 1, 0}},
-        {"短期 風←", {1, 1, 1, 1, -1, 0}},   {"短期 地震→", {1, 1, 1, 1, 0, 1}},
-        {"短期 地震←", {1, 1, 1, 1, 0, -1}},
+        {"長期", {1, 1, 1, 1, 0, 0}},       {"短期 風→", {1, 1, 1, 1, 1, 0}},    {"短期 風←", {1, 1, 1, 1, -1, 0}},
+        {"短期 地震→", {1, 1, 1, 1, 0, 1}}, {"短期 地震←", {1, 1, 1, 1, 0, -1}},
     };
     const Row rows[] = {
         {FrameKind::Portal, 0, standard},
@@ -53,7 +49,8 @@ TEST(Combinations, DefaultsFollowTheHorizontalCasesOfEachKindAndSetting) {
         {FrameKind::Arch, 0, standard},
         {FrameKind::LeanTo, 1, standard},  // flat: 1-4 vertical
         // Irregular portal: 3-5 are 水平等分布荷重１-３, 6 the point load.
-        {FrameKind::IrregularPortal, 0,
+        {FrameKind::IrregularPortal,
+         0,
          {{"長期", {1, 1, 0, 0, 0, 0}},
           {"短期 風1→", {1, 1, 1, 0, 0, 0}},
           {"短期 風1←", {1, 1, -1, 0, 0, 0}},
@@ -64,7 +61,8 @@ TEST(Combinations, DefaultsFollowTheHorizontalCasesOfEachKindAndSetting) {
           {"短期 地震→", {1, 1, 0, 0, 0, 1}},
           {"短期 地震←", {1, 1, 0, 0, 0, -1}}}},
         // Mono-pitch lean-to: 4, 5 are 水平等分布荷重１, ２.
-        {FrameKind::LeanTo, 0,
+        {FrameKind::LeanTo,
+         0,
          {{"長期", {1, 1, 1, 0, 0, 0}},
           {"短期 風1→", {1, 1, 1, 1, 0, 0}},
           {"短期 風1←", {1, 1, 1, -1, 0, 0}},
@@ -143,10 +141,10 @@ TEST(Combinations, FactorTextRoundTrips) {
         double value;
     };
     const Row rows[] = {
-        {"1", true, 1},       {"-1", true, -1},     {" +0.5 ", true, 0.5}, {"1.2e1", true, 12},
-        {".5", true, 0.5},    {"2.", true, 2},      {"-0", true, 0},       {"", false, 0},
-        {"1,5", false, 0},    {"inf", false, 0},    {"nan", false, 0},     {"0x10", false, 0},
-        {"1e", false, 0},     {"1e999", false, 0},  {"--1", false, 0},     {"１", false, 0},
+        {"1", true, 1},    {"-1", true, -1},    {" +0.5 ", true, 0.5}, {"1.2e1", true, 12},
+        {".5", true, 0.5}, {"2.", true, 2},     {"-0", true, 0},       {"", false, 0},
+        {"1,5", false, 0}, {"inf", false, 0},   {"nan", false, 0},     {"0x10", false, 0},
+        {"1e", false, 0},  {"1e999", false, 0}, {"--1", false, 0},     {"１", false, 0},
     };
     for (const Row& r : rows) {
         double v = 42;

@@ -62,8 +62,7 @@ TEST(Forces, AgainstStiffnessAnalysis) {
             worst = std::max({worst, std::fabs(lc.first.v - ref.va) * extent / big,
                               std::fabs(lc.first.h - ref.ha) * extent / big, std::fabs(lc.first.m - ref.ma) / big,
                               std::fabs(lc.last.v - ref.vLast) * extent / big,
-                              std::fabs(lc.last.h - ref.hLast) * extent / big,
-                              std::fabs(lc.last.m - ref.mLast) / big});
+                              std::fabs(lc.last.h - ref.hLast) * extent / big, std::fabs(lc.last.m - ref.mLast) / big});
             (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
             EXPECT_LT(worst, arch ? 2e-5L : 1e-7L);
         }
@@ -93,7 +92,8 @@ TEST(Forces, SamplesAreStaticsAtTheirPoints) {
             const long double bigM = st.momentScale();
             long double bigF = bigM / st.extent();
             for (const MemberDiagram& md : d.members)
-                for (const Sample& s : md.samples) bigF = std::max<long double>({bigF, std::fabs(s.f.q), std::fabs(s.f.n)});
+                for (const Sample& s : md.samples)
+                    bigF = std::max<long double>({bigF, std::fabs(s.f.q), std::fabs(s.f.n)});
             for (const MemberDiagram& md : d.members) {
                 const int n = static_cast<int>(md.samples.size());
                 ASSERT_EQ(n, sampleCount(model.members[static_cast<size_t>(md.member)]));

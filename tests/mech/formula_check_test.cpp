@@ -53,7 +53,7 @@ TEST(FormulaCheck, ATypoIsFlagged) {
     UnroundedRun exact = calculateUnrounded(tab.kind, in, Rounding::None);
     const UnroundedRun shown = calculateUnrounded(tab.kind, in, Rounding::All);
     ASSERT_TRUE(exact.ran);
-    exact.sheet[po::MB1] *= 6.0L / 8;  // Mb = Mc, case 1
+    exact.sheet[po::MB1] *= 6.0L / 8;              // Mb = Mc, case 1
     exact.sheet[po::VA5] = -exact.sheet[po::VA5];  // Va = −Vd, case 5
     const TabCheck check = checkSheets(tab.kind, tab.setting, exact.sheet, shown.sheet, exact.computed);
     ASSERT_FALSE(check.error);

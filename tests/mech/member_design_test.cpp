@@ -44,8 +44,8 @@ const MemberCheck& member(const MemberDesign& d, const std::string& name) {
 
 TEST(MemberDesign, PinnedPortalAgainstAHandCheck) {
     const FrameModel model = portal();
-    const CombinationList list = {{"長期", {1, 0, 0, 0, 0, 0}}, {"短期 同じ荷重", {1, 0, 0, 0, 0, 0}},
-                                  {"短期 荷重3", {1, 0, 1, 0, 0, 0}}};
+    const CombinationList list = {
+        {"長期", {1, 0, 0, 0, 0, 0}}, {"短期 同じ荷重", {1, 0, 0, 0, 0, 0}}, {"短期 荷重3", {1, 0, 1, 0, 0, 0}}};
     const MemberDesign d = checkMembers(model, list, {}, settings());
     ASSERT_FALSE(d.error) << *d.error;
     ASSERT_EQ(d.members.size(), 3u);
@@ -117,8 +117,8 @@ TEST(MemberDesign, TermsAndGroups) {
     EXPECT_EQ(defaultTerm("地震"), Term::Short);
     // The gable's rafters and the arch belong to the girder group.
     CalcInput in;
-    in.fields = {{"Edit33", "4"}, {"Edit34", "10"}, {"Edit35", "20000"}, {"Edit36", "10000"}, {"Edit37", "2"},
-                 {"Edit13", "10"}};
+    in.fields = {{"Edit33", "4"},     {"Edit34", "10"}, {"Edit35", "20000"},
+                 {"Edit36", "10000"}, {"Edit37", "2"},  {"Edit13", "10"}};
     in.ticked = {true, false, false, false, false, false};
     const FrameModel gable = computeFrameCases(FrameKind::Gable, in).model;
     std::string groups;
@@ -136,8 +136,8 @@ TEST(MemberDesign, TermsAndGroups) {
 // 5.3436 mm; the symmetric roof load adds no sway.
 TEST(MemberDesign, DeflectionAndDrift) {
     CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"}, {"Edit3", "23500"}, {"Edit4", "20200"},
-                 {"Edit5", "10"}, {"Edit12", "10"}};
+    in.fields = {{"Edit1", "4"},     {"Edit2", "10"}, {"Edit3", "23500"},
+                 {"Edit4", "20200"}, {"Edit5", "10"}, {"Edit12", "10"}};
     in.setting = 0;
     in.ticked = {true, false, false, false, false, true};
     const FrameModel model = computeFrameCases(FrameKind::Portal, in).model;
@@ -193,7 +193,8 @@ TEST(SectionSelection, TheLightestPassingPairsOfABruteForce) {
             DesignSettings s = req.settings;
             s.girder.section = g;
             s.column.section = c;
-            const MemberDesign d = checkMembers(computeFrameCases(FrameKind::Portal, each).model, req.combinations, {}, s);
+            const MemberDesign d =
+                checkMembers(computeFrameCases(FrameKind::Portal, each).model, req.combinations, {}, s);
             // Girder 10 m, two columns of 4 m.
             if (d.pass) all.push_back({g.name, c.name, g.props.w * 10 + c.props.w * 8});
         }

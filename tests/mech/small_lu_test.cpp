@@ -18,8 +18,8 @@ using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
 struct Case {
     const char* name;
     int size;
-    double zeros;     // share of entries set to zero
-    bool saddle;      // the last third of the rows and columns a zero block
+    double zeros;  // share of entries set to zero
+    bool saddle;   // the last third of the rows and columns a zero block
     unsigned seed;
 };
 
@@ -49,8 +49,8 @@ void factorInto(SmallLu& lu, const Mat& a) {
 }
 
 const Case kCases[] = {
-    {"one", 1, 0, false, 1},         {"dense 5", 5, 0, false, 2},    {"dense 16", 16, 0, false, 3},
-    {"sparse 12", 12, 0.6, false, 4}, {"saddle 9", 9, 0.4, true, 5},  {"saddle 15", 15, 0.5, true, 6},
+    {"one", 1, 0, false, 1},          {"dense 5", 5, 0, false, 2},   {"dense 16", 16, 0, false, 3},
+    {"sparse 12", 12, 0.6, false, 4}, {"saddle 9", 9, 0.4, true, 5}, {"saddle 15", 15, 0.5, true, 6},
     {"saddle 16", 16, 0.7, true, 7},
 };
 
@@ -84,7 +84,8 @@ TEST(SmallLu, SolvesEveryColumn) {
         lu.solve(got.data(), columns);
         for (int i = 0; i < c.size; ++i)
             for (int k = 0; k < columns; ++k)
-                EXPECT_NEAR(static_cast<double>(got[static_cast<size_t>(i * columns + k)]), static_cast<double>(x(i, k)), 1e-14);
+                EXPECT_NEAR(static_cast<double>(got[static_cast<size_t>(i * columns + k)]),
+                            static_cast<double>(x(i, k)), 1e-14);
     }
 }
 

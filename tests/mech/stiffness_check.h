@@ -197,7 +197,7 @@ private:
                         for (int v = 0; v < 6; ++v) sum += T[u][r] * kl[u][v] * T[v][q];
                     kg[r][q] = sum;
                 }
-            const size_t idx[6] = {static_cast<size_t>(e.i) * 3, static_cast<size_t>(e.i) * 3 + 1,
+            const size_t idx[6] = {static_cast<size_t>(e.i) * 3,     static_cast<size_t>(e.i) * 3 + 1,
                                    static_cast<size_t>(e.i) * 3 + 2, static_cast<size_t>(e.j) * 3,
                                    static_cast<size_t>(e.j) * 3 + 1, static_cast<size_t>(e.j) * 3 + 2};
             for (int r = 0; r < 6; ++r)
@@ -275,12 +275,9 @@ private:
             long double c, s, L, kl[6][6], fe[6];
             local(e, c, s, L);
             kLocal(e, L, kl);
-            const long double ul[6] = {c * u[e.i * 3] + s * u[e.i * 3 + 1],
-                                       -s * u[e.i * 3] + c * u[e.i * 3 + 1],
-                                       u[e.i * 3 + 2],
-                                       c * u[e.j * 3] + s * u[e.j * 3 + 1],
-                                       -s * u[e.j * 3] + c * u[e.j * 3 + 1],
-                                       u[e.j * 3 + 2]};
+            const long double ul[6] = {
+                c * u[e.i * 3] + s * u[e.i * 3 + 1], -s * u[e.i * 3] + c * u[e.i * 3 + 1], u[e.i * 3 + 2],
+                c * u[e.j * 3] + s * u[e.j * 3 + 1], -s * u[e.j * 3] + c * u[e.j * 3 + 1], u[e.j * 3 + 2]};
             fixedEnd(e.qx * c + e.qy * s, -e.qx * s + e.qy * c, L, fe);
             long double fl[6];
             for (int r = 0; r < 6; ++r) {
@@ -302,8 +299,8 @@ private:
             const long double tl = std::hypot(tx, ty);
             tx /= tl;
             ty /= tl;
-            res.points.push_back({e.member, e.tj, nodes[e.j].x, nodes[e.j].y, fl[5], ry * tx - rx * ty,
-                                  -(rx * tx + ry * ty)});
+            res.points.push_back(
+                {e.member, e.tj, nodes[e.j].x, nodes[e.j].y, fl[5], ry * tx - rx * ty, -(rx * tx + ry * ty)});
         }
         return res;
     }

@@ -33,7 +33,9 @@ FrameModel portal(long double h, long double l, long double ig, long double ic, 
 }
 
 Load uniform(int member, long double fy, Per per = Per::Horizontal) { return {member, 0, 1, 0, fy, per}; }
-Load point(int member, long double t, long double fx, long double fy) { return {member, t, t, fx, fy, Per::Horizontal}; }
+Load point(int member, long double t, long double fx, long double fy) {
+    return {member, t, t, fx, fy, Per::Horizontal};
+}
 
 const SupportForce& reactionAt(const CaseSolution& s, int node) {
     for (const SupportForce& r : s.reactions)
@@ -172,7 +174,9 @@ TEST(Stiffness, LoadMeasuresOnAnInclinedMember) {
     FrameModel m;
     m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', dx, dy, Support::Pinned}};
     m.members = {{0, 1, 5000, false, 0}};
-    m.cases = {{1, {uniform(0, -w, Per::Horizontal)}}, {2, {uniform(0, -w, Per::Vertical)}}, {3, {uniform(0, -w, Per::Length)}}};
+    m.cases = {{1, {uniform(0, -w, Per::Horizontal)}},
+               {2, {uniform(0, -w, Per::Vertical)}},
+               {3, {uniform(0, -w, Per::Length)}}};
     const StiffnessResult r = solveStiffness(m);
     ASSERT_FALSE(r.error);
     const long double totals[3] = {w * dx, w * dy, w * len};
@@ -289,7 +293,9 @@ TEST(Stiffness, RelativeInertiaIsRecognised) {
         }
         EXPECT_EQ(inertiaLooksRelative(m), r.relative) << r.inertia.size();
     }
-    EXPECT_EQ(relativeInertiaNote(205000), "※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。Ig, Ic が剛比（相対値）のときは変位の値は使えません。");
+    EXPECT_EQ(relativeInertiaNote(205000),
+              "※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。Ig, Ic "
+              "が剛比（相対値）のときは変位の値は使えません。");
 }
 }  // namespace
 }  // namespace honegumi::mech

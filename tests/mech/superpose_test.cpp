@@ -47,21 +47,24 @@ CaseForces pointCase(int number) {
 
 TEST(Superpose, RowsFollowSupportsNodesAndMembers) {
     FrameModel m;
-    m.nodes = {{'a', 0, 0, Support::Fixed}, {'b', 0, 4, Support::Free}, {'c', 10, 4, Support::Free},
+    m.nodes = {{'a', 0, 0, Support::Fixed},
+               {'b', 0, 4, Support::Free},
+               {'c', 10, 4, Support::Free},
                {'d', 10, 0, Support::Pinned}};
     m.members = {{0, 1, 1, false, 0}, {1, 2, 1, false, 0}, {2, 3, 1, false, 0}};
     std::vector<std::string> got;
     for (const ResultRow& r : resultRows(m)) got.push_back(r.symbol + " " + r.unit);
-    const std::vector<std::string> want = {"Va kN",  "Ha kN",  "Ma kNm", "Vd kN", "Hd kN", "Mb kNm", "Mc kNm",
-                                           "Mmax(a-b) kNm", "Mmin(a-b) kNm", "Mmax(b-c) kNm", "Mmin(b-c) kNm",
-                                           "Mmax(c-d) kNm", "Mmin(c-d) kNm"};
+    const std::vector<std::string> want = {
+        "Va kN",         "Ha kN",         "Ma kNm",        "Vd kN",         "Hd kN",         "Mb kNm",       "Mc kNm",
+        "Mmax(a-b) kNm", "Mmin(a-b) kNm", "Mmax(b-c) kNm", "Mmin(b-c) kNm", "Mmax(c-d) kNm", "Mmin(c-d) kNm"};
     EXPECT_EQ(got, want);
 }
 
 TEST(Superpose, CombinedLargestMomentStandsWhereTheSummedShearVanishes) {
     const FrameModel m = beam();
     const std::vector<CaseForces> cases = {uniformCase(), pointCase(2)};
-    const CombinationList combos = {{"和", {1, 1, 0, 0, 0, 0}}, {"差", {1, -1, 0, 0, 0, 0}}, {"倍", {2, 0, 0, 0, 0, 0}}};
+    const CombinationList combos = {
+        {"和", {1, 1, 0, 0, 0, 0}}, {"差", {1, -1, 0, 0, 0, 0}}, {"倍", {2, 0, 0, 0, 0, 0}}};
     const CombinationTable t = combine(m, cases, combos);
     ASSERT_EQ(t.rows.size(), 6u);  // Va Ha Vb Hb Mmax Mmin
     ASSERT_EQ(t.columns.size(), 3u);
@@ -130,13 +133,12 @@ TEST(Superpose, SummedExtremesMatchADenseScanOnPiecewiseCubics) {
         for (int i = 0; i < 3; ++i) polys.push_back({u(rng), u(rng), u(rng), u(rng), 0.5L + u(rng) * 0.4L, u(rng)});
         for (const Poly& p : polys) {
             // M = a + b t + c t² + d t³ + jump · max(0, t − brk): continuous, a kink at brk.
-            curves.push_back({[p](long double t) {
-                                  return p.a + p.b * t + p.c * t * t + p.d * t * t * t + (t > p.brk ? p.jump * (t - p.brk) : 0);
-                              },
-                              [p](long double t) {
-                                  return p.b + 2 * p.c * t + 3 * p.d * t * t + (t > p.brk ? p.jump : 0);
-                              },
-                              {p.brk}});
+            curves.push_back(
+                {[p](long double t) {
+                     return p.a + p.b * t + p.c * t * t + p.d * t * t * t + (t > p.brk ? p.jump * (t - p.brk) : 0);
+                 },
+                 [p](long double t) { return p.b + 2 * p.c * t + 3 * p.d * t * t + (t > p.brk ? p.jump : 0); },
+                 {p.brk}});
         }
         std::vector<const MemberCurve*> ptr;
         for (const MemberCurve& c : curves) ptr.push_back(&c);

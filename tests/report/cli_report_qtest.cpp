@@ -61,11 +61,16 @@ private slots:
     void examplesToPdfAndText_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("portal") << "portal.mrm" << "門形ラーメン";
-        QTest::newRow("gable") << "gable.yrm" << "山形ラーメン";
-        QTest::newRow("arch") << "arch.arm" << "アーチ形ラーメン";
-        QTest::newRow("irregular") << "irregular.irm" << "異形門形ラーメン";
-        QTest::newRow("lean-to") << "leanto.grm" << "下屋式ラーメン";
+        QTest::newRow("portal") << "portal.mrm"
+                                << "門形ラーメン";
+        QTest::newRow("gable") << "gable.yrm"
+                               << "山形ラーメン";
+        QTest::newRow("arch") << "arch.arm"
+                              << "アーチ形ラーメン";
+        QTest::newRow("irregular") << "irregular.irm"
+                                   << "異形門形ラーメン";
+        QTest::newRow("lean-to") << "leanto.grm"
+                                 << "下屋式ラーメン";
     }
     void examplesToPdfAndText() {
         QFETCH(QString, file);
@@ -79,7 +84,8 @@ private slots:
         QVERIFY2(pdfText(pdf).contains(title), qPrintable(pdfText(pdf)));
         // The document information names the frame kind and the project file.
         const auto info = testing::pdfInfo(pdf);
-        QVERIFY2(info.value(QStringLiteral("Title")).startsWith(title), qPrintable(info.value(QStringLiteral("Title"))));
+        QVERIFY2(info.value(QStringLiteral("Title")).startsWith(title),
+                 qPrintable(info.value(QStringLiteral("Title"))));
         QCOMPARE(info.value(QStringLiteral("Subject")), file);
         // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
         QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("595.28 x 841.89 pts (A4)"));

@@ -22,8 +22,8 @@ namespace {
 
 CalcInput portalInput(int setting) {
     CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"},   {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"}, {"Edit7", "20"},   {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
+    in.fields = {{"Edit1", "4"},   {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
+                 {"Edit6", "20"},  {"Edit7", "20"}, {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
                  {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
     in.setting = setting;
     in.ticked = {true, true, true, true, true, true};
@@ -162,9 +162,9 @@ private slots:
         const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
         if (!out.isEmpty()) {
             QProcess p;
-            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                                 QStringLiteral("-f"), QStringLiteral("3"), pdf,
-                                                 out + QStringLiteral("/report_combinations")});
+            p.start(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                     QStringLiteral("3"), pdf, out + QStringLiteral("/report_combinations")});
             QVERIFY(p.waitForFinished(60000));
             QFile::remove(out + QStringLiteral("/report_combinations.txt"));
             QFile::copy(txt, out + QStringLiteral("/report_combinations.txt"));

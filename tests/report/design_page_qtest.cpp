@@ -26,8 +26,8 @@ namespace {
 // The portal of the combination page test (h 4 m, l 10 m).
 CalcInput portalInput(int setting) {
     CalcInput in;
-    in.fields = {{"Edit1", "4"},  {"Edit2", "10"},   {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"}, {"Edit7", "20"},   {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
+    in.fields = {{"Edit1", "4"},   {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
+                 {"Edit6", "20"},  {"Edit7", "20"}, {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
                  {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
     in.setting = setting;
     in.ticked = {true, true, true, true, true, true};
@@ -171,9 +171,9 @@ private slots:
         const QString out = qEnvironmentVariable("HONEGUMI_PNG_DIR");
         if (!out.isEmpty()) {
             QProcess p;
-            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                                 QStringLiteral("-f"), QStringLiteral("3"), pdf,
-                                                 out + QStringLiteral("/report_design")});
+            p.start(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                     QStringLiteral("3"), pdf, out + QStringLiteral("/report_design")});
             QVERIFY(p.waitForFinished(60000));
             QFile::remove(out + QStringLiteral("/report_design.txt"));
             QFile::copy(txt, out + QStringLiteral("/report_design.txt"));
@@ -187,15 +187,16 @@ private slots:
         files::DesignFile d = files::defaultDesign();
         d.settings.method = mech::FbMethod::LambdaB;
         d.settings.lb = {{"bc", 2.5}};  // the girder braced at quarter points
-        const auto pairs = files::runSelection(FrameKind::Portal, in, mech::defaultCombinations(),
-                                               files::combinationTerms(mech::defaultCombinations()), d, mech::kSteelE, 1);
+        const auto pairs =
+            files::runSelection(FrameKind::Portal, in, mech::defaultCombinations(),
+                                files::combinationTerms(mech::defaultCombinations()), d, mech::kSteelE, 1);
         QCOMPARE(pairs.size(), size_t{1});
         d.settings.girder.section = pairs[0].girder;
         d.settings.column.section = pairs[0].column;
         const CalcInput applied = mech::withSections(FrameKind::Portal, in, pairs[0].girder, pairs[0].column);
-        const files::DesignRun run = files::runDesign(FrameKind::Portal, applied, mech::defaultCombinations(),
-                                                      files::combinationTerms(mech::defaultCombinations()), d,
-                                                      mech::kSteelE);
+        const files::DesignRun run =
+            files::runDesign(FrameKind::Portal, applied, mech::defaultCombinations(),
+                             files::combinationTerms(mech::defaultCombinations()), d, mech::kSteelE);
         QVERIFY(run.design.pass);
         QVERIFY(!run.provisional);
         const QString text = joined(designLines("門　形", d, run, mech::kSteelE));
@@ -213,9 +214,9 @@ private slots:
         d.columnSeries = mech::Series::BCR295;
         d.settings.column.section = *mech::sectionByName("□-350×350×12", mech::Series::BCR295);
         d.settings.column.material = "BCR295";
-        const files::DesignRun tube = files::runDesign(FrameKind::Portal, in, mech::defaultCombinations(),
-                                                       files::combinationTerms(mech::defaultCombinations()), d,
-                                                       mech::kSteelE);
+        const files::DesignRun tube =
+            files::runDesign(FrameKind::Portal, in, mech::defaultCombinations(),
+                             files::combinationTerms(mech::defaultCombinations()), d, mech::kSteelE);
         const QString tubeText = joined(designLines("門　形", d, tube, mech::kSteelE));
         QVERIFY(tubeText.contains(QStringLiteral("D = 350  t = 12  R = 30 mm")));
         QVERIFY(tubeText.contains(QStringLiteral("H 形鋼でない断面は横座屈を考えない")));
@@ -229,9 +230,9 @@ private slots:
         CalcInput empty;
         empty.ticked = {true, true, true, true, true, true};
         const files::DesignFile d = files::defaultDesign();
-        const files::DesignRun run = files::runDesign(FrameKind::Portal, empty, mech::defaultCombinations(),
-                                                      files::combinationTerms(mech::defaultCombinations()), d,
-                                                      mech::kSteelE);
+        const files::DesignRun run =
+            files::runDesign(FrameKind::Portal, empty, mech::defaultCombinations(),
+                             files::combinationTerms(mech::defaultCombinations()), d, mech::kSteelE);
         QVERIFY(run.design.members.empty());
         const QString text = joined(designLines("門　形", d, run, mech::kSteelE));
         QVERIFY(text.contains(QStringLiteral("断面検定できません")));

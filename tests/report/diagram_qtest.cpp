@@ -76,10 +76,12 @@ private slots:
                     for (size_t i = 0; i < l.labels.size(); ++i) {
                         bool inCell = false;
                         for (const draw::RectF& c : l.cells) inCell = inCell || c.contains(l.labels[i]);
-                        QVERIFY2(inCell, qPrintable(QString::fromUtf8(t.name) + " " + QString::fromStdString(l.texts[i])));
+                        QVERIFY2(inCell,
+                                 qPrintable(QString::fromUtf8(t.name) + " " + QString::fromStdString(l.texts[i])));
                         for (size_t j = i + 1; j < l.labels.size(); ++j)
                             QVERIFY2(!l.labels[i].intersects(l.labels[j]),
-                                     qPrintable(QString::fromUtf8(t.name) + " " + QString::fromStdString(l.texts[i] + " / " + l.texts[j])));
+                                     qPrintable(QString::fromUtf8(t.name) + " " +
+                                                QString::fromStdString(l.texts[i] + " / " + l.texts[j])));
                     }
                     if (q != Quantity::Moment) continue;
                     for (const auto& cd : s.tab.cases) {
@@ -119,7 +121,8 @@ private slots:
                 if (l.drawing) continue;
                 ++lines;
                 const qreal width = metrics.horizontalAdvance(QString::fromStdString(l.text));
-                QVERIFY2(width <= l.width * dotsPerMm, qPrintable(QString::fromUtf8(t.name) + ": " + QString::fromStdString(l.text)));
+                QVERIFY2(width <= l.width * dotsPerMm,
+                         qPrintable(QString::fromUtf8(t.name) + ": " + QString::fromStdString(l.text)));
                 QVERIFY2(l.top + 4 <= 297 - 10, qPrintable(QString::fromStdString(l.text)));
             }
             QVERIFY(lines >= 7);
@@ -190,9 +193,9 @@ private slots:
         choose(OutputChoice::FileFormat::Pdf, path("on.pdf"), true);
         runReportCommand(nullptr, store, t.kind, sheet, 0, {}, {true, true, true, true, true, true});
         QCOMPARE(pdfPages(path("on.pdf")), pdfPages(path("off.pdf")) + 1);
-        const QString last = run(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-f"), QString::number(pdfPages(path("on.pdf"))), path("on.pdf"),
-                                  QStringLiteral("-")});
+        const QString last =
+            run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(pdfPages(path("on.pdf"))), path("on.pdf"), QStringLiteral("-")});
         QVERIFY2(last.contains(QStringLiteral("応力図")), qPrintable(last));
         // The pinned portal's worked example: Mb = −54.348, Mmax 70.652 at
         // mid-span (hand calculation, tests/calc/portal_test.cpp).
@@ -200,13 +203,13 @@ private slots:
         QVERIFY2(last.contains(QStringLiteral("70.652")), qPrintable(last));
         // The other pages read the same as without the option.
         const QString offText = run(QStringLiteral("pdftotext"), {path("off.pdf"), QStringLiteral("-")});
-        const QString onText = run(QStringLiteral("pdftotext"),
-                                   {QStringLiteral("-l"), QString::number(pdfPages(path("off.pdf"))), path("on.pdf"),
-                                    QStringLiteral("-")});
+        const QString onText = run(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-l"), QString::number(pdfPages(path("off.pdf"))), path("on.pdf"), QStringLiteral("-")});
         QCOMPARE(onText, offText);
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QString::number(pdfPages(path("on.pdf"))),
-                                         path("on.pdf"), path("page")});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+             QString::number(pdfPages(path("on.pdf"))), path("on.pdf"), path("page")});
 
         choose(OutputChoice::FileFormat::Text, path("off.txt"), false);
         runReportCommand(nullptr, store, t.kind, sheet, 0, {}, {true, true, true, true, true, true});
@@ -243,8 +246,8 @@ private slots:
             runReportCommand(nullptr, store, t.kind, sheet, setting, {}, {true, true, true, true, true, true});
             const int n = pdfPages(pdf);
             QVERIFY(n >= 2);
-            const QString last = run(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-f"), QString::number(n), pdf, QStringLiteral("-")});
+            const QString last =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), pdf, QStringLiteral("-")});
             QVERIFY2(last.contains(QStringLiteral("応力図")), t.name);
             QVERIFY2(!last.contains(QStringLiteral("整合しません")), t.name);
             if (!keep.isEmpty())
@@ -261,7 +264,8 @@ private slots:
         const QStringList formats = {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")};
         for (const QString& ext : formats) {
             const QString out = path(QStringLiteral("d.") + ext);
-            run(QStringLiteral(HONEGUMI_BINARY), {QStringLiteral("diagram"), example, QStringLiteral("-o"), out}, &code);
+            run(QStringLiteral(HONEGUMI_BINARY), {QStringLiteral("diagram"), example, QStringLiteral("-o"), out},
+                &code);
             QCOMPARE(code, 0);
             QVERIFY(QFile(out).size() > 1000);
         }
@@ -275,7 +279,8 @@ private slots:
         QCOMPARE(pdfPages(path("d.pdf")), 1);
         // The same finish as the report's PDF: exact A4, the program as author
         // and the drawing as title.
-        const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path("d.pdf")});
+        const QString info =
+            run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path("d.pdf")});
         QVERIFY2(info.contains(QStringLiteral("595.28 x 841.89 pts (A4)")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +応力図　曲げモーメント M \\(kNm\\)\n"))),
                  qPrintable(info));

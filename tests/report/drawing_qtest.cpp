@@ -73,8 +73,9 @@ private slots:
     // the bit.
     void widthTableMeasuresAsQt() {
 #ifdef _WIN32
-        QSKIP("Qt for Windows measures with the system's font engine, whose hinting differs: the table, which the "
-              "layout uses on every system, follows FreeType's, as Qt measures on Linux");
+        QSKIP(
+            "Qt for Windows measures with the system's font engine, whose hinting differs: the table, which the "
+            "layout uses on every system, follows FreeType's, as Qt measures on Linux");
 #endif
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         QBuffer buffer;
@@ -89,12 +90,11 @@ private slots:
                 QCOMPARE(own.ascent(px), qt.ascent(px));
                 QCOMPARE(own.descent(px), qt.descent(px));
                 for (const std::string& t : texts)
-                    QVERIFY2(own.advance(px, t) == qt.advance(px, t),
-                             qPrintable(QStringLiteral("%1 px '%2': %3, Qt %4")
-                                            .arg(px)
-                                            .arg(QString::fromStdString(t))
-                                            .arg(own.advance(px, t))
-                                            .arg(qt.advance(px, t))));
+                    QVERIFY2(own.advance(px, t) == qt.advance(px, t), qPrintable(QStringLiteral("%1 px '%2': %3, Qt %4")
+                                                                                     .arg(px)
+                                                                                     .arg(QString::fromStdString(t))
+                                                                                     .arg(own.advance(px, t))
+                                                                                     .arg(qt.advance(px, t))));
             }
         }
     }
@@ -114,7 +114,8 @@ private slots:
             const DiagramSource s = diagramSource(tab.kind, inputOf(tab));
             for (Quantity q : {Quantity::Moment, Quantity::Shear, Quantity::Axial})
                 for (int only = 0; only <= 6; ++only)
-                    for (const draw::RectF& rect : {draw::RectF(4, 4, 852, 632), draw::RectF(10, 10, 1180, 1480), page}) {
+                    for (const draw::RectF& rect :
+                         {draw::RectF(4, 4, 852, 632), draw::RectF(10, 10, 1180, 1480), page}) {
                         DiagramOptions opt;
                         opt.onlyCase = only;
                         opt.heading = rect.width() > 1000;
@@ -196,17 +197,18 @@ private slots:
                     const double share = differingShare(a, b);
                     if (qEnvironmentVariableIsSet("HONEGUMI_SHOW_SHARES")) qInfo("%s %d %g", example, only, share);
                     QVERIFY2(share < kTolerance, qPrintable(QStringLiteral("%1 %2 case %3: %4 of the pixels differ")
-                                                           .arg(QString::fromLatin1(example),
-                                                                QString::fromStdString(quantityLetter(q)))
-                                                           .arg(only)
-                                                           .arg(share)));
+                                                                .arg(QString::fromLatin1(example),
+                                                                     QString::fromStdString(quantityLetter(q)))
+                                                                .arg(only)
+                                                                .arg(share)));
                     if (q == Quantity::Moment && only == 0) {
                         QImage moved(a.size(), QImage::Format_RGB32);
                         moved.fill(Qt::white);
                         QPainter m(&moved);
                         m.drawImage(QPoint(3, 0), a);
                         m.end();
-                        if (qEnvironmentVariableIsSet("HONEGUMI_SHOW_SHARES")) qInfo("moved %g", differingShare(a, moved));
+                        if (qEnvironmentVariableIsSet("HONEGUMI_SHOW_SHARES"))
+                            qInfo("moved %g", differingShare(a, moved));
                         QVERIFY(differingShare(a, moved) > 2 * kTolerance);
                     }
                 }

@@ -35,7 +35,8 @@ QStringList mappedCharacters(const QByteArray& pdf) {
     const QString text = QString::fromLatin1(pdf);
     static const QRegularExpression section(QStringLiteral("beginbfrange(.*?)endbfrange"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression line(QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
+    static const QRegularExpression line(
+        QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
     static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
     for (auto s = section.globalMatch(text); s.hasNext();) {
         const QString body = s.next().captured(1);
@@ -46,7 +47,8 @@ QStringList mappedCharacters(const QByteArray& pdf) {
             } else {
                 const int lo = m.captured(1).toInt(nullptr, 16), hi = m.captured(2).toInt(nullptr, 16);
                 const int first = m.captured(3).mid(1, m.captured(3).size() - 2).toInt(nullptr, 16);
-                for (int g = lo; g <= hi; ++g) out << QStringLiteral("%1").arg(first + g - lo, 4, 16, QLatin1Char('0')).toUpper();
+                for (int g = lo; g <= hi; ++g)
+                    out << QStringLiteral("%1").arg(first + g - lo, 4, 16, QLatin1Char('0')).toUpper();
             }
         }
     }
@@ -108,7 +110,8 @@ private slots:
         QVERIFY(mapped.contains(QStringLiteral("0020")));
         QVERIFY(!mapped.contains(QStringLiteral("0009")));
         bool ok = false;
-        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf_, QStringLiteral("-")}, &ok);
+        const QString text =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf_, QStringLiteral("-")}, &ok);
         QVERIFY(ok);
         QVERIFY(!text.contains(QLatin1Char('\t')));
         QVERIFY2(text.contains(QStringLiteral("1. 等分布荷重 (w=10 kN/m)")), qPrintable(text));

@@ -80,8 +80,8 @@ std::string page(const std::string& box, const std::string& contents = "5 0 R") 
 // A4 is 210 × 297 mm = 595.28 × 841.89 pt (published size, ISO 216; ×72/25.4).
 // Qt writes it as 595 × 842 pt; the page moves down by 842 − 841.89 = 0.11 pt.
 TEST(PdfFinish, QtA4PageBecomesExactA4AndIsMovedDownByTheDifference) {
-    const std::string pdf = makePdf({kInfo, kCatalog, kPages, page("[0 0 595.000000 842.000000]"),
-                                     stream("q 0.1 0 0 -0.1 0 842 cm BT ET Q")});
+    const std::string pdf = makePdf(
+        {kInfo, kCatalog, kPages, page("[0 0 595.000000 842.000000]"), stream("q 0.1 0 0 -0.1 0 842 cm BT ET Q")});
     const auto out = finishPdf(pdf, {});
     ASSERT_TRUE(out);
     const auto objects = objectsByXref(*out);
@@ -98,7 +98,7 @@ TEST(PdfFinish, OtherPageSizesAndContentArraysAreKeptOrExtended) {
         std::string box, contents, wantBox, wantContents;
     };
     const std::vector<Case> cases = {
-        {"[0 0 612 792]", "5 0 R", "[0 0 612 792]", "/Contents 5 0 R\n"},          // Letter: as it was
+        {"[0 0 612 792]", "5 0 R", "[0 0 612 792]", "/Contents 5 0 R\n"},  // Letter: as it was
         {"[0 0 595 842]", "[5 0 R]", "[0 0 595.28 841.89]", "/Contents [6 0 R 5 0 R]"},
         {"[ 0 0 595.0 842.0 ]", "5 0 R", "[0 0 595.28 841.89]", "/Contents [6 0 R 5 0 R]"},
     };
@@ -138,8 +138,8 @@ TEST(PdfFinish, TheBlankGlyphMapsToU0020AndNothingElseChanges) {
 
 TEST(PdfFinish, CompressedStreamsAreNotSearched) {
     const std::string data = "begincmap\n1 beginbfchar\n<0020> <0009>\nendbfchar\n";
-    const std::string filtered = "<<\n/Length " + std::to_string(data.size()) + "\n/Filter /FlateDecode\n>>\nstream\n" +
-                                 data + "\nendstream";
+    const std::string filtered =
+        "<<\n/Length " + std::to_string(data.size()) + "\n/Filter /FlateDecode\n>>\nstream\n" + data + "\nendstream";
     const auto out = finishPdf(makePdf({kInfo, kCatalog, kPages, page("[0 0 612 792]"), filtered}), {});
     ASSERT_TRUE(out);
     EXPECT_NE(objectsByXref(*out).at(5).find("<0020> <0009>"), std::string::npos);
@@ -205,9 +205,9 @@ TEST(PdfFinish, FilesOfAnotherLayoutAreLeftAlone) {
     const std::vector<std::string> bad = {
         "",
         "%PDF-1.4\n",
-        good.substr(0, good.size() - 30),                                    // cut off
-        overwritten(good, good.find("0 6\n"), "1 5\n"),              // a section from object 1
-        overwritten(good, good.rfind("startxref\n") + 10, "9"),       // the table's offset is wrong
+        good.substr(0, good.size() - 30),                        // cut off
+        overwritten(good, good.find("0 6\n"), "1 5\n"),          // a section from object 1
+        overwritten(good, good.rfind("startxref\n") + 10, "9"),  // the table's offset is wrong
     };
     for (const std::string& b : bad) EXPECT_FALSE(finishPdf(b, {})) << b.size();
 }

@@ -18,10 +18,15 @@ struct Line {
 };
 
 // h 4, l 10, Ig 20000, Ic 10000 (k 0.8) with every load case computed.
-std::map<std::string, std::string> example(std::map<std::string, std::string> loads = {
-                                               {"Edit5", "10"}, {"Edit6", "20"}, {"Edit7", "20"},
-                                               {"Edit8", "3"}, {"Edit9", "15"}, {"Edit10", "2.5"},
-                                               {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}}) {
+std::map<std::string, std::string> example(std::map<std::string, std::string> loads = {{"Edit5", "10"},
+                                                                                       {"Edit6", "20"},
+                                                                                       {"Edit7", "20"},
+                                                                                       {"Edit8", "3"},
+                                                                                       {"Edit9", "15"},
+                                                                                       {"Edit10", "2.5"},
+                                                                                       {"Edit11", "10"},
+                                                                                       {"Edit29", "5"},
+                                                                                       {"Edit12", "10"}}) {
     std::map<std::string, std::string> f = {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}};
     f.insert(loads.begin(), loads.end());
     return f;
@@ -171,23 +176,47 @@ TEST(PortalReport, WorkedLines) {
         const char* param;
         const char* text;
     } cases[] = {
-        {"geometry", 0, 1, {{"Edit5", "10"}}, "rm2",
+        {"geometry",
+         0,
+         1,
+         {{"Edit5", "10"}},
+         "rm2",
          "h=4m、l=10m、Ig=20000cm4、Ic=10000cm4、k=Ig/Ic×h/l=20000/10000×4/10=0.8"},
-        {"pinned uniform load", 0, 1, {{"Edit5", "10"}}, "rm5",
+        {"pinned uniform load",
+         0,
+         1,
+         {{"Edit5", "10"}},
+         "rm5",
          "Ha=-Hd=wl^2/{4h(2k+3)}=10×10^2/{4×4×(2×0.8+3)}=13.587 kN"},
         // The line prints Ha rounded; Mb was worked out from the unrounded Ha.
-        {"rounded operand, unrounded result", 0, 4, {{"Edit9", "15"}, {"Edit10", "2.5"}}, "rm22",
+        {"rounded operand, unrounded result",
+         0,
+         4,
+         {{"Edit9", "15"}, {"Edit10", "2.5"}},
+         "rm22",
          "Mb=Mc=-Ha×h=-4.586×4=-18.342 kNm"},
         // An empty load is 0; -0 results print as 0.
         {"empty load", 0, 1, {}, "rm6", "Mb=Mc=-Ha×h=-0×4=0 kNm"},
         {"empty load, fixed", 1, 1, {}, "rm7", "Mb=Mc=-wl^2/{6(2+k)}=-0×10^2/{6×(2+0.8)}=0 kNm"},
         // Lines that print the sign of the reaction they show.
-        {"fixed horizontal uniform load", 1, 5, {{"Edit11", "10"}}, "rm33",
+        {"fixed horizontal uniform load",
+         1,
+         5,
+         {{"Edit11", "10"}},
+         "rm33",
          "Va=-Vd=-wh^2k/{l(1+6k)}=-10×4^2×0.8/{10(1+6×0.8)}=-2.207 kN"},
-        {"fixed horizontal point load", 1, 6, {{"Edit12", "10"}}, "rm47",
+        {"fixed horizontal point load",
+         1,
+         6,
+         {{"Edit12", "10"}},
+         "rm47",
          "Va=-Vd=-3Phk/{l(1+6k)}=-3×10×4×0.8/{10×(1+6×0.8)}=-1.655 kN"},
         {"fixed two loads print P as stored", 1, 4, {{"Edit9", "1.23456"}}, "rm27", "Va=Vd=1.23456 kN"},
-        {"pinned two loads print the load as entered", 0, 4, {{"Edit9", "1.23456"}, {"Edit10", "2"}}, "rm20",
+        {"pinned two loads print the load as entered",
+         0,
+         4,
+         {{"Edit9", "1.23456"}, {"Edit10", "2"}},
+         "rm20",
          "Va=Vd=P=1.23456 kN"},
     };
     for (const auto& c : cases) {

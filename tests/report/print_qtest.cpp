@@ -109,8 +109,8 @@ public:
         if (!dir_.isValid()) return fail(why, QStringLiteral("no temporary folder"));
         // The filters run as the user lp and must reach the spool.
         QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
         for (const char* sub : {"conf/ppd", "spool/tmp", "cache", "state", "log"})
             QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
         socket_ = dir_.filePath(QStringLiteral("cups.sock"));
@@ -122,9 +122,9 @@ public:
                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n") ||
             !write(conf + QStringLiteral("/cups-files.conf"),
                    "ServerRoot " + conf + "\nRequestRoot " + dir_.filePath(QStringLiteral("spool")) + "\nTempDir " +
-                       dir_.filePath(QStringLiteral("spool/tmp")) + "\nCacheDir " + dir_.filePath(QStringLiteral("cache")) +
-                       "\nStateDir " + dir_.filePath(QStringLiteral("state")) + "\nErrorLog " +
-                       dir_.filePath(QStringLiteral("log/error_log")) + "\nAccessLog " +
+                       dir_.filePath(QStringLiteral("spool/tmp")) + "\nCacheDir " +
+                       dir_.filePath(QStringLiteral("cache")) + "\nStateDir " + dir_.filePath(QStringLiteral("state")) +
+                       "\nErrorLog " + dir_.filePath(QStringLiteral("log/error_log")) + "\nAccessLog " +
                        dir_.filePath(QStringLiteral("log/access_log")) + "\nPageLog " +
                        dir_.filePath(QStringLiteral("log/page_log")) + "\n"))
             return fail(why, QStringLiteral("cannot write the scheduler's configuration"));
@@ -143,7 +143,8 @@ public:
         // Should this test be killed (ctest's time limit), the scheduler goes too.
         cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         cupsd_.start();
-        if (!cupsd_.waitForStarted(10000)) return fail(why, QStringLiteral("cupsd does not start: ") + cupsd_.errorString());
+        if (!cupsd_.waitForStarted(10000))
+            return fail(why, QStringLiteral("cupsd does not start: ") + cupsd_.errorString());
         // Ready once it answers on its socket, within 20 s.
         QElapsedTimer clock;
         clock.start();
@@ -159,10 +160,11 @@ public:
                 text += QStringLiteral(" (AppArmor is on: its profile for cupsd may forbid the test's folder)");
             return fail(why, text);
         }
-        if (!client(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                                               QStringLiteral("-P"), kPpd, QStringLiteral("-o"),
-                                               QStringLiteral("PageSize=A4"), QStringLiteral("-E")},
-                    30000))
+        if (!client(
+                QStringLiteral("lpadmin"),
+                {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
+                 kPpd, QStringLiteral("-o"), QStringLiteral("PageSize=A4"), QStringLiteral("-E")},
+                30000))
             return fail(why, QStringLiteral("lpadmin cannot add the queue") + log());
         return true;
     }
@@ -196,9 +198,9 @@ public:
     // True once the queue has no job that is not completed.
     bool idle() {
         QString out;
-        return client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"),
-                                                 QStringLiteral("-o"), kQueue},
-                      10000, &out) &&
+        return client(QStringLiteral("lpstat"),
+                      {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), kQueue}, 10000,
+                      &out) &&
                out.trimmed().isEmpty();
     }
 
@@ -255,8 +257,9 @@ private slots:
                                             "printer-driver-cups-pdf, see scripts/deps.sh)")
                                  .arg(missing.join(QStringLiteral(", ")))));
         if (geteuid() != 0)
-            QSKIP("CUPS cannot run here: the CUPS-PDF backend needs a scheduler running as root, and this test "
-                  "runs as another user");
+            QSKIP(
+                "CUPS cannot run here: the CUPS-PDF backend needs a scheduler running as root, and this test "
+                "runs as another user");
         bool ok = false;
         runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-v")}, &ok);
         QVERIFY2(ok, "pdftoppm (poppler-utils) is needed");
@@ -325,7 +328,8 @@ private slots:
             for (auto f = now.cbegin(); f != now.cend(); ++f)
                 if (before.value(f.key()) != f.value() && f.key().endsWith(suffix)) printed = f.key();
         }
-        QVERIFY2(!printed.isEmpty(), qPrintable(QStringLiteral("no job in %1 after 60 s%2").arg(outDir_, cups_->log())));
+        QVERIFY2(!printed.isEmpty(),
+                 qPrintable(QStringLiteral("no job in %1 after 60 s%2").arg(outDir_, cups_->log())));
         qInfo("the queue wrote %s", qPrintable(printed));
         const QString copy = dir_.filePath(QStringLiteral("printed.pdf"));
         QVERIFY(QFile::copy(printed, copy));
@@ -355,13 +359,16 @@ private slots:
             QVERIFY(std::abs(ownPages[p].width() - printedPages[p].width()) <= 2);
             QVERIFY(std::abs(ownPages[p].height() - printedPages[p].height()) <= 2);
             const PageDifference d = comparePages(ownPages[p], printedPages[p], kRadius);
-            qInfo("page %d at %d dpi: %lld and %lld ink pixels, %lld and %lld of them without ink within %d px in "
-                  "the other",
-                  p + 1, kDpi, static_cast<long long>(d.inkA), static_cast<long long>(d.inkB),
-                  static_cast<long long>(d.unmatchedA), static_cast<long long>(d.unmatchedB), kRadius);
+            qInfo(
+                "page %d at %d dpi: %lld and %lld ink pixels, %lld and %lld of them without ink within %d px in "
+                "the other",
+                p + 1, kDpi, static_cast<long long>(d.inkA), static_cast<long long>(d.inkB),
+                static_cast<long long>(d.unmatchedA), static_cast<long long>(d.unmatchedB), kRadius);
             QVERIFY2(d.inkA > 10000 && d.inkB > 10000, "a page is (nearly) blank");
-            QVERIFY2(d.unmatchedShare() <= kUnmatchedShare,
-                     qPrintable(QStringLiteral("page %1: %2 of the ink pixels have no match").arg(p + 1).arg(d.unmatchedShare())));
+            QVERIFY2(
+                d.unmatchedShare() <= kUnmatchedShare,
+                qPrintable(
+                    QStringLiteral("page %1: %2 of the ink pixels have no match").arg(p + 1).arg(d.unmatchedShare())));
         }
     }
 

@@ -51,8 +51,8 @@ TEST(TextMetrics, Utf8Decoding) {
         {"δ=", U"δ="},
         {"荷重", U"荷重"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xE8\x8D", U"\uFFFD"},       // cut short
-        {"\x80x", U"\uFFFDx"},         // a continuation byte alone
+        {"\xE8\x8D", U"\uFFFD"},  // cut short
+        {"\x80x", U"\uFFFDx"},    // a continuation byte alone
     };
     for (const auto& c : cases) {
         std::u32string got;
@@ -106,10 +106,11 @@ TEST(SvgWriter, TextsShapesAndClips) {
     // The box's centre, and the baseline half the free height below the top plus the ascent.
     const double base = (20 - reportFontMetrics().height(10)) / 2 + reportFontMetrics().ascent(10);
     char expect[200];
-    std::snprintf(expect, sizeof expect,
-                  "<text xml:space=\"preserve\" x=\"50\" y=\"%.3f\" font-size=\"10\" text-anchor=\"middle\" fill=\"#c80000\">"
-                  "a &lt; b &amp; &quot;c&quot;</text>",
-                  base);
+    std::snprintf(
+        expect, sizeof expect,
+        "<text xml:space=\"preserve\" x=\"50\" y=\"%.3f\" font-size=\"10\" text-anchor=\"middle\" fill=\"#c80000\">"
+        "a &lt; b &amp; &quot;c&quot;</text>",
+        base);
     EXPECT_NE(svg.find(expect), std::string::npos) << svg;
     // The two blanks stay (xml:space on the element, which browsers heed).
     EXPECT_NE(svg.find("text-anchor=\"end\" fill=\"#c80000\">1  等分布荷重</text>"), std::string::npos);

@@ -42,7 +42,6 @@ std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-
 }  // namespace
 
 TEST(TextGrid, CellsOfTheTemplatePositions) {
@@ -90,8 +89,8 @@ TEST(TextGrid, PagesLinesAndLongText) {
     };
     const std::string text = renderTextGrid(pages);
     EXPECT_EQ(text, std::string(5, '\n') + std::string(6, ' ') + "門形ラーメン（ピン）\n" + "\n" +
-                        std::string(11, ' ') + longText + "\n" + "\f" + std::string(6, '\n') +
-                        std::string(8, ' ') + "second\n");
+                        std::string(11, ' ') + longText + "\n" + "\f" + std::string(6, '\n') + std::string(8, ' ') +
+                        "second\n");
 }
 
 TEST(TextGrid, LinesThatShareAGridLineAreNotLost) {

@@ -50,18 +50,20 @@ private slots:
         QCOMPARE(fresh.printCombinations, false);
         QCOMPARE(fresh.destination, OutputChoice::Destination::Preview);
         QCOMPARE(fresh.copies, 1);
-        onDialog([](QDialog& d) {
-            QCOMPARE(d.findChild<QCheckBox*>("DiagramsCheckBox")->isChecked(), false);
-            d.findChild<QCheckBox*>("DiagramsCheckBox")->setChecked(true);
-            d.findChild<QCheckBox*>("PrintCombinations")->setChecked(true);
-            auto* od = static_cast<OutputOptionsDialog*>(&d);
-            OutputChoice c = od->choice();
-            c.destination = OutputChoice::Destination::File;
-            c.format = OutputChoice::FileFormat::Text;
-            c.copies = 3;
-            c.fileName = QStringLiteral("/tmp/report.txt");
-            od->setChoice(c);
-        }, true);
+        onDialog(
+            [](QDialog& d) {
+                QCOMPARE(d.findChild<QCheckBox*>("DiagramsCheckBox")->isChecked(), false);
+                d.findChild<QCheckBox*>("DiagramsCheckBox")->setChecked(true);
+                d.findChild<QCheckBox*>("PrintCombinations")->setChecked(true);
+                auto* od = static_cast<OutputOptionsDialog*>(&d);
+                OutputChoice c = od->choice();
+                c.destination = OutputChoice::Destination::File;
+                c.format = OutputChoice::FileFormat::Text;
+                c.copies = 3;
+                c.fileName = QStringLiteral("/tmp/report.txt");
+                od->setChoice(c);
+            },
+            true);
         const std::optional<OutputChoice> first = chooseOutput(nullptr);
         QVERIFY(first);
         QVERIFY(first->diagrams && first->printCombinations);
@@ -69,16 +71,18 @@ private slots:
         onDialog([](QDialog& d) { d.findChild<QCheckBox*>("DiagramsCheckBox")->setChecked(false); }, false);
         QVERIFY(!chooseOutput(nullptr));
         bool seen = false;
-        onDialog([&seen](QDialog& d) {
-            const OutputChoice c = static_cast<OutputOptionsDialog&>(d).choice();
-            QVERIFY(c.diagrams);
-            QVERIFY(c.printCombinations);
-            QCOMPARE(c.destination, OutputChoice::Destination::File);
-            QCOMPARE(c.format, OutputChoice::FileFormat::Text);
-            QCOMPARE(c.copies, 3);
-            QCOMPARE(c.fileName, QString());
-            seen = true;
-        }, false);
+        onDialog(
+            [&seen](QDialog& d) {
+                const OutputChoice c = static_cast<OutputOptionsDialog&>(d).choice();
+                QVERIFY(c.diagrams);
+                QVERIFY(c.printCombinations);
+                QCOMPARE(c.destination, OutputChoice::Destination::File);
+                QCOMPARE(c.format, OutputChoice::FileFormat::Text);
+                QCOMPARE(c.copies, 3);
+                QCOMPARE(c.fileName, QString());
+                seen = true;
+            },
+            false);
         QVERIFY(!chooseOutput(nullptr));
         QVERIFY(seen);
         // Settings that are no choice give the defaults.
@@ -119,8 +123,7 @@ private slots:
         PreviewDialog d({});
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(available.contains(d.geometry().marginsAdded(kFrameAllowance)),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height())));
         QVERIFY(d.width() <= 900 && d.height() <= 1000);
     }
 

@@ -58,7 +58,8 @@ private slots:
             file.write("mine");
         }
         QVERIFY(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        QCOMPARE(errorOf(ro, f), QStringLiteral("ファイル '") + ro + QStringLiteral("' に書き込めません: ファイルへのアクセスが拒否されました."));
+        QCOMPARE(errorOf(ro, f), QStringLiteral("ファイル '") + ro +
+                                     QStringLiteral("' に書き込めません: ファイルへのアクセスが拒否されました."));
         QFile check(ro);
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("mine"));
@@ -76,7 +77,8 @@ private slots:
         QFile written(real);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll() != QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"link.out", "real.out", "ro.out"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"link.out", "real.out", "ro.out"}));
     }
 };
 

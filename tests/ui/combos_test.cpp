@@ -40,9 +40,19 @@ void write(const QString& path, const QByteArray& data) {
 }
 
 void portalExample(WindowUnderTest& t) {
-    t.setFields(P, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                    {"Edit6", "20"}, {"Edit7", "20"}, {"Edit8", "3"}, {"Edit9", "15"}, {"Edit10", "2.5"},
-                    {"Edit11", "10"}, {"Edit29", "4"}, {"Edit12", "10"}});
+    t.setFields(P, {{"Edit1", "4"},
+                    {"Edit2", "10"},
+                    {"Edit3", "20000"},
+                    {"Edit4", "10000"},
+                    {"Edit5", "10"},
+                    {"Edit6", "20"},
+                    {"Edit7", "20"},
+                    {"Edit8", "3"},
+                    {"Edit9", "15"},
+                    {"Edit10", "2.5"},
+                    {"Edit11", "10"},
+                    {"Edit29", "4"},
+                    {"Edit12", "10"}});
 }
 
 // Types a text into a cell as the user does: the item's text changes.
@@ -142,7 +152,10 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::mouseClick(cw->findChild<QPushButton*>("CopyResults"), Qt::LeftButton);
         const QStringList lines = QApplication::clipboard()->text().split('\n');
-        QCOMPARE(lines[0], QStringLiteral("\t\t長期 (常時)\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ"));
+        QCOMPARE(
+            lines[0],
+            QStringLiteral(
+                "\t\t長期 (常時)\t短期 風→\t短期 風←\t短期 地震→\t短期 地震←\t最大\t最大の組合せ\t最小\t最小の組合せ"));
         QVERIFY(lines[1].startsWith(QStringLiteral("Va\tkN\t")));
         QVERIFY(lines[2].startsWith(QStringLiteral("Ha\tkN\t")));
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\nMb\tkNm\t")));
@@ -324,8 +337,9 @@ private slots:
         t.saveQuestions.clear();
         t.saveAnswerGiven = SaveAnswer::Cancel;
         t.trigger("ExitAction");
-        QCOMPARE(t.saveQuestions,
-                 QStringList{QStringLiteral("「%1」タブの荷重組合せが保存されていません。").arg(t.w->pages()->tabText(1))});
+        QCOMPARE(
+            t.saveQuestions,
+            QStringList{QStringLiteral("「%1」タブの荷重組合せが保存されていません。").arg(t.w->pages()->tabText(1))});
     }
 
     // The defaults of each kind and setting in the window: 長期 of the
@@ -371,7 +385,8 @@ private slots:
         RadioGroup* shape = t.group(FrameKind::LeanTo, "RadioGroup7");
         const int was = shape->itemIndex();
         shape->setItemIndex(was == 0 ? 1 : 0);
-        QCOMPARE(t.w->combinations(FrameKind::LeanTo), mech::defaultCombinations(FrameKind::LeanTo, shape->itemIndex()));
+        QCOMPARE(t.w->combinations(FrameKind::LeanTo),
+                 mech::defaultCombinations(FrameKind::LeanTo, shape->itemIndex()));
         QCOMPARE(combos->rowCount(), static_cast<int>(t.w->combinations(FrameKind::LeanTo).size()));
         // Edited, they stay through a change of the shape; 既定に戻す gives the shape's.
         typeInto(combos, 0, 0, QStringLiteral("長期 (自重)"));
@@ -398,7 +413,8 @@ private slots:
             {QString(41, QChar(u'x')), QStringLiteral("組合せの名称は 40 文字までです (41 文字あります).")},
             {QString(200, QChar(u'風')), QStringLiteral("組合せの名称は 40 文字までです (200 文字あります).")},
             {QStringLiteral("a\x1b[31m"), QStringLiteral("組合せの名称に制御文字は使えません.")},
-            {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("組合せの名称に制御文字は使えません.")},
+            {QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+             QStringLiteral("組合せの名称に制御文字は使えません.")},
             {QStringLiteral("a\u009bb"), QStringLiteral("組合せの名称に制御文字は使えません.")},
             {QStringLiteral("a\tb"), QStringLiteral("組合せの名称にタブや改行は使えません.")},
         };
@@ -475,7 +491,8 @@ private slots:
             QVERIFY(!shown->check.error);
             QCOMPARE(shown->check.cases.size(), size_t{1});
             const mech::Combination& c = t.w->combinations()[static_cast<size_t>(chosen - 1)];
-            QVERIFY(QString::fromStdString(shown->combination).startsWith(QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name))));
+            QVERIFY(QString::fromStdString(shown->combination)
+                        .startsWith(QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name))));
             for (size_t node = 0; node < shown->check.model.nodes.size(); ++node) {
                 long double ux = 0, uy = 0;
                 for (size_t k = 0; k < cases.check.solution.cases.size(); ++k) {
@@ -485,7 +502,8 @@ private slots:
                 }
                 const auto& got = shown->check.solution.cases[0].nodes[node];
                 QVERIFY2(std::fabs(static_cast<double>(got.ux - ux)) < 1e-9 * (1 + std::fabs(static_cast<double>(ux))),
-                         qPrintable(QString::number(static_cast<double>(got.ux)) + " / " + QString::number(static_cast<double>(ux))));
+                         qPrintable(QString::number(static_cast<double>(got.ux)) + " / " +
+                                    QString::number(static_cast<double>(ux))));
                 QVERIFY(std::fabs(static_cast<double>(got.uy - uy)) < 1e-9 * (1 + std::fabs(static_cast<double>(uy))));
             }
             // The canvas draws the deflected shape, one cell over the canvas, with the combination's caption.
@@ -539,7 +557,8 @@ private slots:
         t.openAnswer = file;
         t.trigger("OpenAction");
         QCOMPARE(t.errors.size(), 1);
-        QCOMPARE(t.errors[0], QString::fromStdString(files::notSavedTogether(files::comboFileName(file.toStdString()))));
+        QCOMPARE(t.errors[0],
+                 QString::fromStdString(files::notSavedTogether(files::comboFileName(file.toStdString()))));
         QCOMPARE(t.w->currentFileName(), file);
         QCOMPARE(t.edit(P, "Edit1")->text(), QStringLiteral("5"));
         QCOMPARE(t.w->combinations()[4].name, std::string("短期 地震← (0.8)"));
@@ -583,7 +602,8 @@ private slots:
         size_t row = 0;
         while (table.rows[row].symbol != "Mb") ++row;
         const auto& cd = dw->shown()->tab.cases[0];
-        QVERIFY(std::fabs(static_cast<double>(cd.members[1].samples.front().f.m) - table.columns[1].cells[row].value) < 1e-9);
+        QVERIFY(std::fabs(static_cast<double>(cd.members[1].samples.front().f.m) - table.columns[1].cells[row].value) <
+                1e-9);
 
         // A rename in the combination window reaches the choice; the chosen one stays.
         typeInto(t.w->comboWindow()->combinationTable(), 1, 0, QStringLiteral("短期 風→ (強)"));

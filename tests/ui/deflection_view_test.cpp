@@ -47,9 +47,7 @@ const Shown kShown[] = {
 class DeflectionViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        report::openSettings()->clear();
-    }
+    void initTestCase() { report::openSettings()->clear(); }
 
     void everyTabChecksAndDeforms() {
         const QString pngDir = qEnvironmentVariable("HONEGUMI_PNG_DIR");
@@ -151,7 +149,8 @@ private slots:
                 {"abc", "'abc' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
                 {"0", "'0' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
                 {"-5", "'-5' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
-                {"4.9e-324", "'4.9e-324' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
+                {"4.9e-324",
+                 "'4.9e-324' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
                 {"1e308", "'1e308' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
                 {"inf", "'inf' はヤング係数 E として使えません. 1 から 10000000 N/mm² の数値を入力してください."},
                 {"", "ヤング係数 E を入力してください."},
@@ -193,7 +192,8 @@ private slots:
         t.w->diagramCommand();
         DiagramWindow* d = t.w->diagramWindow();
         const QString lines = d->checkLabel()->text();
-        QVERIFY2(lines.contains(QStringLiteral("3  １点集中荷重: 公式の適用範囲外: 剛性法による値")), qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral("3  １点集中荷重: 公式の適用範囲外: 剛性法による値")),
+                 qPrintable(lines));
         // Its stress diagram is drawn from the stiffness solution.
         bool drawn = false;
         for (const auto& c : d->source()->tab.cases) drawn = drawn || c.number == 3;

@@ -30,9 +30,19 @@ QByteArray bytes(const QString& path) {
 
 // The portal of the combination tests: h 4 m, l 10 m, Ig 20000, Ic 10000.
 void portalExample(WindowUnderTest& t) {
-    t.setFields(P, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                    {"Edit6", "20"}, {"Edit7", "20"}, {"Edit8", "3"}, {"Edit9", "15"}, {"Edit10", "2.5"},
-                    {"Edit11", "10"}, {"Edit29", "4"}, {"Edit12", "10"}});
+    t.setFields(P, {{"Edit1", "4"},
+                    {"Edit2", "10"},
+                    {"Edit3", "20000"},
+                    {"Edit4", "10000"},
+                    {"Edit5", "10"},
+                    {"Edit6", "20"},
+                    {"Edit7", "20"},
+                    {"Edit8", "3"},
+                    {"Edit9", "15"},
+                    {"Edit10", "2.5"},
+                    {"Edit11", "10"},
+                    {"Edit29", "4"},
+                    {"Edit12", "10"}});
 }
 
 DesignWindow* openDesign(WindowUnderTest& t) {
@@ -166,7 +176,8 @@ private slots:
         QVERIFY(d->run().provisional);
         QTest::mouseClick(child<QPushButton>(d, "ApplyInertias"), Qt::LeftButton);
         const mech::Section s = *mech::sectionByName("H-588×300×12×20");
-        QCOMPARE(t.edit(P, mech::inertiaFields(P).girder)->text(), QString::fromStdString(mech::inertiaText(s.props.Ix)));
+        QCOMPARE(t.edit(P, mech::inertiaFields(P).girder)->text(),
+                 QString::fromStdString(mech::inertiaText(s.props.Ix)));
         QCOMPARE(t.edit(P, mech::inertiaFields(P).column)->text(),
                  QString::fromStdString(mech::inertiaText(mech::sectionByName("H-300×300×10×15")->props.Ix)));
         QVERIFY(!d->run().provisional);

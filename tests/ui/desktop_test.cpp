@@ -64,14 +64,30 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("new") << "NewAction1" << "Ctrl+N" << "PopupMenu1";
-        QTest::newRow("open") << "OpenAction" << "Ctrl+O" << "PopupMenu1";
-        QTest::newRow("save") << "SaveAction" << "Ctrl+S" << "PopupMenu1";
-        QTest::newRow("save as") << "SaveasAction" << "Ctrl+Shift+S" << "PopupMenu1";
-        QTest::newRow("report") << "RpAction" << "Ctrl+P" << "PopupMenu1";
-        QTest::newRow("diagrams") << "DiagramAction" << "Ctrl+D" << "ViewMenu";
-        QTest::newRow("help") << "HelpAction" << "F1" << "PopupMenu2";
-        QTest::newRow("exit") << "ExitAction" << "Ctrl+Q" << "PopupMenu1";
+        QTest::newRow("new") << "NewAction1"
+                             << "Ctrl+N"
+                             << "PopupMenu1";
+        QTest::newRow("open") << "OpenAction"
+                              << "Ctrl+O"
+                              << "PopupMenu1";
+        QTest::newRow("save") << "SaveAction"
+                              << "Ctrl+S"
+                              << "PopupMenu1";
+        QTest::newRow("save as") << "SaveasAction"
+                                 << "Ctrl+Shift+S"
+                                 << "PopupMenu1";
+        QTest::newRow("report") << "RpAction"
+                                << "Ctrl+P"
+                                << "PopupMenu1";
+        QTest::newRow("diagrams") << "DiagramAction"
+                                  << "Ctrl+D"
+                                  << "ViewMenu";
+        QTest::newRow("help") << "HelpAction"
+                              << "F1"
+                              << "PopupMenu2";
+        QTest::newRow("exit") << "ExitAction"
+                              << "Ctrl+Q"
+                              << "PopupMenu1";
     }
     void shortcuts() {
         QFETCH(QString, action);
@@ -191,10 +207,19 @@ private slots:
         t.w->setActiveKind(G);  // the question brings the changed tab forward
         bool closed = false;
         switch (command) {
-            case Command::New: t.w->setActiveKind(P); t.trigger("NewAction1"); break;
-            case Command::Open: t.w->openCommand(); break;
-            case Command::Exit: t.w->exitCommand(); break;
-            case Command::Close: closed = t.w->close(); break;
+        case Command::New:
+            t.w->setActiveKind(P);
+            t.trigger("NewAction1");
+            break;
+        case Command::Open:
+            t.w->openCommand();
+            break;
+        case Command::Exit:
+            t.w->exitCommand();
+            break;
+        case Command::Close:
+            closed = t.w->close();
+            break;
         }
         QCOMPARE(t.saveQuestions, QStringList({QStringLiteral("「門　形」タブの入力が保存されていません。")}));
         QCOMPARE(t.w->activeKind(), P);
@@ -203,16 +228,21 @@ private slots:
         QCOMPARE(slot0(mine), answer == SaveAnswer::Save ? QStringLiteral("7") : QStringLiteral("6"));
         QCOMPARE(t.saveDialogs, 1);  // the first Save As only: Save wrote to the named file
         switch (command) {
-            case Command::New:
-                QCOMPARE(t.edit(P, "Edit1")->text(), goesOn ? QString() : QStringLiteral("7"));
-                QCOMPARE(t.w->isModified(), !goesOn);
-                break;
-            case Command::Open:
-                QCOMPARE(t.edit(P, "Edit1")->text(), goesOn ? QStringLiteral("9") : QStringLiteral("7"));
-                QCOMPARE(t.w->currentFileName(), goesOn ? QFileInfo(other).absoluteFilePath() : QFileInfo(mine).absoluteFilePath());
-                break;
-            case Command::Exit: QCOMPARE(t.quits, goesOn ? 1 : 0); break;
-            case Command::Close: QCOMPARE(closed, goesOn); break;
+        case Command::New:
+            QCOMPARE(t.edit(P, "Edit1")->text(), goesOn ? QString() : QStringLiteral("7"));
+            QCOMPARE(t.w->isModified(), !goesOn);
+            break;
+        case Command::Open:
+            QCOMPARE(t.edit(P, "Edit1")->text(), goesOn ? QStringLiteral("9") : QStringLiteral("7"));
+            QCOMPARE(t.w->currentFileName(),
+                     goesOn ? QFileInfo(other).absoluteFilePath() : QFileInfo(mine).absoluteFilePath());
+            break;
+        case Command::Exit:
+            QCOMPARE(t.quits, goesOn ? 1 : 0);
+            break;
+        case Command::Close:
+            QCOMPARE(closed, goesOn);
+            break;
         }
     }
 
@@ -307,7 +337,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("骨組早見ＱＸ"));
         QCOMPARE(text, QStringLiteral("変更を保存しますか?"));
         QCOMPARE(buttons.size(), 3);
-        for (const char* b : {"保存(&S)", "保存しない(&N)", "キャンセル"}) QVERIFY(buttons.contains(QString::fromUtf8(b)));
+        for (const char* b : {"保存(&S)", "保存しない(&N)", "キャンセル"})
+            QVERIFY(buttons.contains(QString::fromUtf8(b)));
         QCOMPARE(got, answer);
     }
 
@@ -355,7 +386,8 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("sub"));
         t.saveAnswer = dir.filePath(QStringLiteral("sub/f9.mrm"));
         t.w->saveAsCommand();
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(QFileInfo(*t.saveAnswer).absoluteFilePath()));
+        QCOMPARE(menu->actions().first()->text(),
+                 QStringLiteral("&1 ") + QDir::toNativeSeparators(QFileInfo(*t.saveAnswer).absoluteFilePath()));
         menu->actions().last()->trigger();
         QVERIFY(t.w->recentFiles().files().isEmpty());
         QVERIFY(!menu->menuAction()->isEnabled());
@@ -526,7 +558,8 @@ private slots:
                 const std::set<int> ink = inkColumns(e->grab().toImage(), e->x());
                 QVERIFY(!ink.empty());
                 for (int x : ink)
-                    QVERIFY2(!base.count(x), qPrintable(QStringLiteral("%1: exponent at %2 over the text").arg(name).arg(x)));
+                    QVERIFY2(!base.count(x),
+                             qPrintable(QStringLiteral("%1: exponent at %2 over the text").arg(name).arg(x)));
             }
         }
     }

@@ -148,7 +148,8 @@ private slots:
         QTemporaryDir dir;
         for (bool deformed : {false, true}) {
             d->setDeformed(deformed);
-            for (const char* ext : deformed ? std::vector<const char*>{"png"} : std::vector<const char*>{"png", "svg", "pdf"}) {
+            for (const char* ext :
+                 deformed ? std::vector<const char*>{"png"} : std::vector<const char*>{"png", "svg", "pdf"}) {
                 const QString ro = dir.filePath(QStringLiteral("ro.") + QString::fromLatin1(ext));
                 QFile f(ro);
                 QVERIFY(f.open(QIODevice::WriteOnly));
@@ -159,13 +160,16 @@ private slots:
                 QDir().mkpath(folder);
                 for (const QString& name : {ro, folder}) {
                     shown.clear();
-                    d->saveFileName = [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(name); };
+                    d->saveFileName = [&](QWidget*, const QString&, const QString&) {
+                        return std::optional<QString>(name);
+                    };
                     QTest::mouseClick(d->findChild<QToolButton*>("DiagramSave"), Qt::LeftButton);
                     QCOMPARE(shown.size(), 1);
-                    const QString want = deformed ? QStringLiteral("'%1' に書き込めません.").arg(name)
-                                                  : QStringLiteral("ファイル '%1' に書き込めません: %2").arg(name,
-                                                        name == ro ? QStringLiteral("ファイルへのアクセスが拒否されました.")
-                                                                   : QStringLiteral("I/O エラー (21)."));
+                    const QString want =
+                        deformed ? QStringLiteral("'%1' に書き込めません.").arg(name)
+                                 : QStringLiteral("ファイル '%1' に書き込めません: %2")
+                                       .arg(name, name == ro ? QStringLiteral("ファイルへのアクセスが拒否されました.")
+                                                             : QStringLiteral("I/O エラー (21)."));
                     QCOMPARE(shown[0], want);
                 }
                 QFile back(ro);
@@ -177,7 +181,6 @@ private slots:
             }
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-
     }
 
     // The Young's modulus field shows its whole value, also a seven-digit
@@ -212,7 +215,8 @@ private slots:
             // the frame and the line edit's inner margins take about 8 px
             const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 8;
             QVERIFY2(edit->width() >= needed,
-                     qPrintable(QStringLiteral("%1: %2 px wide, %3 needed").arg(edit->text()).arg(edit->width()).arg(needed)));
+                     qPrintable(
+                         QStringLiteral("%1: %2 px wide, %3 needed").arg(edit->text()).arg(edit->width()).arg(needed)));
         }
         d->setYoung(205000.0);
     }
@@ -242,7 +246,8 @@ private slots:
                 QVERIFY(!l.labels.empty());
                 if (!out.isEmpty())
                     img.save(QStringLiteral("%1/window_%2_%3.png")
-                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'), QString::fromStdString(report::quantityLetter(q))));
+                                 .arg(out, QString::fromUtf8(tab.name).replace(' ', '_'),
+                                      QString::fromStdString(report::quantityLetter(q))));
             }
         }
     }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-
 #include "ui_fixture.h"
 
 using namespace honegumi;
@@ -41,11 +40,16 @@ private slots:
     void saveAsCompletesNamesAsTheFileLayerDoes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("only the extension") << ".mrm" << ".mrm.mrm";
-        QTest::newRow("only the extension, capitals") << ".MRM" << ".MRM.mrm";
-        QTest::newRow("no extension") << "frame" << "frame.mrm";
-        QTest::newRow("capital extension") << "frame.MRM" << "frame.MRM";
-        QTest::newRow("another kind's") << "frame.yrm" << "frame.yrm.mrm";
+        QTest::newRow("only the extension") << ".mrm"
+                                            << ".mrm.mrm";
+        QTest::newRow("only the extension, capitals") << ".MRM"
+                                                      << ".MRM.mrm";
+        QTest::newRow("no extension") << "frame"
+                                      << "frame.mrm";
+        QTest::newRow("capital extension") << "frame.MRM"
+                                           << "frame.MRM";
+        QTest::newRow("another kind's") << "frame.yrm"
+                                        << "frame.yrm.mrm";
     }
     void saveAsCompletesNamesAsTheFileLayerDoes() {
         QFETCH(QString, typed);
@@ -68,7 +72,11 @@ private slots:
     void theErrorBoxShowsTheWholeLineSafely_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("message");
-        QTest::newRow("NUL byte") << QByteArray("1\0" "2", 3) << QStringLiteral("'1\\x002' は浮動小数点数ではありません.");
+        QTest::newRow("NUL byte") << QByteArray(
+                                         "1\0"
+                                         "2",
+                                         3)
+                                  << QStringLiteral("'1\\x002' は浮動小数点数ではありません.");
         QTest::newRow("escape sequence") << QByteArray("\x1b[31m")
                                          << QStringLiteral("'\\x1B[31m' は浮動小数点数ではありません.");
         QTest::newRow("ten million characters")

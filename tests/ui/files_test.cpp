@@ -105,8 +105,13 @@ private slots:
         t.choose(G, "RadioGroup5", 1);
         t.choose(G, "RadioGroup3", 1);
         for (const char* b : {"CheckBox7", "CheckBox10"}) t.box(G, b)->setChecked(true);
-        t.setFields(G, {{"Edit33", "4"}, {"Edit34", "12"}, {"Edit35", "30000"}, {"Edit36", "20000"},
-                        {"Edit37", "1.5"}, {"Edit13", "2"}, {"Edit17", "2"}});
+        t.setFields(G, {{"Edit33", "4"},
+                        {"Edit34", "12"},
+                        {"Edit35", "30000"},
+                        {"Edit36", "20000"},
+                        {"Edit37", "1.5"},
+                        {"Edit13", "2"},
+                        {"Edit17", "2"}});
         t.press("Button1");
         // The fixed gable's half-span load, Va 9.192 (worked example, tests/calc/gable_test.cpp).
         QCOMPARE(t.text(G, "Panel61"), QStringLiteral("9.192"));

@@ -46,7 +46,9 @@ int command(const QStringList& args, QString* err = nullptr) {
     return p.exitCode();
 }
 
-QString example(const char* name) { return QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/") + QString::fromLatin1(name); }
+QString example(const char* name) {
+    return QStringLiteral(HONEGUMI_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ private slots:
     void theSamePagesAsTheWindow() {
         QFETCH(QString, file);
         const QString project = example(file.toLatin1().constData());
-        const QString window = path(file + QStringLiteral(".window.txt")), cli = path(file + QStringLiteral(".cli.txt"));
+        const QString window = path(file + QStringLiteral(".window.txt")),
+                      cli = path(file + QStringLiteral(".cli.txt"));
         windowReport(project, window, report::OutputChoice::FileFormat::Text);
         QString err;
         QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), cli, QStringLiteral("--diagrams"),
@@ -103,7 +106,8 @@ private slots:
 
         // --young gives the modulus: the stored one again gives the same
         // pages, steel's another drift list.
-        const QString given = path(file + QStringLiteral(".young.txt")), steel = path(file + QStringLiteral(".steel.txt"));
+        const QString given = path(file + QStringLiteral(".young.txt")),
+                      steel = path(file + QStringLiteral(".steel.txt"));
         QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), given, QStringLiteral("--diagrams"),
                           QStringLiteral("--combinations"), QStringLiteral("--young"), QStringLiteral("70000")}),
                  0);
@@ -120,8 +124,8 @@ private slots:
             const QString window = path(QString::fromLatin1(f) + QStringLiteral(".window.pdf")),
                           cli = path(QString::fromLatin1(f) + QStringLiteral(".cli.pdf"));
             windowReport(project, window, report::OutputChoice::FileFormat::Pdf);
-            QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), cli, QStringLiteral("--diagrams"),
-                              QStringLiteral("--combinations")}),
+            QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), cli,
+                              QStringLiteral("--diagrams"), QStringLiteral("--combinations")}),
                      0);
             const QString text = pdfText(window);
             QCOMPARE(text.count(QLatin1Char('\f')), 3);  // the report, the diagrams, the combinations

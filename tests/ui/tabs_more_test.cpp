@@ -145,7 +145,8 @@ private slots:
         TabView* portal = lazy.tab(FrameKind::Portal);
         const auto named = [](const TabView* t) {
             QStringList names;
-            for (const QLineEdit* e : t->findChildren<QLineEdit*>()) names << e->objectName() + '=' + e->accessibleName();
+            for (const QLineEdit* e : t->findChildren<QLineEdit*>())
+                names << e->objectName() + '=' + e->accessibleName();
             for (const ResultPanel* p : t->findChildren<ResultPanel*>())
                 names << p->objectName() + '=' + p->accessibleName();
             return names;
@@ -218,21 +219,43 @@ private slots:
         t.press("Button1");
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
         expectPanels(t, A,
-                     {{"Panel118", "0.8"},     {"Panel119", "560"},    {"Panel121", "1.5"},
+                     {{"Panel118", "0.8"},
+                      {"Panel119", "560"},
+                      {"Panel121", "1.5"},
                       // case 1
-                      {"Panel88", "50"},       {"Panel89", "12.5"},    {"Panel90", "-50"},      {"Panel91", "50"},
+                      {"Panel88", "50"},
+                      {"Panel89", "12.5"},
+                      {"Panel90", "-50"},
+                      {"Panel91", "50"},
                       // case 2
-                      {"Panel92", "10"},       {"Panel93", "3.795"},   {"Panel94", "-15.179"},  {"Panel95", "27.232"},
+                      {"Panel92", "10"},
+                      {"Panel93", "3.795"},
+                      {"Panel94", "-15.179"},
+                      {"Panel95", "27.232"},
                       // case 3
-                      {"Panel96", "6"},        {"Panel97", "12"},      {"Panel98", "8"},        {"Panel99", "3.634"},
-                      {"Panel100", "-14.537"}, {"Panel101", "18.194"}, {"Panel102", "26.485"},
+                      {"Panel96", "6"},
+                      {"Panel97", "12"},
+                      {"Panel98", "8"},
+                      {"Panel99", "3.634"},
+                      {"Panel100", "-14.537"},
+                      {"Panel101", "18.194"},
+                      {"Panel102", "26.485"},
                       // case 4
-                      {"Panel103", "20"},      {"Panel104", "6.702"},  {"Panel105", "-26.808"}, {"Panel106", "26.455"},
+                      {"Panel103", "20"},
+                      {"Panel104", "6.702"},
+                      {"Panel105", "-26.808"},
+                      {"Panel106", "26.455"},
                       // case 5
-                      {"Panel107", "-12"},     {"Panel108", "-35.714"}, {"Panel109", "-24.286"},
+                      {"Panel107", "-12"},
+                      {"Panel108", "-35.714"},
+                      {"Panel109", "-24.286"},
                       // case 6: Hd in Panel112, Ha in Panel111
-                      {"Panel110", "-4"},      {"Panel112", "-4"},     {"Panel111", "-6"},      {"Panel113", "24"},
-                      {"Panel114", "-16"},     {"Panel122", "-4"}});
+                      {"Panel110", "-4"},
+                      {"Panel112", "-4"},
+                      {"Panel111", "-6"},
+                      {"Panel113", "24"},
+                      {"Panel114", "-16"},
+                      {"Panel122", "-4"}});
         QCOMPARE(t.w->sheet(A)[ar::X], 2.5);
 
         // Unticked cases keep their panels; an empty x gives y 0.
@@ -278,25 +301,48 @@ private slots:
         t.press("Button1");
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
         expectPanels(t, I,
-                     {{"Panel127", "10.198"}, {"Panel128", "0.784"},   {"Panel129", "1.5"},     {"Panel130", "5.069"},
+                     {{"Panel127", "10.198"},
+                      {"Panel128", "0.784"},
+                      {"Panel129", "1.5"},
+                      {"Panel130", "5.069"},
                       {"Panel131", "8.182"},
                       // case 1
-                      {"Panel132", "50"},     {"Panel133", "9.548"},   {"Panel134", "-38.194"}, {"Panel135", "-57.29"},
+                      {"Panel132", "50"},
+                      {"Panel133", "9.548"},
+                      {"Panel134", "-38.194"},
+                      {"Panel135", "-57.29"},
                       {"Panel136", "77.258"},
                       // case 2
-                      {"Panel143", "6"},      {"Panel137", "12"},      {"Panel138", "8"},       {"Panel139", "2.713"},
-                      {"Panel140", "-10.853"}, {"Panel141", "-16.28"}, {"Panel142", "34.976"},
+                      {"Panel143", "6"},
+                      {"Panel137", "12"},
+                      {"Panel138", "8"},
+                      {"Panel139", "2.713"},
+                      {"Panel140", "-10.853"},
+                      {"Panel141", "-16.28"},
+                      {"Panel142", "34.976"},
                       // case 3
-                      {"Panel144", "8"},      {"Panel146", "-6.673"},  {"Panel145", "-33.327"}, {"Panel147", "53.307"},
+                      {"Panel144", "8"},
+                      {"Panel146", "-6.673"},
+                      {"Panel145", "-33.327"},
+                      {"Panel147", "53.307"},
                       {"Panel148", "-40.039"},
                       // case 4
-                      {"Panel149", "18"},     {"Panel150", "23.127"},  {"Panel151", "36.873"},  {"Panel152", "-92.508"},
+                      {"Panel149", "18"},
+                      {"Panel150", "23.127"},
+                      {"Panel151", "36.873"},
+                      {"Panel152", "-92.508"},
                       {"Panel153", "41.238"},
                       // case 5
-                      {"Panel154", "10"},     {"Panel156", "-6.577"},  {"Panel155", "-13.423"}, {"Panel157", "53.691"},
+                      {"Panel154", "10"},
+                      {"Panel156", "-6.577"},
+                      {"Panel155", "-13.423"},
+                      {"Panel157", "53.691"},
                       {"Panel158", "-39.463"},
                       // case 6
-                      {"Panel159", "4"},      {"Panel161", "-3.098"},  {"Panel160", "-6.902"},  {"Panel162", "27.609"},
+                      {"Panel159", "4"},
+                      {"Panel161", "-3.098"},
+                      {"Panel160", "-6.902"},
+                      {"Panel162", "27.609"},
                       {"Panel163", "-18.586"}});
         QCOMPARE(t.text(I, "Label231"), QStringLiteral("N =1+n+n +k(1+n )="));
         QCOMPARE(t.text(I, "Label230"), QStringLiteral("β=2(1+k)+n="));
@@ -315,14 +361,20 @@ private slots:
         QTest::addColumn<Texts>("panels");
         QTest::newRow("片流れ with a rise, every box")
             << 0
-            << with(kLeanToGeometry, {{"Edit51", "2"}, {"Edit59", "10"}, {"Edit61", "10"}, {"Edit62", "10"},
-                                      {"Edit63", "2"}, {"Edit64", "10"}, {"Edit65", "10"}, {"Edit66", "10"}})
-            << Texts{{"Panel164", "6.325"}, {"Panel165", "1.265"}, {"Panel166", "2.265"}, {"Panel167", "34.967"},
-                     {"Panel168", "25.033"}, {"Panel169", "4.967"}, {"Panel170", "-19.868"}, {"Panel173", "2.669"},
-                     {"Panel172", "35.614"}, {"Panel174", "6.242"}, {"Panel178", "12.517"}, {"Panel179", "4"},
-                     {"Panel184", "10.063"}, {"Panel185", "3.885"}, {"Panel186", "0.552"}, {"Panel187", "-20.552"},
-                     {"Panel188", "-2.208"}, {"Panel190", "0.89"}, {"Panel189", "3.957"}, {"Panel191", "9.459"},
-                     {"Panel196", "1.721"}, {"Panel195", "14.805"}, {"Panel198", "3.333"}, {"Panel199", "0"},
+            << with(kLeanToGeometry, {{"Edit51", "2"},
+                                      {"Edit59", "10"},
+                                      {"Edit61", "10"},
+                                      {"Edit62", "10"},
+                                      {"Edit63", "2"},
+                                      {"Edit64", "10"},
+                                      {"Edit65", "10"},
+                                      {"Edit66", "10"}})
+            << Texts{{"Panel164", "6.325"},  {"Panel165", "1.265"},  {"Panel166", "2.265"},   {"Panel167", "34.967"},
+                     {"Panel168", "25.033"}, {"Panel169", "4.967"},  {"Panel170", "-19.868"}, {"Panel173", "2.669"},
+                     {"Panel172", "35.614"}, {"Panel174", "6.242"},  {"Panel178", "12.517"},  {"Panel179", "4"},
+                     {"Panel184", "10.063"}, {"Panel185", "3.885"},  {"Panel186", "0.552"},   {"Panel187", "-20.552"},
+                     {"Panel188", "-2.208"}, {"Panel190", "0.89"},   {"Panel189", "3.957"},   {"Panel191", "9.459"},
+                     {"Panel196", "1.721"},  {"Panel195", "14.805"}, {"Panel198", "3.333"},   {"Panel199", "0"},
                      {"Panel200", "-10"}};
         // With no rise the mono-pitch frame gives the flat one's results.
         QTest::newRow("片流れ, f 0, uniform load")
@@ -336,7 +388,7 @@ private slots:
             << with(kLeanToGeometry,
                     {{"Edit59", "10"}, {"Edit60", "2"}, {"Edit64", "10"}, {"Edit66", "10"}, {"Edit67", "1"}})
             << Texts{{"Panel171", "33.571"}, {"Panel185", "11.429"}, {"Panel186", "8.571"}, {"Panel187", "2.143"},
-                     {"Panel188", "-8.573"}, {"Panel197", "3"},     {"Panel198", "0.446"}, {"Panel199", "-6.83"},
+                     {"Panel188", "-8.573"}, {"Panel197", "3"},      {"Panel198", "0.446"}, {"Panel199", "-6.83"},
                      {"Panel200", "-3.17"},  {"Panel201", "-2.678"}, {"Panel202", "6.83"}};
     }
     void leanToWorkedExamples() {
@@ -423,8 +475,8 @@ private slots:
         QCOMPARE(t.text(L, "Panel165"), QStringLiteral("1.265"));
         QCOMPARE(t.text(L, "Panel166"), QStringLiteral("2.265"));
         QVERIFY(t.w->sheet(L).slot == sheet.slot);
-        for (const char* c : {"Label226", "Edit51", "Label225", "Label276", "Panel164", "Label314", "Label315",
-                              "Panel189", "Panel190"})
+        for (const char* c :
+             {"Label226", "Edit51", "Label225", "Label276", "Panel164", "Label314", "Label315", "Panel189", "Panel190"})
             QVERIFY2(!t.shown(L, c), c);
         for (const char* c : {"Label288", "Edit60", "Label286", "Panel171", "Edit67", "Label324", "Label325",
                               "Panel197", "Label329", "Label330", "Panel201", "Panel202"})
@@ -515,7 +567,8 @@ private slots:
             FrameKind kind;
             const char* group;
             const char* first;
-        } tabs[] = {{A, "RadioGroup4", "CheckBox13"}, {I, "RadioGroup6", "CheckBox19"}, {L, "RadioGroup8", "CheckBox25"}};
+        } tabs[] = {
+            {A, "RadioGroup4", "CheckBox13"}, {I, "RadioGroup6", "CheckBox19"}, {L, "RadioGroup8", "CheckBox25"}};
         for (const auto& tab : tabs) {
             t.w->setActiveKind(tab.kind);
             t.choose(tab.kind, tab.group, 1);
@@ -530,23 +583,22 @@ private slots:
 
     void keyboardOrder() {
         WindowUnderTest t;
-        const QStringList arch = {"Edit41",     "Edit42",     "Edit43",     "Edit44",     "Edit45",     "RadioGroup4",
-                                  "RadioGroup4", "CheckBox13", "Edit20",     "Edit21",     "CheckBox14", "CheckBox15",
-                                  "Edit22",     "Edit23",     "CheckBox16", "Edit24",     "Edit25",     "CheckBox17",
-                                  "Edit26",     "CheckBox18", "Edit32",     "Edit27"};
+        const QStringList arch = {"Edit41",      "Edit42",     "Edit43",     "Edit44", "Edit45",     "RadioGroup4",
+                                  "RadioGroup4", "CheckBox13", "Edit20",     "Edit21", "CheckBox14", "CheckBox15",
+                                  "Edit22",      "Edit23",     "CheckBox16", "Edit24", "Edit25",     "CheckBox17",
+                                  "Edit26",      "CheckBox18", "Edit32",     "Edit27"};
         t.w->setActiveKind(A);
         QCOMPARE(focusChain(t, A, "Edit41", arch.size()), arch);
-        const QStringList irregular = {"Edit28",     "Edit38",     "Edit39",     "Edit40",     "Edit46",
-                                       "RadioGroup6", "RadioGroup6", "CheckBox19", "Edit52",     "Edit53",
-                                       "CheckBox20", "Edit54",     "CheckBox21", "Edit55",     "CheckBox22",
-                                       "Edit56",     "CheckBox23", "Edit57",     "Edit58",     "CheckBox24"};
+        const QStringList irregular = {"Edit28",      "Edit38",      "Edit39",     "Edit40", "Edit46",
+                                       "RadioGroup6", "RadioGroup6", "CheckBox19", "Edit52", "Edit53",
+                                       "CheckBox20",  "Edit54",      "CheckBox21", "Edit55", "CheckBox22",
+                                       "Edit56",      "CheckBox23",  "Edit57",     "Edit58", "CheckBox24"};
         t.w->setActiveKind(I);
         QCOMPARE(focusChain(t, I, "Edit28", irregular.size()), irregular);
-        const QStringList leanTo = {"RadioGroup7", "RadioGroup7", "RadioGroup8", "RadioGroup8", "Edit47",
-                                    "Edit48",      "Edit49",      "Edit50",      "Edit51",      "CheckBox25",
-                                    "Edit59",      "Edit60",      "CheckBox26",  "Edit61",      "CheckBox27",
-                                    "Edit62",      "Edit63",      "CheckBox28",  "Edit64",      "Edit65",
-                                    "CheckBox29",  "CheckBox30",  "Edit66",      "Edit67"};
+        const QStringList leanTo = {"RadioGroup7", "RadioGroup7", "RadioGroup8", "RadioGroup8", "Edit47", "Edit48",
+                                    "Edit49",      "Edit50",      "Edit51",      "CheckBox25",  "Edit59", "Edit60",
+                                    "CheckBox26",  "Edit61",      "CheckBox27",  "Edit62",      "Edit63", "CheckBox28",
+                                    "Edit64",      "Edit65",      "CheckBox29",  "CheckBox30",  "Edit66", "Edit67"};
         t.w->setActiveKind(L);
         QCOMPARE(focusChain(t, L, "RadioGroup7", leanTo.size()), leanTo);
     }
@@ -631,7 +683,7 @@ private slots:
 
         t.w->setActiveKind(I);
         const QImage irregular = t.sketch(I, "Image20")->image();
-        QCOMPARE(pixel(irregular, 70, 40), face);   // rising girder
+        QCOMPARE(pixel(irregular, 70, 40), face);  // rising girder
         QCOMPARE(pixel(irregular, 70, 60), blue);
         QCOMPARE(pixel(irregular, 120, 90), face);  // taller right column
         QCOMPARE(pixel(irregular, 140, 50), face);  // dimension between rise and height
@@ -753,15 +805,18 @@ private slots:
         QTest::addColumn<int>("shape");
         QTest::addColumn<Texts>("fields");
         QTest::addColumn<QString>("slot4");
-        QTest::newRow("フラット: slot 4 from Edit60")
-            << 1
-            << with(kLeanToGeometry, {{"Edit51", "9"}, {"Edit59", "10"}, {"Edit60", "2"}, {"Edit64", "10"},
-                                      {"Edit66", "10"}, {"Edit67", "1"}})
-            << "2";
+        QTest::newRow("フラット: slot 4 from Edit60") << 1
+                                                      << with(kLeanToGeometry, {{"Edit51", "9"},
+                                                                                {"Edit59", "10"},
+                                                                                {"Edit60", "2"},
+                                                                                {"Edit64", "10"},
+                                                                                {"Edit66", "10"},
+                                                                                {"Edit67", "1"}})
+                                                      << "2";
         QTest::newRow("片流れ: slot 4 from Edit51")
             << 0
-            << with(kLeanToGeometry, {{"Edit51", "2"}, {"Edit60", "9"}, {"Edit59", "10"}, {"Edit64", "10"},
-                                      {"Edit65", "10"}})
+            << with(kLeanToGeometry,
+                    {{"Edit51", "2"}, {"Edit60", "9"}, {"Edit59", "10"}, {"Edit64", "10"}, {"Edit65", "10"}})
             << "2";
     }
     void leanToSaveAndOpen() {
@@ -804,8 +859,8 @@ private slots:
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join("; ")));
         QCOMPARE(t.w->activeKind(), L);
         QCOMPARE(t.group(L, "RadioGroup7")->itemIndex(), shape);
-        QCOMPARE(t.box(L, "CheckBox28")->text(), shape == 1 ? QStringLiteral("２点集中荷重")
-                                                            : QStringLiteral("水平等分布荷重１"));
+        QCOMPARE(t.box(L, "CheckBox28")->text(),
+                 shape == 1 ? QStringLiteral("２点集中荷重") : QStringLiteral("水平等分布荷重１"));
         QCOMPARE(t.edit(L, shape == 1 ? "Edit60" : "Edit51")->text(), slot4);
         QVERIFY(t.edit(L, shape == 1 ? "Edit51" : "Edit60")->text().isEmpty());
         QCOMPARE(visiblePanels(t, L), panels);

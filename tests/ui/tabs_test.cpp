@@ -67,12 +67,11 @@ private slots:
         QCOMPARE(menuTexts(t.w->findChild<QMenu*>("PopupMenu1")),
                  QStringList({"新規作成(&N)", "-", "開く(&O)", "最近使ったファイル(&F)", "-", "上書き保存(&S)",
                               "名前を付けて保存(&A)", "-", "レポート(&R)", "-", "終了(&X)"}));
-        QCOMPARE(menuTexts(t.w->findChild<QMenu*>("PopupMenu2")),
-                 QStringList({"Help(&H)", "-", "バージョン情報(&A)"}));
+        QCOMPARE(menuTexts(t.w->findChild<QMenu*>("PopupMenu2")), QStringList({"Help(&H)", "-", "バージョン情報(&A)"}));
         QCOMPARE(t.w->findChild<QAction*>("NewAction")->text(), QStringLiteral("新規作成&N"));
         // Shortcuts only where the desktop's habits put them (desktop_test.cpp).
-        const QStringList withKeys = {"NewAction1", "OpenAction", "SaveAction", "SaveasAction",
-                                      "RpAction",   "HelpAction", "CalcAction", "DiagramAction", "ExitAction"};
+        const QStringList withKeys = {"NewAction1", "OpenAction", "SaveAction",    "SaveasAction", "RpAction",
+                                      "HelpAction", "CalcAction", "DiagramAction", "ExitAction"};
         for (QAction* a : t.w->findChildren<QAction*>())
             QCOMPARE(a->shortcut().isEmpty(), !withKeys.contains(a->objectName()));
         QCOMPARE(t.w->findChild<QPushButton*>("Button1")->text(), QStringLiteral("計算"));
@@ -109,18 +108,18 @@ private slots:
         QTest::addColumn<Texts>("panels");
         QTest::newRow("pin, uniform load and one point load")
             << 0 << with(kPortalGeometry, {{"Edit5", "10"}, {"Edit7", "20"}, {"Edit8", "3"}})
-            << Texts{{"Panel2", "0.8"},    {"Panel4", "50"},      {"Panel5", "13.587"}, {"Panel6", "-54.348"},
-                     {"Panel7", "70.652"}, {"Panel3", "7"},       {"Panel14", "14"},    {"Panel15", "6"},
+            << Texts{{"Panel2", "0.8"},    {"Panel4", "50"},       {"Panel5", "13.587"}, {"Panel6", "-54.348"},
+                     {"Panel7", "70.652"}, {"Panel3", "7"},        {"Panel14", "14"},    {"Panel15", "6"},
                      {"Panel16", "3.424"}, {"Panel17", "-13.696"}, {"Panel21", "28.304"}};
         QTest::newRow("fixed, uniform load")
             << 1 << with(kPortalGeometry, {{"Edit5", "10"}})
-            << Texts{{"Panel2", "0.8"}, {"Panel4", "50"}, {"Panel5", "22.321"}, {"Panel8", "29.762"},
-                     {"Panel6", "-59.524"}, {"Panel7", "65.476"}};
+            << Texts{{"Panel2", "0.8"},    {"Panel4", "50"},      {"Panel5", "22.321"},
+                     {"Panel8", "29.762"}, {"Panel6", "-59.524"}, {"Panel7", "65.476"}};
         QTest::newRow("fixed, horizontal uniform load")
             << 1 << with(kPortalGeometry, {{"Edit11", "10"}, {"Edit29", "99"}})
-            << Texts{{"Panel27", "-2.207"}, {"Panel28", "-31.786"}, {"Panel29", "-8.214"}, {"Panel30", "-38.013"},
-                     {"Panel33", "19.918"}, {"Panel31", "9.13"},    {"Panel32", "-12.939"}, {"Panel41", "3.179"},
-                     {"Panel34", "12.503"}};
+            << Texts{{"Panel27", "-2.207"},  {"Panel28", "-31.786"}, {"Panel29", "-8.214"},
+                     {"Panel30", "-38.013"}, {"Panel33", "19.918"},  {"Panel31", "9.13"},
+                     {"Panel32", "-12.939"}, {"Panel41", "3.179"},   {"Panel34", "12.503"}};
         QTest::newRow("pin, h 3: Mb from the unrounded Ha")
             << 0 << Texts{{"Edit1", "3"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"}}
             << Texts{{"Panel2", "0.6"}, {"Panel5", "19.841"}, {"Panel6", "-59.524"}, {"Panel7", "65.476"}};
@@ -146,39 +145,40 @@ private slots:
         QTest::addColumn<int>("setting");
         QTest::addColumn<Texts>("fields");
         QTest::addColumn<Texts>("panels");
-        const Texts loads = {{"Edit13", "2"}, {"Edit30", "2.5"}, {"Edit14", "10"}, {"Edit15", "10"},
-                             {"Edit16", "3.5"}, {"Edit18", "3"}, {"Edit31", "1"}, {"Edit19", "10"}};
-        QTest::newRow("pin, every case")
-            << 0 << with(with(kGableGeometry, loads), {{"Edit17", "10"}})
-            << Texts{{"Panel117", "6.185"}, {"Panel115", "0.97"},    {"Panel116", "83.77"},  {"Panel42", "12"},
-                     {"Panel43", "4.244"},  {"Panel44", "-16.975"}, {"Panel46", "12.659"}, {"Panel45", "4.123"},
-                     {"Panel48", "2.686"},  {"Panel49", "-10.744"}, {"Panel50", "15.227"}, {"Panel52", "8.5"},
-                     {"Panel53", "7.083"},  {"Panel54", "2.917"},   {"Panel55", "2.192"},  {"Panel56", "-8.77"},
-                     {"Panel57", "5.442"},  {"Panel120", "14.104"}, {"Panel61", "20"},     {"Panel62", "6.648"},
-                     {"Panel63", "-26.591"}, {"Panel64", "23.438"}, {"Panel68", "13.424"}, {"Panel69", "-2.667"},
-                     {"Panel70", "-10.176"}, {"Panel71", "-5.824"}, {"Panel80", "-3.333"}, {"Panel82", "-4.329"},
-                     {"Panel81", "-5.671"}, {"Panel84", "22.686"}, {"Panel85", "-17.314"}, {"Panel86", "-3.807"}};
+        const Texts loads = {{"Edit13", "2"},   {"Edit30", "2.5"}, {"Edit14", "10"}, {"Edit15", "10"},
+                             {"Edit16", "3.5"}, {"Edit18", "3"},   {"Edit31", "1"},  {"Edit19", "10"}};
+        QTest::newRow("pin, every case") << 0 << with(with(kGableGeometry, loads), {{"Edit17", "10"}})
+                                         << Texts{{"Panel117", "6.185"},  {"Panel115", "0.97"},  {"Panel116", "83.77"},
+                                                  {"Panel42", "12"},      {"Panel43", "4.244"},  {"Panel44", "-16.975"},
+                                                  {"Panel46", "12.659"},  {"Panel45", "4.123"},  {"Panel48", "2.686"},
+                                                  {"Panel49", "-10.744"}, {"Panel50", "15.227"}, {"Panel52", "8.5"},
+                                                  {"Panel53", "7.083"},   {"Panel54", "2.917"},  {"Panel55", "2.192"},
+                                                  {"Panel56", "-8.77"},   {"Panel57", "5.442"},  {"Panel120", "14.104"},
+                                                  {"Panel61", "20"},      {"Panel62", "6.648"},  {"Panel63", "-26.591"},
+                                                  {"Panel64", "23.438"},  {"Panel68", "13.424"}, {"Panel69", "-2.667"},
+                                                  {"Panel70", "-10.176"}, {"Panel71", "-5.824"}, {"Panel80", "-3.333"},
+                                                  {"Panel82", "-4.329"},  {"Panel81", "-5.671"}, {"Panel84", "22.686"},
+                                                  {"Panel85", "-17.314"}, {"Panel86", "-3.807"}};
         QTest::newRow("fixed, every case")
             << 1 << with(with(kGableGeometry, loads), {{"Edit17", "2"}})
-            << Texts{{"Panel116", "123.034"}, {"Panel42", "12"},      {"Panel43", "7.109"},  {"Panel46", "11.958"},
-                     {"Panel44", "-16.477"}, {"Panel45", "8.86"},    {"Panel48", "4.623"},  {"Panel51", "8.086"},
-                     {"Panel49", "-10.407"}, {"Panel50", "12.658"},  {"Panel53", "7.303"},  {"Panel54", "2.697"},
-                     {"Panel55", "3.675"},   {"Panel56", "4.865"},   {"Panel59", "7.507"},  {"Panel57", "-9.833"},
-                     {"Panel58", "-7.191"},  {"Panel60", "3.476"},   {"Panel120", "12.514"}, {"Panel61", "9.192"},
-                     {"Panel62", "2.808"},   {"Panel63", "3.554"},   {"Panel64", "4.828"},  {"Panel67", "7.13"},
-                     {"Panel65", "-9.389"},  {"Panel66", "-7.088"},  {"Panel68", "4.43"},   {"Panel69", "0.496"},
-                     {"Panel70", "-10.214"}, {"Panel71", "-1.786"},  {"Panel75", "-12.988"}, {"Panel78", "5.058"},
-                     {"Panel76", "3.868"},   {"Panel77", "-2.086"},  {"Panel79", "-1.789"}, {"Panel80", "1.24"},
-                     {"Panel82", "-3.844"},  {"Panel81", "-6.156"},  {"Panel83", "-14.579"}, {"Panel86", "10.536"},
-                     {"Panel84", "10.044"},  {"Panel85", "-4.841"},  {"Panel87", "-3.165"}};
+            << Texts{{"Panel116", "123.034"}, {"Panel42", "12"},     {"Panel43", "7.109"},   {"Panel46", "11.958"},
+                     {"Panel44", "-16.477"},  {"Panel45", "8.86"},   {"Panel48", "4.623"},   {"Panel51", "8.086"},
+                     {"Panel49", "-10.407"},  {"Panel50", "12.658"}, {"Panel53", "7.303"},   {"Panel54", "2.697"},
+                     {"Panel55", "3.675"},    {"Panel56", "4.865"},  {"Panel59", "7.507"},   {"Panel57", "-9.833"},
+                     {"Panel58", "-7.191"},   {"Panel60", "3.476"},  {"Panel120", "12.514"}, {"Panel61", "9.192"},
+                     {"Panel62", "2.808"},    {"Panel63", "3.554"},  {"Panel64", "4.828"},   {"Panel67", "7.13"},
+                     {"Panel65", "-9.389"},   {"Panel66", "-7.088"}, {"Panel68", "4.43"},    {"Panel69", "0.496"},
+                     {"Panel70", "-10.214"},  {"Panel71", "-1.786"}, {"Panel75", "-12.988"}, {"Panel78", "5.058"},
+                     {"Panel76", "3.868"},    {"Panel77", "-2.086"}, {"Panel79", "-1.789"},  {"Panel80", "1.24"},
+                     {"Panel82", "-3.844"},   {"Panel81", "-6.156"}, {"Panel83", "-14.579"}, {"Panel86", "10.536"},
+                     {"Panel84", "10.044"},   {"Panel85", "-4.841"}, {"Panel87", "-3.165"}};
     }
     void gableWorkedExamples() {
         QFETCH(int, setting);
         QFETCH(Texts, fields);
         QFETCH(Texts, panels);
         WindowUnderTest t;
-        QTest::mouseClick(t.w->pages()->tabBar(), Qt::LeftButton, {},
-                          t.w->pages()->tabBar()->tabRect(1).center());
+        QTest::mouseClick(t.w->pages()->tabBar(), Qt::LeftButton, {}, t.w->pages()->tabBar()->tabRect(1).center());
         QCOMPARE(t.w->activeKind(), G);
         if (setting == 1) t.choose(G, "RadioGroup5", 1);
         t.setFields(G, fields);
@@ -196,14 +196,14 @@ private slots:
         QTest::addColumn<Texts>("fields");
         QTest::addColumn<QString>("error");
         QTest::addColumn<Texts>("written");
-        QTest::newRow("bad load text")
-            << 0 << with(kPortalGeometry, {{"Edit6", "abc"}}) << "'abc' は浮動小数点数ではありません."
-            << Texts{{"Panel2", "0.8"}, {"Panel4", "0"}};
+        QTest::newRow("bad load text") << 0 << with(kPortalGeometry, {{"Edit6", "abc"}})
+                                       << "'abc' は浮動小数点数ではありません."
+                                       << Texts{{"Panel2", "0.8"}, {"Panel4", "0"}};
         QTest::newRow("zero Ic") << 0 << with(kPortalGeometry, {{"Edit4", "0"}}) << "0 による浮動小数点数除算."
                                  << Texts{};
         QTest::newRow("gable a beyond half the span")
-            << 1 << with(kGableGeometry, {{"Edit15", "10"}, {"Edit16", "7"}}) << "a は 0 以上 l/2 以下で入力してください."
-            << Texts{{"Panel115", "0.97"}, {"Panel47", "0"}};
+            << 1 << with(kGableGeometry, {{"Edit15", "10"}, {"Edit16", "7"}})
+            << "a は 0 以上 l/2 以下で入力してください." << Texts{{"Panel115", "0.97"}, {"Panel47", "0"}};
     }
     void failuresGoToTheErrorBox() {
         QFETCH(int, kind);
@@ -393,16 +393,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("portal") << 0
-                                << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                               "CheckBox6", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                                               "Edit11", "Edit12", "Edit3", "Edit4", "Edit1", "Edit2",
-                                               "RadioGroup2", "RadioGroup2", "RadioGroup1", "RadioGroup1", "Edit29"};
-        QTest::newRow("gable") << 1
-                               << QStringList{"Edit33", "Edit34", "Edit35", "Edit36", "Edit37", "RadioGroup3",
-                                              "RadioGroup3", "RadioGroup5", "RadioGroup5", "Edit13", "CheckBox7",
-                                              "Edit14", "CheckBox8", "CheckBox9", "Edit15", "Edit16", "CheckBox10",
-                                              "Edit17", "CheckBox11", "Edit18", "Edit19", "CheckBox12", "Edit30",
-                                              "Edit31"};
+                                << QStringList{"CheckBox1",   "CheckBox2",   "CheckBox3", "CheckBox4",   "CheckBox5",
+                                               "CheckBox6",   "Edit5",       "Edit6",     "Edit7",       "Edit8",
+                                               "Edit9",       "Edit10",      "Edit11",    "Edit12",      "Edit3",
+                                               "Edit4",       "Edit1",       "Edit2",     "RadioGroup2", "RadioGroup2",
+                                               "RadioGroup1", "RadioGroup1", "Edit29"};
+        QTest::newRow("gable") << 1 << QStringList{"Edit33",      "Edit34",      "Edit35",      "Edit36",      "Edit37",
+                                                   "RadioGroup3", "RadioGroup3", "RadioGroup5", "RadioGroup5", "Edit13",
+                                                   "CheckBox7",   "Edit14",      "CheckBox8",   "CheckBox9",   "Edit15",
+                                                   "Edit16",      "CheckBox10",  "Edit17",      "CheckBox11",  "Edit18",
+                                                   "Edit19",      "CheckBox12",  "Edit30",      "Edit31"};
     }
     void keyboardOrder() {
         QFETCH(int, kind);
@@ -466,8 +466,8 @@ private slots:
         const QImage geo = t.sketch(P, "Image1")->image();
         QCOMPARE(geo.size(), QSize(180, 160));
         QCOMPARE(pixel(geo, 0, 0), blue);
-        QCOMPARE(pixel(geo, 20, 80), face);    // left column
-        QCOMPARE(pixel(geo, 70, 35), face);    // girder
+        QCOMPARE(pixel(geo, 20, 80), face);  // left column
+        QCOMPARE(pixel(geo, 70, 35), face);  // girder
         QCOMPARE(pixel(geo, 70, 60), blue);
         const QImage c4 = t.sketch(P, "Image4")->image();
         QCOMPARE(c4.size(), QSize(100, 85));
@@ -476,8 +476,8 @@ private slots:
         QCOMPARE(pixel(c4, 50, 50), face);
         t.w->setActiveKind(G);
         const QImage gable = t.sketch(G, "Image24")->image();
-        QCOMPARE(pixel(gable, 70, 30), face);   // ridge
-        QCOMPARE(pixel(gable, 20, 50), face);   // eave
+        QCOMPARE(pixel(gable, 70, 30), face);  // ridge
+        QCOMPARE(pixel(gable, 20, 50), face);  // eave
         const QImage g5 = t.sketch(G, "Image12")->image();
         QCOMPARE(pixel(g5, 90, 25), QColor(Qt::black));  // pin only: arrows at the right column
         t.choose(G, "RadioGroup5", 1);

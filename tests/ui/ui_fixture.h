@@ -170,8 +170,7 @@ inline QStringList blankRunProblems(const WindowUnderTest& t, FrameKind k, int* 
         const QRect row(l->x(), l->y(), l->width(), l->height());
         QWidget* cover = nullptr;
         for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!(qobject_cast<ResultPanel*>(w) || qobject_cast<QLineEdit*>(w)) || !w->isVisibleTo(t.tab(k)))
-                continue;
+            if (!(qobject_cast<ResultPanel*>(w) || qobject_cast<QLineEdit*>(w)) || !w->isVisibleTo(t.tab(k))) continue;
             if (w->geometry().intersects(row)) cover = w;
         }
         if (!cover) {
@@ -194,5 +193,5 @@ inline QStringList blankRunProblems(const WindowUnderTest& t, FrameKind k, int* 
 }  // namespace honegumi::ui::testing
 
 // The application font every window test runs with.
-#define HONEGUMI_UI_TEST_INIT()                                          \
+#define HONEGUMI_UI_TEST_INIT() \
     void initTestCase() { honegumi::ui::installApplicationFont(); }

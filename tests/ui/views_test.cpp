@@ -28,7 +28,7 @@ struct Sample {
     const char* name;
 };
 const Sample kSamples[] = {
-    {"portal.mrm", "portal"}, {"gable.yrm", "gable"},    {"arch.arm", "arch"},
+    {"portal.mrm", "portal"},       {"gable.yrm", "gable"},   {"arch.arm", "arch"},
     {"irregular.irm", "irregular"}, {"leanto.grm", "leanto"},
 };
 
@@ -53,7 +53,8 @@ QString failures(const report::DiagramLayout& layout, const QSizeF& canvas) {
         for (const RectF& l : layout.labels)
             if (l.intersects(layout.letters[i])) bad << QStringLiteral("a node letter over a label");
         for (size_t j = i + 1; j < layout.letters.size(); ++j)
-            if (layout.letters[i].intersects(layout.letters[j])) bad << QStringLiteral("two node letters on each other");
+            if (layout.letters[i].intersects(layout.letters[j]))
+                bad << QStringLiteral("two node letters on each other");
     }
     return bad.join(QStringLiteral("; "));
 }
@@ -121,7 +122,8 @@ private slots:
                 t.trigger("CombosAction");
                 QWidget* cw = t.w->comboWindow();
                 QVERIFY(QTest::qWaitForWindowExposed(cw));
-                QVERIFY(cw->grab().save(png + QStringLiteral("/combos-%1-x%2.png").arg(QString::fromLatin1(s.name), scale)));
+                QVERIFY(cw->grab().save(png +
+                                        QStringLiteral("/combos-%1-x%2.png").arg(QString::fromLatin1(s.name), scale)));
             }
         }
     }
@@ -146,8 +148,7 @@ private slots:
                 QCoreApplication::processEvents();
                 const QImage whole = tab->grab().toImage();
                 const qreal dpr = whole.devicePixelRatio();
-                if (!png.isEmpty())
-                    whole.save(png + QStringLiteral("/tab-%1-%2-x%3.png").arg(k).arg(setting).arg(dpr));
+                if (!png.isEmpty()) whole.save(png + QStringLiteral("/tab-%1-%2-x%3.png").arg(k).arg(setting).arg(dpr));
                 struct Ink {
                     QString name;
                     QRect ink;
@@ -179,7 +180,10 @@ private slots:
                                        QPoint(static_cast<int>(std::lround(box.right() * dpr)) - 1,
                                               static_cast<int>(std::lround(box.bottom() * dpr)) - 1));
                     const QString what = QStringLiteral("tab %1 setting %2 x%3 %4 \"%5\"")
-                                             .arg(k).arg(setting).arg(dpr).arg(l->objectName(), l->text());
+                                             .arg(k)
+                                             .arg(setting)
+                                             .arg(dpr)
+                                             .arg(l->objectName(), l->text());
                     QVERIFY2(inside.contains(ink), qPrintable(what + QStringLiteral(" crosses its box's border")));
                     inks.push_back({what, ink, box});
                 }

@@ -132,7 +132,8 @@ int runReportCommand(int argc, char** argv) {
             QGuiApplication app(qtArgc, qtArgv);
             const auto pages = report::reportPages(def, store, project, options);
             if (!write([&] {
-                    report::writePdfFile(out, pages, {}, report::reportDocumentInfo(report::reportHeading(def, store), file));
+                    report::writePdfFile(out, pages, {},
+                                         report::reportDocumentInfo(report::reportHeading(def, store), file));
                 }))
                 return 1;
         }

@@ -10,9 +10,12 @@ extern "C" int honegumi_gui_run(const char* version, int command, int argc, char
         return 2;
     }
     switch (command) {
-        case HONEGUMI_GUI_WINDOW: return honegumi::runWindow(argc, argv);
-        case HONEGUMI_GUI_REPORT: return honegumi::runReportCommand(argc, argv);
-        case HONEGUMI_GUI_DIAGRAM: return honegumi::runDiagramCommand(argc, argv);
+    case HONEGUMI_GUI_WINDOW:
+        return honegumi::runWindow(argc, argv);
+    case HONEGUMI_GUI_REPORT:
+        return honegumi::runReportCommand(argc, argv);
+    case HONEGUMI_GUI_DIAGRAM:
+        return honegumi::runDiagramCommand(argc, argv);
     }
     return 2;
 }

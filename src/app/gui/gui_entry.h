@@ -22,7 +22,8 @@ HONEGUMI_GUI_EXPORT int honegumi_gui_run(const char* version, int command, int a
 }
 
 namespace honegumi {
-int runWindow(int argc, char** argv);         // honegumi [FILE]
-int runReportCommand(int argc, char** argv);   // honegumi report FILE -o OUT [--diagrams] [--combinations] [--design] [--young N]
+int runWindow(int argc, char** argv);  // honegumi [FILE]
+int runReportCommand(int argc,
+                     char** argv);  // honegumi report FILE -o OUT [--diagrams] [--combinations] [--design] [--young N]
 int runDiagramCommand(int argc, char** argv);  // honegumi diagram FILE -o OUT [--case N] [--quantity M|Q|N]
 }  // namespace honegumi
