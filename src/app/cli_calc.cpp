@@ -25,7 +25,6 @@
 #include "json_design.h"
 #include "json_out.h"
 #include "jobs_option.h"
-#include "young_option.h"
 #include "labels.h"
 #include "project.h"
 #include "project_run.h"
@@ -209,7 +208,7 @@ int runCalcCommand(int argc, char** argv) {
     opt.json = p.args.has("--json");
     opt.jsonLines = p.args.has("--jsonl");
     opt.mechanics = !p.args.has("--no-mechanics");
-    if (const auto young = p.args.value("--young")) parseYoung(young->c_str(), opt.young);
+    opt.young = p.args.young(opt.young);
     if (const auto jobs = p.args.value("--jobs")) parseJobs(jobs->c_str(), opt.jobs);
     if (opt.files.empty() && !opt.list) {
         std::fputs(calcUsage().c_str(), stderr);

@@ -17,7 +17,6 @@
 #include "project.h"
 #include "project_run.h"
 #include "std_output.h"
-#include "young_option.h"
 
 namespace honegumi {
 
@@ -104,8 +103,7 @@ int runCheckCommand(int argc, char** argv) {
     if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     const std::string& file = p.args.operands.front();
     const bool json = p.args.has("--json");
-    long double young = mech::kSteelYoung;
-    if (const auto value = p.args.value("--young")) parseYoung(value->c_str(), young);
+    const long double young = p.args.young(mech::kSteelYoung);
     const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
     if (!loaded) return 1;
     const files::ProjectState& state = *loaded;

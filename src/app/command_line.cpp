@@ -189,6 +189,11 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
+long double Arguments::young(long double otherwise) const {
+    if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);
+    return otherwise;
+}
+
 std::optional<std::string> Arguments::value(std::string_view option) const {
     std::optional<std::string> last;
     for (const auto& [name, v] : given)

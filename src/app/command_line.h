@@ -67,6 +67,8 @@ struct Arguments {
     bool has(std::string_view option) const;
     // The last value given, or nothing.
     std::optional<std::string> value(std::string_view option) const;
+    // Young's modulus of --young (checked by the parser), else `otherwise`.
+    long double young(long double otherwise) const;
 };
 
 // How a parse ended: the arguments, or help asked for (-h, --help: the
