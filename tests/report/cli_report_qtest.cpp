@@ -9,8 +9,10 @@
 #include "portal_slots.h"
 #include "settings_folder.h"
 #include "project.h"
+#include "qt_files.h"
 
 using namespace honegumi;
+using honegumi::testing::pdfText;
 
 namespace {
 
@@ -35,13 +37,6 @@ Result runProgram(const QStringList& args) {
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QString readText(const QString& file) {

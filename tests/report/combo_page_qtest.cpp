@@ -14,35 +14,16 @@
 #include "output_dialog.h"
 #include "project.h"
 #include "report_command.h"
+#include "qt_files.h"
+#include "portal_example.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
+using honegumi::testing::pdfText;
+using honegumi::testing::portalInput;
 using namespace honegumi::report;
 
-namespace {
-
-CalcInput portalInput(int setting) {
-    CalcInput in;
-    in.fields = {{"Edit1", "4"},   {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"},  {"Edit7", "20"}, {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
-                 {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-    in.setting = setting;
-    in.ticked = {true, true, true, true, true, true};
-    return in;
-}
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class ComboPageTest : public QObject {
     Q_OBJECT
@@ -104,8 +85,8 @@ private slots:
             setOutputChooser({});
         }
         run(offered, OutputChoice::FileFormat::Text, false);
-        QVERIFY(!bytes(plain).isEmpty());
-        QCOMPARE(bytes(offered), bytes(plain));
+        QVERIFY(!fileBytes(plain).isEmpty());
+        QCOMPARE(fileBytes(offered), fileBytes(plain));
         run(path("off.pdf"), OutputChoice::FileFormat::Pdf, false);
         QCOMPARE(pdfText(path("off.pdf")).count(QLatin1Char('\f')), 2);  // the report's two pages
     }
@@ -129,7 +110,7 @@ private slots:
 
         const QString txt = path("on.txt");
         run(txt, OutputChoice::FileFormat::Text, true);
-        const QString t = QString::fromUtf8(bytes(txt));
+        const QString t = QString::fromUtf8(fileBytes(txt));
         QCOMPARE(t.count(QLatin1Char('\f')), 2);
         const QString page = t.section(QLatin1Char('\f'), 2, 2);
         QVERIFY2(page.contains(QStringLiteral("荷重組合せ　門形\n")), qPrintable(page.left(80)));
@@ -195,7 +176,7 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("荷重組合せ\\s+門形"))));
         QVERIFY(text.contains(QStringLiteral("長期 積雪")));
         QCOMPARE(run({"report", project, "-o", path("with.txt"), "--combinations"}), 0);
-        QVERIFY(QString::fromUtf8(bytes(path("with.txt"))).contains(QStringLiteral("長期 積雪  1      1")));
+        QVERIFY(QString::fromUtf8(fileBytes(path("with.txt"))).contains(QStringLiteral("長期 積雪  1      1")));
         // A damaged combination file: the report with the defaults, the error, exit 1.
         QVERIFY(combo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         combo.write("x\n");
@@ -203,7 +184,7 @@ private slots:
         QString err;
         QCOMPARE(run({"report", project, "-o", path("bad.txt"), "--combinations"}, &err), 1);
         QVERIFY(err.contains(QStringLiteral("1 行目: 荷重組合せのファイルではありません.")));
-        QVERIFY(QString::fromUtf8(bytes(path("bad.txt"))).contains(QStringLiteral("短期 地震←")));
+        QVERIFY(QString::fromUtf8(fileBytes(path("bad.txt"))).contains(QStringLiteral("短期 地震←")));
     }
 };
 

@@ -17,34 +17,16 @@
 #include "project.h"
 #include "report_command.h"
 #include "section_selection.h"
+#include "qt_files.h"
+#include "portal_example.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
+using honegumi::testing::pdfText;
+using honegumi::testing::portalInput;
 using namespace honegumi::report;
 
 namespace {
-
-// The portal of the combination page test (h 4 m, l 10 m).
-CalcInput portalInput(int setting) {
-    CalcInput in;
-    in.fields = {{"Edit1", "4"},   {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}, {"Edit5", "10"},
-                 {"Edit6", "20"},  {"Edit7", "20"}, {"Edit8", "3"},     {"Edit9", "15"},    {"Edit10", "2.5"},
-                 {"Edit11", "10"}, {"Edit29", "5"}, {"Edit12", "10"}};
-    in.setting = setting;
-    in.ticked = {true, true, true, true, true, true};
-    return in;
-}
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString joined(const std::vector<DesignLine>& lines) {
     QString out;
@@ -120,8 +102,8 @@ private slots:
             setOutputChooser({});
         }
         run(offered, OutputChoice::FileFormat::Text, false);
-        QVERIFY(!bytes(plain).isEmpty());
-        QCOMPARE(bytes(offered), bytes(plain));
+        QVERIFY(!fileBytes(plain).isEmpty());
+        QCOMPARE(fileBytes(offered), fileBytes(plain));
         run(path("off.pdf"), OutputChoice::FileFormat::Pdf, false);
         const QString off = pdfText(path("off.pdf"));
         QCOMPARE(off.count(QLatin1Char('\f')), 2);  // the report's two pages
@@ -159,7 +141,7 @@ private slots:
         // The text output: the same lines, the combination rows lined up.
         const QString txt = path("on.txt");
         run(txt, OutputChoice::FileFormat::Text, true);
-        const QString t = QString::fromUtf8(bytes(txt));
+        const QString t = QString::fromUtf8(fileBytes(txt));
         QVERIFY(t.count(QLatin1Char('\f')) >= 2);
         const QString pages = t.section(QLatin1Char('\f'), 1);
         for (const char* line : {"ft = F/1.5 = 156.7", "fc = (1 − 0.4(λ/Λ)²)F/ν = 132.9", "断面検定で NG があります",
@@ -253,7 +235,7 @@ private slots:
             return p.exitCode();
         };
         QCOMPARE(run({"report", project, "-o", path("plain.txt")}), 0);
-        QVERIFY(!bytes(path("plain.txt")).contains("断面検定"));
+        QVERIFY(!fileBytes(path("plain.txt")).contains("断面検定"));
         QCOMPARE(run({"report", project, "-o", path("with.pdf"), "--design"}), 0);
         const QString text = pdfText(path("with.pdf"));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("断面検定\\s+門\\s+形"))));
@@ -264,10 +246,10 @@ private slots:
         design.write("honegumi-design 1\ngirder\t細幅\tH-600×200×11×17\tSS400\n");
         design.close();
         QCOMPARE(run({"report", project, "-o", path("with.txt"), "--design"}), 0);
-        const QString t = QString::fromUtf8(bytes(path("with.txt")));
+        const QString t = QString::fromUtf8(fileBytes(path("with.txt")));
         QVERIFY(t.contains(QStringLiteral("梁　H-600×200×11×17（細幅, SS400）")));
         // The report before the design pages is the report without them.
-        QVERIFY(t.startsWith(QString::fromUtf8(bytes(path("plain.txt")))));
+        QVERIFY(t.startsWith(QString::fromUtf8(fileBytes(path("plain.txt")))));
         // A damaged design file: the report with the defaults, the error, exit 1.
         QVERIFY(design.open(QIODevice::WriteOnly | QIODevice::Truncate));
         design.write("honegumi-design 1\nmethod\tなし\n");
@@ -275,7 +257,7 @@ private slots:
         QString err;
         QCOMPARE(run({"report", project, "-o", path("bad.txt"), "--design"}, &err), 1);
         QVERIFY(err.contains(QStringLiteral("2 行目: fb の式は 従来式 か λb式 です.")));
-        QVERIFY(bytes(path("bad.txt")).contains("梁　H-400×200×8×13"));
+        QVERIFY(fileBytes(path("bad.txt")).contains("梁　H-400×200×8×13"));
     }
 };
 

@@ -20,18 +20,15 @@
 #include "combo_window.h"
 #include "diagram_window.h"
 #include "ui_fixture.h"
+#include "qt_files.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -189,15 +186,15 @@ private slots:
             t.trigger("SaveAction");
             QVERIFY(QFile::exists(file));
             QVERIFY(!QFile::exists(file + ".combo"));
-            const QByteArray project = bytes(file);
+            const QByteArray project = fileBytes(file);
 
             t.trigger("CombosAction");
             typeInto(t.w->comboWindow()->combinationTable(), 4, 0, QStringLiteral("短期 地震← (0.8)"));
             typeInto(t.w->comboWindow()->combinationTable(), 4, 6, QStringLiteral("-0.8"));
             t.trigger("SaveAction");
             QVERIFY(t.errors.isEmpty());
-            QCOMPARE(bytes(file), project);  // the project file, byte for byte
-            QVERIFY(bytes(file + ".combo").contains("短期 地震← (0.8)\t1\t1\t1\t1\t0\t-0.8\n"));
+            QCOMPARE(fileBytes(file), project);  // the project file, byte for byte
+            QVERIFY(fileBytes(file + ".combo").contains("短期 地震← (0.8)\t1\t1\t1\t1\t0\t-0.8\n"));
         }
         {
             WindowUnderTest t;
@@ -276,7 +273,7 @@ private slots:
             t.w->show();
             path.run(t);
             QCOMPARE(t.saveQuestions.size(), 1);
-            QVERIFY2(bytes(file + ".combo").contains("短期 風→\t1\t1\t1\t1\t0.7\t0\n"), path.name);
+            QVERIFY2(fileBytes(file + ".combo").contains("短期 風→\t1\t1\t1\t1\t0.7\t0\n"), path.name);
             QVERIFY(!t.w->combinationsModified(P));
             // 新規 gives the defaults back, 開く the saved file's list.
             if (QByteArray(path.name) == "新規") QCOMPARE(t.w->combinations(P), mech::defaultCombinations());
@@ -291,7 +288,7 @@ private slots:
         typeInto(t.w->comboWindow()->combinationTable(), 1, 5, QStringLiteral("0.3"));
         t.trigger("SaveAction");
         QVERIFY(t.errors.isEmpty());
-        QVERIFY(bytes(file + ".combo").contains("短期 風→\t1\t1\t1\t1\t0.3\t0\n"));
+        QVERIFY(fileBytes(file + ".combo").contains("短期 風→\t1\t1\t1\t1\t0.3\t0\n"));
         QCOMPARE(t.w->windowTitle(), QStringLiteral("frame.mrm - 骨組早見ＱＸ"));
         typeInto(t.w->comboWindow()->combinationTable(), 1, 5, QStringLiteral("0.4"));
         t.edit(P, "Edit1")->setText(QStringLiteral("5"));
@@ -542,7 +539,7 @@ private slots:
         typeInto(t.w->comboWindow()->combinationTable(), 4, 0, QStringLiteral("短期 地震← (0.8)"));
         t.saveAnswer = file;
         t.trigger("SaveasAction");
-        QVERIFY(bytes(file + ".combo").contains("\n#project-sha256 "));
+        QVERIFY(fileBytes(file + ".combo").contains("\n#project-sha256 "));
         auto* mark = t.w->comboWindow()->findChild<QLabel*>(QStringLiteral("ComboMismatch"));
         QVERIFY(mark);
         QVERIFY(!mark->isVisibleTo(t.w->comboWindow()));

@@ -15,18 +15,15 @@
 #include "design_window.h"
 #include "section_selection.h"
 #include "ui_fixture.h"
+#include "qt_files.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
 
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The portal of the combination tests: h 4 m, l 10 m, Ig 20000, Ic 10000.
 void portalExample(WindowUnderTest& t) {
@@ -239,7 +236,7 @@ private slots:
             QVERIFY(QFile::exists(file));
             QVERIFY(!QFile::exists(file + ".design"));
         }
-        const QByteArray project = bytes(file);
+        const QByteArray project = fileBytes(file);
         {
             WindowUnderTest t;
             QVERIFY(t.w->openFile(file));
@@ -258,8 +255,8 @@ private slots:
             QVERIFY(!t.w->isModified(P));
             QVERIFY(t.errors.isEmpty());
         }
-        QCOMPARE(bytes(file), project);  // the project file itself stays as it was
-        const QByteArray design = bytes(file + ".design");
+        QCOMPARE(fileBytes(file), project);  // the project file itself stays as it was
+        const QByteArray design = fileBytes(file + ".design");
         QVERIFY(design.startsWith("honegumi-design 1\n"));
         QVERIFY(design.contains("method\tλb式\n"));
         QVERIFY(design.contains("drift\t150\n"));
@@ -279,7 +276,7 @@ private slots:
             child<QComboBox>(d, "FbMethod")->setCurrentIndex(0);
             t.w->designs().design(P) = files::defaultDesign();
             t.trigger("SaveAction");
-            QCOMPARE(files::readDesignText(bytes(file + ".design").toStdString()), files::defaultDesign());
+            QCOMPARE(files::readDesignText(fileBytes(file + ".design").toStdString()), files::defaultDesign());
         }
         {
             // A bad file: the error box, and the defaults.
@@ -334,7 +331,7 @@ private slots:
             });
             t.trigger("RpAction");
             report::setOutputChooser({});
-            return QString::fromUtf8(bytes(file));
+            return QString::fromUtf8(fileBytes(file));
         };
         const QString with = report(dir.filePath(QStringLiteral("with.txt")), true);
         QVERIFY(with.contains(QStringLiteral("梁　H-500×200×10×16（細幅, SS400）")));

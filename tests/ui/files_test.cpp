@@ -15,8 +15,10 @@
 #include "portal_slots.h"
 #include "program_settings.h"
 #include "ui_fixture.h"
+#include "qt_files.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
 using namespace honegumi::ui;
 using namespace honegumi::ui::testing;
 namespace ar = honegumi::arch_slots;
@@ -26,11 +28,6 @@ namespace po = honegumi::portal_slots;
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
 constexpr FrameKind G = FrameKind::Gable;
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -146,7 +143,7 @@ private slots:
         t.setFields(P, {{"Edit1", "4"}, {"Edit2", "10"}, {"Edit3", "20000"}, {"Edit4", "10000"}});
         t.saveAnswer = dir.filePath("frame.mrm");
         t.trigger("SaveasAction");
-        const QByteArray portal = bytes(dir.filePath("frame.mrm"));
+        const QByteArray portal = fileBytes(dir.filePath("frame.mrm"));
         QVERIFY(!portal.isEmpty());
 
         // On the gable tab the portal name is not the gable's: Save asks.
@@ -156,7 +153,7 @@ private slots:
         QCOMPARE(t.saveDialogs, 2);
         QCOMPARE(t.saveInitialSeen, QStringLiteral("*.yrm"));
         QCOMPARE(t.saveFilterSeen, QStringLiteral("山形ラーメン(*.yrm)"));
-        QCOMPARE(bytes(dir.filePath("frame.mrm")), portal);
+        QCOMPARE(fileBytes(dir.filePath("frame.mrm")), portal);
         QVERIFY(QFile::exists(dir.filePath("frame.mrm.yrm")));
 
         // A cancelled Save As leaves the untitled name; the next Save asks again.

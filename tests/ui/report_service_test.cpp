@@ -13,23 +13,14 @@
 #include "output_dialog.h"
 #include "program_settings.h"
 #include "ui_fixture.h"
+#include "qt_files.h"
 
 using namespace honegumi;
+using honegumi::testing::fileBytes;
+using honegumi::testing::pdfText;
 using namespace honegumi::ui::testing;
 
 namespace {
-
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // `honegumi ARGS` without a display, with this program's settings folder as
 // the user's configuration folder, where it finds the same store.
@@ -101,8 +92,8 @@ private slots:
                          &err),
                  0);
         QVERIFY2(err.isEmpty(), qPrintable(err));
-        QVERIFY(!bytes(window).isEmpty());
-        QCOMPARE(bytes(cli), bytes(window));
+        QVERIFY(!fileBytes(window).isEmpty());
+        QCOMPARE(fileBytes(cli), fileBytes(window));
 
         // --young gives the modulus: the stored one again gives the same
         // pages, steel's another drift list.
@@ -111,11 +102,11 @@ private slots:
         QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), given, QStringLiteral("--diagrams"),
                           QStringLiteral("--combinations"), QStringLiteral("--young"), QStringLiteral("70000")}),
                  0);
-        QCOMPARE(bytes(given), bytes(window));
+        QCOMPARE(fileBytes(given), fileBytes(window));
         QCOMPARE(command({QStringLiteral("report"), project, QStringLiteral("-o"), steel, QStringLiteral("--diagrams"),
                           QStringLiteral("--combinations"), QStringLiteral("--young"), QStringLiteral("205000")}),
                  0);
-        QVERIFY(bytes(steel) != bytes(window));
+        QVERIFY(fileBytes(steel) != fileBytes(window));
     }
 
     void theSamePdfAsTheWindow() {
