@@ -36,22 +36,6 @@ void write(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
-void portalExample(WindowUnderTest& t) {
-    t.setFields(P, {{"Edit1", "4"},
-                    {"Edit2", "10"},
-                    {"Edit3", "20000"},
-                    {"Edit4", "10000"},
-                    {"Edit5", "10"},
-                    {"Edit6", "20"},
-                    {"Edit7", "20"},
-                    {"Edit8", "3"},
-                    {"Edit9", "15"},
-                    {"Edit10", "2.5"},
-                    {"Edit11", "10"},
-                    {"Edit29", "4"},
-                    {"Edit12", "10"}});
-}
-
 // Types a text into a cell as the user does: the item's text changes.
 void typeInto(QTableWidget* table, int row, int column, const QString& text) {
     table->item(row, column)->setText(text);

@@ -25,23 +25,6 @@ using namespace honegumi::ui::testing;
 namespace {
 constexpr FrameKind P = FrameKind::Portal;
 
-// The portal of the combination tests: h 4 m, l 10 m, Ig 20000, Ic 10000.
-void portalExample(WindowUnderTest& t) {
-    t.setFields(P, {{"Edit1", "4"},
-                    {"Edit2", "10"},
-                    {"Edit3", "20000"},
-                    {"Edit4", "10000"},
-                    {"Edit5", "10"},
-                    {"Edit6", "20"},
-                    {"Edit7", "20"},
-                    {"Edit8", "3"},
-                    {"Edit9", "15"},
-                    {"Edit10", "2.5"},
-                    {"Edit11", "10"},
-                    {"Edit29", "4"},
-                    {"Edit12", "10"}});
-}
-
 DesignWindow* openDesign(WindowUnderTest& t) {
     t.trigger("DesignAction");
     return t.w->designWindow();

@@ -142,6 +142,24 @@ struct WindowUnderTest {
     }
 };
 
+// The portal of the combination and design tests: h 4 m, l 10 m, Ig 20000,
+// Ic 10000 cm⁴, every case loaded.
+inline void portalExample(WindowUnderTest& t) {
+    t.setFields(FrameKind::Portal, {{"Edit1", "4"},
+                                    {"Edit2", "10"},
+                                    {"Edit3", "20000"},
+                                    {"Edit4", "10000"},
+                                    {"Edit5", "10"},
+                                    {"Edit6", "20"},
+                                    {"Edit7", "20"},
+                                    {"Edit8", "3"},
+                                    {"Edit9", "15"},
+                                    {"Edit10", "2.5"},
+                                    {"Edit11", "10"},
+                                    {"Edit29", "4"},
+                                    {"Edit12", "10"}});
+}
+
 // A result label's text: symbol, 18 blanks, unit; a load label's: 15 blanks.
 inline QString resultLabel(const char* symbol, const char* unit) {
     return QString::fromUtf8(symbol) + QString(18, ' ') + QString::fromUtf8(unit);
