@@ -22,11 +22,7 @@ namespace honegumi {
 
 namespace {
 
-std::string format(const char* fmt, long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
-    return buf;
-}
+using cli::format;
 
 std::string nodeName(const mech::FrameModel& m, int node) {
     return std::string(1, m.nodes[static_cast<size_t>(node)].name);

@@ -28,11 +28,7 @@ namespace honegumi {
 
 namespace {
 
-std::string format(const char* fmt, long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
-    return buf;
-}
+using cli::format;
 
 // "1/950" for a ratio δ/l, "0" when nothing moves.
 std::string oneOver(long double ratio) {

@@ -189,6 +189,12 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
+std::string format(const char* fmt, long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
+    return buf;
+}
+
 long double Arguments::young(long double otherwise) const {
     if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);
     return otherwise;

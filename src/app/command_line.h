@@ -91,6 +91,10 @@ Parse parse(const Command& command, int argc, char** argv, int first = 2);
 // status, 0 or 2.
 int finishParse(const Parse& parse);
 
+// A number of a command's text output by a printf format ("%.3f"), at
+// most 63 characters.
+std::string format(const char* fmt, long double v);
+
 // The texts of the failures of a command's file: "honegumi: FILE: message\n".
 std::string fileError(const std::string& file, const std::string& message);
 
