@@ -1,0 +1,76 @@
+// The engine's extended-precision type. On x86 it is the hardware's 80-bit
+// long double; with HONEGUMI_SOFT_X87 (the build option of that name) it is
+// SoftX87, the same format and roundings in software, for platforms without
+// the x87 (WebAssembly) and for testing that the two agree bit for bit.
+//
+// The engine writes ext for every extended intermediate, HQ_X(literal) for a
+// literal that must be read in extended precision (0.4, 1e-9: not a double),
+// and the x-prefixed functions below for the library functions, so that both
+// builds call the same computation.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#if HONEGUMI_SOFT_X87
+#include "soft_x87.h"
+#endif
+
+namespace honegumi {
+
+#if HONEGUMI_SOFT_X87
+
+using ext = SoftX87;
+
+namespace detail {
+// A literal's extended value, parsed once per literal.
+template <typename Tag>
+inline const SoftX87& literalOf(const char* text) {
+    static const SoftX87 value = strtoSoft(text, nullptr);
+    return value;
+}
+}  // namespace detail
+
+#define HQ_X(lit)                                        \
+    ([]() -> const ::honegumi::SoftX87& {                \
+        struct Tag {};                                   \
+        return ::honegumi::detail::literalOf<Tag>(#lit); \
+    }())
+
+inline ext xsqrt(const ext& a) { return sqrt(a); }
+inline ext xfabs(const ext& a) { return fabs(a); }
+inline ext xhypot(const ext& a, const ext& b) { return hypot(a, b); }
+inline ext xcopysign(const ext& a, const ext& b) { return copysign(a, b); }
+inline ext xfloor(const ext& a) { return floor(a); }
+inline ext xceil(const ext& a) { return ceil(a); }
+inline ext xtrunc(const ext& a) { return trunc(a); }
+inline long xlround(const ext& a) { return lround(a); }
+inline bool xisfinite(const ext& a) { return isfinite(a); }
+inline bool xisinf(const ext& a) { return isinf(a); }
+inline bool xisnan(const ext& a) { return isnan(a); }
+inline bool xsignbit(const ext& a) { return signbit(a); }
+inline ext xinfinity() { return SoftX87::fromBits(0x7fff, 0x8000000000000000ULL); }
+
+#else
+
+using ext = long double;
+
+#define HQ_X(lit) (lit##L)
+
+inline ext xsqrt(ext a) { return std::sqrt(a); }
+inline ext xfabs(ext a) { return std::fabs(a); }
+inline ext xhypot(ext a, ext b) { return std::hypot(a, b); }
+inline ext xcopysign(ext a, ext b) { return std::copysign(a, b); }
+inline ext xfloor(ext a) { return std::floor(a); }
+inline ext xceil(ext a) { return std::ceil(a); }
+inline ext xtrunc(ext a) { return std::trunc(a); }
+inline long xlround(ext a) { return std::lround(a); }
+inline bool xisfinite(ext a) { return std::isfinite(a); }
+inline bool xisinf(ext a) { return std::isinf(a); }
+inline bool xisnan(ext a) { return std::isnan(a); }
+inline bool xsignbit(ext a) { return std::signbit(a); }
+inline ext xinfinity() { return std::numeric_limits<long double>::infinity(); }
+
+#endif
+
+}  // namespace honegumi

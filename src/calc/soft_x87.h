@@ -1,0 +1,130 @@
+// The x87 extended format in software: a 64-bit significand with an explicit
+// integer bit and a 15-bit exponent, every operation rounded to nearest even
+// at 64 bits exactly as the x87 unit does with its precision control set to
+// extended, with the x87's subnormals (denormals), pseudo-denormal-free
+// results, infinities, the default quiet NaN and NaN payload propagation, and
+// the five IEEE status flags. Platforms without the x87 (WebAssembly, ARM)
+// thereby compute the engine's results bit for bit; on x86-64 the hardware
+// type stays the default and this type is chosen by a build option.
+//
+// The status flags are the type's own (one set per thread), with the bit
+// values of <cfenv> on x86 so that the engine's flag tests read alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace honegumi {
+
+namespace softfp {
+// The flag bits, equal to FE_* of <cfenv> on x86.
+constexpr int kInvalid = 0x01;
+constexpr int kDenormal = 0x02;  // x87 "denormal operand"; never tested by the engine
+constexpr int kDivByZero = 0x04;
+constexpr int kOverflow = 0x08;
+constexpr int kUnderflow = 0x10;
+constexpr int kInexact = 0x20;
+constexpr int kAll = kInvalid | kDivByZero | kOverflow | kUnderflow | kInexact;
+
+// The raised flags (of the calling thread).
+int flags();
+// Clears the flags of mask.
+void clear(int mask = kAll);
+// Raises the flags of mask.
+void raise(int mask);
+}  // namespace softfp
+
+class SoftX87 {
+public:
+    constexpr SoftX87() = default;  // +0
+    // Exact conversions, as the x87's fld and fild.
+    SoftX87(double d);              // NOLINT: implicit like the hardware widening
+    SoftX87(int i);                 // NOLINT
+    SoftX87(long i);                // NOLINT
+    SoftX87(long long i);           // NOLINT
+    SoftX87(unsigned i);            // NOLINT
+    SoftX87(unsigned long i);       // NOLINT
+    SoftX87(unsigned long long i);  // NOLINT
+
+    // The bits of the 80-bit format: sign and exponent (bit 15 the sign),
+    // and the significand with its explicit integer bit.
+    static constexpr SoftX87 fromBits(uint16_t signExponent, uint64_t significand) {
+        SoftX87 x;
+        x.se_ = signExponent;
+        x.m_ = significand;
+        return x;
+    }
+    constexpr uint16_t signExponent() const { return se_; }
+    constexpr uint64_t significand() const { return m_; }
+
+    // Rounded to a double as fstp m64 does (to nearest even; overflow,
+    // underflow, inexact; a signalling NaN raises invalid and is quieted).
+    explicit operator double() const;
+    explicit operator float() const;
+    // Truncating conversions as the compiler's casts do (fisttp): an
+    // out-of-range value or a NaN raises invalid and gives the "integer
+    // indefinite" (the most negative value).
+    explicit operator int() const;
+    explicit operator long() const;
+    explicit operator long long() const;
+    explicit operator unsigned() const;
+    explicit operator unsigned long() const;
+    explicit operator unsigned long long() const;
+    explicit operator bool() const;  // != 0
+
+    SoftX87& operator+=(const SoftX87& b);
+    SoftX87& operator-=(const SoftX87& b);
+    SoftX87& operator*=(const SoftX87& b);
+    SoftX87& operator/=(const SoftX87& b);
+
+    friend SoftX87 operator+(const SoftX87& a, const SoftX87& b);
+    friend SoftX87 operator-(const SoftX87& a, const SoftX87& b);
+    friend SoftX87 operator*(const SoftX87& a, const SoftX87& b);
+    friend SoftX87 operator/(const SoftX87& a, const SoftX87& b);
+    friend SoftX87 operator-(const SoftX87& a);  // fchs: flips the sign bit only
+    friend SoftX87 operator+(const SoftX87& a) { return a; }
+
+    // Comparisons as the compiler emits them (fucomip for == and !=,
+    // fcomip for the ordered ones, which raise invalid on any NaN as GCC's
+    // -fsignaling-nans code does; the differential test pins what the
+    // hardware build does).
+    friend bool operator==(const SoftX87& a, const SoftX87& b);
+    friend bool operator!=(const SoftX87& a, const SoftX87& b);
+    friend bool operator<(const SoftX87& a, const SoftX87& b);
+    friend bool operator<=(const SoftX87& a, const SoftX87& b);
+    friend bool operator>(const SoftX87& a, const SoftX87& b);
+    friend bool operator>=(const SoftX87& a, const SoftX87& b);
+
+private:
+    uint64_t m_ = 0;
+    uint16_t se_ = 0;
+};
+
+// The functions the engine uses, each as glibc computes it on x86-64 for
+// long double (sqrtl and fabsl are the x87's fsqrt and fabs).
+SoftX87 sqrt(const SoftX87& a);
+SoftX87 fabs(const SoftX87& a);
+SoftX87 hypot(const SoftX87& a, const SoftX87& b);
+SoftX87 copysign(const SoftX87& a, const SoftX87& b);
+SoftX87 floor(const SoftX87& a);
+SoftX87 ceil(const SoftX87& a);
+SoftX87 trunc(const SoftX87& a);
+long lround(const SoftX87& a);
+bool isfinite(const SoftX87& a);
+bool isinf(const SoftX87& a);
+bool isnan(const SoftX87& a);
+bool signbit(const SoftX87& a);
+
+// strtold in the C locale: the decimal (and hexadecimal) forms, "inf",
+// "infinity" and "nan" in any case, correctly rounded to nearest even, with
+// overflow to infinity and ERANGE behaviour as glibc's (the flags raised as
+// glibc raises them). *end is set as strtold sets it.
+SoftX87 strtoSoft(const char* text, const char** end);
+
+// snprintf(buf, size, "%.*Le", precision, x) and "%.*Lf" as glibc prints
+// them: the exact value correctly rounded to the digits (ties to even in the
+// default rounding mode). Return the length as snprintf does.
+int formatE(char* buf, size_t size, int precision, const SoftX87& x);
+int formatF(char* buf, size_t size, int precision, const SoftX87& x);
+
+}  // namespace honegumi
