@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "forces.h"
 #include "inline_array.h"
@@ -40,30 +41,16 @@ End endAt(const FrameModel& m, int node) {
     return {};
 }
 
-// A value from those kept, else computed and kept among the first few
-// places asked (the members' ends and load points for the moment, the ends
-// of the first pieces' samples for the shear, where every combination
-// asks), not every point a search passes through.
-template <class F>
-long double recall(std::vector<std::pair<long double, long double>>& known, long double t, size_t keep, F compute) {
-    for (const auto& [at, v] : known)
-        if (at == t) return v;
-    const long double v = compute();
-    if (known.size() < keep) known.emplace_back(t, v);
-    return v;
-}
-constexpr size_t kKeptMoments = 16, kKeptShears = 8;
-
 }  // namespace
 
 long double MemberCurve::momentAt(long double t) const {
     auto compute = [&] { return statics ? statics->momentAt(member, t) : moment(t); };
-    return memo ? recall(memo->moments, t, kKeptMoments, compute) : compute();
+    return memo ? memo->moments.recall(t, compute) : compute();
 }
 
 long double MemberCurve::shearAt(long double t, bool remembered) const {
     auto compute = [&] { return statics ? statics->shearAt(member, t) : shear(t); };
-    return memo && remembered ? recall(memo->shears, t, kKeptShears, compute) : compute();
+    return memo && remembered ? memo->shears.recall(t, compute) : compute();
 }
 
 std::vector<ResultRow> resultRows(const FrameModel& model) {
@@ -152,11 +139,22 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             geometry = curves[i];
         }
     if (!geometry || degree > 3) degree = -1;
-    // ds/dt at t: on a chord the same all along.
-    const long double chordSpeed = geometry ? std::hypot(geometry->dx, geometry->dy) : 0;
-    auto speed = [&](long double t) {
-        return geometry->rise == 0 ? chordSpeed
-                                   : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+    // ds/dt at t: on a chord the same all along. The member's curves share
+    // what is known of it.
+    MemberCurve::Speeds* speeds = geometry && geometry->memo ? geometry->memo->speeds : nullptr;
+    ext chordSpeed = 0;
+    if (geometry && geometry->rise == 0) {
+        if (speeds && speeds->chord >= 0) {
+            chordSpeed = speeds->chord;
+        } else {
+            chordSpeed = xhypot(geometry->dx, geometry->dy);
+            if (speeds) speeds->chord = chordSpeed;
+        }
+    }
+    auto speed = [&](ext t) {
+        if (geometry->rise == 0) return chordSpeed;
+        auto compute = [&] { return xhypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t)); };
+        return speeds ? speeds->along.recall(t, compute) : compute();
     };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
@@ -297,7 +295,9 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
     // combinations ask the same cases at the same places, and each value is
     // the curve's own.
     const size_t memberCount = model.members.size();
-    std::vector<MemberCurve::Memo> memos(kCaseCount * memberCount);
+    // Default-initialised: only the tables' occupancy words are set.
+    const std::unique_ptr<MemberCurve::Memo[]> memos(new MemberCurve::Memo[kCaseCount * memberCount]);
+    const std::unique_ptr<MemberCurve::Speeds[]> speeds(new MemberCurve::Speeds[memberCount]);
     std::vector<MemberCurve> kept(kCaseCount * memberCount);
     for (int k = 0; k < kCaseCount; ++k) {
         const CaseForces* c = byNumber[static_cast<size_t>(k)];
@@ -313,8 +313,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                 mc.moment = own.moment;
                 mc.shear = own.shear;
             }
-            memos[i].moments.reserve(kKeptMoments);
-            memos[i].shears.reserve(kKeptShears);
+            memos[i].speeds = &speeds[m];
             mc.memo = &memos[i];
             mc.breaks = own.breaks;
             mc.slopeDegree = own.slopeDegree;

@@ -16,6 +16,7 @@
 
 #include "combinations.h"
 #include "frame_model.h"
+#include "value_memo.h"
 
 namespace honegumi::mech {
 
@@ -50,8 +51,16 @@ struct MemberCurve {
     int member = 0;
     // Values already computed, kept by whoever asks the same places again
     // (the combinations ask the same cases at the same places); null: none.
+    // The speeds ds/dt are the member's, shared by its curves in every case
+    // (null: computed each time): along the parabola by t, on a chord its one
+    // value (negative until known).
+    struct Speeds {
+        ValueMemo<64> along;
+        ext chord = -1;
+    };
     struct Memo {
-        std::vector<std::pair<long double, long double>> moments, shears;
+        ValueMemo<32> moments, shears;
+        Speeds* speeds = nullptr;
     };
     Memo* memo = nullptr;
     long double momentAt(long double t) const;
