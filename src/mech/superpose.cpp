@@ -101,43 +101,118 @@ long double memberDistance(const FrameModel& model, int member, long double t) {
     return std::sqrt(dx * dx + dy * dy) * t;
 }
 
+namespace {
+
+constexpr int kSamples = 16;
+// The samples of the Newton form of dM/dt of degree n (1..3), spread over
+// the piece.
+constexpr int kNodes[4][4] = {{0}, {0, kSamples}, {0, 8, kSamples}, {0, 5, 11, kSamples}};
+
+// The sample places of a piece and, for the Newton form of each degree, the
+// factors (x − u_i) of its Horner steps: the same for every combination
+// that searches the piece, so kept by the member once computed.
+struct PiecePlaces {
+    ext t0 = 0, t1 = 0;
+    ext at[kSamples + 1];
+    ext x[kSamples + 1];  // (at − at[0]) / (at[kSamples] − at[0])
+    int steps = 0;        // the degree whose factors are below, 0: none yet
+    ext factor[kSamples + 1][3];
+
+    void place(ext from, ext to) {
+        t0 = from;
+        t1 = to;
+        // Sampled just inside the piece, so that a jump of the shear at a
+        // point load does not count as a zero.
+        const ext inset = (t1 - t0) * HQ_X(1e-12);
+        for (int k = 0; k <= kSamples; ++k)
+            at[k] = k == 0 ? t0 + inset : k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
+        const ext span = 1 / (at[kSamples] - at[0]);
+        for (int k = 0; k <= kSamples; ++k) x[k] = (at[k] - at[0]) * span;
+        steps = 0;
+    }
+    void factors(int n) {
+        if (steps == n) return;
+        const int* nodes = kNodes[n];
+        for (int k = 0; k <= kSamples; ++k)
+            for (int i = 0; i < n; ++i) factor[k][i] = x[k] - x[nodes[i]];
+        steps = n;
+    }
+};
+
+}  // namespace
+
+// The pieces a member's searches have placed, found again by their ends.
+struct MemberCurve::Pieces {
+    static constexpr int kKept = 12;
+    PiecePlaces piece[kKept];
+    int count = 0;
+    int next = 0;  // the entry replaced when all are taken
+    PiecePlaces& of(ext t0, ext t1) {
+        for (int i = 0; i < count; ++i)
+            if (piece[i].t0 == t0 && piece[i].t1 == t1) return piece[i];
+        PiecePlaces& p = piece[count < kKept ? count++ : next++ % kKept];
+        p.place(t0, t1);
+        return p;
+    }
+};
+
+MemberCurve::Speeds::Speeds() : pieces(new Pieces) {}
+MemberCurve::Speeds::~Speeds() = default;
+
 CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors) {
-    auto moment = [&](long double t) {
-        long double m = 0;
-        for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) m += factors[i] * curves[i]->momentAt(t);
+    // The curves taking part (factor not zero) in their order, so that the
+    // sums below add the same terms in the same order as over all curves.
+    InlineArray<const MemberCurve*, 8> part;
+    InlineArray<ext, 8> factor;
+    for (size_t i = 0; i < curves.size(); ++i)
+        if (factors[i] != 0) {
+            part.resize(part.size() + 1);
+            factor.resize(factor.size() + 1);
+            part[part.size() - 1] = curves[i];
+            factor[factor.size() - 1] = factors[i];
+        }
+    const size_t count = part.size();
+    // Each curve's value first, then their sum: the extended sum stays in
+    // registers instead of passing through memory at every call.
+    ext values[64];
+    ext* v = count <= 64 ? values : nullptr;
+    std::vector<ext> many;
+    if (!v) many.resize(count), v = many.data();
+    auto moment = [&](ext t) {
+        for (size_t i = 0; i < count; ++i) v[i] = part[i]->momentAt(t);
+        ext m = 0;
+        for (size_t i = 0; i < count; ++i) m += factor[i] * v[i];
         return m;
     };
-    auto shear = [&](long double t, bool remembered = true) {
-        long double q = 0;
-        for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) q += factors[i] * curves[i]->shearAt(t, remembered);
+    auto shear = [&](ext t, bool remembered = true) {
+        for (size_t i = 0; i < count; ++i) v[i] = part[i]->shearAt(t, remembered);
+        ext q = 0;
+        for (size_t i = 0; i < count; ++i) q += factor[i] * v[i];
         return q;
     };
     // The summed shear and the sum of its terms' sizes (for its rounding).
-    auto shearAndSize = [&](long double t, long double& size) {
-        long double q = 0;
-        size = 0;
-        for (size_t i = 0; i < curves.size(); ++i)
-            if (factors[i] != 0) {
-                const long double term = factors[i] * curves[i]->shearAt(t);
-                q += term;
-                size += std::fabs(term);
-            }
+    auto shearAndSize = [&](ext t, ext& size) {
+        for (size_t i = 0; i < count; ++i) v[i] = part[i]->shearAt(t);
+        ext q = 0, sz = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const ext term = factor[i] * v[i];
+            q += term;
+            sz += xfabs(term);
+        }
+        size = sz;
         return q;
     };
     // The degree of the summed dM/dt, when every curve taking part knows it
     // (the curves are those of one member).
     int degree = 0;
-    long double noise = 0;  // of every term's rounding
+    ext noise = 0;  // of every term's rounding
     const MemberCurve* geometry = nullptr;
-    for (size_t i = 0; i < curves.size(); ++i)
-        if (factors[i] != 0) {
-            const int d = curves[i]->slopeDegree;
-            degree = d < 0 || degree < 0 ? -1 : std::max(degree, d);
-            noise += std::fabs(factors[i]) * curves[i]->shearNoise;
-            geometry = curves[i];
-        }
+    for (size_t i = 0; i < count; ++i) {
+        const int d = part[i]->slopeDegree;
+        degree = d < 0 || degree < 0 ? -1 : std::max(degree, d);
+        noise += xfabs(factor[i]) * part[i]->shearNoise;
+        geometry = part[i];
+    }
     if (!geometry || degree > 3) degree = -1;
     // ds/dt at t: on a chord the same all along. The member's curves share
     // what is known of it.
@@ -159,44 +234,42 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
-    InlineArray<long double, 32> cuts;
-    auto cut = [&cuts](long double t) {
+    InlineArray<ext, 32> cuts;
+    auto cut = [&cuts](ext t) {
         cuts.resize(cuts.size() + 1);
         cuts[cuts.size() - 1] = t;
     };
     cut(0.0L);
     cut(1.0L);
-    for (size_t i = 0; i < curves.size(); ++i)
-        if (factors[i] != 0)
-            for (long double b : curves[i]->breaks)
-                if (b > 0 && b < 1) cut(b);
+    for (size_t i = 0; i < count; ++i)
+        for (ext b : part[i]->breaks)
+            if (b > 0 && b < 1) cut(b);
     std::sort(cuts.begin(), cuts.end());
     cuts.resize(static_cast<size_t>(std::unique(cuts.begin(), cuts.end()) - cuts.begin()));
 
     CurveExtremes e;
     bool first = true;
-    auto consider = [&](long double t) {
-        const long double m = moment(t);
+    auto consider = [&](ext t) {
+        const ext m = moment(t);
         if (first || m > e.max) e.max = m, e.tMax = t;
         if (first || m < e.min) e.min = m, e.tMin = t;
         first = false;
     };
-    for (long double t : cuts) consider(t);
+    for (ext t : cuts) consider(t);
     // Under uniform loads the summed shear is at most cubic in t on a piece
     // (the arch under wind), with at most three zeros: a sign change shows
     // between close samples, and bisection then finds the zero to the last bit.
-    constexpr int kSamples = 16;
+    PiecePlaces own;
     for (size_t p = 0; p + 1 < cuts.size(); ++p) {
-        const long double t0 = cuts[p], t1 = cuts[p + 1];
-        // Sampled just inside the piece, so that a jump of the shear at a
-        // point load does not count as a zero.
-        const long double inset = (t1 - t0) * 1e-12L;
-        long double at[kSamples + 1], q[kSamples + 1];
-        bool known[kSamples + 1];
-        for (int k = 0; k <= kSamples; ++k) {
-            at[k] = k == 0 ? t0 + inset : k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
-            known[k] = false;
-        }
+        const ext t0 = cuts[p], t1 = cuts[p + 1];
+        PiecePlaces* places = &own;
+        if (speeds)
+            places = &speeds->pieces->of(t0, t1);
+        else
+            own.place(t0, t1);
+        const ext* at = places->at;
+        ext q[kSamples + 1];
+        bool known[kSamples + 1] = {};
         auto value = [&](int k) {
             if (!known[k]) q[k] = shear(at[k]), known[k] = true;
             return q[k];
@@ -206,56 +279,54 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         // over the piece wherever it stands clear of the rounding (of Q, and
         // that rounding carried through the interpolation), else evaluated.
         int sign[kSamples + 1];
-        auto signOf = [](long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        auto signOf = [](ext val) { return val > 0 ? 1 : val < 0 ? -1 : 0; };
         if (degree >= 0) {
-            static constexpr int kNodes[4][4] = {{0}, {0, kSamples}, {0, 8, kSamples}, {0, 5, 11, kSamples}};
             const int n = std::max(degree, 1);
             const int* nodes = kNodes[n];
-            long double u[4], d[4], size = 0, fastest = 0;
-            const long double span = 1 / (at[kSamples] - at[0]);
+            places->factors(n);
+            ext u[4], d[4], size = 0, fastest = 0;
             for (int i = 0; i <= n; ++i) {
                 const int k = nodes[i];
-                long double terms = 0;
+                ext terms = 0;
                 q[k] = shearAndSize(at[k], terms), known[k] = true;
-                const long double v = speed(at[k]);
+                const ext sp = speed(at[k]);
                 size += terms;
-                fastest = std::max(fastest, v);
-                u[i] = (at[k] - at[0]) * span;
-                d[i] = q[k] * v;
+                fastest = std::max(fastest, sp);
+                u[i] = places->x[k];
+                d[i] = q[k] * sp;
             }
             // Divided differences: the Newton form through the nodes.
             for (int j = 1; j <= n; ++j)
                 for (int i = n; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
             if (geometry->rise != 0) fastest = std::max({fastest, speed(t0), speed(t1)});
             // Lagrange's basis on these nodes stays below 3 in size on the piece.
-            const long double doubt = 3 * (n + 1) * (8 * noise + 1e-15L * size) * fastest;
+            const ext doubt = 3 * (n + 1) * (8 * noise + HQ_X(1e-15) * size) * fastest;
             for (int k = 0; k <= kSamples; ++k) {
                 if (known[k]) {
                     sign[k] = signOf(q[k]);
                     continue;
                 }
-                const long double x = (at[k] - at[0]) * span;
-                long double line = d[n];
-                for (int i = n - 1; i >= 0; --i) line = line * (x - u[i]) + d[i];
-                sign[k] = std::fabs(line) > doubt ? signOf(line) : signOf(value(k));
+                const ext* f = places->factor[k];
+                ext line = d[n];
+                for (int i = n - 1; i >= 0; --i) line = line * f[i] + d[i];
+                sign[k] = xfabs(line) > doubt ? signOf(line) : signOf(value(k));
             }
         } else {
             for (int k = 0; k <= kSamples; ++k) sign[k] = signOf(value(k));
         }
         for (int k = 1; k <= kSamples; ++k) {
-            const long double a = at[k - 1], b = at[k];
             if ((sign[k - 1] < 0 && sign[k] > 0) || (sign[k - 1] > 0 && sign[k] < 0)) {
-                const long double qa = value(k - 1), qb = value(k);
+                const ext qa = value(k - 1), qb = value(k);
                 // Regula falsi with the Illinois step (the kept end's value
                 // halved), falling back to halving when it stalls: the zero
                 // to the last bits in a few evaluations.
-                long double lo = a, hi = b, qlo = qa, qhi = qb;
+                ext lo = at[k - 1], hi = at[k], qlo = qa, qhi = qb;
                 int side = 0;
                 for (int it = 0; it < 200; ++it) {
-                    long double mid = lo + (hi - lo) * (qlo / (qlo - qhi));
+                    ext mid = lo + (hi - lo) * (qlo / (qlo - qhi));
                     if (!(mid > lo && mid < hi) || it % 8 == 7) mid = lo + (hi - lo) / 2;
                     if (mid <= lo || mid >= hi) break;
-                    const long double qm = shear(mid, false);  // a place of this search alone
+                    const ext qm = shear(mid, false);  // a place of this search alone
                     if (qm == 0) {
                         lo = hi = mid;
                         break;
@@ -269,11 +340,11 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                         if (side == 1) qlo /= 2;
                         side = 1;
                     }
-                    if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
+                    if (hi - lo <= (xfabs(lo) + xfabs(hi)) * HQ_X(1e-18)) break;
                 }
                 consider(lo + (hi - lo) / 2);
             } else if (sign[k] == 0) {
-                consider(b);
+                consider(at[k]);
             }
         }
     }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,14 @@ struct MemberCurve {
     // The speeds ds/dt are the member's, shared by its curves in every case
     // (null: computed each time): along the parabola by t, on a chord its one
     // value (negative until known).
+    // The pieces' sample places are the member's too.
+    struct Pieces;
     struct Speeds {
+        Speeds();
+        ~Speeds();
         ValueMemo<64> along;
         ext chord = -1;
+        std::unique_ptr<Pieces> pieces;
     };
     struct Memo {
         ValueMemo<32> moments, shears;
