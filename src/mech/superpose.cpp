@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "forces.h"
@@ -43,14 +44,16 @@ End endAt(const FrameModel& m, int node) {
 
 }  // namespace
 
-long double MemberCurve::momentAt(long double t) const {
-    auto compute = [&] { return statics ? statics->momentAt(member, t) : moment(t); };
-    return memo ? memo->moments.recall(t, compute) : compute();
+ext MemberCurve::computedMoment(ext t) const {
+    const ext v = statics ? statics->momentAt(member, t) : moment(t);
+    if (memo) memo->moments.keep(t, v);
+    return v;
 }
 
-long double MemberCurve::shearAt(long double t, bool remembered) const {
-    auto compute = [&] { return statics ? statics->shearAt(member, t) : shear(t); };
-    return memo && remembered ? memo->shears.recall(t, compute) : compute();
+ext MemberCurve::computedShear(ext t, bool remembered) const {
+    const ext v = statics ? statics->shearAt(member, t) : shear(t);
+    if (memo && remembered) memo->shears.keep(t, v);
+    return v;
 }
 
 std::vector<ResultRow> resultRows(const FrameModel& model) {
@@ -117,6 +120,10 @@ struct PiecePlaces {
     ext x[kSamples + 1];  // (at − at[0]) / (at[kSamples] − at[0])
     int steps = 0;        // the degree whose factors are below, 0: none yet
     ext factor[kSamples + 1][3];
+    // The shear of each case's curve (by its memo's index) at the samples
+    // where it was asked, with a bit per sample.
+    std::uint32_t asked[kCaseCount] = {};
+    ext shear[kCaseCount][kSamples + 1];
 
     void place(ext from, ext to) {
         t0 = from;
@@ -129,6 +136,18 @@ struct PiecePlaces {
         const ext span = 1 / (at[kSamples] - at[0]);
         for (int k = 0; k <= kSamples; ++k) x[k] = (at[k] - at[0]) * span;
         steps = 0;
+        for (std::uint32_t& a : asked) a = 0;
+    }
+    // A curve's shear at sample k, kept here where the curve has a place.
+    ext shearOf(const MemberCurve& c, int k) {
+        const int i = c.memo ? c.memo->index : -1;
+        if (i < 0 || i >= kCaseCount) return c.shearAt(at[k]);
+        const auto i_ = static_cast<size_t>(i);
+        if (!(asked[i_] >> k & 1)) {
+            shear[i_][k] = c.shearAt(at[k]);
+            asked[i_] |= std::uint32_t{1} << k;
+        }
+        return shear[i_][k];
     }
     void factors(int n) {
         if (steps == n) return;
@@ -190,9 +209,16 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         for (size_t i = 0; i < count; ++i) q += factor[i] * v[i];
         return q;
     };
-    // The summed shear and the sum of its terms' sizes (for its rounding).
-    auto shearAndSize = [&](ext t, ext& size) {
-        for (size_t i = 0; i < count; ++i) v[i] = part[i]->shearAt(t);
+    // The summed shear at sample k of a piece.
+    auto sampleShear = [&](PiecePlaces& places, int k) {
+        for (size_t i = 0; i < count; ++i) v[i] = places.shearOf(*part[i], k);
+        ext q = 0;
+        for (size_t i = 0; i < count; ++i) q += factor[i] * v[i];
+        return q;
+    };
+    // The same with the sum of its terms' sizes (for its rounding).
+    auto shearAndSize = [&](PiecePlaces& places, int k, ext& size) {
+        for (size_t i = 0; i < count; ++i) v[i] = places.shearOf(*part[i], k);
         ext q = 0, sz = 0;
         for (size_t i = 0; i < count; ++i) {
             const ext term = factor[i] * v[i];
@@ -271,7 +297,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         ext q[kSamples + 1];
         bool known[kSamples + 1] = {};
         auto value = [&](int k) {
-            if (!known[k]) q[k] = shear(at[k]), known[k] = true;
+            if (!known[k]) q[k] = sampleShear(*places, k), known[k] = true;
             return q[k];
         };
         // The sign of the shear at each sample. Where dM/dt = Q · ds/dt is a
@@ -288,7 +314,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
             for (int i = 0; i <= n; ++i) {
                 const int k = nodes[i];
                 ext terms = 0;
-                q[k] = shearAndSize(at[k], terms), known[k] = true;
+                q[k] = shearAndSize(*places, k, terms), known[k] = true;
                 const ext sp = speed(at[k]);
                 size += terms;
                 fastest = std::max(fastest, sp);
@@ -307,8 +333,14 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                     continue;
                 }
                 const ext* f = places->factor[k];
-                ext line = d[n];
-                for (int i = n - 1; i >= 0; --i) line = line * f[i] + d[i];
+                // Horner's steps written out for each degree.
+                ext line;
+                if (n == 1)
+                    line = d[1] * f[0] + d[0];
+                else if (n == 2)
+                    line = (d[2] * f[1] + d[1]) * f[0] + d[0];
+                else
+                    line = ((d[3] * f[2] + d[2]) * f[1] + d[1]) * f[0] + d[0];
                 sign[k] = xfabs(line) > doubt ? signOf(line) : signOf(value(k));
             }
         } else {
@@ -385,6 +417,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                 mc.shear = own.shear;
             }
             memos[i].speeds = &speeds[m];
+            memos[i].index = k;
             mc.memo = &memos[i];
             mc.breaks = own.breaks;
             mc.slopeDegree = own.slopeDegree;

@@ -64,15 +64,31 @@ struct MemberCurve {
         ext chord = -1;
         std::unique_ptr<Pieces> pieces;
     };
+    // The index is the case's place among the member's curves (0..5), by
+    // which the pieces keep the curve's shears at their samples; -1: none.
     struct Memo {
         ValueMemo<32> moments, shears;
         Speeds* speeds = nullptr;
+        int index = -1;
     };
     Memo* memo = nullptr;
-    long double momentAt(long double t) const;
+    long double momentAt(long double t) const {
+        ext v;
+        if (memo && memo->moments.find(t, v)) return v;
+        return computedMoment(t);
+    }
     // With `remembered` false the memo is neither searched nor filled (a
     // place that no other combination asks).
-    long double shearAt(long double t, bool remembered = true) const;
+    long double shearAt(long double t, bool remembered = true) const {
+        ext v;
+        if (memo && remembered && memo->shears.find(t, v)) return v;
+        return computedShear(t, remembered);
+    }
+
+private:
+    // The value computed, and kept in the memo.
+    ext computedMoment(ext t) const;
+    ext computedShear(ext t, bool remembered) const;
 };
 
 // What superposition needs of one computed case.
