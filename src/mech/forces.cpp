@@ -374,6 +374,14 @@ long double Statics::shearAt(int member, long double t) const {
     return s.ry * tg.x - s.rx * tg.y;
 }
 
+Point Statics::tangentAt(int member, ext t) const { return tangent(member, t); }
+
+ext Statics::shearAlong(int member, ext t, Point tg) const {
+    if (t == 0 || t == 1) return at(member, t).q;
+    const State s = stateAt(member, t, false);
+    return s.ry * tg.x - s.rx * tg.y;
+}
+
 Forces Statics::forcesAt(int member, long double t, bool passed) const {
     Passed e;
     forcesFrom(member, t, stateAt(member, t, passed), e);

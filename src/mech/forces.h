@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "extended.h"
 #include "frame_model.h"
 #include "inline_array.h"
 
@@ -75,6 +76,10 @@ public:
     // M and Q of at(member, t) alone, to the same bits, without the rest.
     long double momentAt(int member, long double t) const;
     long double shearAt(int member, long double t) const;
+    // The member's unit tangent at t (the same in every case of the model),
+    // and shearAt with that tangent given: its bits without computing it.
+    Point tangentAt(int member, ext t) const;
+    ext shearAlong(int member, ext t, Point tangent) const;
 
     // The point of the member at t with the forces there (as at()).
     void sample(int member, long double t, Point& at, Forces& f) const;

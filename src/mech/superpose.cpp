@@ -124,6 +124,8 @@ struct PiecePlaces {
     // where it was asked, with a bit per sample.
     std::uint32_t asked[kCaseCount] = {};
     ext shear[kCaseCount][kSamples + 1];
+    std::uint32_t tangentKnown = 0;
+    Point tangent[kSamples + 1];
 
     void place(ext from, ext to) {
         t0 = from;
@@ -137,14 +139,25 @@ struct PiecePlaces {
         for (int k = 0; k <= kSamples; ++k) x[k] = (at[k] - at[0]) * span;
         steps = 0;
         for (std::uint32_t& a : asked) a = 0;
+        tangentKnown = 0;
     }
     // A curve's shear at sample k, kept here where the curve has a place.
+    // Read from statics, with the member's tangent there computed once for
+    // every case.
     ext shearOf(const MemberCurve& c, int k) {
         const int i = c.memo ? c.memo->index : -1;
         if (i < 0 || i >= kCaseCount) return c.shearAt(at[k]);
         const auto i_ = static_cast<size_t>(i);
         if (!(asked[i_] >> k & 1)) {
-            shear[i_][k] = c.shearAt(at[k]);
+            if (c.statics) {
+                if (!(tangentKnown >> k & 1)) {
+                    tangent[k] = c.statics->tangentAt(c.member, at[k]);
+                    tangentKnown |= std::uint32_t{1} << k;
+                }
+                shear[i_][k] = c.statics->shearAlong(c.member, at[k], tangent[k]);
+            } else {
+                shear[i_][k] = c.shearAt(at[k]);
+            }
             asked[i_] |= std::uint32_t{1} << k;
         }
         return shear[i_][k];
