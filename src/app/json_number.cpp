@@ -94,14 +94,16 @@ bool fixed17(bool negative, double a, std::string& out) {
     if (n == 0 || e < -4 || e >= 17) return false;
 
     // The 17 digits, two at a time: the last eight and the eight before
-    // them in 32 bits each, the first alone.
-    char digits[17];
+    // them in 32 bits each (each split in halves of four first, so that the
+    // two halves' divisions run side by side), the first alone. The buffer
+    // runs on past them, so that fixed-size copies may read beyond.
+    char digits[40] = {};
     auto eight = [](uint32_t v, char* at) {
-        for (int i = 6; i >= 0; i -= 2) {
-            const uint32_t r = v % 100;
-            v /= 100;
-            std::memcpy(at + i, kDigitPairs + 2 * r, 2);
-        }
+        const uint32_t hi = v / 10000, lo = v % 10000;
+        std::memcpy(at, kDigitPairs + 2 * (hi / 100), 2);
+        std::memcpy(at + 2, kDigitPairs + 2 * (hi % 100), 2);
+        std::memcpy(at + 4, kDigitPairs + 2 * (lo / 100), 2);
+        std::memcpy(at + 6, kDigitPairs + 2 * (lo % 100), 2);
     };
     const uint64_t high = n / 100000000;
     eight(static_cast<uint32_t>(n - high * 100000000), digits + 9);
@@ -110,22 +112,26 @@ bool fixed17(bool negative, double a, std::string& out) {
     int nd = 17;
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     // Written on the stack, then appended: a sign, at most 4 zeros before
-    // the digits, the digits, a point.
-    char text[24];
+    // the digits, the digits, a point. The copies are of fixed sizes; what
+    // they write past the end is not appended.
+    char text[64];
     char* p = text;
     if (negative) *p++ = '-';
     if (e >= 0) {
-        const int whole = e + 1;
-        for (int i = 0; i < whole; ++i) *p++ = i < nd ? digits[i] : '0';
+        const int whole = e + 1;  // at most 15
+        std::memcpy(p, digits, 16);
         if (nd > whole) {
-            *p++ = '.';
-            for (int i = whole; i < nd; ++i) *p++ = digits[i];
+            p[whole] = '.';
+            std::memcpy(p + whole + 1, digits + whole, 17);
+            p += nd + 1;
+        } else {
+            p += whole;  // the digits from nd on are zeros
         }
     } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = 0; i < -e - 1; ++i) *p++ = '0';
-        for (int i = 0; i < nd; ++i) *p++ = digits[i];
+        std::memcpy(p, "0.000", 5);
+        p += 1 - e;
+        std::memcpy(p, digits, 17);
+        p += nd;
     }
     out.append(text, static_cast<size_t>(p - text));
     return true;
