@@ -26,6 +26,7 @@ void combinations(benchmark::State& state, FrameKind kind, int setting, Fields f
         benchmark::DoNotOptimize(t);
     }
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["goal_us"] = 30;  // the combinations of a tab
 }
 
 // The superposition alone, on cases computed once.
@@ -44,7 +45,7 @@ void superposition(benchmark::State& state, FrameKind kind, int setting, Fields 
 
 }  // namespace
 
-BENCHMARK_CAPTURE(combinations, portal_pin, FrameKind::Portal, 0, kPortal);
-BENCHMARK_CAPTURE(combinations, arch, FrameKind::Arch, 0, kArch);
+// The combinations of a tab: goal ≤ 30 µs.
+HONEGUMI_BENCH_EVERY_TAB(combinations);
 BENCHMARK_CAPTURE(superposition, portal_pin, FrameKind::Portal, 0, kPortal);
 BENCHMARK_CAPTURE(superposition, arch, FrameKind::Arch, 0, kArch);

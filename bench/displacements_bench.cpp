@@ -30,6 +30,8 @@ void displacements(benchmark::State& state, FrameKind kind, int setting, Fields 
         }
     }
     state.counters["members"] = static_cast<double>(members);
+    // The displacements of a tab: goal ≤ 20 µs, the arch ≤ 100 µs.
+    state.counters["goal_us"] = kind == FrameKind::Arch ? 100 : 20;
 }
 
 HONEGUMI_BENCH_EVERY_TAB(displacements);

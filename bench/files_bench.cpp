@@ -113,7 +113,7 @@ namespace {
 // `calc --json` of one sample file in process, all the mechanics included:
 // loading, the calculation, the diagrams, the check, the displacements, the
 // combinations and the JSON text.
-void calcJson(benchmark::State& state, const char* sample) {
+void calcJson(benchmark::State& state, const char* sample, bool arch) {
     const std::string file = (fs::path(HONEGUMI_EXAMPLES) / sample).string();
     size_t bytes = 0;
     for (auto _ : state) {
@@ -123,15 +123,17 @@ void calcJson(benchmark::State& state, const char* sample) {
         benchmark::DoNotOptimize(j);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    // Goal ≤ 150 µs for the straight kinds, ≤ 400 µs for the arch.
+    state.counters["goal_us"] = arch ? 400 : 150;
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(calcJson, portal, "portal.mrm");
-BENCHMARK_CAPTURE(calcJson, gable, "gable.yrm");
-BENCHMARK_CAPTURE(calcJson, arch, "arch.arm");
-BENCHMARK_CAPTURE(calcJson, irregular_portal, "irregular.irm");
-BENCHMARK_CAPTURE(calcJson, lean_to, "leanto.grm");
+BENCHMARK_CAPTURE(calcJson, portal, "portal.mrm", false);
+BENCHMARK_CAPTURE(calcJson, gable, "gable.yrm", false);
+BENCHMARK_CAPTURE(calcJson, arch, "arch.arm", true);
+BENCHMARK_CAPTURE(calcJson, irregular_portal, "irregular.irm", false);
+BENCHMARK_CAPTURE(calcJson, lean_to, "leanto.grm", false);
 
 namespace {
 
@@ -170,6 +172,9 @@ void jsonlToFile(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
     state.counters["jobs"] = honegumi::defaultCalcJobs();
+    // Goals: at least 20,000 files a second, a peak of at most 40 MB.
+    state.counters["goal_files_per_s"] = 20000;
+    state.counters["goal_peak_MB"] = 40;
 }
 
 }  // namespace
