@@ -150,12 +150,14 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
             const Vec2 at = path_.point(l.t0);
             loadX_[k] = at.x;
             loadY_[k] = at.y;
+        } else if (l.per == Per::Length && !path_.parabolic()) {
+            loadX_[k] = len_;  // measure's hypot of the chord, computed above
         } else {
             loadX_[k] = path_.measure(l.per, 0);  // the same all along a chord
         }
     }
-    const Vec2 d = path_.derivative(0);
-    ds_ = path_.parabolic() ? std::fabs(d.x) : std::hypot(d.x, d.y);
+    // On a chord the derivative is the chord itself, whose length is len_.
+    ds_ = path_.parabolic() ? xfabs(path_.derivative(0).x) : len_;
     if (path_.parabolic()) {
         breaks.resize(breaks.size() + 1);
         breaks[breaks.size() - 1] = 0.5L;

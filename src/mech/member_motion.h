@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "extended.h"
 #include "inline_array.h"
 #include "member_path.h"
 #include "stiffness.h"
