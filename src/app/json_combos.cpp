@@ -1,5 +1,6 @@
 // The "combinations" value of calc --json, part of the command line's one
 // JSON writer (json_out.h).
+#include "json_number.h"
 #include "json_out.h"
 
 namespace honegumi {
@@ -12,16 +13,21 @@ std::string jsonCombinations(const mech::CombinationTable& t, const mech::Combin
     for (size_t r = 0; r < t.rows.size(); ++r) {
         if (r) j += ", ";
         j += '[';
-        j += jsonString(t.rows[r].symbol) + ", " + jsonString(t.rows[r].unit) + "]";
+        j += jsonString(t.rows[r].symbol);
+        j += ", ";
+        j += jsonString(t.rows[r].unit);
+        j += ']';
     }
     j += "],\n    \"list\": [";
     for (size_t c = 0; c < t.columns.size(); ++c) {
         const mech::CombinationColumn& col = t.columns[c];
         j += c ? ",\n      {" : "\n      {";
-        j += "\"name\": " + jsonString(col.name) + ", \"factors\": [";
+        j += "\"name\": ";
+        j += jsonString(col.name);
+        j += ", \"factors\": [";
         for (int k = 0; k < mech::kCaseCount; ++k) {
             if (k) j += ", ";
-            j += jsonNumber(list[c].factors[static_cast<size_t>(k)]);
+            appendJsonNumber(j, list[c].factors[static_cast<size_t>(k)]);
         }
         j += "], \"complete\": ";
         j += col.complete() ? "true" : "false";
@@ -35,7 +41,7 @@ std::string jsonCombinations(const mech::CombinationTable& t, const mech::Combin
             j += "[";
             for (size_t r = 0; r < col.cells.size(); ++r) {
                 if (r) j += ", ";
-                j += jsonNumber(col.cells[r].value);
+                appendJsonNumber(j, col.cells[r].value);
             }
             j += "], \"positions\": [";
             for (size_t r = 0; r < col.cells.size(); ++r) {
@@ -44,7 +50,12 @@ std::string jsonCombinations(const mech::CombinationTable& t, const mech::Combin
                 if (k == mech::RowKind::MemberMax || k == mech::RowKind::MemberMin) {
                     const mech::Cell& cell = col.cells[r];
                     j += '[';
-                    j += jsonNumber(cell.s) + ", " + jsonNumber(cell.x) + ", " + jsonNumber(cell.y) + "]";
+                    appendJsonNumber(j, cell.s);
+                    j += ", ";
+                    appendJsonNumber(j, cell.x);
+                    j += ", ";
+                    appendJsonNumber(j, cell.y);
+                    j += ']';
                 } else {
                     j += "null";
                 }
@@ -64,10 +75,15 @@ std::string jsonCombinations(const mech::CombinationTable& t, const mech::Combin
             j += "null";
             continue;
         }
-        j += "{\"max\": " + jsonNumber(e.max.value) +
-             ", \"maxBy\": " + jsonString(t.columns[static_cast<size_t>(e.maxBy)].name) +
-             ", \"min\": " + jsonNumber(e.min.value) +
-             ", \"minBy\": " + jsonString(t.columns[static_cast<size_t>(e.minBy)].name) + "}";
+        j += "{\"max\": ";
+        appendJsonNumber(j, e.max.value);
+        j += ", \"maxBy\": ";
+        j += jsonString(t.columns[static_cast<size_t>(e.maxBy)].name);
+        j += ", \"min\": ";
+        appendJsonNumber(j, e.min.value);
+        j += ", \"minBy\": ";
+        j += jsonString(t.columns[static_cast<size_t>(e.minBy)].name);
+        j += '}';
     }
     j += t.envelope.empty() ? "]" : "\n    ]";
     j += "\n  }";
