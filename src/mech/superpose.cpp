@@ -188,8 +188,8 @@ struct MemberCurve::Pieces {
     }
 };
 
-MemberCurve::Speeds::Speeds() : pieces(new Pieces) {}
-MemberCurve::Speeds::~Speeds() = default;
+MemberCurve::Shared::Shared() : pieces(new Pieces) {}
+MemberCurve::Shared::~Shared() = default;
 
 CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors) {
     // The curves taking part (factor not zero) in their order, so that the
@@ -255,20 +255,20 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     if (!geometry || degree > 3) degree = -1;
     // ds/dt at t: on a chord the same all along. The member's curves share
     // what is known of it.
-    MemberCurve::Speeds* speeds = geometry && geometry->memo ? geometry->memo->speeds : nullptr;
+    MemberCurve::Shared* shared = geometry && geometry->memo ? geometry->memo->shared : nullptr;
     ext chordSpeed = 0;
     if (geometry && geometry->rise == 0) {
-        if (speeds && speeds->chord >= 0) {
-            chordSpeed = speeds->chord;
+        if (shared && shared->chord >= 0) {
+            chordSpeed = shared->chord;
         } else {
             chordSpeed = xhypot(geometry->dx, geometry->dy);
-            if (speeds) speeds->chord = chordSpeed;
+            if (shared) shared->chord = chordSpeed;
         }
     }
     auto speed = [&](ext t) {
         if (geometry->rise == 0) return chordSpeed;
         auto compute = [&] { return xhypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t)); };
-        return speeds ? speeds->along.recall(t, compute) : compute();
+        return shared ? shared->along.recall(t, compute) : compute();
     };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
@@ -302,8 +302,8 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
     for (size_t p = 0; p + 1 < cuts.size(); ++p) {
         const ext t0 = cuts[p], t1 = cuts[p + 1];
         PiecePlaces* places = &own;
-        if (speeds)
-            places = &speeds->pieces->of(t0, t1);
+        if (shared)
+            places = &shared->pieces->of(t0, t1);
         else
             own.place(t0, t1);
         const ext* at = places->at;
@@ -413,7 +413,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
     const size_t memberCount = model.members.size();
     // Default-initialised: only the tables' occupancy words are set.
     const std::unique_ptr<MemberCurve::Memo[]> memos(new MemberCurve::Memo[kCaseCount * memberCount]);
-    const std::unique_ptr<MemberCurve::Speeds[]> speeds(new MemberCurve::Speeds[memberCount]);
+    const std::unique_ptr<MemberCurve::Shared[]> shared(new MemberCurve::Shared[memberCount]);
     std::vector<MemberCurve> kept(kCaseCount * memberCount);
     for (int k = 0; k < kCaseCount; ++k) {
         const CaseForces* c = byNumber[static_cast<size_t>(k)];
@@ -429,7 +429,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                 mc.moment = own.moment;
                 mc.shear = own.shear;
             }
-            memos[i].speeds = &speeds[m];
+            memos[i].shared = &shared[m];
             memos[i].index = k;
             mc.memo = &memos[i];
             mc.breaks = own.breaks;

@@ -50,25 +50,26 @@ struct MemberCurve {
     // more); null for a curve given by its functions alone.
     const Statics* statics = nullptr;
     int member = 0;
-    // Values already computed, kept by whoever asks the same places again
-    // (the combinations ask the same cases at the same places); null: none.
-    // The speeds ds/dt are the member's, shared by its curves in every case
-    // (null: computed each time): along the parabola by t, on a chord its one
-    // value (negative until known).
-    // The pieces' sample places are the member's too.
+    // What the member's curves share in every case, kept by whoever asks
+    // them again (the combinations): ds/dt along the parabola by t, on a
+    // chord its one value (negative until known), and the pieces the
+    // searches have placed, with their samples and the cases' shears there.
     struct Pieces;
-    struct Speeds {
-        Speeds();
-        ~Speeds();
+    struct Shared {
+        Shared();
+        ~Shared();
         ValueMemo<64> along;
         ext chord = -1;
         std::unique_ptr<Pieces> pieces;
     };
+    // Values already computed, kept by whoever asks the same places again
+    // (the combinations ask the same cases at the same places); null: none.
     // The index is the case's place among the member's curves (0..5), by
-    // which the pieces keep the curve's shears at their samples; -1: none.
+    // which the pieces keep the curve's shears; -1: none. Without `shared`
+    // ds/dt and the pieces are computed at each search.
     struct Memo {
         ValueMemo<32> moments, shears;
-        Speeds* speeds = nullptr;
+        Shared* shared = nullptr;
         int index = -1;
     };
     Memo* memo = nullptr;
