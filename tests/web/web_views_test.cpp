@@ -15,6 +15,9 @@
 #include "combo_file.h"
 #include "project.h"
 #include "text_metrics.h"
+#include "web_api.h"
+#include "web_codec.h"
+#include "web_view_calls.h"
 #include "web_views.h"
 
 namespace honegumi::web {
@@ -264,6 +267,38 @@ TEST(WebReport, pagesAreA4Documents) {
         EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 5952.756 8418.898\""), std::string::npos);
         EXPECT_NE(svg.find("font-size=\"100\""), std::string::npos);  // 10 pt at 720 dots an inch
     }
+}
+
+// The page's calls: a project opened in the module gives the same views
+// and report pages as the file itself.
+TEST(WebCalls, anOpenedProjectsViewsAndReport) {
+    for (const std::string& name : kExamples) {
+        SCOPED_TRACE(name);
+        const files::ProjectState state = files::loadProjectFile(examplePath(name));
+        const Json opened = parseJson(open(name, base64Encode(slurp(examplePath(name)))));
+        ASSERT_TRUE(opened["ok"].toBool()) << opened["error"].toString();
+        std::string ticked;
+        for (bool t : state.ticked) ticked += std::string(ticked.empty() ? "" : ",") + (t ? "true" : "false");
+        const std::string in = "{\"kind\":" + std::to_string(static_cast<int>(state.kind)) +
+                               ",\"setting\":" + std::to_string(state.setting) + ",\"ticked\":[" + ticked + "]";
+        ViewProject p = exampleProject(name);
+        EXPECT_EQ(view(in + "}", "forces"), viewSvg(p, "forces"));
+        EXPECT_EQ(view(in + ",\"quantity\":\"Q\",\"case\":2}", "forces"),
+                  viewSvg(p, "forces", report::Quantity::Shear, 2));
+        EXPECT_EQ(view(in + "}", "check"), viewSvg(p, "check"));
+        p.young = 100000;
+        EXPECT_EQ(view(in + ",\"young\":100000}", "deflection"), viewSvg(p, "deflection"));
+        const Json report = parseJson(reportPages(in + ",\"young\":100000,\"diagrams\":true,\"combinations\":true,"
+                                                       "\"designPages\":true}"));
+        EXPECT_EQ(report["error"].toString(), "");
+        const std::vector<std::string> pages = reportSvgPages(p, ReportChoice{true, true, true});
+        ASSERT_EQ(report["pages"].array.size(), pages.size());
+        for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(report["pages"].array[i]["svg"].toString(), pages[i]);
+    }
+    // A bad companion file gives its error as the view's text.
+    EXPECT_NE(view("{\"kind\":0,\"combo\":\"" + base64Encode("honegumi-combinations 2\nx\n") + "\"}", "combos")
+                  .find("2 行目"),
+              std::string::npos);
 }
 
 }  // namespace
