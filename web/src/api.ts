@@ -19,7 +19,7 @@ export interface ControlRow {
   visible: boolean;
   copy?: string | number;
   items: string[];
-  accessibleName?: string;
+  accessibleName?: string | string[]; // by setting: [setting 0, setting 1]
 }
 
 export interface ConditionRow {
@@ -80,6 +80,7 @@ export interface CalcInput {
 }
 
 export interface CalcOutput {
+  ran?: boolean;
   writes: PanelWrite[];
   error?: string | null;
 }
@@ -102,12 +103,13 @@ export interface SaveState extends CalcInput {
   name?: string;
 }
 
+// What Save writes: the project and, where the desktop writes them, its
+// companions.
 export interface SavedFile {
+  ok: boolean;
   name?: string;
-  base64?: string;
   error?: string;
   files?: Array<{ name: string; base64: string }>;
-  [key: string]: unknown;
 }
 
 interface EmModule {
@@ -170,17 +172,10 @@ export class Engine {
   save(state: SaveState): SavedFile {
     return this.json<SavedFile>("hq_save", ["string"], JSON.stringify(state));
   }
-  openCompanion(name: string, base64: string, state: object): Record<string, unknown> {
-    return this.json<Record<string, unknown>>(
-      "hq_open_companion",
-      ["string", "string", "string"],
-      name,
-      base64,
-      JSON.stringify(state),
-    );
-  }
-  saveCompanion(state: object): SavedFile {
-    return this.json<SavedFile>("hq_save_companion", ["string"], JSON.stringify(state));
+  // Hands a companion (".combo", ".design") to the module: the next Open of
+  // its project reads it, as the desktop reads the one beside the file.
+  openCompanion(name: string, base64: string): { ok: boolean; error?: string } {
+    return this.json("hq_open_companion", ["string", "string"], name, base64);
   }
   // The views: a picture as SVG text.
   view(input: object, what: string): string {

@@ -3,7 +3,7 @@
 
 import { Engine, type CalcInput, type OpenResult, type PanelWrite, type SavedFile } from "./api";
 import { askText, errorBox, infoBox } from "./dialog";
-import { baseName, companionOf, download, readPicked, type PickedFile } from "./files";
+import { baseName, companionOf, download, readPicked } from "./files";
 import { KINDS, kindOfName, withExtension } from "./kinds";
 import { Menu, MenuBar } from "./menu";
 import { addReportEntry } from "./report";
@@ -26,6 +26,9 @@ export class App {
   private readonly fileInput: HTMLInputElement;
   // Runs after every calculation and open (the views refresh).
   readonly listeners: Array<() => void> = [];
+  // Opens finished (with their message boxes closed): what a script driving
+  // the page waits for.
+  private opens = 0;
 
   constructor(engine: Engine, root: HTMLElement) {
     this.engine = engine;
@@ -95,7 +98,11 @@ export class App {
     this.fileInput.setAttribute("aria-label", "開く");
     this.fileInput.addEventListener("change", () => {
       const files = this.fileInput.files;
-      if (files && files.length) void this.openFiles(Array.from(files)).finally(() => (this.fileInput.value = ""));
+      if (files && files.length)
+        void this.openFiles(Array.from(files)).finally(() => {
+          this.fileInput.value = "";
+          document.body.dataset.opens = String(++this.opens);
+        });
     });
     root.appendChild(this.fileInput);
 
@@ -166,17 +173,17 @@ export class App {
     this.fileInput.click();
   }
 
-  // Opens the picked files: the project among them, then the companions
-  // picked with it (the combinations and the member design beside it).
+  // Opens the picked files: the companions picked with the project (its
+  // combinations and member design, read as the desktop reads the ones beside
+  // the file) are handed over first, then the project is opened.
   async openFiles(list: File[]): Promise<void> {
     const picked = await readPicked(list);
     const project = picked.find((f) => kindOfName(f.name) >= 0);
-    const companions = picked.filter((f) => companionOf(f.name));
-    if (!project) {
-      if (companions.length) await this.openCompanions(companions, null);
-      else await errorBox(picked.length ? `${picked[0].name} は骨組早見ＱＸのファイルではありません.` : "");
-      return;
+    for (const c of picked.filter((f) => companionOf(f.name))) {
+      const r = this.engine.openCompanion(c.name, c.base64);
+      if (!r.ok && r.error) await errorBox(r.error);
     }
+    if (!project) return;
     let res: OpenResult;
     try {
       res = this.engine.open(project.name, project.base64);
@@ -189,7 +196,6 @@ export class App {
       return;
     }
     this.applyOpened(res, project.name);
-    await this.openCompanions(companions, project);
     for (const text of res.errors ?? []) await errorBox(text);
   }
 
@@ -211,30 +217,13 @@ export class App {
       ? panels
       : Object.entries(panels).map(([panel, text]) => ({ panel, text }));
     t.writePanels(writes);
-    this.currentName = baseName(name);
-    const input = res.input as CalcInput | undefined;
-    this.lastInput[kind] = input ?? {
+    this.currentName = baseName(String(res.name ?? name));
+    this.lastInput[kind] = {
       kind,
       fields: t.fieldTexts(),
       setting: t.hasSettingGroup() ? Math.max(0, t.setting()) : 0,
       ticked: t.ticked(),
     };
-    this.changed();
-  }
-
-  private async openCompanions(companions: PickedFile[], project: PickedFile | null): Promise<void> {
-    if (!companions.length) return;
-    if (!this.engine.has("hq_open_companion")) return;
-    for (const c of companions) {
-      const state = { ...this.saveState(), project: project ? project.name : this.currentName, projectBase64: project?.base64 };
-      try {
-        const r = this.engine.openCompanion(c.name, c.base64, state) as { error?: string; errors?: string[] };
-        if (r.error) await errorBox(r.error);
-        for (const e of r.errors ?? []) await errorBox(e);
-      } catch (e) {
-        await errorBox(String((e as Error).message ?? e));
-      }
-    }
     this.changed();
   }
 
@@ -279,23 +268,12 @@ export class App {
       await errorBox(String((e as Error).message ?? e));
       return false;
     }
-    if (saved.error) {
-      await errorBox(saved.error);
+    if (!saved.ok || saved.error) {
+      await errorBox(saved.error ?? "");
       return false;
     }
-    const files = saved.files ?? (saved.base64 !== undefined ? [{ name: saved.name ?? name, base64: saved.base64 }] : []);
-    for (const f of files) download(f.name, f.base64);
-    if (this.engine.has("hq_save_companion") && !saved.files) {
-      try {
-        const c = this.engine.saveCompanion(state);
-        if (c.error) await errorBox(c.error);
-        for (const f of c.files ?? (c.base64 !== undefined && c.name ? [{ name: c.name, base64: c.base64 }] : []))
-          download(f.name, f.base64);
-      } catch (e) {
-        await errorBox(String((e as Error).message ?? e));
-      }
-    }
-    this.currentName = baseName(name);
+    for (const f of saved.files ?? []) download(f.name, f.base64);
+    this.currentName = baseName(saved.name ?? name);
     return true;
   }
 

@@ -228,7 +228,8 @@ export class TabView {
     el.id = this.form.sheet + "." + r.name;
     el.dataset.name = r.name;
     if (r.kind === "Edit" || r.kind === "ResultPanel") {
-      if (r.accessibleName) el.setAttribute("aria-label", r.accessibleName);
+      const n = r.accessibleName;
+      if (n) el.setAttribute("aria-label", Array.isArray(n) ? n[0] : n);
       if (r.kind === "Edit" && r.tab > 0) el.tabIndex = r.tab;
     }
     if (r.kind === "Sketch" && r.copy && r.copy !== "None" && r.copy !== 0) el.classList.add("copying");
@@ -388,13 +389,14 @@ export class TabView {
     fitLabels(this);
   }
 
-  // The accessible names of the current setting, when the module gives
-  // them per setting.
+  // The accessible names under the current setting (the window names its
+  // fields and panels by the labels beside them, which the setting changes).
   private nameControls(): void {
     const s = this.setting() === 1 ? 1 : 0;
     for (const c of this.controls.values()) {
-      const names = (c.row as ControlRow & { accessibleNames?: string[] }).accessibleNames;
-      if (names && names.length > s) c.el.setAttribute("aria-label", names[s]);
+      const names = c.row.accessibleName;
+      if (Array.isArray(names) && names.length > s && c.el.getAttribute("aria-label") !== names[s])
+        c.el.setAttribute("aria-label", names[s]);
     }
   }
 
