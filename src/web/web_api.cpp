@@ -56,15 +56,19 @@ std::string readBytes(const std::string& path) {
 
 std::string boolArray(const std::array<bool, 6>& a) {
     std::string j = "[";
-    for (size_t i = 0; i < a.size(); ++i) j += std::string(i ? "," : "") + (a[i] ? "true" : "false");
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (i) j += ',';
+        j += (a[i] ? "true" : "false");
+    }
     return j + "]";
 }
 
 std::string writesJson(const std::vector<PanelWrite>& writes) {
     std::string j = "[";
-    for (size_t i = 0; i < writes.size(); ++i)
-        j += std::string(i ? "," : "") + "{\"panel\":" + jsonQuote(writes[i].panel) +
-             ",\"text\":" + jsonQuote(writes[i].text) + "}";
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (i) j += ',';
+        j += "{\"panel\":" + jsonQuote(writes[i].panel) + ",\"text\":" + jsonQuote(writes[i].text) + "}";
+    }
     return j + "]";
 }
 
@@ -185,11 +189,15 @@ std::string open(const std::string& nameIn, const std::string& base64) {
                     ",\"ticked\":" + boolArray(state.ticked) + ",\"fields\":{";
     bool first = true;
     for (const auto& [field, text] : files::fieldTexts(kind, s, state.sheet)) {
-        j += (first ? "" : ",") + jsonQuote(field) + ":" + jsonQuote(text);
+        j += first ? "" : ",";
+        j += jsonQuote(field) + ":" + jsonQuote(text);
         first = false;
     }
     j += "},\"panels\":" + writesJson(files::panelTexts(kind, s, state.sheet)) + ",\"errors\":[";
-    for (size_t i = 0; i < errors.size(); ++i) j += (i ? "," : "") + jsonQuote(errors[i]);
+    for (size_t i = 0; i < errors.size(); ++i) {
+        if (i) j += ',';
+        j += jsonQuote(errors[i]);
+    }
     return j + "]}";
 }
 
@@ -225,8 +233,8 @@ std::string save(const std::string& stateText) {
         bool first = true;
         for (const std::string& f : {name, files::comboFileName(name), files::designFileName(name)}) {
             if (!exists(f)) continue;
-            j += std::string(first ? "" : ",") + "{\"name\":" + jsonQuote(f) +
-                 ",\"base64\":" + jsonQuote(base64Encode(readBytes(f))) + "}";
+            j += first ? "" : ",";
+            j += "{\"name\":" + jsonQuote(f) + ",\"base64\":" + jsonQuote(base64Encode(readBytes(f))) + "}";
             first = false;
         }
         return j + "]}";

@@ -73,15 +73,20 @@ std::string num(int v) { return std::to_string(v); }
 
 std::string strings(const std::vector<std::string>& v) {
     std::string j = "[";
-    for (size_t i = 0; i < v.size(); ++i) j += (i ? "," : "") + jsonQuote(v[i]);
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) j += ',';
+        j += jsonQuote(v[i]);
+    }
     return j + "]";
 }
 
 std::string ranges(const std::vector<ui::NameRange>& v) {
     std::string j = "[";
-    for (size_t i = 0; i < v.size(); ++i)
-        j += std::string(i ? "," : "") + "{\"prefix\":" + jsonQuote(v[i].prefix) + ",\"first\":" + num(v[i].first) +
-             ",\"last\":" + num(v[i].last) + "}";
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) j += ',';
+        j += "{\"prefix\":" + jsonQuote(v[i].prefix) + ",\"first\":" + num(v[i].first) + ",\"last\":" + num(v[i].last) +
+             "}";
+    }
     return j + "]";
 }
 
@@ -111,7 +116,10 @@ std::string tabJson(const ui::TabTable& t) {
                     ",\"sheet\":" + jsonQuote(t.sheetName) + ",\"extension\":" + jsonQuote(info.extension) +
                     ",\"settingGroup\":" + (info.settingGroup ? jsonQuote(info.settingGroup) : "null") +
                     ",\"tickAllGroup\":" + jsonQuote(info.tickAllGroup) + ",\"caseCheckBoxes\":[";
-    for (size_t i = 0; i < info.caseCheckBoxes.size(); ++i) j += (i ? "," : "") + jsonQuote(info.caseCheckBoxes[i]);
+    for (size_t i = 0; i < info.caseCheckBoxes.size(); ++i) {
+        if (i) j += ',';
+        j += jsonQuote(info.caseCheckBoxes[i]);
+    }
     j += "],\"controls\":[";
     for (size_t i = 0; i < t.controls.size(); ++i) {
         const ui::ControlRow& c = t.controls[i];
@@ -135,33 +143,38 @@ std::string tabJson(const ui::TabTable& t) {
              ",\"items\":" + strings(c.items);
         if (c.kind == Kind::Edit || c.kind == Kind::ResultPanel) {
             const auto it = names.find(c.name);
-            j += ",\"accessibleName\":";
-            if (it == names.end()) {
-                j += "[" + jsonQuote(c.name) + "," + jsonQuote(c.name) + "]";
-            } else {
-                j += "[" + jsonQuote(it->second[0]) + "," + jsonQuote(it->second[1]) + "]";
-            }
+            const std::string first = it == names.end() ? c.name : it->second[0];
+            const std::string second = it == names.end() ? c.name : it->second[1];
+            j += ",\"accessibleName\":[";
+            j += jsonQuote(first);
+            j += ',';
+            j += jsonQuote(second);
+            j += ']';
         }
         j += "}";
     }
     j += "],\n\"conditions\":[";
     for (size_t i = 0; i < t.conditions.size(); ++i) {
         const ui::ConditionRow& c = t.conditions[i];
-        j += std::string(i ? "," : "") + "{\"control\":" + jsonQuote(c.control) + ",\"setting\":" + num(c.setting) +
+        j += i ? "," : "";
+        j += "{\"control\":" + jsonQuote(c.control) + ",\"setting\":" + num(c.setting) +
              ",\"text\":" + (c.text ? jsonQuote(*c.text) : "null") + ",\"left\":" + num(c.left) +
              ",\"top\":" + num(c.top) + ",\"visible\":" + num(c.visible) + ",\"when\":" + jsonQuote(whenName(c.when)) +
              "}";
     }
     j += "],\n\"clearGroups\":[";
-    for (size_t i = 0; i < t.clearGroups.size(); ++i) j += (i ? "," : "") + jsonQuote(t.clearGroups[i]);
+    for (size_t i = 0; i < t.clearGroups.size(); ++i) {
+        if (i) j += ',';
+        j += jsonQuote(t.clearGroups[i]);
+    }
     j += "],\"clearEdits\":" + ranges(t.clearEdits) + ",\"clearPanels\":" + ranges(t.clearPanels) +
          ",\"settingPanels\":" + ranges(t.settingPanels) + ",\n\"sketches\":{";
     for (size_t i = 0; i < t.sketches.size(); ++i) {
         const ui::SketchTable& sk = t.sketches[i];
         const ui::ControlRow* row = rowOf(t, sk.image);
         const int w = row && row->w ? row->w : 100, h = row && row->h ? row->h : 85;
-        j += std::string(i ? ",\n" : "\n") + jsonQuote(sk.image) +
-             ":{\"onSettingChange\":" + (sk.onSettingChange ? "true" : "false") + ",\"svg\":[" +
+        j += i ? ",\n" : "\n";
+        j += jsonQuote(sk.image) + ":{\"onSettingChange\":" + (sk.onSettingChange ? "true" : "false") + ",\"svg\":[" +
              jsonQuote(sketchSvg(sk, w, h, 0)) + "," + jsonQuote(sketchSvg(sk, w, h, 1)) + "]}";
     }
     return j + "}}";
@@ -171,8 +184,10 @@ std::string tabJson(const ui::TabTable& t) {
 
 std::string forms() {
     std::string j = "{\"version\":" + jsonQuote(version()) + ",\"buttonFace\":\"#efefef\",\"tabs\":[";
-    for (int k = 0; k < kFrameKindCount; ++k)
-        j += (k ? ",\n" : "\n") + tabJson(ui::tabTable(static_cast<FrameKind>(k)));
+    for (int k = 0; k < kFrameKindCount; ++k) {
+        j += k ? ",\n" : "\n";
+        j += tabJson(ui::tabTable(static_cast<FrameKind>(k)));
+    }
     return j + "]}";
 }
 

@@ -24,8 +24,8 @@ struct Rect {
     int right() const { return x + w - 1; }  // as QRect counts it
     int bottom() const { return y + h - 1; }
     bool contains(int px, int py) const { return px >= x && px <= right() && py >= y && py <= bottom(); }
-    int centreX() const { return x + (w - 1) / 2; }  // QRect::center
-    int centreY() const { return y + (h - 1) / 2; }
+    int centreX() const { return (x + right()) / 2; }  // as QRect::center
+    int centreY() const { return (y + bottom()) / 2; }
 };
 
 // What the names are read from: the tab's labels (with the exponents of a
@@ -50,8 +50,8 @@ struct TabLayout {
     std::vector<LayoutCheck> checks;
 };
 
-// The text width of a label's text in pixels, as the window's font measures it
-// (whole pixels).
+// The width of a part of a label's text in whole pixels, as the window's
+// font measures it (QFontMetrics::horizontalAdvance).
 using Measure = std::function<int(const NamedLabel& label, const std::string& text)>;
 
 // The name of a control at `r` (shown: under the current setting) among the
@@ -59,10 +59,32 @@ using Measure = std::function<int(const NamedLabel& label, const std::string& te
 std::string nameOf(const TabLayout& layout, const std::string& objectName, const Rect& r, bool shown,
                    const Measure& measure);
 
-// The layout and the names of every Edit and ResultPanel under setting 0 and
-// setting 1 (as the window names them after the tab is shown, and after the
-// setting is clicked to 1), from the tables and the metrics.
+// A control of the tab as the window lays it out from the table: its place
+// in tab coordinates after the conditions of the setting, and whether it is
+// shown.
+struct PlacedControl {
+    const ControlRow* row = nullptr;
+    std::string text;
+    Rect rect;
+    bool shown = true;
+};
+
+// The tab as the window has it under a setting: setting 0 as it is shown
+// first (the conditions that always apply and those on showing), setting 1
+// after that setting is clicked (those that always apply and those on a
+// click), with the labels sized and fitted into their boxes by the form
+// font's metrics. Controls in the window's child order.
+std::vector<PlacedControl> placeControls(const TabTable& table, int setting, const draw::FontMetrics& metrics);
+
+// The naming input of such a tab.
+TabLayout layoutOf(const std::vector<PlacedControl>& controls);
+
+// The names of every Edit and ResultPanel under setting 0 and setting 1,
+// from the tables and the metrics: the names the window gives them.
 using TabNames = std::map<std::string, std::array<std::string, 2>>;
 TabNames tabNames(const TabTable& table, const draw::FontMetrics& metrics);
+
+// The form font's whole-pixel width of a text, as QFontMetrics measures it.
+int formTextWidth(const draw::FontMetrics& metrics, int fontPx, const std::string& text);
 
 }  // namespace honegumi::ui
