@@ -1,0 +1,250 @@
+// The page's tests in a real browser (Debian's chromium, headless, through
+// puppeteer-core), against the desktop program's own results:
+//   examples   every tab's worked example typed into the fields and the
+//              radio groups and boxes clicked, then 計算: the panel texts of
+//              `honegumi calc`, and Save As gives the desktop's file
+//   random     random project files opened through the file input, then
+//              計算: the desktop's panel texts and error texts, all of them
+//   names      every field and result panel named as in the window, under
+//              both settings
+//   behaviour  the relabelling on show and on click, チェック, クリア
+// One browser and one page for everything.
+//   node tests/run.mjs --site PAGE.html --honegumi PROGRAM --module MODULE.js
+//        [--examples DIR] [--random N] [--seed N]
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { launch, openPage } from "./browser.mjs";
+import { EXAMPLES, randomProject } from "./random_projects.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const site = resolve(opt("--site", join(here, "../../build-web/site/honegumi.html")));
+const program = resolve(opt("--honegumi", process.env.HONEGUMI ?? join(here, "../../build/src/app/honegumi")));
+const modulePath = resolve(opt("--module", process.env.HONEGUMI_MODULE ?? join(here, "../../build-web/src/web/honegumi_web.js")));
+const examplesDir = resolve(opt("--examples", join(here, "../../examples")));
+const randomCount = Number(opt("--random", 300));
+const seed = Number(opt("--seed", 25));
+
+let failures = 0;
+let checks = 0;
+function check(ok, what) {
+  ++checks;
+  if (!ok) {
+    ++failures;
+    if (failures <= 40) console.error("FAIL " + what);
+  }
+}
+
+// The desktop's results of files: one `honegumi calc --jsonl` run.
+function desktopCalc(paths) {
+  const list = join(work, "list.txt");
+  writeFileSync(list, paths.join("\n") + "\n");
+  // It ends with status 1 when a file fails: its line says how.
+  const run = spawnSync(program, ["calc", "--jsonl", "--no-mechanics", "--files-from", list], {
+    maxBuffer: 1 << 28,
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  if (run.error || run.status > 1) throw new Error(`${program} calc: ${run.error ?? "status " + run.status}`);
+  const out = run.stdout.toString("utf8");
+  return out
+    .split("\n")
+    .filter(Boolean)
+    .map((l) => JSON.parse(l));
+}
+
+const work = mkdtempSync(join(tmpdir(), "honegumi-page-"));
+const downloads = join(work, "downloads");
+const browser = await launch();
+const started = Date.now();
+try {
+  const page = await openPage(browser, site);
+  page.on("pageerror", (e) => check(false, "page error: " + e.message));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+
+  const panels = () =>
+    page.evaluate(() => {
+      const out = {};
+      for (const o of globalThis.honegumi.active.page.querySelectorAll("output.result")) out[o.dataset.name] = o.textContent;
+      return out;
+    });
+  // The text of the open message box, closed by its OK; null when none.
+  const takeDialog = async () => {
+    const text = await page.evaluate(() => document.querySelector("dialog[open] .msgtext")?.textContent ?? null);
+    if (text !== null) await page.click("dialog[open] .msgok");
+    return text;
+  };
+  const control = async (name) => page.$(`[id="${await page.evaluate(() => globalThis.honegumi.active.form.sheet)}.${name}"]`);
+  const clickTab = (k) => page.click(`.tabbar .tab:nth-child(${k + 1})`);
+  const clickItem = (group, item) =>
+    page.click(`[id="${group}"] .ritem:nth-of-type(${item + 1}) input`);
+
+  // ---- Accessible names, and the relabelling ----
+  const forms = await page.evaluate(() => globalThis.honegumi.tabs.map((t) => t.form));
+  for (let k = 0; k < forms.length; ++k) {
+    await clickTab(k);
+    const form = forms[k];
+    const settings = form.settingGroup ? [0, 1] : [0];
+    for (const s of settings) {
+      if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, s);
+      const shown = await page.evaluate(() => {
+        const out = {};
+        for (const e of globalThis.honegumi.active.page.querySelectorAll("input.edit, output.result"))
+          out[e.dataset.name] = e.getAttribute("aria-label");
+        return out;
+      });
+      for (const c of form.controls) {
+        if (c.kind !== "Edit" && c.kind !== "ResultPanel") continue;
+        const want = Array.isArray(c.accessibleName) ? c.accessibleName[s] : c.accessibleName;
+        check(shown[c.name] === want, `names: ${form.caption} setting ${s} ${c.name}: "${shown[c.name]}" != "${want}"`);
+      }
+    }
+  }
+  {
+    // The portal's w' label reads "ym=" after a click on 固定 and "ym =" once
+    // the tab is shown again; ピン gives "w' =" back.
+    await clickTab(0);
+    const label = () => page.evaluate(() => document.getElementById("TabSheet1.Label52").textContent);
+    await clickItem("TabSheet1.RadioGroup1", 0);
+    await clickItem("TabSheet1.RadioGroup1", 1);
+    check((await label()) === "ym=" + " ".repeat(15) + "m", "relabel on click: " + (await label()));
+    await clickTab(1);
+    await clickTab(0);
+    check((await label()) === "ym =" + " ".repeat(16) + "m", "relabel on show: " + (await label()));
+    await clickItem("TabSheet1.RadioGroup1", 0);
+    check((await label()) === "w' =" + " ".repeat(15) + "kN/m", "relabel back: " + (await label()));
+    // チェック: 全てクリア unticks all six, 全てチェック ticks them again.
+    const ticks = () => page.evaluate(() => globalThis.honegumi.active.ticked());
+    await clickItem("TabSheet1.RadioGroup2", 1);
+    check((await ticks()).every((t) => !t), "全てクリア");
+    await clickItem("TabSheet1.RadioGroup2", 0);
+    check((await ticks()).every((t) => t), "全てチェック");
+    // クリア: the setting back to its first item, the fields emptied.
+    await clickItem("TabSheet1.RadioGroup1", 1);
+    await (await control("Edit5")).type("12");
+    await page.click("#Button2");
+    const after = await page.evaluate(() => [globalThis.honegumi.active.setting(), globalThis.honegumi.active.fieldTexts().Edit5]);
+    check(after[0] === 0 && after[1] === "", "クリア: " + JSON.stringify(after));
+  }
+
+  // ---- The worked examples, typed in ----
+  const require = createRequire(import.meta.url);
+  const mod = await require(modulePath)();
+  const hqOpen = mod.cwrap("hq_open", "string", ["string", "string"]);
+  const exampleRuns = desktopCalc(EXAMPLES.map((f) => join(examplesDir, f)));
+  for (let k = 0; k < EXAMPLES.length; ++k) {
+    const file = join(examplesDir, EXAMPLES[k]);
+    const bytes = readFileSync(file);
+    const state = JSON.parse(hqOpen(EXAMPLES[k], bytes.toString("base64")));
+    const want = exampleRuns[k];
+    await clickTab(k);
+    await page.click("#Button2");
+    const form = forms[k];
+    const lines = form.settingGroup ? (k === 1 ? ["TickAll", "Setting"] : ["Setting", "TickAll"]) : ["TickAll"];
+    for (const line of lines) {
+      const group = line === "Setting" ? form.settingGroup : form.tickAllGroup;
+      await clickItem(`${form.sheet}.${group}`, line === "Setting" ? state.setting : state.tickAll);
+    }
+    const ticks = await page.evaluate(() => globalThis.honegumi.active.ticked());
+    for (let i = 0; i < 6; ++i)
+      if (ticks[i] !== state.ticked[i]) await page.click(`[id="${form.sheet}.${form.caseCheckBoxes[i]}"] input`);
+    for (const [name, text] of Object.entries(state.fields)) {
+      if (!text) continue;
+      const el = await control(name);
+      const hidden = await el.evaluate((e) => e.closest("[hidden]") !== null);
+      // A field of the other setting is typed under that setting, as a user would.
+      if (hidden && form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, 1 - state.setting);
+      await el.click({ clickCount: 3 });
+      await el.type(text);
+      if (hidden && form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, state.setting);
+    }
+    await page.click("#Button1");
+    const error = await takeDialog();
+    const shown = await panels();
+    const written = new Map(want.panels);
+    check((error ?? "") === (want.error ?? ""), `example ${EXAMPLES[k]}: error "${error}" != "${want.error}"`);
+    for (const [name, text] of Object.entries(shown)) {
+      const w = written.get(name) ?? "";
+      check(text === w, `example ${EXAMPLES[k]}: ${name} "${text}" != "${w}"`);
+    }
+    // Save As under the example's name: the desktop's file, byte for byte.
+    await page.click("#ToolButton1");
+    await page.evaluate(() => [...document.querySelectorAll(".mitem")].find((b) => b.textContent.startsWith("名前を付けて保存")).click());
+    await page.waitForSelector("dialog[open] .msginput");
+    await page.$eval("dialog[open] .msginput", (e) => (e.value = ""));
+    await page.type("dialog[open] .msginput", EXAMPLES[k].replace(/\.\w+$/, ""));
+    await page.click("dialog[open] .msgok");
+    const saved = join(downloads, EXAMPLES[k]);
+    const got = await waitForFile(saved);
+    check(got !== null && got.equals(bytes), `save ${EXAMPLES[k]}: not the desktop's bytes`);
+    rmSync(saved, { force: true });
+  }
+
+  // ---- Random project files, opened ----
+  const randomDir = join(work, "random");
+  execFileSync("mkdir", ["-p", randomDir]);
+  const files = [];
+  for (let i = 0; i < randomCount; ++i) {
+    const f = randomProject(examplesDir, seed, i);
+    const path = join(randomDir, f.name);
+    writeFileSync(path, f.bytes);
+    files.push(path);
+  }
+  const desktop = desktopCalc(files);
+  const input = await page.$("#openFile");
+  let opened = 0;
+  let refused = 0;
+  for (let i = 0; i < files.length; ++i) {
+    const want = desktop[i];
+    const before = Number(await page.evaluate(() => document.body.dataset.opens ?? 0));
+    await input.uploadFile(files[i]);
+    await page.waitForFunction(
+      (n) => document.querySelector("dialog[open]") || Number(document.body.dataset.opens ?? 0) > n,
+      { timeout: 10000 },
+      before,
+    );
+    const openError = await takeDialog();
+    await page.waitForFunction((n) => Number(document.body.dataset.opens ?? 0) > n, {}, before);
+    const name = files[i].replace(/^.*\//, "");
+    if (openError !== null) {
+      ++refused;
+      check(want.slots === null && openError === want.error, `random ${name}: open error "${openError}" != "${want.error}"`);
+      continue;
+    }
+    check(want.slots !== null, `random ${name}: opened, the desktop refused it: ${want.error}`);
+    ++opened;
+    await page.click("#Button1");
+    const error = await takeDialog();
+    check((error ?? "") === (want.error ?? ""), `random ${name}: error "${error}" != "${want.error}"`);
+    const shown = await panels();
+    for (const [panel, text] of want.panels)
+      check(shown[panel] === text, `random ${name}: ${panel} "${shown[panel]}" != "${text}"`);
+  }
+  console.log(`random files: ${opened} opened and calculated, ${refused} refused as the desktop refuses them`);
+} finally {
+  await browser.close();
+  rmSync(work, { recursive: true, force: true });
+}
+
+async function waitForFile(path) {
+  for (let i = 0; i < 200; ++i) {
+    if (existsSync(path) && !existsSync(path + ".crdownload")) {
+      const size = statSync(path).size;
+      await new Promise((r) => setTimeout(r, 30));
+      if (statSync(path).size === size) return readFileSync(path);
+    }
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  return null;
+}
+
+console.log(`page tests: ${checks - failures}/${checks} checks passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+process.exit(failures ? 1 : 0);
