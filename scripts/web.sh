@@ -8,7 +8,8 @@
 #   ./scripts/web.sh --test   build, then run the module's tests in node
 #                             against the desktop program (HONEGUMI, default
 #                             BUILD_DIR/src/app/honegumi, BUILD_DIR default
-#                             build) and the page's tests in Chromium
+#                             build) and the page's tests in Chromium, the
+#                             report's print view against the desktop's PDF
 # JOBS the number of parallel compile jobs (default: the processors).
 set -e
 cd "$(dirname "$0")/.."
@@ -34,4 +35,8 @@ node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examp
 if [ -f web/tests/run.mjs ]; then
   HONEGUMI_MODULE="$PWD/$MODULE" HONEGUMI="$PWD/$HONEGUMI" node web/tests/run.mjs --site "$W/site/honegumi.html" \
     --honegumi "$HONEGUMI" --module "$MODULE"
+fi
+# The report's print view printed to PDF by Chromium against the desktop's PDF.
+if [ -f web/tests/print_test.mjs ]; then
+  node web/tests/print_test.mjs --site "$W/site/honegumi.html" --honegumi "$HONEGUMI" --examples examples
 fi

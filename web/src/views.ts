@@ -1,12 +1,52 @@
-// The 表示 menu's views (応力図, 変形, 検算, 荷重組合せ, 断面検定): the module's
-// pictures of the active tab's last calculation or opened project, as SVG in
-// a window of the page. Offered only when the module has them.
+// The 表示 menu's views: the module's pictures of the active tab's last
+// calculation (or opened project) as SVG in a window of the page, as the
+// desktop's diagram, combination and design windows show them:
+//   応力図   the stress diagrams, M, Q or N, every case or one alone, or the
+//            deflected shapes (変形) under Young's modulus E
+//   検算     the stiffness check of `honegumi check`
+//   荷重組合せ, 断面検定   the tables of `honegumi combos` and `honegumi design`
+// Offered only when the module has them.
 
 import type { App } from "./main";
 import type { Menu } from "./menu";
 import { errorBox } from "./dialog";
 
-const VIEWS: Array<[string, string]> = [
+// Young's modulus of the displacements (N/mm²), as the diagram window keeps
+// it for the drift list of the report too; kept by the browser between
+// visits.
+const YOUNG_KEY = "honegumi.young";
+const STEEL_YOUNG = 205000;
+const MIN_YOUNG = 1;
+const MAX_YOUNG = 1e7;
+
+export function currentYoung(): number {
+  let stored: string | null = null;
+  try {
+    stored = localStorage.getItem(YOUNG_KEY);
+  } catch {
+    stored = null; // file:// pages may have no storage
+  }
+  const e = stored === null ? NaN : Number(stored);
+  return Number.isFinite(e) && e >= MIN_YOUNG && e <= MAX_YOUNG ? e : STEEL_YOUNG;
+}
+
+function storeYoung(e: number): void {
+  try {
+    localStorage.setItem(YOUNG_KEY, String(e));
+  } catch {
+    // nothing kept: the value holds for this visit
+  }
+}
+
+type What = "forces" | "deflection" | "check" | "combos" | "design";
+
+interface ViewState {
+  what: What;
+  quantity: "M" | "Q" | "N";
+  onlyCase: number; // 0: every case
+}
+
+const VIEWS: Array<[string, What]> = [
   ["応力図(D)", "forces"],
   ["変形", "deflection"],
   ["検算", "check"],
@@ -19,36 +59,139 @@ export function addViewEntries(app: App, menu: Menu): void {
   for (const [text, what] of VIEWS) menu.add(text, () => void showView(app, what, text));
 }
 
-async function showView(app: App, what: string, caption: string): Promise<void> {
+// The picture of a view for the active tab, with the options the page's
+// window gives; throws the module's failure.
+export function viewPicture(app: App, state: ViewState): string {
   const input = app.lastInput[app.active.kind];
-  if (!input) {
+  if (!input) throw new Error("計算を実行してください.");
+  return app.engine.view(
+    { ...input, young: currentYoung(), quantity: state.quantity, case: state.onlyCase },
+    state.what,
+  );
+}
+
+function button(text: string, pressed: boolean, run: () => void): HTMLButtonElement {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = text;
+  b.setAttribute("aria-pressed", pressed ? "true" : "false");
+  b.addEventListener("click", run);
+  return b;
+}
+
+async function showView(app: App, what: What, caption: string): Promise<void> {
+  if (!app.lastInput[app.active.kind]) {
     await errorBox("計算を実行してください.");
     return;
   }
-  let svg: string;
-  try {
-    svg = app.engine.view(input, what);
-  } catch (e) {
-    await errorBox(String((e as Error).message ?? e));
-    return;
-  }
+  const state: ViewState = { what, quantity: "M", onlyCase: 0 };
   const d = document.createElement("dialog");
   d.className = "viewwin";
-  d.setAttribute("aria-label", caption);
+  const name = caption.replace(/\(.\)|\.\.\./g, "");
+  d.setAttribute("aria-label", name);
   const title = document.createElement("div");
   title.className = "msgtitle";
-  title.textContent = caption.replace(/\(.\)|\.\.\./g, "");
+  title.textContent = name;
+  const bar = document.createElement("div");
+  bar.className = "viewbar";
   const body = document.createElement("div");
   body.className = "viewbody";
-  body.innerHTML = svg;
+  body.setAttribute("role", "img");
+
+  const redraw = (): void => {
+    let svg: string;
+    try {
+      svg = viewPicture(app, state);
+    } catch (e) {
+      void errorBox(String((e as Error).message ?? e));
+      return;
+    }
+    body.innerHTML = svg;
+    body.classList.toggle("picture", state.what === "forces" || state.what === "deflection");
+    body.setAttribute(
+      "aria-label",
+      state.what === "forces" ? `応力図 ${state.quantity}` : state.what === "deflection" ? "変形" : name,
+    );
+    for (const b of bar.querySelectorAll<HTMLButtonElement>("button[data-q]"))
+      b.setAttribute("aria-pressed", String(b.dataset.q === (state.what === "deflection" ? "D" : state.quantity)));
+    caseBox.disabled = state.what === "deflection";
+  };
+
+  // The diagram window's choices: the quantity or the deflected shapes,
+  // one case or all, and E.
+  const caseBox = document.createElement("select");
+  caseBox.setAttribute("aria-label", "荷重ケース");
+  if (what === "forces" || what === "deflection") {
+    for (const [q, text] of [
+      ["M", "M"],
+      ["Q", "Q"],
+      ["N", "N"],
+      ["D", "変形"],
+    ] as const) {
+      const b = button(text, false, () => {
+        if (q === "D") state.what = "deflection";
+        else {
+          state.what = "forces";
+          state.quantity = q;
+        }
+        redraw();
+      });
+      b.dataset.q = q;
+      bar.appendChild(b);
+    }
+    caseBox.append(new Option("全ケース", "0"));
+    for (let n = 1; n <= 6; ++n) caseBox.append(new Option(`ケース ${n}`, String(n)));
+    caseBox.addEventListener("change", () => {
+      state.onlyCase = Number(caseBox.value);
+      redraw();
+    });
+    bar.appendChild(caseBox);
+  }
+  if (what !== "combos") {
+    const label = document.createElement("label");
+    label.textContent = "E (N/mm²) ";
+    const young = document.createElement("input");
+    young.type = "text";
+    young.size = 9;
+    young.value = String(currentYoung());
+    young.setAttribute("aria-label", "E (N/mm²)");
+    young.addEventListener("change", () => {
+      const e = Number(young.value.trim());
+      if (!(Number.isFinite(e) && e >= MIN_YOUNG && e <= MAX_YOUNG)) {
+        void errorBox(`'${young.value}' はヤング係数として正しくありません (${MIN_YOUNG} ～ ${MAX_YOUNG} N/mm²).`);
+        young.value = String(currentYoung());
+        return;
+      }
+      storeYoung(e);
+      redraw();
+    });
+    label.appendChild(young);
+    bar.appendChild(label);
+  }
+
   const f = document.createElement("form");
   f.method = "dialog";
   f.className = "msgbuttons";
   const ok = document.createElement("button");
   ok.textContent = "閉じる";
   f.appendChild(ok);
-  d.append(title, body, f);
+  d.append(title);
+  if (bar.childElementCount) d.append(bar);
+  d.append(body, f);
   d.addEventListener("close", () => d.remove());
   document.body.appendChild(d);
+  redraw();
   d.showModal();
 }
+
+// The views' own look: the diagram pictures fit the window, the text
+// views keep their size and scroll.
+const style = document.createElement("style");
+style.textContent = `
+.viewbar { display: flex; gap: 4px; align-items: center; padding: 4px 6px 0; }
+.viewbar button { min-width: 36px; height: 22px; }
+.viewbar button[aria-pressed="true"] { background: #cde3f7; border-color: #308cc6; }
+.viewbar label { margin-left: 8px; }
+.viewbody.picture svg { display: block; width: auto; height: min(78vh, 1500px); max-width: 88vw; }
+`;
+document.head.appendChild(style);
