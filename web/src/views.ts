@@ -122,10 +122,11 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
   const caseBox = document.createElement("select");
   caseBox.setAttribute("aria-label", "荷重ケース");
   if (what === "forces" || what === "deflection") {
+    // The diagram window's buttons, without their access keys.
     for (const [q, text] of [
-      ["M", "M"],
-      ["Q", "Q"],
-      ["N", "N"],
+      ["M", "M 曲げモーメント"],
+      ["Q", "Q せん断力"],
+      ["N", "N 軸力"],
       ["D", "変形"],
     ] as const) {
       const b = button(text, false, () => {
@@ -148,24 +149,30 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
     bar.appendChild(caseBox);
   }
   if (what !== "combos") {
+    // The diagram window's field and its messages.
     const label = document.createElement("label");
-    label.textContent = "E (N/mm²) ";
+    label.textContent = "ヤング係数 E ";
     const young = document.createElement("input");
     young.type = "text";
     young.size = 9;
     young.value = String(currentYoung());
-    young.setAttribute("aria-label", "E (N/mm²)");
+    young.setAttribute("aria-label", "ヤング係数 E (N/mm²)");
     young.addEventListener("change", () => {
-      const e = Number(young.value.trim());
+      const text = young.value.trim();
+      const e = text === "" ? NaN : Number(text);
       if (!(Number.isFinite(e) && e >= MIN_YOUNG && e <= MAX_YOUNG)) {
-        void errorBox(`'${young.value}' はヤング係数として正しくありません (${MIN_YOUNG} ～ ${MAX_YOUNG} N/mm²).`);
         young.value = String(currentYoung());
+        void errorBox(
+          text === ""
+            ? "ヤング係数 E を入力してください."
+            : `'${text}' はヤング係数 E として使えません. ${MIN_YOUNG} から ${MAX_YOUNG} N/mm² の数値を入力してください.`,
+        );
         return;
       }
       storeYoung(e);
       redraw();
     });
-    label.appendChild(young);
+    label.append(young, " N/mm²");
     bar.appendChild(label);
   }
 

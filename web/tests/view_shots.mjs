@@ -41,7 +41,7 @@ try {
       for (const b of buttons) {
         if (b)
           await page.evaluate((b) => {
-            [...document.querySelectorAll("dialog.viewwin .viewbar button")].find((x) => x.textContent === b).click();
+            [...document.querySelectorAll("dialog.viewwin .viewbar button")].find((x) => x.textContent.startsWith(b)).click();
           }, b);
         const file = join(out, `${base}-${b ?? entry}.png`);
         const dialog = await page.$("dialog.viewwin[open]");
