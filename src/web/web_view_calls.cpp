@@ -44,10 +44,11 @@ FrameKind kindOf(const Json& j) {
 }
 
 long double youngOf(const Json& j) {
-    double e = mech::kSteelYoung;
+    const double steel = static_cast<double>(mech::kSteelYoung);
+    double e = steel;
     if (j.type == Json::Type::Number) e = j.number;
     if (j.type == Json::Type::String) e = std::strtod(j.string.c_str(), nullptr);
-    return std::isfinite(e) && e > 0 ? e : static_cast<double>(mech::kSteelYoung);
+    return std::isfinite(e) && e > 0 ? e : steel;
 }
 
 // The tab of the input as the window holds it when its view or report is
