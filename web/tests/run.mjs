@@ -33,13 +33,17 @@ const examplesDir = resolve(opt("--examples", join(here, "../../examples")));
 const randomCount = Number(opt("--random", 300));
 const seed = Number(opt("--seed", 25));
 
+// Checks by what they compare: the page against the desktop program, and the
+// page against the module run in node (what the page adds to the module).
+const tally = new Map();
 let failures = 0;
-let checks = 0;
-function check(ok, what) {
-  ++checks;
+function check(ok, what, against = "desktop") {
+  const t = tally.get(against) ?? { checks: 0, failed: 0 };
+  tally.set(against, t);
+  ++t.checks;
   if (!ok) {
-    ++failures;
-    if (failures <= 40) console.error("FAIL " + what);
+    ++t.failed;
+    if (++failures <= 60) console.error(`FAIL (${against}) ${what}`);
   }
 }
 
@@ -139,6 +143,7 @@ try {
   const require = createRequire(import.meta.url);
   const mod = await require(modulePath)();
   const hqOpen = mod.cwrap("hq_open", "string", ["string", "string"]);
+  const hqCalculate = mod.cwrap("hq_calculate", "string", ["string"]);
   const exampleRuns = desktopCalc(EXAMPLES.map((f) => join(examplesDir, f)));
   for (let k = 0; k < EXAMPLES.length; ++k) {
     const file = join(examplesDir, EXAMPLES[k]);
@@ -214,6 +219,20 @@ try {
     const openError = await takeDialog();
     await page.waitForFunction((n) => Number(document.body.dataset.opens ?? 0) > n, {}, before);
     const name = files[i].replace(/^.*\//, "");
+    // The same file through the module alone, as the page should show it.
+    const alone = JSON.parse(hqOpen(name, readFileSync(files[i]).toString("base64")));
+    const aloneCalc = alone.ok
+      ? JSON.parse(
+          hqCalculate(
+            JSON.stringify({ kind: alone.kind, fields: alone.fields, setting: alone.setting, ticked: alone.ticked }),
+          ),
+        )
+      : null;
+    check(
+      alone.ok ? openError === null : openError === alone.error,
+      `random ${name}: open "${openError}", the module alone "${alone.error}"`,
+      "module",
+    );
     if (openError !== null) {
       ++refused;
       check(want.slots === null && openError === want.error, `random ${name}: open error "${openError}" != "${want.error}"`);
@@ -227,6 +246,11 @@ try {
     const shown = await panels();
     for (const [panel, text] of want.panels)
       check(shown[panel] === text, `random ${name}: ${panel} "${shown[panel]}" != "${text}"`);
+    if (aloneCalc) {
+      check((error ?? "") === aloneCalc.error, `random ${name}: error "${error}", the module alone "${aloneCalc.error}"`, "module");
+      for (const w of aloneCalc.writes)
+        check(shown[w.panel] === w.text, `random ${name}: ${w.panel} "${shown[w.panel]}", the module alone "${w.text}"`, "module");
+    }
   }
   console.log(`random files: ${opened} opened and calculated, ${refused} refused as the desktop refuses them`);
 } finally {
@@ -246,5 +270,7 @@ async function waitForFile(path) {
   return null;
 }
 
-console.log(`page tests: ${checks - failures}/${checks} checks passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+for (const [against, t] of tally)
+  console.log(`page tests against the ${against}: ${t.checks - t.failed}/${t.checks} checks passed`);
+console.log(`page tests: ${failures ? failures + " failed" : "all passed"} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures ? 1 : 0);
