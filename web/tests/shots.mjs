@@ -24,11 +24,18 @@ try {
       await new Promise((r) => setTimeout(r, 100));
       await page.click("#Button1");
     }
+    const closeBox = async () => {
+      if (await page.$("dialog[open] .msgok")) await page.click("dialog[open] .msgok");
+    };
+    await closeBox();
     const groups = await page.evaluate(() => (globalThis.honegumi.active.hasSettingGroup() ? 2 : 1));
     for (let s = 0; s < groups; ++s) {
       if (groups > 1) {
         await page.evaluate((s) => globalThis.honegumi.active.settingGroup().inputs[s].click(), s);
-        if (ex) await page.click("#Button1");
+        if (ex) {
+          await page.click("#Button1");
+          await closeBox();
+        }
       }
       const file = join(out, `${names[k]}${groups > 1 ? "-" + s : ""}.png`);
       await page.screenshot({ path: file, clip: { x: 0, y: 0, width: 716, height: 656 } });
