@@ -1,53 +1,100 @@
-// The 表示 menu's views (応力図, 変形, 検算, 荷重組合せ, 断面検定): the module's
-// pictures of the active tab's last calculation or opened project, as SVG in
-// a window of the page. Offered only when the module has them.
+// The 表示 menu's views of the active tab: 応力図 (M, Q, N, all cases or one),
+// 変形, 検算, 荷重組合せ and 断面検定, each the module's SVG of the tab's last
+// calculation or opened project, in a window of the page. Offered only when
+// the module has them.
 
 import type { App } from "./main";
 import type { Menu } from "./menu";
 import { errorBox } from "./dialog";
 
-const VIEWS: Array<[string, string]> = [
-  ["応力図(D)", "forces"],
-  ["変形", "deflection"],
-  ["検算", "check"],
-  ["荷重組合せ(K)...", "combos"],
-  ["断面検定(E)...", "design"],
+interface ViewKind {
+  menu: string;
+  title: string;
+  what: string;
+  key?: string;
+}
+
+const VIEWS: ViewKind[] = [
+  { menu: "応力図(D)", title: "応力図", what: "forces", key: "Ctrl+D" },
+  { menu: "変形", title: "変形", what: "deflection" },
+  { menu: "検算", title: "検算", what: "check" },
+  { menu: "荷重組合せ(K)...", title: "荷重組合せ", what: "combos" },
+  { menu: "断面検定(E)...", title: "断面検定", what: "design" },
+];
+
+const QUANTITIES: Array<[string, string]> = [
+  ["M", "曲げモーメント M"],
+  ["Q", "せん断力 Q"],
+  ["N", "軸力 N"],
 ];
 
 export function addViewEntries(app: App, menu: Menu): void {
   if (!app.engine.has("hq_view")) return;
-  for (const [text, what] of VIEWS) menu.add(text, () => void showView(app, what, text));
+  for (const v of VIEWS) menu.add(v.menu, () => void showView(app, v), v.key ?? "", "view-" + v.what);
+  document.addEventListener("keydown", (e) => {
+    if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "d" && !document.querySelector("dialog[open]")) {
+      e.preventDefault();
+      void showView(app, VIEWS[0]);
+    }
+  });
 }
 
-async function showView(app: App, what: string, caption: string): Promise<void> {
-  const input = app.lastInput[app.active.kind];
-  if (!input) {
-    await errorBox("計算を実行してください.");
-    return;
+function select(label: string, options: Array<[string, string]>): HTMLSelectElement {
+  const s = document.createElement("select");
+  s.setAttribute("aria-label", label);
+  for (const [value, text] of options) {
+    const o = document.createElement("option");
+    o.value = value;
+    o.textContent = text;
+    s.appendChild(o);
   }
-  let svg: string;
-  try {
-    svg = app.engine.view(input, what);
-  } catch (e) {
-    await errorBox(String((e as Error).message ?? e));
-    return;
-  }
+  return s;
+}
+
+async function showView(app: App, view: ViewKind): Promise<void> {
   const d = document.createElement("dialog");
   d.className = "viewwin";
-  d.setAttribute("aria-label", caption);
+  d.id = "view-window";
+  d.setAttribute("aria-label", view.title);
   const title = document.createElement("div");
   title.className = "msgtitle";
-  title.textContent = caption.replace(/\(.\)|\.\.\./g, "");
+  title.textContent = `${view.title} - ${app.active.form.caption}`;
+  const bar = document.createElement("div");
+  bar.className = "viewbar";
   const body = document.createElement("div");
   body.className = "viewbody";
-  body.innerHTML = svg;
+  let quantity: HTMLSelectElement | null = null;
+  let only: HTMLSelectElement | null = null;
+  if (view.what === "forces") {
+    quantity = select("応力", QUANTITIES);
+    only = select("荷重ケース", [["0", "全ケース"], ...[1, 2, 3, 4, 5, 6].map((c): [string, string] => [String(c), `ケース${c}`])]);
+    bar.append(quantity, only);
+  }
+  const draw = (): boolean => {
+    const input = {
+      ...(app.lastInput[app.active.kind] ?? app.input()),
+      quantity: quantity?.value ?? "M",
+      case: Number(only?.value ?? 0),
+    };
+    try {
+      body.innerHTML = app.engine.view(input, view.what);
+      return true;
+    } catch (e) {
+      void errorBox(String((e as Error).message ?? e));
+      return false;
+    }
+  };
+  quantity?.addEventListener("change", draw);
+  only?.addEventListener("change", draw);
+  if (!draw()) return;
   const f = document.createElement("form");
   f.method = "dialog";
   f.className = "msgbuttons";
   const ok = document.createElement("button");
   ok.textContent = "閉じる";
+  ok.className = "msgok";
   f.appendChild(ok);
-  d.append(title, body, f);
+  d.append(title, bar, body, f);
   d.addEventListener("close", () => d.remove());
   document.body.appendChild(d);
   d.showModal();
