@@ -51,6 +51,18 @@ function select(label: string, options: Array<[string, string]>): HTMLSelectElem
   return s;
 }
 
+// A picture larger than the window is shown smaller, whole.
+function fit(svg: SVGSVGElement | null): void {
+  if (!svg) return;
+  const w = Number(svg.getAttribute("width"));
+  const h = Number(svg.getAttribute("height"));
+  if (!(w > 0 && h > 0)) return;
+  const scale = Math.min(1, (window.innerWidth * 0.9 - 24) / w, (window.innerHeight * 0.9 - 120) / h);
+  if (scale >= 1) return;
+  svg.setAttribute("width", String(Math.floor(w * scale)));
+  svg.setAttribute("height", String(Math.floor(h * scale)));
+}
+
 async function showView(app: App, view: ViewKind): Promise<void> {
   const d = document.createElement("dialog");
   d.className = "viewwin";
@@ -78,6 +90,7 @@ async function showView(app: App, view: ViewKind): Promise<void> {
     };
     try {
       body.innerHTML = app.engine.view(input, view.what);
+      if (view.what === "forces" || view.what === "deflection") fit(body.querySelector("svg"));
       return true;
     } catch (e) {
       void errorBox(String((e as Error).message ?? e));

@@ -87,6 +87,24 @@ try {
     return text;
   };
   const control = async (name) => page.$(`[id="${await page.evaluate(() => globalThis.honegumi.active.form.sheet)}.${name}"]`);
+  // Opens a file through the file input; the texts of the message boxes it
+  // showed (each closed by its OK).
+  const openThroughInput = async (path) => {
+    const input = await page.$("#openFile");
+    const before = Number(await page.evaluate(() => document.body.dataset.opens ?? 0));
+    await input.uploadFile(path);
+    const texts = [];
+    for (;;) {
+      await page.waitForFunction(
+        (n) => document.querySelector("dialog[open]") || Number(document.body.dataset.opens ?? 0) > n,
+        { timeout: 10000 },
+        before,
+      );
+      const text = await takeDialog();
+      if (text === null) return texts;
+      texts.push(text);
+    }
+  };
   const clickTab = (k) => page.click(`.tabbar .tab:nth-child(${k + 1})`);
   const clickItem = (group, item) =>
     page.click(`[id="${group}"] .ritem:nth-of-type(${item + 1}) input`);
@@ -193,6 +211,39 @@ try {
     rmSync(saved, { force: true });
   }
 
+  // ---- The views and the report's print view (where the module has them) ----
+  {
+    await clickTab(0);
+    const boxes = await openThroughInput(join(examplesDir, EXAMPLES[0]));
+    check(boxes.length === 0, `open ${EXAMPLES[0]}: ${boxes.join(" / ")}`);
+    for (const what of ["forces", "deflection", "check", "combos", "design"]) {
+      if (!(await page.$("#view-" + what))) continue;
+      await page.click("#ViewButton");
+      await page.click("#view-" + what);
+      await page.waitForSelector("#view-window[open]");
+      const want = await page.evaluate((what) => globalThis.honegumi.engine.view(globalThis.honegumi.lastInput[0], what), what);
+      const shown = await page.$eval("#view-window .viewbody svg", (s) => s.querySelectorAll("*").length).catch(() => 0);
+      check(shown > 3 && want.includes("<svg"), `view ${what}: ${shown} elements shown`, "module");
+      await page.click("#view-window .msgok");
+    }
+    if (await page.$("#report")) {
+      await page.click("#ToolButton1");
+      await page.click("#report");
+      await page.waitForSelector("#printview .a4 svg");
+      const count = await page.$$eval("#printview .a4 svg", (s) => s.filter((x) => x.getAttribute("width") === "210mm").length);
+      const want = await page.evaluate(() => globalThis.honegumi.engine.report(globalThis.honegumi.input()).pages.length);
+      check(count === want && count > 0, `report: ${count} A4 pages shown, the module gives ${want}`, "module");
+      // Printed (as the browser's print to PDF does): one A4 sheet a page.
+      const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+      const sheets = (pdf.match(/\/Type\s*\/Page[^s]/g) ?? []).length;
+      // A4 is 595.28 x 841.89 pt; the browser gives it to within a point.
+      const boxes = [...pdf.matchAll(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/g)];
+      const a4 = boxes.length > 0 && boxes.every((m) => Math.abs(m[1] - 595.28) < 1 && Math.abs(m[2] - 841.89) < 1);
+      check(sheets === want && a4, `report printed: ${sheets} sheets (A4: ${a4}) for ${want} pages`, "module");
+      await page.evaluate(() => [...document.querySelectorAll("#printview button")].find((b) => b.textContent === "閉じる").click());
+    }
+  }
+
   // ---- Random project files, opened ----
   const randomDir = join(work, "random");
   execFileSync("mkdir", ["-p", randomDir]);
@@ -204,20 +255,12 @@ try {
     files.push(path);
   }
   const desktop = desktopCalc(files);
-  const input = await page.$("#openFile");
   let opened = 0;
   let refused = 0;
   for (let i = 0; i < files.length; ++i) {
     const want = desktop[i];
-    const before = Number(await page.evaluate(() => document.body.dataset.opens ?? 0));
-    await input.uploadFile(files[i]);
-    await page.waitForFunction(
-      (n) => document.querySelector("dialog[open]") || Number(document.body.dataset.opens ?? 0) > n,
-      { timeout: 10000 },
-      before,
-    );
-    const openError = await takeDialog();
-    await page.waitForFunction((n) => Number(document.body.dataset.opens ?? 0) > n, {}, before);
+    const boxes = await openThroughInput(files[i]);
+    const openError = boxes.length ? boxes.join(" / ") : null;
     const name = files[i].replace(/^.*\//, "");
     // The same file through the module alone, as the page should show it.
     const alone = JSON.parse(hqOpen(name, readFileSync(files[i]).toString("base64")));

@@ -42,6 +42,38 @@ try {
       console.log(file);
     }
   }
+  // The views and the report's pages of the portal's example.
+  if (examples) {
+    await page.click(".tabbar .tab:nth-child(1)");
+    const input = await page.$("#openFile");
+    await input.uploadFile(resolve(join(examples, files.find((f) => f.startsWith("portal")))));
+    await new Promise((r) => setTimeout(r, 200));
+    await page.click("#Button1");
+    for (const what of ["forces", "deflection", "check", "combos", "design"]) {
+      if (!(await page.$("#view-" + what))) continue;
+      await page.setViewport({ width: 1000, height: 1000 });
+      await page.click("#ViewButton");
+      await page.click("#view-" + what);
+      await page.waitForSelector("#view-window[open]");
+      const file = join(out, `view-${what}.png`);
+      await (await page.$("#view-window")).screenshot({ path: file });
+      console.log(file);
+      await page.click("#view-window .msgok");
+      await page.setViewport({ width: 716, height: 656 });
+    }
+    if (await page.$("#report")) {
+      await page.click("#ToolButton1");
+      await page.click("#report");
+      await page.waitForSelector("#printview .a4");
+      const pages = await page.$$("#printview .a4");
+      await page.setViewport({ width: 900, height: 1200 });
+      for (let i = 0; i < pages.length; ++i) {
+        const file = join(out, `report-${i + 1}.png`);
+        await pages[i].screenshot({ path: file });
+        console.log(file);
+      }
+    }
+  }
 } finally {
   await browser.close();
 }
