@@ -89,10 +89,10 @@ try {
   const control = async (name) => page.$(`[id="${await page.evaluate(() => globalThis.honegumi.active.form.sheet)}.${name}"]`);
   // Opens a file through the file input; the texts of the message boxes it
   // showed (each closed by its OK).
-  const openThroughInput = async (path) => {
+  const openThroughInput = async (...paths) => {
     const input = await page.$("#openFile");
     const before = Number(await page.evaluate(() => document.body.dataset.opens ?? 0));
-    await input.uploadFile(path);
+    await input.uploadFile(...paths);
     const texts = [];
     for (;;) {
       await page.waitForFunction(
@@ -241,6 +241,46 @@ try {
       const a4 = boxes.length > 0 && boxes.every((m) => Math.abs(m[1] - 595.28) < 1 && Math.abs(m[2] - 841.89) < 1);
       check(sheets === want && a4, `report printed: ${sheets} sheets (A4: ${a4}) for ${want} pages`, "module");
       await page.evaluate(() => [...document.querySelectorAll("#printview button")].find((b) => b.textContent === "閉じる").click());
+    }
+  }
+
+  // ---- Companion files: picked with the project, saved beside it ----
+  {
+    const dir = join(work, "companions");
+    execFileSync("mkdir", ["-p", dir]);
+    const project = join(dir, EXAMPLES[0]);
+    writeFileSync(project, readFileSync(join(examplesDir, EXAMPLES[0])));
+    const combo = project + ".combo";
+    writeFileSync(combo, "honegumi-combinations 1\n長期テスト\t1\t1\t1\t1\t0\t0\n短期テスト\t1\t1\t1\t1\t1\t0\n");
+    let boxes = await openThroughInput(project, combo);
+    check(boxes.length === 0, `open with its .combo: ${boxes.join(" / ")}`);
+    const shown = await page.evaluate(() => globalThis.honegumi.engine.view(globalThis.honegumi.lastInput[0], "combos"));
+    check(shown.includes("長期テスト") && shown.includes("短期テスト"), "the picked combinations are the project's");
+    // 上書き保存: the project under its name, and its combinations beside it.
+    rmSync(downloads, { recursive: true, force: true });
+    await page.keyboard.down("Control");
+    await page.keyboard.press("s");
+    await page.keyboard.up("Control");
+    const savedProject = await waitForFile(join(downloads, EXAMPLES[0]));
+    const savedCombo = await waitForFile(join(downloads, EXAMPLES[0] + ".combo"));
+    check(savedProject !== null && savedProject.equals(readFileSync(project)), "saved with its .combo: the project's bytes");
+    const comboText = savedCombo?.toString("utf8") ?? "";
+    check(
+      /^honegumi-combinations 1\r?\n#project-sha256 [0-9a-f]{64}\r?\n/.test(comboText) &&
+        /^長期テスト\t1\t1\t1\t1\t0\t0\r?$/m.test(comboText) &&
+        /^短期テスト\t1\t1\t1\t1\t1\t0\r?$/m.test(comboText),
+      "saved .combo: " + JSON.stringify(comboText.slice(0, 200)),
+    );
+    // Both saved files open again together without a word; the .combo with
+    // another project is reported as not saved with it.
+    if (savedCombo) {
+      writeFileSync(combo, savedCombo);
+      boxes = await openThroughInput(project, combo);
+      check(boxes.length === 0, `saved pair opened: ${boxes.join(" / ")}`);
+      const other = readFileSync(join(examplesDir, EXAMPLES[0]), "latin1").replace("\r\n10\r\n", "\r\n11\r\n");
+      writeFileSync(project, other, "latin1");
+      boxes = await openThroughInput(project, combo);
+      check(boxes.length === 1, `a .combo not saved with its project: ${boxes.length} boxes`);
     }
   }
 
