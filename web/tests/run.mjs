@@ -150,11 +150,26 @@ try {
     await clickItem("TabSheet1.RadioGroup2", 0);
     check((await ticks()).every((t) => t), "全てチェック");
     // クリア: the setting back to its first item, the fields emptied.
+    check((await page.title()) === "骨組早見ＱＸ", "title at the start: " + (await page.title()));
     await clickItem("TabSheet1.RadioGroup1", 1);
     await (await control("Edit5")).type("12");
+    check((await page.title()) === "無題* - 骨組早見ＱＸ", "title once typed: " + (await page.title()));
+    // 新規作成 asks first: キャンセル keeps the inputs.
+    const newCommand = async (answer) => {
+      await page.click("#ToolButton1");
+      await page.evaluate(() => [...document.querySelectorAll(".mitem")].find((b) => b.textContent.startsWith("新規作成")).click());
+      await page.waitForSelector("dialog[open] .ask-" + answer);
+      const text = await page.$eval("dialog[open] .msgtext", (e) => e.textContent);
+      await page.click("dialog[open] .ask-" + answer);
+      return text;
+    };
+    const asked = await newCommand("cancel");
+    check(asked === "変更を保存しますか?\n「門　形」タブの入力が保存されていません。", "新規作成 asks: " + asked);
+    check((await page.evaluate(() => globalThis.honegumi.active.fieldTexts().Edit5)) === "12", "キャンセル keeps the inputs");
     await page.click("#Button2");
     const after = await page.evaluate(() => [globalThis.honegumi.active.setting(), globalThis.honegumi.active.fieldTexts().Edit5]);
     check(after[0] === 0 && after[1] === "", "クリア: " + JSON.stringify(after));
+    check((await page.title()) === "骨組早見ＱＸ", "title once cleared back to the start: " + (await page.title()));
   }
 
   // ---- The worked examples, typed in ----
