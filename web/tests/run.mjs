@@ -129,6 +129,7 @@ try {
         check(shown[c.name] === want, `names: ${form.caption} setting ${s} ${c.name}: "${shown[c.name]}" != "${want}"`);
       }
     }
+    if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, 0);
   }
   {
     // The portal's w' label reads "ym=" after a click on 固定 and "ym =" once
