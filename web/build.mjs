@@ -19,7 +19,14 @@ const opt = (name, fallback) => {
 const modulePath = resolve(opt("--module", process.env.HONEGUMI_WEB_MODULE ?? resolve(here, "../build-web/src/web/honegumi_web.js")));
 const outPath = resolve(opt("--out", process.env.HONEGUMI_WEB_OUT ?? resolve(here, "../build-web/site/honegumi.html")));
 
+// The form font's advances (the table the module's form metrics are built
+// from), for the page to place the labels' blank runs as the window does.
+const fontTable = readFileSync(resolve(here, "../src/ui/forms/form_font_table.inc"), "utf8");
+const widths = {};
+for (const m of fontTable.matchAll(/\{0x([0-9A-Fa-f]+),\s*(\d+)\}/g)) widths[parseInt(m[1], 16)] = Number(m[2]);
+
 const bundle = await build({
+  define: { FORM_FONT_WIDTHS: JSON.stringify(widths) },
   entryPoints: [resolve(here, "src/main.ts")],
   bundle: true,
   format: "iife",
