@@ -12,6 +12,8 @@
 #                             src/app/honegumi and tests/web/web_api_test,
 #                             which ./scripts/test.sh builds first), and the
 #                             page's tests in Chromium
+#   ./scripts/web.sh --bench  build, then measure the page's size, first
+#                             paint and 計算 in headless Chromium
 # JOBS the number of parallel compile jobs (default: the processors).
 set -e
 cd "$(dirname "$0")/.."
@@ -29,6 +31,10 @@ if [ -f web/build.mjs ]; then
   (cd web && npm ci --no-audit --no-fund)
   HONEGUMI_MODULE="$PWD/$MODULE" node web/build.mjs --module "$MODULE" --out "$W/site/honegumi.html"
   echo "page: $W/site/honegumi.html ($(wc -c < "$W/site/honegumi.html") bytes)"
+fi
+if [ "$1" = --bench ]; then
+  node web/bench/bench.mjs "$W/site/honegumi.html"
+  exit 0
 fi
 [ "$1" = --test ] || exit 0
 B=${BUILD_DIR:-build}

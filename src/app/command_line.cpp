@@ -7,6 +7,7 @@
 #include "file_error.h"
 #include "jobs_option.h"
 #include "numeric.h"
+#include "view_texts.h"
 #include "young_option.h"
 
 namespace honegumi::cli {
@@ -189,11 +190,7 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
-std::string format(const char* fmt, long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
-    return buf;
-}
+std::string format(const char* fmt, long double v) { return report::textNumber(fmt, v); }
 
 long double Arguments::young(long double otherwise) const {
     if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);

@@ -92,7 +92,8 @@ Parse parse(const Command& command, int argc, char** argv, int first = 2);
 int finishParse(const Parse& parse);
 
 // A number of a command's text output by a printf format ("%.3f"), at
-// most 63 characters.
+// most 63 characters (report::textNumber, which the check and design texts
+// use).
 std::string format(const char* fmt, long double v);
 
 // The texts of the failures of a command's file: "honegumi: FILE: message\n".

@@ -8,6 +8,8 @@
 #include "displacements.h"
 #include "frame_cases.h"
 #include "labels.h"
+#include "svg_writer.h"
+#include "text_metrics.h"
 
 namespace honegumi::report {
 
@@ -419,6 +421,21 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         out.push_back(line);
     }
     return out;
+}
+
+std::string deflectionHeading(long double young) {
+    char e[64];
+    std::snprintf(e, sizeof e, "%.10g", static_cast<double>(young));
+    return std::string("変形　（剛性法, E = ") + e + " N/mm²）";
+}
+
+std::string deflectionSvg(const DeflectionSource& source) {
+    const double width = 1200, height = 1500;
+    Canvas canvas(reportFontMetrics());
+    const std::string head = deflectionHeading(source.young);
+    const RectF rest = drawHeading(canvas, RectF(0, 0, width, height).adjusted(10, 10, -10, -10), head);
+    drawDeflections(canvas, rest, source);
+    return svgDocument(canvas.take(), width, height, head, reportFontMetrics());
 }
 
 }  // namespace honegumi::report

@@ -59,6 +59,15 @@ void drawOutsideNotes(draw::Canvas& canvas, const DiagramLayout& diagrams, const
 DiagramLayout drawDeflections(draw::Canvas& canvas, const draw::RectF& rect, const DeflectionSource& source,
                               double fontPixels = 0);
 
+// The heading of the deflected shapes as the window's picture writes it:
+// "変形　（剛性法, E = 205000 N/mm²）".
+std::string deflectionHeading(long double young);
+
+// The deflected shapes as an SVG file of the diagram file's size (1200 ×
+// 1500 pixels, the heading and the grid 10 pixels in from the edges), made
+// by the program's own writer: the browser's "変形" view.
+std::string deflectionSvg(const DeflectionSource& source);
+
 // Per case: the drift of the column tops with its angle and the girder's
 // deflection (the report's diagram page and its text output).
 std::vector<std::string> driftLines(const DeflectionSource& source);

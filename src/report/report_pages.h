@@ -45,8 +45,8 @@ struct ReportPageOptions {
 const ReportDef& fillProjectReport(ParameterStore& store, const ReportProject& project);
 
 // The report laid out from the filled store, then the pages the options ask
-// for. The diagram page draws with the report's fonts: for the page renderer
-// (not the text grid) a QGuiApplication must exist.
+// for. No window toolkit here: the pages are drawn by the QPainter renderer
+// (page_render.h) or, in the browser, by the SVG writer (page_drawing.h).
 std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStore& store, const ReportProject& project,
                                     const ReportPageOptions& options);
 

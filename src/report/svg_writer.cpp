@@ -84,14 +84,14 @@ std::string points(const Polygon& pts) {
     return s;
 }
 
-}  // namespace
-
-std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
-                        const FontMetrics& metrics) {
+// The document whose outer size is given by size (its width and height
+// attributes) over a viewBox of width × height units.
+std::string svgWithSize(const Picture& picture, const std::string& size, double width, double height,
+                        const std::string& title, const FontMetrics& metrics) {
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(width) + "\" height=\"" +
-           num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" " + size + " viewBox=\"0 0 " + num(width) + " " +
+           num(height) + "\">\n";
     if (!title.empty()) out += "<title>" + escape(title) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#ffffff\"/>\n";
     out += std::string("<g font-family=\"") + escape(kSvgFontFamilies) + "\">\n";
@@ -193,6 +193,20 @@ std::string svgDocument(const Picture& picture, double width, double height, con
     if (clip) out += "</g>\n";
     out += "</g>\n</svg>\n";
     return out;
+}
+
+}  // namespace
+
+std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
+                        const FontMetrics& metrics) {
+    return svgWithSize(picture, "width=\"" + num(width) + "\" height=\"" + num(height) + "\"", width, height, title,
+                       metrics);
+}
+
+std::string svgPaperDocument(const Picture& picture, double widthMm, double heightMm, double unitsPerMm,
+                             const std::string& title, const FontMetrics& metrics) {
+    return svgWithSize(picture, "width=\"" + num(widthMm) + "mm\" height=\"" + num(heightMm) + "mm\"",
+                       widthMm * unitsPerMm, heightMm * unitsPerMm, title, metrics);
 }
 
 }  // namespace honegumi::draw

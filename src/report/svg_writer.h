@@ -24,4 +24,9 @@ extern const char kSvgFormFamilies[];
 std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
                         const FontMetrics& metrics);
 
+// The same on paper: width × height millimetres, the viewBox in the
+// picture's units, unitsPerMm of them a millimetre (a report page).
+std::string svgPaperDocument(const Picture& picture, double widthMm, double heightMm, double unitsPerMm,
+                             const std::string& title, const FontMetrics& metrics);
+
 }  // namespace honegumi::draw

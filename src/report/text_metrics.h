@@ -15,8 +15,10 @@
 // drawings had when they measured with Qt.
 //
 // The table covers the characters of the measured texts (numbers, units,
-// node letters, Latin and Greek letters); any other character (the
-// Japanese captions, which are placed by their box alone) counts one em.
+// node letters, Latin and Greek letters, and the figure and punctuation
+// blanks that line up the combination pages' right-aligned numbers); any
+// other character (the Japanese captions, which are placed by their box
+// alone) counts one em.
 #pragma once
 
 #include <string>

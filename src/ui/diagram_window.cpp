@@ -346,8 +346,7 @@ QImage DiagramWindow::image() const {
     const qreal headPx = std::max<qreal>(11, area.height() / 60);
     const bool deformed = source_ && deformed_ && shownDeflections();
     const QString head =
-        deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
-                       .arg(QString::number(static_cast<double>(young_), 'g', 10))
+        deformed ? QString::fromStdString(report::deflectionHeading(young_))
                  : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
     if (!shown()) return img;
     const QRectF rest = report::paintHeading(p, area, head.toStdString(), headPx);

@@ -94,6 +94,11 @@ const mech::CombinationList& combinationsOf(FrameKind kind, int setting) {
 const std::string& workFolder() {
     static const std::string folder = [] {
 #ifdef __EMSCRIPTEN__
+        // The in-memory file system starts with every permission masked
+        // (umask reads 0777 until it is set), so that the files Save creates
+        // would have mode 0: unreadable, and refused on the next save. The
+        // usual mask gives them 0644, as on the desktop.
+        ::umask(022);
         std::string f = "/honegumi";
         ::mkdir(f.c_str(), 0700);
 #else

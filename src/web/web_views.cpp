@@ -1,0 +1,124 @@
+#include "web_views.h"
+
+#include <algorithm>
+
+#include "combo_file.h"
+#include "combo_table.h"
+#include "deflection_drawing.h"
+#include "design_run.h"
+#include "numeric.h"
+#include "project_run.h"
+#include "view_texts.h"
+
+namespace honegumi::web {
+
+namespace {
+
+std::string escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// An error of a run, after the text, as the commands write it to standard
+// error.
+std::string withError(std::string text, const std::optional<std::string>& error) {
+    if (error) text += (text.empty() ? "" : "\n") + *error + "\n";
+    return text;
+}
+
+}  // namespace
+
+ViewProject projectOf(const files::ProjectState& state, const std::string& comboText, const std::string& designText) {
+    ViewProject p;
+    p.kind = state.kind;
+    p.setting = state.setting;
+    p.sheet = state.sheet;
+    p.ticked = state.ticked;
+    p.input = files::projectInput(state);
+    p.combinations = mech::defaultCombinations(state.kind, state.setting);
+    // A companion that cannot be read leaves the defaults, as Open does.
+    if (!comboText.empty()) {
+        try {
+            p.combinations = files::readCombinationFileText(comboText).list;
+        } catch (const CommandError&) {
+        }
+    }
+    if (!designText.empty()) {
+        try {
+            p.design = files::readDesignText(designText);
+        } catch (const CommandError&) {
+        }
+    }
+    return p;
+}
+
+std::string viewText(const ViewProject& p, const std::string& what) {
+    if (what == "check") {
+        const mech::TabCheck check = files::runCheck(p.kind, p.input, p.young);
+        if (check.error) return *check.error + "\n";
+        return report::checkText(p.kind, p.setting, check, p.young);
+    }
+    if (what == "combos") {
+        const files::CombinationRun run = files::runCombinations(p.kind, p.input, p.combinations);
+        return withError(files::combinationText(p.combinations, run.table), run.error);
+    }
+    if (what == "design") {
+        const std::vector<mech::Term> terms = files::combinationTerms(p.combinations);
+        const files::DesignRun run = files::runDesign(p.kind, p.input, p.combinations, terms, p.design, p.young);
+        return withError(report::designText(p.design, run, p.young), run.error);
+    }
+    return {};
+}
+
+std::string textSvg(const std::string& text) {
+    // IPA Gothic's half-width glyphs are half an em wide, its full-width
+    // ones a whole em: the columns of the text line up.
+    constexpr int kFontPx = 14, kLinePx = 20, kMargin = 8;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    int columns = 1;
+    for (const std::string& l : lines) columns = std::max(columns, files::displayWidth(l));
+    const int width = 2 * kMargin + columns * kFontPx / 2;
+    const int height = 2 * kMargin + static_cast<int>(lines.size()) * kLinePx;
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
+           std::to_string(height) + "\">\n";
+    out += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" fill=\"#ffffff\"/>\n";
+    out += "<g font-family=\"IPAGothic, 'MS Gothic', 'Noto Sans Mono CJK JP', monospace\" font-size=\"" +
+           std::to_string(kFontPx) + "\" fill=\"#000000\">\n";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        out += "<text xml:space=\"preserve\" x=\"" + std::to_string(kMargin) + "\" y=\"" +
+               std::to_string(kMargin + static_cast<int>(i) * kLinePx + kFontPx) + "\">" + escape(lines[i]) +
+               "</text>\n";
+    }
+    out += "</g>\n</svg>\n";
+    return out;
+}
+
+std::string viewSvg(const ViewProject& p, const std::string& what, report::Quantity quantity, int onlyCase) {
+    if (what == "forces") return report::diagramSvg(report::diagramSource(p.kind, p.input), quantity, onlyCase);
+    if (what == "deflection") return report::deflectionSvg(report::deflectionSource(p.kind, p.input, p.young));
+    if (what == "check" || what == "combos" || what == "design") return textSvg(viewText(p, what));
+    return {};
+}
+
+}  // namespace honegumi::web
