@@ -71,11 +71,14 @@ inline std::string scientificText(const char* digits, int n, int exp) {
     return s + e;
 }
 
-inline std::string fixedText(const char* digits, int n, int exp) {
+// The fixed form of the shortest digits; a whole number is written with its
+// exact digits, as printf's %.0f writes it.
+inline std::string fixedText(double a, const char* digits, int n, int exp) {
     std::string s;
     if (exp >= n - 1) {
-        s.assign(digits, static_cast<size_t>(n));
-        s.append(static_cast<size_t>(exp - (n - 1)), '0');
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.0f", a);
+        s = buf;
     } else if (exp >= 0) {
         s.assign(digits, static_cast<size_t>(exp + 1));
         s += '.';
@@ -108,7 +111,7 @@ inline std::to_chars_result shortest(char* first, char* last, double v, std::cha
     char digits[32];
     int exp = 0;
     const int n = shortestDigits(std::fabs(v), digits, exp);
-    const std::string sci = scientificText(digits, n, exp), fix = fixedText(digits, n, exp);
+    const std::string sci = scientificText(digits, n, exp), fix = fixedText(std::fabs(v), digits, n, exp);
     if (fmt == std::chars_format::scientific) return put(first, last, sign + sci);
     if (fmt == std::chars_format::fixed) return put(first, last, sign + fix);
     return put(first, last, sign + (fix.size() <= sci.size() ? fix : sci));
@@ -136,7 +139,9 @@ inline std::from_chars_result fromChars(const char* first, const char* last, dou
     const double v = std::strtod(s.c_str(), &end);
     if (end == s.c_str()) return {first, std::errc::invalid_argument};
     const char* ptr = first + (end - s.c_str());
-    if (errno == ERANGE) return {ptr, std::errc::result_out_of_range};
+    // Out of range: an infinity or a zero for a text that is not zero (a
+    // subnormal result is in range, though strtod reports it too).
+    if (errno == ERANGE && (std::isinf(v) || v == 0)) return {ptr, std::errc::result_out_of_range};
     value = v;
     return {ptr, std::errc()};
 }

@@ -6,9 +6,12 @@
 # it works opened from a folder (file://) or from any web server.
 #   ./scripts/web.sh          build
 #   ./scripts/web.sh --test   build, then run the module's tests in node
-#                             against the desktop program (HONEGUMI, default
-#                             BUILD_DIR/src/app/honegumi, BUILD_DIR default
-#                             build) and the page's tests in Chromium
+#                             against the desktop program and the native
+#                             glue's test program of the desktop build
+#                             (BUILD_DIR, default build: its
+#                             src/app/honegumi and tests/web/web_api_test,
+#                             which ./scripts/test.sh builds first), and the
+#                             page's tests in Chromium
 #   ./scripts/web.sh --bench  build, then measure the page's size, first
 #                             paint and 計算 in headless Chromium
 # JOBS the number of parallel compile jobs (default: the processors).
@@ -36,7 +39,8 @@ fi
 [ "$1" = --test ] || exit 0
 B=${BUILD_DIR:-build}
 HONEGUMI=${HONEGUMI:-$B/src/app/honegumi}
-node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examples examples
+node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examples examples \
+  --native "$B/tests/web/web_api_test"
 if [ -f web/tests/run.mjs ]; then
   HONEGUMI_MODULE="$PWD/$MODULE" HONEGUMI="$PWD/$HONEGUMI" node web/tests/run.mjs --site "$W/site/honegumi.html" \
     --honegumi "$HONEGUMI" --module "$MODULE"

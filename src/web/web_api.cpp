@@ -15,6 +15,8 @@
 #include "combo_file.h"
 #include "design_file.h"
 #include "engine.h"
+#include "extended.h"
+#include "numeric.h"
 #include "project.h"
 #include "project_run.h"
 #include "web_codec.h"
@@ -113,6 +115,25 @@ const std::string& workFolder() {
 }
 
 std::string version() { return "0.5.0"; }
+
+namespace {
+// The engine takes its intermediates in the extended type (not the
+// platform's long double, which WebAssembly has as a 128-bit type).
+template <typename T>
+constexpr bool engineTakes = requires(T& x) {
+    parseExtended(std::string(), x);
+};
+}  // namespace
+
+bool exact() {
+    if (!engineTakes<ext>) return false;
+    // 1 + 2^-64 is a tie at 64 bits, rounded to even: 1 in the x87 format,
+    // not in a wider one; 1 + 2^-63 is exact in it.
+    const ext one = 1.0;
+    const bool tie = one + ext(std::ldexp(1.0, -64)) == one;
+    const bool kept = !(one + ext(std::ldexp(1.0, -63)) == one);
+    return tie && kept;
+}
 
 std::string calculate(const std::string& inText) {
     try {
@@ -261,6 +282,7 @@ std::string text(const char* s) { return s ? s : ""; }
 
 extern "C" {
 const char* hq_version() { return kept(honegumi::web::version()); }
+const char* hq_exact() { return honegumi::web::exact() ? "true" : "false"; }
 const char* hq_forms() { return kept(honegumi::web::forms()); }
 const char* hq_calculate(const char* in) { return kept(honegumi::web::calculate(text(in))); }
 const char* hq_open(const char* name, const char* base64) {
