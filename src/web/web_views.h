@@ -56,8 +56,9 @@ std::string viewSvg(const ViewProject& project, const std::string& what,
 // The plain text of the "check", "combos" and "design" views.
 std::string viewText(const ViewProject& project, const std::string& what);
 
-// Lines of text as an SVG document: one <text> a line in a monospaced
-// Japanese face, East Asian wide characters two columns.
+// Lines of text as an SVG document in a monospaced Japanese face: each word
+// at its column as a terminal counts them (East Asian wide characters two),
+// half an em a column, a little room to spare on the right.
 std::string textSvg(const std::string& text);
 
 // The report's pages, what `honegumi report` prints with the same options.
