@@ -236,6 +236,96 @@ try {
     rmSync(saved, { force: true });
   }
 
+  // ---- Worked examples typed in by the fields' names ----
+  // Each gives values worked out by hand (the stated figures) and, for every
+  // panel, the desktop's: the inputs are saved by the module as a project
+  // file, which `honegumi calc` then calculates.
+  const worked = [
+    {
+      // A gable frame with pinned bases: h 4 m, l 12 m, Ig 30000, Ic 20000,
+      // f 1.5 m, w 2 kN/m with x 2.5 m; s = √(f² + (l/2)²), k = Ig/Ic × h/s,
+      // α = h²(k+3) + f(3h+f), Va = Vd = wl/2.
+      kind: 1,
+      setting: 0,
+      ticked: [true, false, false, false, false, false],
+      typed: [["h (m)", "4"], ["l (m)", "12"], ["Ig (㎝4)", "30000"], ["Ic (㎝4)", "20000"], ["f (m)", "1.5"],
+        ["w (kN/m), 等分布荷重", "2"], ["x (m), 等分布荷重", "2.5"]],
+      stated: [["s (m)", "6.185"], ["k", "0.97"], ["α=h²(k+3)+f(3h+f)", "83.77"], ["Va=Vd (kN), 等分布荷重", "12"],
+        ["Ha=-Hd (kN), 等分布荷重", "4.244"], ["Mb (kNm), 等分布荷重", "-16.975"]],
+    },
+    {
+      // A lean-to of one slope with f = 0 is the flat one: h 4, l 6, Ig 2,
+      // Ic 1, w 10 gives Va = 33.215 under either shape.
+      kind: 4,
+      setting: 0,
+      ticked: [true, true, true, true, true, true],
+      typed: [["h (m)", "4"], ["l (m)", "6"], ["Ig (㎝4)", "2"], ["Ic (㎝4)", "1"], ["f (m)", "0"],
+        ["w (kN/m), 等分布荷重", "10"]],
+      stated: [["Va (kN), 等分布荷重", "33.215"]],
+    },
+    {
+      kind: 4,
+      setting: 1,
+      ticked: [true, true, true, true, true, true],
+      typed: [["h (m)", "4"], ["l (m)", "6"], ["Ig (㎝4)", "2"], ["Ic (㎝4)", "1"],
+        ["w (kN/m), 等分布荷重", "10"], ["x (m), 等分布荷重", "2"]],
+      stated: [["Va (kN), 等分布荷重", "33.215"]],
+    },
+  ];
+  for (const [n, w] of worked.entries()) {
+    const form = forms[w.kind];
+    await clickTab(w.kind);
+    await page.click("#Button2");
+    if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, w.setting);
+    const ticks = await page.evaluate(() => globalThis.honegumi.active.ticked());
+    for (let i = 0; i < 6; ++i)
+      if (ticks[i] !== w.ticked[i]) await page.click(`[id="${form.sheet}.${form.caseCheckBoxes[i]}"] input`);
+    for (const [label, text] of w.typed) {
+      // The field of that name that the tab shows.
+      const id = await page.evaluate(
+        (label) =>
+          [...globalThis.honegumi.active.page.querySelectorAll("input.edit")].find(
+            (e) => e.getAttribute("aria-label") === label && !e.closest("[hidden]"),
+          )?.id ?? null,
+        label,
+      );
+      check(id !== null, `worked example ${n + 1}: no field shown named "${label}"`);
+      if (!id) continue;
+      const el = await page.$(`[id="${id}"]`);
+      await el.click({ clickCount: 3 });
+      await el.type(text);
+    }
+    await page.click("#Button1");
+    const error = await takeDialog();
+    const byLabel = await page.evaluate(() => {
+      const out = {};
+      for (const o of globalThis.honegumi.active.page.querySelectorAll("output.result"))
+        if (!o.closest("[hidden]")) out[o.getAttribute("aria-label")] = o.textContent;
+      return out;
+    });
+    for (const [label, text] of w.stated)
+      check(byLabel[label] === text, `worked example ${n + 1}: ${label} "${byLabel[label]}", worked out ${text}`);
+    // The desktop's panels for the same inputs.
+    // A module of its own, whose sheets hold nothing from the files before.
+    const fresh = await require(modulePath)();
+    const state = await page.evaluate(() => globalThis.honegumi.saveState());
+    const saved = JSON.parse(fresh.ccall("hq_save", "string", ["string"], [JSON.stringify({ ...state, name: `worked${n + 1}.${form.extension}` })]));
+    const file = join(work, `worked${n + 1}.${form.extension}`);
+    writeFileSync(file, Buffer.from(saved.files[0].base64, "base64"));
+    const [want] = desktopCalc([file]);
+    check((error ?? "") === (want.error ?? ""), `worked example ${n + 1}: error "${error}" != "${want.error}"`);
+    const shown = await panels();
+    const written = new Map(want.panels);
+    for (const [name, text] of Object.entries(shown))
+      check(text === (written.get(name) ?? ""), `worked example ${n + 1}: ${name} "${text}" != "${written.get(name) ?? ""}"`);
+  }
+  // Set aside unsaved: back to the state the later checks start from.
+  for (const w of worked) {
+    await clickTab(w.kind);
+    await page.click("#Button2");
+    await page.evaluate(() => globalThis.honegumi.markSaved(globalThis.honegumi.active.kind));
+  }
+
   // ---- The views and the report's print view (where the module has them) ----
   {
     await clickTab(0);
