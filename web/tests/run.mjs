@@ -1,8 +1,13 @@
 // The page's tests in a real browser (Debian's chromium, headless, through
 // puppeteer-core), against the desktop program's own results:
-//   examples   every tab's worked example typed into the fields and the
+//   examples   every tab's example project typed into the fields and the
 //              radio groups and boxes clicked, then 計算: the panel texts of
-//              `honegumi calc`, and Save As gives the desktop's file
+//              `honegumi calc`, and Save As gives the desktop's file; worked
+//              examples typed in by the fields' names give the figures worked
+//              out by hand and the desktop's panels
+//   companions a .combo picked with its project is the project's, saved
+//              beside it, and one not saved with it is reported
+//   views      each view and the report's A4 pages shown and printed
 //   random     random project files opened through the file input, then
 //              計算: the desktop's panel texts and error texts, all of them
 //   names      every field and result panel named as in the window, under
