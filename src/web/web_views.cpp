@@ -160,8 +160,23 @@ std::string textSvg(const std::string& text) {
 }
 
 std::string viewSvg(const ViewProject& p, const std::string& what, report::Quantity quantity, int onlyCase) {
-    if (what == "forces") return report::diagramSvg(report::diagramSource(p.kind, p.input), quantity, onlyCase);
-    if (what == "deflection") return report::deflectionSvg(report::deflectionSource(p.kind, p.input, p.young));
+    const mech::Combination* chosen = p.combination >= 1 && p.combination <= static_cast<int>(p.combinations.size())
+                                          ? &p.combinations[static_cast<size_t>(p.combination - 1)]
+                                          : nullptr;
+    if (what == "forces") {
+        report::DiagramSource source = report::diagramSource(p.kind, p.input);
+        if (!chosen) return report::diagramSvg(source, quantity, onlyCase);
+        // As the diagram window solves its tab: the cases the formulas
+        // refuse by stiffness, then the combination's sum.
+        report::addStiffnessCases(source, report::deflectionSource(p.kind, p.input, p.young));
+        return report::diagramSvg(report::combinationSource(source, *chosen), quantity);
+    }
+    if (what == "deflection") {
+        const report::DeflectionSource cases = report::deflectionSource(p.kind, p.input, p.young);
+        if (!chosen) return report::deflectionSvg(cases);
+        return report::deflectionSvg(
+            report::combinationDeflections(cases, *chosen, report::combinationCaption(*chosen)));
+    }
     if (what == "check" || what == "combos" || what == "design") return textSvg(viewText(p, what));
     return {};
 }

@@ -33,6 +33,9 @@ struct ViewProject {
     mech::CombinationList combinations;  // the project's combinations (or the defaults)
     files::DesignFile design = files::defaultDesign();
     long double young = mech::kSteelYoung;  // N/mm², for the displacements
+    // The diagram window's choice: 0 each case, n the n-th combination (its
+    // summed loads as one diagram, its deflected shape by stiffness).
+    int combination = 0;
 };
 
 // The project of a loaded project file (as `honegumi` commands load it),
@@ -43,8 +46,10 @@ ViewProject projectOf(const files::ProjectState& state, const std::string& combo
 
 // The views by name:
 //   "forces"      the stress diagrams of the quantity (onlyCase 1..6: that case alone), the bytes of
-//                 `honegumi diagram FILE -o x.svg --quantity Q [--case N]`
-//   "deflection"  the deflected shapes of every solved case, in a picture of the diagram file's size
+//                 `honegumi diagram FILE -o x.svg --quantity Q [--case N]`; of a combination, its
+//                 diagram as the diagram window draws it (with the cases beyond mid-span by stiffness)
+//   "deflection"  the deflected shapes of every solved case (or of the combination), in a picture of
+//                 the diagram file's size
 //   "check"       the text of `honegumi check`
 //   "combos"      the text of `honegumi combos`
 //   "design"      the text of `honegumi design`

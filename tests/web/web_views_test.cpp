@@ -303,6 +303,20 @@ TEST(WebCalls, anOpenedProjectsViewsAndReport) {
         ASSERT_EQ(report["pages"].array.size(), pages.size());
         for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(report["pages"].array[i]["svg"].toString(), pages[i]);
     }
+    // The diagram window's combinations: the diagram of the summed loads
+    // and its deflected shape, under the combination's caption.
+    open("portal.mrm", base64Encode(slurp(examplePath("portal.mrm"))));
+    EXPECT_EQ(view("{\"kind\":0}", "combinationNames"),
+              "[\"長期\",\"短期 風→\",\"短期 風←\",\"短期 地震→\",\"短期 地震←\"]");
+    ViewProject p = exampleProject("portal.mrm");
+    p.combination = 2;
+    const std::string forces = view("{\"kind\":0,\"combination\":2}", "forces");
+    EXPECT_EQ(forces, viewSvg(p, "forces"));
+    EXPECT_NE(forces.find("組合せ「短期 風→」　荷重 1 + 2 + 3 + 4 + 5"), std::string::npos);
+    EXPECT_NE(forces, viewSvg(exampleProject("portal.mrm"), "forces"));
+    const std::string shape = view("{\"kind\":0,\"combination\":2}", "deflection");
+    EXPECT_EQ(shape, viewSvg(p, "deflection"));
+    EXPECT_NE(shape.find("組合せ「短期 風→」"), std::string::npos);
     // A bad companion file gives its error as the view's text.
     EXPECT_NE(view("{\"kind\":0,\"combo\":\"" + base64Encode("honegumi-combinations 2\nx\n") + "\"}", "combos")
                   .find(">2</tspan><tspan x=\"22\">行目:</tspan>"),

@@ -44,6 +44,7 @@ interface ViewState {
   what: What;
   quantity: "M" | "Q" | "N";
   onlyCase: number; // 0: every case
+  combination: number; // 0: each case; n: the n-th load combination
 }
 
 const VIEWS: Array<[string, What]> = [
@@ -72,7 +73,7 @@ export function viewPicture(app: App, state: ViewState): string {
   const input = app.lastInput[app.active.kind];
   if (!input) throw new Error("計算を実行してください.");
   return app.engine.view(
-    { ...input, young: currentYoung(), quantity: state.quantity, case: state.onlyCase },
+    { ...input, young: currentYoung(), quantity: state.quantity, case: state.onlyCase, combination: state.combination },
     state.what,
   );
 }
@@ -91,7 +92,7 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
     await errorBox("計算を実行してください.");
     return;
   }
-  const state: ViewState = { what, quantity: "M", onlyCase: 0 };
+  const state: ViewState = { what, quantity: "M", onlyCase: 0, combination: 0 };
   const d = document.createElement("dialog");
   d.className = "viewwin";
   d.id = "view-window";
@@ -122,7 +123,7 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
     );
     for (const b of bar.querySelectorAll<HTMLButtonElement>("button[data-q]"))
       b.setAttribute("aria-pressed", String(b.dataset.q === (state.what === "deflection" ? "D" : state.quantity)));
-    caseBox.disabled = state.what === "deflection";
+    caseBox.disabled = state.what === "deflection" || state.combination > 0;
   };
 
   // The diagram window's choices: the quantity or the deflected shapes,
@@ -154,7 +155,22 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
       state.onlyCase = Number(caseBox.value);
       redraw();
     });
-    bar.appendChild(caseBox);
+    // The window's list: each case, or one load combination's sum.
+    const comboBox = document.createElement("select");
+    comboBox.setAttribute("aria-label", "荷重組合せ");
+    comboBox.append(new Option("荷重ごと", "0"));
+    try {
+      const input = app.lastInput[app.active.kind];
+      const names = JSON.parse(app.engine.view({ ...input }, "combinationNames")) as string[];
+      names.forEach((n, i) => comboBox.append(new Option("組合せ: " + n, String(i + 1))));
+    } catch {
+      // no list: each case only
+    }
+    comboBox.addEventListener("change", () => {
+      state.combination = Number(comboBox.value);
+      redraw();
+    });
+    bar.append(comboBox, caseBox);
   }
   if (what !== "combos") {
     // The diagram window's field and its messages.

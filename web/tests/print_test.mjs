@@ -57,8 +57,21 @@ export function compareLines(desktop, browser) {
           }
       ++result.lines;
       const where = `page ${n + 1}: "${line.text}" at ${first.x.toFixed(2)}, ${first.y.toFixed(2)} mm`;
-      if (best > TOLERANCE_MM)
-        result.missing.push(where + (best === Infinity ? ": not in the browser's PDF" : `: ${best.toFixed(2)} mm off`));
+      if (best > TOLERANCE_MM) {
+        // What the browser's PDF has there instead: the nearest word on the
+        // same row, within 5 mm.
+        let there = null;
+        let dx = 5;
+        for (const l of lines)
+          for (const w of l.words)
+            if (Math.abs(w.y - first.y) <= TOLERANCE_MM && Math.abs(w.x - first.x) < dx)
+              (dx = Math.abs(w.x - first.x)), (there = w.text);
+        result.missing.push(
+          where +
+            (best === Infinity ? ": not in the browser's PDF" : `: ${best.toFixed(2)} mm off`) +
+            (there === null ? "" : `; the browser's PDF has "${there}" there`),
+        );
+      }
       else {
         result.worst = Math.max(result.worst, best);
         // The same text from there on (pdftotext may end a line elsewhere
