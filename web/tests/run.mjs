@@ -144,6 +144,53 @@ try {
     }
     if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, 0);
   }
+  // Every condition row of every tab: after a click on a setting, its
+  // Always and OnClick rows hold, in table order (a later row wins); after
+  // the tab is shown again, its Always and OnShow rows.
+  const controlState = (sheet, names) =>
+    page.evaluate(
+      (sheet, names) =>
+        Object.fromEntries(
+          names.map((n) => {
+            const e = document.getElementById(`${sheet}.${n}`);
+            const text = e.querySelector(".check > span, :scope > span:not(.piece)")?.textContent ?? e.textContent;
+            return [n, { text, left: parseInt(e.style.left), top: parseInt(e.style.top), shown: !e.hidden }];
+          }),
+        ),
+      sheet,
+      names,
+    );
+  for (let k = 0; k < forms.length; ++k) {
+    const form = forms[k];
+    if (!form.settingGroup) continue;
+    const names = [...new Set(form.conditions.map((c) => c.control))];
+    for (const s of [1, 0]) {
+      for (const trigger of ["OnClick", "OnShow"]) {
+        await clickTab(k);
+        await clickItem(`${form.sheet}.${form.settingGroup}`, 1 - s);
+        await clickItem(`${form.sheet}.${form.settingGroup}`, s);
+        if (trigger === "OnShow") {
+          await clickTab((k + 1) % forms.length);
+          await clickTab(k);
+        }
+        const want = {};
+        for (const c of form.conditions) {
+          if (c.setting !== s || (c.when !== "Always" && c.when !== trigger)) continue;
+          const w = (want[c.control] ??= {});
+          if (c.text !== null) w.text = c.text;
+          if (c.left >= 0) w.left = c.left;
+          if (c.top >= 0) w.top = c.top;
+          if (c.visible >= 0) w.shown = c.visible === 1;
+        }
+        const got = await controlState(form.sheet, names);
+        for (const [name, w] of Object.entries(want))
+          for (const [key, value] of Object.entries(w)) {
+            check(got[name][key] === value, `conditions ${form.caption} setting ${s} ${trigger}: ${name}.${key} ${JSON.stringify(got[name][key])} != ${JSON.stringify(value)}`);
+          }
+      }
+    }
+    await clickItem(`${form.sheet}.${form.settingGroup}`, 0);
+  }
   {
     // The portal's w' label reads "ym=" after a click on 固定 and "ym =" once
     // the tab is shown again; ピン gives "w' =" back.
