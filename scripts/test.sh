@@ -20,3 +20,6 @@ ctest --test-dir "$B" --output-on-failure -j"$JOBS"
 CXX=clang++ cmake -S . -B "$B-clang" -DCMAKE_BUILD_TYPE=Release -DHONEGUMI_WERROR=ON
 cmake --build "$B-clang" -j"$JOBS"
 ctest --test-dir "$B-clang" --output-on-failure -j"$JOBS"
+# The browser version: the module built with emscripten and tested in node
+# against the GCC build's program, then the page in Chromium.
+BUILD_DIR="$B" JOBS="$JOBS" ./scripts/web.sh --test

@@ -6,10 +6,15 @@
 # it works opened from a folder (file://) or from any web server.
 #   ./scripts/web.sh          build
 #   ./scripts/web.sh --test   build, then run the module's tests in node
-#                             against the desktop program (HONEGUMI, default
-#                             BUILD_DIR/src/app/honegumi, BUILD_DIR default
-#                             build) and the page's tests in Chromium, the
-#                             report's print view against the desktop's PDF
+#                             against the desktop program and the native
+#                             glue's test program of the desktop build
+#                             (BUILD_DIR, default build: its
+#                             src/app/honegumi and tests/web/web_api_test,
+#                             which ./scripts/test.sh builds first), and the
+#                             page's tests in Chromium, the report's print
+#                             view against the desktop's PDF
+#   ./scripts/web.sh --bench  build, then measure the page's size, first
+#                             paint and 計算 in headless Chromium
 # JOBS the number of parallel compile jobs (default: the processors).
 set -e
 cd "$(dirname "$0")/.."
@@ -28,10 +33,15 @@ if [ -f web/build.mjs ]; then
   HONEGUMI_MODULE="$PWD/$MODULE" node web/build.mjs --module "$MODULE" --out "$W/site/honegumi.html"
   echo "page: $W/site/honegumi.html ($(wc -c < "$W/site/honegumi.html") bytes)"
 fi
+if [ "$1" = --bench ]; then
+  node web/bench/bench.mjs "$W/site/honegumi.html"
+  exit 0
+fi
 [ "$1" = --test ] || exit 0
 B=${BUILD_DIR:-build}
 HONEGUMI=${HONEGUMI:-$B/src/app/honegumi}
-node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examples examples
+node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examples examples \
+  --native "$B/tests/web/web_api_test"
 if [ -f web/tests/run.mjs ]; then
   HONEGUMI_MODULE="$PWD/$MODULE" HONEGUMI="$PWD/$HONEGUMI" node web/tests/run.mjs --site "$W/site/honegumi.html" \
     --honegumi "$HONEGUMI" --module "$MODULE"

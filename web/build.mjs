@@ -8,6 +8,7 @@ import { build } from "esbuild";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { constants, gzipSync } from "node:zlib";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -18,7 +19,14 @@ const opt = (name, fallback) => {
 const modulePath = resolve(opt("--module", process.env.HONEGUMI_WEB_MODULE ?? resolve(here, "../build-web/src/web/honegumi_web.js")));
 const outPath = resolve(opt("--out", process.env.HONEGUMI_WEB_OUT ?? resolve(here, "../build-web/site/honegumi.html")));
 
+// The form font's advances (the table the module's form metrics are built
+// from), for the page to place the labels' blank runs as the window does.
+const fontTable = readFileSync(resolve(here, "../src/ui/forms/form_font_table.inc"), "utf8");
+const widths = {};
+for (const m of fontTable.matchAll(/\{0x([0-9A-Fa-f]+),\s*(\d+)\}/g)) widths[parseInt(m[1], 16)] = Number(m[2]);
+
 const bundle = await build({
+  define: { FORM_FONT_WIDTHS: JSON.stringify(widths) },
   entryPoints: [resolve(here, "src/main.ts")],
   bundle: true,
   format: "iife",
@@ -29,12 +37,29 @@ const bundle = await build({
   legalComments: "none",
 });
 const page = bundle.outputFiles[0].text;
-const module = readFileSync(modulePath, "utf8");
+let module = readFileSync(modulePath, "utf8");
+
+// The module carries its WebAssembly as a base64 data address. Compressed
+// (gzip, then base64) it takes about a third of the room; the page inflates
+// it with the browser's DecompressionStream and hands it to the module as
+// its wasmBinary, before which the module looks at no address.
+let wasm = "";
+if (!args.includes("--no-compress")) {
+  const dataUri = /(wasmBinaryFile\s*=\s*")data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
+  const m = dataUri.exec(module);
+  if (m) {
+    const gz = gzipSync(Buffer.from(m[2], "base64"), { level: constants.Z_BEST_COMPRESSION });
+    module = module.replace(dataUri, (_all, head) => head + 'data:application/octet-stream;base64,"');
+    wasm = `globalThis.honegumiWasmGzip=${JSON.stringify(gz.toString("base64"))};`;
+  }
+}
 
 // A script's text ends at the first "</script": keep it from appearing.
 const inline = (js) => "<script>" + js.replace(/<\/(script)/gi, "<\\/$1") + "</script>";
 const template = readFileSync(resolve(here, "index.html"), "utf8");
-const html = template.replace("<!--MODULE-->", () => inline(module)).replace("<!--PAGE-->", () => inline(page));
+const html = template
+  .replace("<!--MODULE-->", () => inline(wasm + module))
+  .replace("<!--PAGE-->", () => inline(page));
 mkdirSync(dirname(outPath), { recursive: true });
 writeFileSync(outPath, html);
-console.log(`${outPath}: ${html.length} bytes (page script ${page.length}, module ${module.length})`);
+console.log(`${outPath}: ${html.length} bytes (page script ${page.length}, module script ${module.length}, WebAssembly packed ${wasm.length})`);

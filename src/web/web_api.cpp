@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 
 #include "combo_file.h"
 #include "design_file.h"
 #include "engine.h"
+#include "extended.h"
+#include "numeric.h"
 #include "project.h"
 #include "project_run.h"
 #include "web_codec.h"
@@ -44,14 +43,23 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// The C library's streams: the C++ ones would bring their locales into the module.
 void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
 }
 
 std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string out;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return out;
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return out;
 }
 
 std::string boolArray(const std::array<bool, 6>& a) {
@@ -92,6 +100,11 @@ const mech::CombinationList& combinationsOf(FrameKind kind, int setting) {
 const std::string& workFolder() {
     static const std::string folder = [] {
 #ifdef __EMSCRIPTEN__
+        // The in-memory file system starts with every permission masked
+        // (umask reads 0777 until it is set), so that the files Save creates
+        // would have mode 0: unreadable, and refused on the next save. The
+        // usual mask gives them 0644, as on the desktop.
+        ::umask(022);
         std::string f = "/honegumi";
         ::mkdir(f.c_str(), 0700);
 #else
@@ -108,6 +121,25 @@ const std::string& workFolder() {
 }
 
 std::string version() { return "0.5.0"; }
+
+namespace {
+// The engine takes its intermediates in the extended type (not the
+// platform's long double, which WebAssembly has as a 128-bit type).
+template <typename T>
+constexpr bool engineTakes = requires(T& x) {
+    parseExtended(std::string(), x);
+};
+}  // namespace
+
+bool exact() {
+    if (!engineTakes<ext>) return false;
+    // 1 + 2^-64 is a tie at 64 bits, rounded to even: 1 in the x87 format,
+    // not in a wider one; 1 + 2^-63 is exact in it.
+    const ext one = 1.0;
+    const bool tie = one + ext(std::ldexp(1.0, -64)) == one;
+    const bool kept = !(one + ext(std::ldexp(1.0, -63)) == one);
+    return tie && kept;
+}
 
 std::string calculate(const std::string& inText) {
     try {
@@ -256,6 +288,7 @@ std::string text(const char* s) { return s ? s : ""; }
 
 extern "C" {
 const char* hq_version() { return kept(honegumi::web::version()); }
+const char* hq_exact() { return honegumi::web::exact() ? "true" : "false"; }
 const char* hq_forms() { return kept(honegumi::web::forms()); }
 const char* hq_calculate(const char* in) { return kept(honegumi::web::calculate(text(in))); }
 const char* hq_open(const char* name, const char* base64) {

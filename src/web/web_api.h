@@ -4,6 +4,8 @@
 // names give the same texts for the native tests.
 //
 //   hq_version()                 "0.5.0"
+//   hq_exact()                   "true" when the engine computes in the x87 format (the
+//                                software type): its numbers are then the desktop's bit for bit
 //   hq_forms()                   every tab as data: controls, conditions, the Clear and setting
 //                                ranges, the sketches as SVG under each setting, each field's
 //                                and panel's accessible name under each setting
@@ -20,6 +22,7 @@
 namespace honegumi::web {
 
 std::string version();
+bool exact();
 std::string forms();
 std::string calculate(const std::string& in);
 std::string open(const std::string& name, const std::string& base64);
@@ -30,6 +33,7 @@ std::string save(const std::string& state);
 
 extern "C" {
 const char* hq_version();
+const char* hq_exact();
 const char* hq_forms();
 const char* hq_calculate(const char* in);
 const char* hq_open(const char* name, const char* base64);

@@ -4,8 +4,9 @@
 //
 // With HONEGUMI_WEB_RESAVE_DIR set, WebResave.ListedFolder opens and saves
 // every project file of that folder through the glue and writes the saved
-// bytes to its "native" subfolder: scripts/web.sh compares the WebAssembly
-// module's saves with them.
+// bytes (and hq_forms' text, forms.json) to its "native" subfolder: the node
+// test of the WebAssembly module (tests/web/module_test.mjs) compares the
+// module's with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -316,6 +317,11 @@ TEST(WebFiles, CompanionsOpenAndSaveAsBesideTheProject) {
     EXPECT_EQ(odd["errors"].array[1].toString(), *files::loadDesignFile("frame.mrm").error);
 }
 
+TEST(WebEngine, ExactOnTheHardwareX87) {
+    // The native build computes in the x87's long double.
+    EXPECT_TRUE(web::exact());
+}
+
 TEST(WebFiles, RefusedNamesAndFieldsGiveTheDesktopsTexts) {
     const Json other = parseJson(web::open("notes.txt", base64Encode("x")));
     EXPECT_FALSE(other["ok"].toBool());
@@ -361,4 +367,7 @@ TEST(WebResave, ListedFolder) {
         ++saved;
     }
     EXPECT_GT(saved, 0);
+    // And the forms, which the module must give byte for byte.
+    std::ofstream forms(folder / "native" / "forms.json", std::ios::binary);
+    forms << web::forms();
 }

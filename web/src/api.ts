@@ -122,6 +122,18 @@ interface EmModule {
 declare global {
   // eslint-disable-next-line no-var
   var createHonegumi: ((opts?: object) => Promise<EmModule>) | undefined;
+  // The module's WebAssembly, gzip-compressed, base64 (the page's build puts
+  // it there; absent, the module carries its own).
+  // eslint-disable-next-line no-var
+  var honegumiWasmGzip: string | undefined;
+}
+
+async function inflate(base64: string): Promise<ArrayBuffer> {
+  const bin = atob(base64);
+  const bytes = new Uint8Array(bin.length);
+  for (let i = 0; i < bin.length; ++i) bytes[i] = bin.charCodeAt(i);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return new Response(stream).arrayBuffer();
 }
 
 export class Engine {
@@ -135,7 +147,10 @@ export class Engine {
   static async load(): Promise<Engine> {
     const factory = globalThis.createHonegumi;
     if (!factory) throw new Error("計算モジュールが読み込まれていません.");
-    return new Engine(await factory());
+    const packed = globalThis.honegumiWasmGzip;
+    if (packed && typeof DecompressionStream === "undefined")
+      throw new Error("このブラウザーでは計算モジュールを展開できません. 新しい版のブラウザーで開いてください.");
+    return new Engine(await factory(packed ? { wasmBinary: await inflate(packed) } : {}));
   }
 
   // Whether the module exports a function (the views and the report are

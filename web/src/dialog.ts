@@ -4,7 +4,7 @@
 
 const TITLE = "骨組早見ＱＸ";
 
-function box(kind: "error" | "info", caption: string, text: string, input?: string): HTMLDialogElement {
+function box(kind: "error" | "info" | "warning", caption: string, text: string, input?: string): HTMLDialogElement {
   const d = document.createElement("dialog");
   d.className = "msgbox " + kind;
   d.setAttribute("aria-label", caption);
@@ -16,7 +16,7 @@ function box(kind: "error" | "info", caption: string, text: string, input?: stri
   const icon = document.createElement("div");
   icon.className = "msgicon";
   icon.setAttribute("aria-hidden", "true");
-  icon.textContent = kind === "error" ? "×" : "i";
+  icon.textContent = kind === "error" ? "×" : kind === "warning" ? "!" : "i";
   const msg = document.createElement("div");
   msg.className = "msgtext";
   msg.textContent = text;
@@ -71,6 +71,30 @@ export function errorBox(text: string): Promise<void> {
 
 export function infoBox(caption: string, text: string): Promise<void> {
   return run(box("info", caption, text)).then(() => undefined);
+}
+
+// The window's question before unsaved inputs are set aside.
+export type SaveAnswer = "save" | "discard" | "cancel";
+export async function askToSave(detail: string): Promise<SaveAnswer> {
+  const d = box("warning", TITLE, "変更を保存しますか?\n" + detail);
+  const buttons = d.querySelector(".msgbuttons") as HTMLFormElement;
+  buttons.textContent = "";
+  const make = (value: SaveAnswer, text: string) => {
+    const b = document.createElement("button");
+    b.value = value;
+    b.textContent = text;
+    b.className = "ask-" + value;
+    buttons.appendChild(b);
+    return b;
+  };
+  const save = make("save", "保存(S)");
+  make("discard", "保存しない(N)");
+  make("cancel", "キャンセル");
+  d.addEventListener("cancel", () => (d.returnValue = "cancel"));
+  const answer = run(d);
+  save.focus();
+  const v = await answer;
+  return v === "save" || v === "discard" ? v : "cancel";
 }
 
 // Asks for a text; null when cancelled.

@@ -2,7 +2,7 @@
 // forms, its menus and buttons, and the commands behind them.
 
 import { Engine, type CalcInput, type OpenResult, type PanelWrite, type SavedFile } from "./api";
-import { askText, errorBox, infoBox } from "./dialog";
+import { askText, askToSave, errorBox, infoBox } from "./dialog";
 import { baseName, companionOf, download, readPicked } from "./files";
 import { KINDS, kindOfName, withExtension } from "./kinds";
 import { Menu, MenuBar } from "./menu";
@@ -29,6 +29,9 @@ export class App {
   // Opens finished (with their message boxes closed): what a script driving
   // the page waits for.
   private opens = 0;
+  // Each tab's inputs as last opened or saved: a tab whose inputs differ has
+  // unsaved changes (the title's "*", the question when the page is left).
+  private readonly saved: string[] = [];
 
   constructor(engine: Engine, root: HTMLElement) {
     this.engine = engine;
@@ -38,7 +41,7 @@ export class App {
     root.appendChild(bar.el);
 
     const fileMenu = new Menu();
-    fileMenu.add("新規作成(N)", () => this.newCommand(), "Ctrl+N");
+    fileMenu.add("新規作成(N)", () => void this.newCommand(), "Ctrl+N");
     fileMenu.separator();
     fileMenu.add("開く(O)", () => this.openCommand(), "Ctrl+O");
     fileMenu.separator();
@@ -113,6 +116,38 @@ export class App {
       if (e.dataTransfer?.files.length) void this.openFiles(Array.from(e.dataTransfer.files));
     });
     this.setActive(0);
+    this.tabs.forEach((_t, k) => this.markSaved(k));
+    root.addEventListener("input", () => this.updateTitle());
+    root.addEventListener("change", () => this.updateTitle());
+    window.addEventListener("beforeunload", (e) => {
+      if (this.tabs.some((_t, k) => this.isModified(k))) e.preventDefault();
+    });
+    this.updateTitle();
+  }
+
+  private inputsOf(k: number): string {
+    const t = this.tabs[k];
+    return JSON.stringify([t.fieldTexts(), t.setting(), t.tickAllGroup()?.index ?? -1, t.ticked()]);
+  }
+  isModified(k: number): boolean {
+    return this.inputsOf(k) !== this.saved[k];
+  }
+  markSaved(k: number): void {
+    this.saved[k] = this.inputsOf(k);
+    this.updateTitle();
+  }
+  // The window's title: "frame.mrm* - 骨組早見ＱＸ", "無題* - 骨組早見ＱＸ" or the
+  // program's name alone.
+  updateTitle(): void {
+    const program = "骨組早見ＱＸ";
+    const modified = this.tabs.some((_t, k) => this.isModified(k));
+    let name = this.currentName;
+    if (!name && !modified) {
+      document.title = program;
+      return;
+    }
+    if (!name) name = "無題";
+    document.title = name + (modified ? "*" : "") + " - " + program;
   }
 
   get active(): TabView {
@@ -163,10 +198,27 @@ export class App {
 
   clearActiveTab(): void {
     this.active.clear();
+    this.updateTitle();
   }
 
-  newCommand(): void {
+  async newCommand(): Promise<void> {
+    if (!(await this.maySetAside(this.active.kind))) return;
     this.clearActiveTab();
+    this.markSaved(this.active.kind);
+  }
+
+  // Asks whether a tab's unsaved inputs are saved first; false when the
+  // user cancels or the save does not happen.
+  async maySetAside(kind: number): Promise<boolean> {
+    if (!this.isModified(kind)) return true;
+    this.setActive(kind);
+    const answer = await askToSave(`「${this.tabs[kind].form.caption}」タブの入力が保存されていません。`);
+    if (answer === "cancel") return false;
+    if (answer === "save") {
+      await this.saveCommand();
+      return !this.isModified(kind);
+    }
+    return true;
   }
 
   openCommand(): void {
@@ -179,6 +231,7 @@ export class App {
   async openFiles(list: File[]): Promise<void> {
     const picked = await readPicked(list);
     const project = picked.find((f) => kindOfName(f.name) >= 0);
+    if (project && !(await this.maySetAside(kindOfName(project.name)))) return;
     for (const c of picked.filter((f) => companionOf(f.name))) {
       const r = this.engine.openCompanion(c.name, c.base64);
       if (!r.ok && r.error) await errorBox(r.error);
@@ -218,6 +271,7 @@ export class App {
       : Object.entries(panels).map(([panel, text]) => ({ panel, text }));
     t.writePanels(writes);
     this.currentName = baseName(String(res.name ?? name));
+    this.markSaved(kind);
     this.lastInput[kind] = {
       kind,
       fields: t.fieldTexts(),
@@ -274,6 +328,7 @@ export class App {
     }
     for (const f of saved.files ?? []) download(f.name, f.base64);
     this.currentName = baseName(saved.name ?? name);
+    this.markSaved(this.active.kind);
     return true;
   }
 
@@ -286,7 +341,7 @@ export class App {
     else if (ctrl && k === "o") run = () => this.openCommand();
     else if (ctrl && e.shiftKey && k === "s") run = () => void this.saveAsCommand();
     else if (ctrl && k === "s") run = () => void this.saveCommand();
-    else if (ctrl && k === "n") run = () => this.newCommand();
+    else if (ctrl && k === "n") run = () => void this.newCommand();
     if (run) {
       e.preventDefault();
       run();

@@ -22,7 +22,13 @@ const chosen: ReportOptions = { diagrams: false, combinations: false, designPage
 export function addReportEntry(app: App, menu: Menu): void {
   if (!app.engine.has("hq_report")) return;
   menu.separator();
-  menu.add("レポート(R)", () => void showReport(app), "Ctrl+P");
+  menu.add("レポート(R)", () => void showReport(app), "Ctrl+P", "report");
+  document.addEventListener("keydown", (e) => {
+    if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "p" && !document.querySelector("dialog[open]")) {
+      e.preventDefault();
+      void showReport(app);
+    }
+  });
 }
 
 // The pages of the active tab's report; throws the module's failure.

@@ -57,7 +57,14 @@ const VIEWS: Array<[string, What]> = [
 
 export function addViewEntries(app: App, menu: Menu): void {
   if (!app.engine.has("hq_view")) return;
-  for (const [text, what] of VIEWS) menu.add(text, () => void showView(app, what, text));
+  for (const [text, what] of VIEWS)
+    menu.add(text, () => void showView(app, what, text), what === "forces" ? "Ctrl+D" : "", "view-" + what);
+  document.addEventListener("keydown", (e) => {
+    if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "d" && !document.querySelector("dialog[open]")) {
+      e.preventDefault();
+      void showView(app, "forces", VIEWS[0][0]);
+    }
+  });
 }
 
 // The picture of a view for the active tab, with the options the page's
@@ -88,6 +95,7 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
   const state: ViewState = { what, quantity: "M", onlyCase: 0, combination: 0 };
   const d = document.createElement("dialog");
   d.className = "viewwin";
+  d.id = "view-window";
   const name = caption.replace(/\(.\)|\.\.\./g, "");
   d.setAttribute("aria-label", name);
   const title = document.createElement("div");
@@ -197,6 +205,7 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
   f.className = "msgbuttons";
   const ok = document.createElement("button");
   ok.textContent = "閉じる";
+  ok.className = "msgok";
   f.appendChild(ok);
   d.append(title);
   if (bar.childElementCount) d.append(bar);
