@@ -23,6 +23,7 @@
 #include "project.h"
 #include "project_run.h"
 #include "std_output.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -31,7 +32,7 @@ namespace {
 using cli::format;
 
 // "1/950" for a ratio δ/l, "0" when nothing moves.
-std::string oneOver(long double ratio) {
+std::string oneOver(ext ratio) {
     if (!(ratio > 0)) return "0";
     return "1/" + format("%.0f", 1 / ratio);
 }
@@ -65,7 +66,7 @@ std::string groupLine(const char* group, mech::Series series, const mech::GroupD
            g.material + ")\n";
 }
 
-std::string designText(const files::DesignFile& d, const files::DesignRun& run, long double young) {
+std::string designText(const files::DesignFile& d, const files::DesignRun& run, ext young) {
     const mech::MemberDesign& md = run.design;
     std::string out = "断面検定（" + std::string(mech::fbMethodName(d.settings.method)) +
                       ", E = " + format("%.0f", young) + " N/mm²）\n";
@@ -118,7 +119,7 @@ int runDesignCommand(int argc, char** argv) {
     if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     const std::string& file = p.args.operands.front();
     const bool json = p.args.has("--json");
-    const long double young = p.args.young(mech::kSteelYoung);
+    const ext young = p.args.young(mech::kSteelYoung);
     const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
     if (!loaded) return 1;
     const files::ProjectState& state = *loaded;

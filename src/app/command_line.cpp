@@ -8,13 +8,14 @@
 #include "jobs_option.h"
 #include "numeric.h"
 #include "young_option.h"
+#include "extended.h"
 
 namespace honegumi::cli {
 
 namespace {
 
 bool youngValue(const char* text) {
-    long double young = 0;
+    ext young = 0;
     return parseYoung(text, young);
 }
 
@@ -189,13 +190,13 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
-std::string format(const char* fmt, long double v) {
+std::string format(const char* fmt, ext v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
     return buf;
 }
 
-long double Arguments::young(long double otherwise) const {
+ext Arguments::young(ext otherwise) const {
     if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);
     return otherwise;
 }

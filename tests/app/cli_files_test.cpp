@@ -72,10 +72,12 @@ TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
               aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
+#if HONEGUMI_HAVE_GUI
     r = run("report " + quote(path("huge.mrm")) + " -o " + quote(path("r.txt")));
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
               aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
+#endif
 }
 
 TEST_F(CliFiles, LostOutputIsAFailure) {
@@ -105,14 +107,17 @@ TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
         Result r = run("calc " + quote(path(name)));
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, refused);
+#if HONEGUMI_HAVE_GUI
         r = run("report " + quote(path(name)) + " -o " + quote(path("r.txt")));
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, refused);
+#endif
     }
     ::close(writer);
 }
 
 TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
+    if (!HONEGUMI_HAVE_GUI) GTEST_SKIP() << "built without Qt: no report output";
     for (const char* ext : {".txt", ".pdf"}) {
         SCOPED_TRACE(ext);
         // A read-only file of the user is refused and stays.
