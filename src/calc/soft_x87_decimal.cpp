@@ -213,11 +213,17 @@ const char* readExponent(const char* p, char marker, long* value) {
     return q;
 }
 
-// Flags and errno of a result out of range as glibc's strtold gives them.
-void noteRange(const SoftX87& r, int flagsBefore) {
-    const int raised = softfp::flags() & ~flagsBefore;
-    if (raised & (softfp::kOverflow | softfp::kUnderflow)) errno = ERANGE;
-    (void)r;
+// Runs a conversion with the flags of this call alone visible, sets errno
+// to ERANGE when it overflowed or underflowed (as glibc's strtold does),
+// and keeps the flags raised before.
+template <typename F>
+SoftX87 withRange(F convert) {
+    const int before = softfp::flags();
+    softfp::clear();
+    const SoftX87 r = convert();
+    if (softfp::flags() & (softfp::kOverflow | softfp::kUnderflow)) errno = ERANGE;
+    softfp::raise(before);
+    return r;
 }
 
 SoftX87 parseHex(bool sign, const char* p, const char** end) {
@@ -264,12 +270,10 @@ SoftX87 parseHex(bool sign, const char* p, const char** end) {
     long binExp = exp2 + e + len - 1;  // exponent of the top bit
     if (binExp > 20000) binExp = 20000;
     if (binExp < -20000) binExp = -20000;
-    const int flagsBefore = softfp::flags();
     uint64_t low = static_cast<uint64_t>(x);
     if (sticky) low |= 1;
-    const SoftX87 r = roundPack(sign, static_cast<int>(binExp) + kBias, static_cast<uint64_t>(x >> 64), low);
-    noteRange(r, flagsBefore);
-    return r;
+    return withRange(
+        [&] { return roundPack(sign, static_cast<int>(binExp) + kBias, static_cast<uint64_t>(x >> 64), low); });
 }
 
 const uint64_t kPow10[20] = {1ULL,
@@ -425,10 +429,7 @@ SoftX87 strtoSoft(const char* text, const char** end) {
     while (keep > 1 && digits[keep - 1] == '0') --keep;
     e10 += static_cast<long>(digits.size() - keep);
     digits.resize(keep);
-    const int flagsBefore = softfp::flags();
-    const SoftX87 r = decimalToSoft(sign, digits, e10 + e);
-    noteRange(r, flagsBefore);
-    return r;
+    return withRange([&] { return decimalToSoft(sign, digits, e10 + e); });
 }
 
 namespace {
@@ -564,6 +565,123 @@ bool special(const SoftX87& x, std::string* out) {
 
 }  // namespace
 
+namespace {
+
+u128 toU128(const Big& b) {
+    u128 v = 0;
+    for (size_t i = b.limbs.size(); i-- > 0;) v = (v << 32) | b.limbs[i];
+    return v;
+}
+
+// The precision + 1 significant digits of m * 2^p (m nonzero, precision at
+// most 35) rounded to nearest even, and the decimal exponent: one exact
+// scaling by a power of ten, the digits then in 128 bits.
+void scaledDigits(uint64_t m, int p, int precision, std::string* digits, int* exp10) {
+    const int bits = 64 - clz64(m);
+    const int b = p + bits - 1;  // 2^b <= x < 2^(b+1)
+    // floor(b * log10(2)), possibly one too large.
+    int e = static_cast<int>((static_cast<int64_t>(b) * 315653) >> 20);
+    u128 limitLow = 1;
+    for (int i = 0; i < precision + 1; ++i) limitLow *= 10;  // 10^(precision+1)
+    const u128 limitHigh = limitLow * 10;
+    for (;;) {
+        // D = floor(x * 10^s), s = precision + 1 - e, and whether a remainder is left.
+        const int s = precision + 1 - e;
+        Big d;
+        bool sticky = false;
+        if (s >= 0) {
+            Big n(m);
+            mulPow5(n, s);
+            const int shift = p + s;
+            if (shift >= 0) {
+                n.shiftLeft(shift);
+                d = n;
+            } else {
+                sticky = n.anyBelow(-shift);
+                const int words = -shift / 32, rest = -shift % 32;
+                d.limbs.assign(n.limbs.begin() + std::min<size_t>(static_cast<size_t>(words), n.limbs.size()),
+                               n.limbs.end());
+                if (rest) {
+                    for (size_t i = 0; i < d.limbs.size(); ++i) {
+                        const uint32_t hi = i + 1 < d.limbs.size() ? d.limbs[i + 1] : 0;
+                        d.limbs[i] = (d.limbs[i] >> rest) | (hi << (32 - rest));
+                    }
+                }
+                d.trim();
+            }
+        } else {
+            const int t = -s;
+            Big num(m), den(1);
+            mulPow5(den, t);
+            if (p - t >= 0)
+                num.shiftLeft(p - t);
+            else
+                den.shiftLeft(t - p);
+            d = divide(num, den, &sticky);
+        }
+        u128 v = toU128(d);
+        if (v < limitLow) {
+            --e;  // the estimate was one too large
+            continue;
+        }
+        while (v >= limitHigh) {
+            if (v % 10) sticky = true;
+            v /= 10;
+            ++e;
+        }
+        // v has precision + 2 digits: round off the last.
+        const unsigned next = static_cast<unsigned>(v % 10);
+        u128 kept = v / 10;
+        if (next > 5 || (next == 5 && (sticky || (kept & 1)))) ++kept;
+        if (kept == limitLow) {
+            kept /= 10;
+            ++e;
+        }
+        char buf[40];
+        int n = 0;
+        for (int i = 0; i < precision + 1; ++i) {
+            buf[n++] = static_cast<char>('0' + static_cast<int>(kept % 10));
+            kept /= 10;
+        }
+        digits->assign(buf, static_cast<size_t>(n));
+        std::reverse(digits->begin(), digits->end());
+        *exp10 = e;
+        return;
+    }
+}
+
+// The same from the full expansion, for any precision.
+void expandedDigits(uint64_t m, int p, size_t want, std::string* out, int* exp10) {
+    std::string& d = *out;
+    Expansion e(m, p);
+    if (!e.intDigits().empty()) {
+        d = e.intDigits();
+        *exp10 = static_cast<int>(d.size()) - 1;
+    } else {
+        // Leading zeros of the fraction, nine at a time.
+        *exp10 = 0;
+        std::string chunk;
+        while (d.empty()) {
+            chunk.clear();
+            e.nextNine(&chunk);
+            size_t z = 0;
+            while (z < chunk.size() && chunk[z] == '0') ++z;
+            *exp10 -= static_cast<int>(z);
+            if (z < chunk.size()) {
+                d.assign(chunk, z, std::string::npos);
+                --*exp10;
+            }
+        }
+    }
+    while (d.size() < want + 1 && !e.fractionZero()) e.nextNine(&d);
+    if (roundDigits(&d, want, !e.fractionZero())) {
+        d.resize(want);
+        ++*exp10;
+    }
+}
+
+}  // namespace
+
 int formatE(char* buf, size_t size, int precision, const SoftX87& x) {
     std::string out;
     if (special(x, &out)) return emit(buf, size, out);
@@ -578,30 +696,10 @@ int formatE(char* buf, size_t size, int precision, const SoftX87& x) {
         uint64_t m = 0;
         int p = 0;
         binaryOf(x, &m, &p);
-        Expansion e(m, p);
-        if (!e.intDigits().empty()) {
-            d = e.intDigits();
-            exp10 = static_cast<int>(d.size()) - 1;
+        if (precision <= 35) {
+            scaledDigits(m, p, precision, &d, &exp10);
         } else {
-            // Leading zeros of the fraction, nine at a time.
-            exp10 = 0;
-            std::string chunk;
-            while (d.empty()) {
-                chunk.clear();
-                e.nextNine(&chunk);
-                size_t z = 0;
-                while (z < chunk.size() && chunk[z] == '0') ++z;
-                exp10 -= static_cast<int>(z);
-                if (z < chunk.size()) {
-                    d.assign(chunk, z, std::string::npos);
-                    --exp10;
-                }
-            }
-        }
-        while (d.size() < want + 1 && !e.fractionZero()) e.nextNine(&d);
-        if (roundDigits(&d, want, !e.fractionZero())) {
-            d.resize(want);
-            ++exp10;
+            expandedDigits(m, p, want, &d, &exp10);
         }
     }
     out.push_back(d[0]);

@@ -4,6 +4,8 @@
 // memory clobber), as the engine's src/calc/fpguard.cpp does it.
 #include "soft_x87_diff.h"
 
+#if defined(__x86_64__)
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -784,10 +786,14 @@ Bits formatOperand(Rng& r, bool fixed) {
 }
 
 void runFormat(Op op, Rng& r, uint64_t count, Checker& ck) {
-    const bool fixed = op == Op::FormatF0;
-    const int precision = op == Op::FormatE17 ? 17 : op == Op::FormatE3 ? 3 : 0;
+    bool fixed = op == Op::FormatF0;
+    int precision = op == Op::FormatE17 ? 17 : op == Op::FormatE3 ? 3 : 0;
     std::string hbuf(6000, '\0'), sbuf(6000, '\0');
     for (uint64_t i = 0; i < count; ++i) {
+        if (op == Op::FormatAny) {
+            fixed = r.chance(50);
+            precision = r.range(0, 60);
+        }
         const Bits a = formatOperand(r, fixed);
         const long double ha = toHw(a);
         const int hn = fixed ? std::snprintf(&hbuf[0], hbuf.size(), "%.*Lf", precision, ha)
@@ -796,8 +802,8 @@ void runFormat(Op op, Rng& r, uint64_t count, Checker& ck) {
                              : formatE(&sbuf[0], sbuf.size(), precision, toSoft(a));
         const bool ok = hn == sn && std::strcmp(hbuf.c_str(), sbuf.c_str()) == 0;
         ck.note(ok, ok ? std::string()
-                       : std::string(opName(op)) + " " + hex(a) + ": hardware \"" + hbuf.c_str() + "\", soft \"" +
-                             sbuf.c_str() + "\"");
+                       : std::string(opName(op)) + " " + std::to_string(precision) + " " + hex(a) + ": hardware \"" +
+                             hbuf.c_str() + "\", soft \"" + sbuf.c_str() + "\"");
     }
 }
 
@@ -805,11 +811,12 @@ void runFormat(Op op, Rng& r, uint64_t count, Checker& ck) {
 
 const char* opName(Op op) {
     static const char* kNames[] = {
-        "add",     "sub",   "mul",    "div",        "sqrt",           "eq",        "ne",
-        "lt",      "le",    "gt",     "ge",         "fromDouble",     "fromInt",   "toDouble",
-        "toFloat", "toInt", "toLong", "toUnsigned", "toUnsignedLong", "toBool",    "floor",
-        "ceil",    "trunc", "lround", "hypot",      "parse",          "formatE17", "formatE3",
-        "formatF0"};
+        "add",      "sub",      "mul",    "div",        "sqrt",           "eq",        "ne",
+        "lt",       "le",       "gt",     "ge",         "fromDouble",     "fromInt",   "toDouble",
+        "toFloat",  "toInt",    "toLong", "toUnsigned", "toUnsignedLong", "toBool",    "floor",
+        "ceil",     "trunc",    "lround", "hypot",      "parse",          "formatE17", "formatE3",
+        "formatF0", "formatAny"};
+    static_assert(sizeof kNames / sizeof kNames[0] == static_cast<size_t>(Op::Count), "a name per operation");
     return kNames[static_cast<int>(op)];
 }
 
@@ -862,6 +869,7 @@ Outcome run(Op op, uint64_t seed, uint64_t count) {
     case Op::FormatE17:
     case Op::FormatE3:
     case Op::FormatF0:
+    case Op::FormatAny:
         runFormat(op, r, count, ck);
         break;
     case Op::Count:
@@ -872,3 +880,5 @@ Outcome run(Op op, uint64_t seed, uint64_t count) {
 
 }  // namespace softdiff
 }  // namespace honegumi
+
+#endif  // __x86_64__

@@ -41,6 +41,7 @@ enum class Op {
     FormatE17,
     FormatE3,
     FormatF0,
+    FormatAny,  // %.*Le and %.*Lf at precisions 0..60
     Count
 };
 
