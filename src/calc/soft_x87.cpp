@@ -19,6 +19,8 @@
 //   leaves it out of FE_ALL_EXCEPT and the engine never reads it.
 #include "soft_x87.h"
 
+#include <limits>
+
 #include "soft_x87_impl.h"
 
 namespace honegumi {
@@ -499,7 +501,7 @@ SoftX87::operator float() const {
     return f;
 }
 SoftX87::operator int() const { return fistTrunc<int32_t>(*this); }
-SoftX87::operator long() const { return static_cast<long>(fistTrunc<int64_t>(*this)); }
+SoftX87::operator long() const { return fistTrunc<long>(*this); }
 SoftX87::operator long long() const { return fistTrunc<int64_t>(*this); }
 // As GCC does it: a 64-bit fistp, of which the low half is kept.
 SoftX87::operator unsigned() const { return static_cast<unsigned>(fistTrunc<int64_t>(*this)); }
@@ -567,18 +569,25 @@ SoftX87 trunc(const SoftX87& a) { return roundIntegral(a, 0); }
 
 // glibc's lroundl (ldbl-96), on the raw bits as it works: halves away
 // from zero, no inexact; too large a magnitude goes through the cast
-// (long) x, which raises invalid and gives LONG_MIN unless x is LONG_MIN.
+// (long) x, which raises invalid and gives LONG_MIN unless x fits.
 long lround(const SoftX87& a) {
+    constexpr int kLongBits = sizeof(long) * 8;
     const int j0 = (a.signExponent() & 0x7fff) - kBias;
     const bool sign = (a.signExponent() & 0x8000) != 0;
     const uint64_t m = a.significand();
     if (j0 < -1) return 0;
     if (j0 == -1) return sign ? -1 : 1;
-    if (j0 >= 63) return static_cast<long>(a);
+    if (j0 >= kLongBits - 1) return static_cast<long>(a);
     const u128 v = (static_cast<u128>(m) + (static_cast<u128>(1) << (62 - j0))) >> (63 - j0);
-    uint64_t mag = static_cast<uint64_t>(v);
-    if (!sign && mag == kTop) softfp::raise(softfp::kInvalid);  // rounding brought it out of range
-    return static_cast<long>(sign ? 0 - mag : mag);
+    const uint64_t mag = static_cast<uint64_t>(v);
+    const uint64_t limit = static_cast<uint64_t>(1) << (kLongBits - 1);
+    if (mag >= limit) {
+        // Rounding brought it out of range (for the positive side only;
+        // -2^(n-1) is LONG_MIN itself).
+        if (!sign) softfp::raise(softfp::kInvalid);
+        return std::numeric_limits<long>::min();
+    }
+    return static_cast<long>(sign ? -static_cast<int64_t>(mag) : static_cast<int64_t>(mag));
 }
 
 // glibc 2.36's hypotl for the x87 format, step for step: the larger and the

@@ -276,27 +276,6 @@ SoftX87 parseHex(bool sign, const char* p, const char** end) {
         [&] { return roundPack(sign, static_cast<int>(binExp) + kBias, static_cast<uint64_t>(x >> 64), low); });
 }
 
-const uint64_t kPow10[20] = {1ULL,
-                             10ULL,
-                             100ULL,
-                             1000ULL,
-                             10000ULL,
-                             100000ULL,
-                             1000000ULL,
-                             10000000ULL,
-                             100000000ULL,
-                             1000000000ULL,
-                             10000000000ULL,
-                             100000000000ULL,
-                             1000000000000ULL,
-                             10000000000000ULL,
-                             100000000000000ULL,
-                             1000000000000000ULL,
-                             10000000000000000ULL,
-                             100000000000000000ULL,
-                             1000000000000000000ULL,
-                             10000000000000000000ULL};
-
 // The decimal value digits * 10^e10 rounded into the x87 format.
 SoftX87 decimalToSoft(bool sign, const std::string& digits, long e10) {
     const int n = static_cast<int>(digits.size());
