@@ -40,7 +40,7 @@ FrameKind kindOf(const Json& j) {
     return static_cast<FrameKind>(k >= 0 && k < kFrameKindCount ? k : 0);
 }
 
-long double youngOf(const Json& j) {
+ext youngOf(const Json& j) {
     double e = mech::kSteelYoung;
     if (j.type == Json::Type::Number) e = j.number;
     if (j.type == Json::Type::String) e = std::strtod(j.string.c_str(), nullptr);
