@@ -375,11 +375,19 @@ SoftX87 strtoSoft(const char* text, const char** end) {
                     base = 8;
                 }
                 const char* t = s;
+                bool overflow = false;
                 while (t < q) {
                     const int dv = hexValue(*t);
                     if (dv < 0 || dv >= base) break;
-                    payload = payload * static_cast<uint64_t>(base) + static_cast<uint64_t>(dv);
+                    const uint64_t b = static_cast<uint64_t>(base), v = static_cast<uint64_t>(dv);
+                    if (payload > (~0ULL - v) / b) overflow = true;
+                    payload = payload * b + v;
                     ++t;
+                }
+                if (overflow) {
+                    // strtoull's overflow: the largest value, and its ERANGE stays.
+                    payload = ~0ULL;
+                    errno = ERANGE;
                 }
                 hasPayload = t == q && q > p + 1;
                 p = q + 1;
