@@ -170,7 +170,10 @@ uint64_t sqrt128(u128 x, uint64_t* rest) {
     const double diff = r2 > x ? -static_cast<double>(r2 - x) : static_cast<double>(x - r2);
     const double step = diff / (2.0 * static_cast<double>(r));
     const int64_t st = static_cast<int64_t>(step);
-    r = static_cast<uint64_t>(static_cast<int64_t>(r) + st);
+    if (st >= 0)
+        r = r > ~0ULL - static_cast<uint64_t>(st) ? ~0ULL : r + static_cast<uint64_t>(st);
+    else
+        r -= static_cast<uint64_t>(-st);
     while (static_cast<u128>(r) * r > x) --r;
     while (r != ~0ULL && static_cast<u128>(r + 1) * (r + 1) <= x) ++r;
     const u128 rem = x - static_cast<u128>(r) * r;

@@ -92,6 +92,21 @@ public:
 };
 
 void mulPow5(Big& b, int k) {
+    // 5^27 < 2^63: 27 powers per pass over the limbs.
+    while (k >= 27) {
+        constexpr uint64_t kPow27 = 7450580596923828125ULL;
+        u128 carry = 0;
+        for (uint32_t& l : b.limbs) {
+            const u128 p = static_cast<u128>(l) * kPow27 + carry;
+            l = static_cast<uint32_t>(p);
+            carry = p >> 32;
+        }
+        while (carry) {
+            b.limbs.push_back(static_cast<uint32_t>(carry));
+            carry >>= 32;
+        }
+        k -= 27;
+    }
     while (k >= 13) {
         b.mulAdd(1220703125u, 0);  // 5^13
         k -= 13;
@@ -360,11 +375,19 @@ SoftX87 strtoSoft(const char* text, const char** end) {
                     base = 8;
                 }
                 const char* t = s;
+                bool overflow = false;
                 while (t < q) {
                     const int dv = hexValue(*t);
                     if (dv < 0 || dv >= base) break;
-                    payload = payload * static_cast<uint64_t>(base) + static_cast<uint64_t>(dv);
+                    const uint64_t b = static_cast<uint64_t>(base), v = static_cast<uint64_t>(dv);
+                    if (payload > (~0ULL - v) / b) overflow = true;
+                    payload = payload * b + v;
                     ++t;
+                }
+                if (overflow) {
+                    // strtoull's overflow: the largest value, and its ERANGE stays.
+                    payload = ~0ULL;
+                    errno = ERANGE;
                 }
                 hasPayload = t == q && q > p + 1;
                 p = q + 1;

@@ -193,7 +193,10 @@ class SoftX87Hardware : public testing::TestWithParam<int> {};
 
 TEST_P(SoftX87Hardware, ResultsAndFlagsAsTheHardware) {
     const auto op = static_cast<softdiff::Op>(GetParam());
-    const uint64_t count = envNumber("HONEGUMI_SOFT_X87_COUNT", 10000000);
+    uint64_t count = envNumber("HONEGUMI_SOFT_X87_COUNT", 10000000);
+    // Every precision of %Le and %Lf, beside the three the engine prints:
+    // a tenth of the count (their long expansions are slow on both sides).
+    if (op == softdiff::Op::FormatAny) count = count / 10 + 1;
     const uint64_t seed = envNumber("HONEGUMI_SOFT_X87_SEED", 20270104);
     const softdiff::Outcome out = softdiff::run(op, seed, count);
     EXPECT_EQ(out.count, count);
