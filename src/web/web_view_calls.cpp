@@ -43,7 +43,7 @@ FrameKind kindOf(const Json& j) {
     return static_cast<FrameKind>(k >= 0 && k < kFrameKindCount ? k : 0);
 }
 
-long double youngOf(const Json& j) {
+ext youngOf(const Json& j) {
     const double steel = static_cast<double>(mech::kSteelYoung);
     double e = steel;
     if (j.type == Json::Type::Number) e = j.number;
