@@ -431,7 +431,9 @@ std::string deflectionHeading(ext young) {
 }
 
 std::string deflectionSvg(const DeflectionSource& source) {
-    const double width = 1200, height = 1500;
+    // A combination is one drawing: the size of a one-case diagram file.
+    const bool one = !source.combination.empty();
+    const double width = one ? 900 : 1200, height = one ? 640 : 1500;
     Canvas canvas(reportFontMetrics());
     const std::string head = deflectionHeading(source.young);
     const RectF rest = drawHeading(canvas, RectF(0, 0, width, height).adjusted(10, 10, -10, -10), head);

@@ -65,8 +65,9 @@ DiagramLayout drawDeflections(draw::Canvas& canvas, const draw::RectF& rect, con
 std::string deflectionHeading(ext young);
 
 // The deflected shapes as an SVG file of the diagram file's size (1200 ×
-// 1500 pixels, the heading and the grid 10 pixels in from the edges), made
-// by the program's own writer: the browser's "変形" view.
+// 1500 pixels, a combination's 900 × 640 as one case's; the heading and the
+// drawing 10 pixels in from the edges), made by the program's own writer:
+// the browser's "変形" view.
 std::string deflectionSvg(const DeflectionSource& source);
 
 // Per case: the drift of the column tops with its angle and the girder's

@@ -169,7 +169,8 @@ std::string viewSvg(const ViewProject& p, const std::string& what, report::Quant
         // As the diagram window solves its tab: the cases the formulas
         // refuse by stiffness, then the combination's sum.
         report::addStiffnessCases(source, report::deflectionSource(p.kind, p.input, p.young));
-        return report::diagramSvg(report::combinationSource(source, *chosen), quantity);
+        // One diagram: the picture of one case's size.
+        return report::diagramSvg(report::combinationSource(source, *chosen), quantity, 1);
     }
     if (what == "deflection") {
         const report::DeflectionSource cases = report::deflectionSource(p.kind, p.input, p.young);

@@ -317,6 +317,9 @@ TEST(WebCalls, anOpenedProjectsViewsAndReport) {
     const std::string shape = view("{\"kind\":0,\"combination\":2}", "deflection");
     EXPECT_EQ(shape, viewSvg(p, "deflection"));
     EXPECT_NE(shape.find("組合せ「短期 風→」"), std::string::npos);
+    // One drawing each: the picture of one case's size.
+    for (const std::string* svg : {&forces, &shape})
+        EXPECT_NE(svg->find("width=\"900\" height=\"640\""), std::string::npos);
     // A bad companion file gives its error as the view's text.
     EXPECT_NE(view("{\"kind\":0,\"combo\":\"" + base64Encode("honegumi-combinations 2\nx\n") + "\"}", "combos")
                   .find(">2</tspan><tspan x=\"22\">行目:</tspan>"),
