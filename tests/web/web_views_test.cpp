@@ -296,7 +296,22 @@ TEST(WebReport, pagesAreA4Documents) {
     for (const std::string& svg : pages) {
         EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 5952.756 8418.898\""), std::string::npos);
         EXPECT_NE(svg.find("font-size=\"100\""), std::string::npos);  // 10 pt at 720 dots an inch
+        // Unkerned at the outlines' advances, as the desktop prints.
+        EXPECT_NE(svg.find("text-rendering=\"geometricPrecision\" style=\"font-kerning: none\""), std::string::npos);
     }
+    // A text of the report font's own characters carries its width; the
+    // heading, in Japanese, does not.
+    const std::string first = pages.front();
+    auto element = [&](const std::string& text) {
+        const size_t at = first.find(">" + text + "</text>");
+        return at == std::string::npos ? std::string()
+                                       : first.substr(first.rfind("<text", at), at - first.rfind("<text", at));
+    };
+    EXPECT_NE(element("Va=Vd=wl/2=10×10/2=50 kN").find(" textLength=\""), std::string::npos);
+    ASSERT_NE(element("門形ラーメン（ピン）"), "");
+    EXPECT_EQ(element("門形ラーメン（ピン）").find("textLength"), std::string::npos);
+    // The diagram files stay as they were: no widths, kerned as any viewer likes.
+    EXPECT_EQ(viewSvg(p, "forces").find("textLength="), std::string::npos);
 }
 
 // The page's calls: a project opened in the module gives the same views

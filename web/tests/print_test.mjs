@@ -4,8 +4,9 @@
 // design), printed to PDF by Chromium on A4 with the page's own size, and
 // both PDFs read back with poppler's pdftotext: every line of the desktop's
 // PDF must stand in the browser's PDF with the same first word within
-// 0.5 mm (the top-left corner of its first glyph), on the same page, and the
-// two must have as many pages.
+// 0.5 mm (the top-left corner of its first glyph), on the same page, the
+// rest of the line reading the same, every word of it within 0.5 mm too, and
+// the two must have as many pages.
 //   node tests/print_test.mjs --site PAGE.html --honegumi PROGRAM [--examples DIR] [--shots DIR]
 // With --shots, every page of the browser's PDF and the desktop's is
 // rendered to PNG there for looking at side by side.
@@ -42,9 +43,22 @@ export function pdfLines(pdf) {
 
 // Every desktop line against the browser's words of the same page.
 export function compareLines(desktop, browser) {
-  const result = { pages: desktop.length, browserPages: browser.length, lines: 0, worst: 0, missing: [] };
+  const result = { pages: desktop.length, browserPages: browser.length, lines: 0, worst: 0, missing: [], words: 0, worstWord: 0 };
   for (let n = 0; n < desktop.length; ++n) {
     const lines = browser[n] ?? [];
+    // Every word, not only the lines' first, within the tolerance too: the
+    // glyphs do not run apart along a line.
+    const browserWords = lines.flatMap((l) => l.words);
+    for (const line of desktop[n])
+      for (const w of line.words) {
+        let best = Infinity;
+        for (const b of browserWords)
+          if (b.text === w.text) best = Math.min(best, Math.max(Math.abs(b.x - w.x), Math.abs(b.y - w.y)));
+        if (best < 5) {
+          ++result.words;
+          result.worstWord = Math.max(result.worstWord, best);
+        }
+      }
     for (const line of desktop[n]) {
       const first = line.words[0];
       let best = Infinity;
@@ -134,9 +148,11 @@ export async function runPrintTest(browser, { site, program, examplesDir, shots,
         const browserPdf = join(work, `${name}${all ? ".all" : ""}.browser.pdf`);
         writeFileSync(browserPdf, await printReport(page, file, all));
         const r = compareLines(pdfLines(desktopPdf), pdfLines(browserPdf));
-        const ok = r.missing.length === 0 && r.pages === r.browserPages;
+        const ok = r.missing.length === 0 && r.pages === r.browserPages && r.worstWord <= TOLERANCE_MM;
         if (!ok) ++failures;
-        const line = `${what}: ${r.pages} pages (browser ${r.browserPages}), ${r.lines} lines compared, largest offset ${r.worst.toFixed(3)} mm`;
+        const line =
+          `${what}: ${r.pages} pages (browser ${r.browserPages}), ${r.lines} lines compared, largest offset ${r.worst.toFixed(3)} mm` +
+          ` (of ${r.words} words: ${r.worstWord.toFixed(3)} mm)`;
         summary.push(line);
         log((ok ? "ok   " : "FAIL ") + line);
         for (const m of r.missing.slice(0, 20)) log("       " + m);
