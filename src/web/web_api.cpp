@@ -23,7 +23,13 @@ namespace honegumi::web {
 
 namespace {
 
-std::array<KindState, kFrameKindCount> states;
+// Made on first use, not at the program's start: a state's defaults read
+// the section catalogue, whose constants (in the software extended type)
+// another file initialises.
+std::array<KindState, kFrameKindCount>& states() {
+    static std::array<KindState, kFrameKindCount> all;
+    return all;
+}
 // The companion files handed over since the last Open: the ones Open reads.
 std::set<std::string> pendingCompanions;
 
@@ -89,7 +95,7 @@ int fileSetting(FrameKind kind, int setting) { return kindInfo(kind).settingGrou
 
 }  // namespace
 
-KindState& kindState(FrameKind kind) { return states[static_cast<size_t>(kind)]; }
+KindState& kindState(FrameKind kind) { return states()[static_cast<size_t>(kind)]; }
 
 const mech::CombinationList& combinationsOf(FrameKind kind, int setting) {
     KindState& ks = kindState(kind);
