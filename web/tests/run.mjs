@@ -82,7 +82,9 @@ const downloads = join(work, "downloads");
 const browser = await launch();
 const started = Date.now();
 try {
-  const page = await openPage(browser, site);
+  // Offline: the page asks for nothing beyond its own file, to the end.
+  const requests = [];
+  const page = await openPage(browser, site, requests);
   page.on("pageerror", (e) => check(false, "page error: " + e.message));
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
@@ -503,6 +505,7 @@ try {
     }
   }
   console.log(`random files: ${opened} opened and calculated, ${refused} refused as the desktop refuses them`);
+  check(requests.length === 0, "requests beyond the page's file: " + requests.slice(0, 3).join(", "), "module");
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
