@@ -505,7 +505,7 @@ try {
     }
   }
   console.log(`random files: ${opened} opened and calculated, ${refused} refused as the desktop refuses them`);
-  check(requests.length === 0, "requests beyond the page's file: " + requests.slice(0, 3).join(", "), "module");
+  check(requests.length === 0, "requests beyond the page's file: " + requests.slice(0, 3).join(", "), "page alone");
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
@@ -528,6 +528,6 @@ if (inexact.length) {
   for (const t of inexact.slice(0, 5)) console.log("  " + t);
 }
 for (const [against, t] of tally)
-  console.log(`page tests against the ${against}: ${t.checks - t.failed}/${t.checks} checks passed`);
+  console.log(`page tests, ${against === "page alone" ? "the page alone" : "against the " + against}: ${t.checks - t.failed}/${t.checks} checks passed`);
 console.log(`page tests: ${failures ? failures + " failed" : "all passed"} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures ? 1 : 0);
