@@ -146,6 +146,36 @@ try {
     }
     if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, 0);
   }
+  // Copies: a panel's text from its context menu, a sketch's picture by its
+  // gesture (the portal's Image2 by a double click, Image4 by a click). The
+  // clipboard is the page's own stand-in, which keeps what is written.
+  {
+    await clickTab(0);
+    await page.evaluate(() => {
+      globalThis.copied = [];
+      navigator.clipboard.writeText = async (t) => void globalThis.copied.push(["text", t]);
+      navigator.clipboard.write = async (items) => {
+        for (const i of items)
+          for (const t of i.types) {
+            const picture = await createImageBitmap(await i.getType(t));
+            globalThis.copied.push([t, picture.width, picture.height]);
+          }
+      };
+      globalThis.honegumi.active.setPanelText("Panel4", "50");
+    });
+    await page.click('[id="TabSheet1.Panel4"]', { button: "right" });
+    await page.click(".contextmenu .mitem");
+    await page.click('[id="TabSheet1.Image2"]', { clickCount: 2 });
+    await page.click('[id="TabSheet1.Image4"]');
+    await page.waitForFunction(() => globalThis.copied.length >= 3, { timeout: 5000 }).catch(() => {});
+    const copied = await page.evaluate(() => globalThis.copied);
+    check(
+      JSON.stringify(copied) === JSON.stringify([["text", "50"], ["image/png", 100, 85], ["image/png", 100, 85]]),
+      "copies: " + JSON.stringify(copied),
+    );
+    await page.evaluate(() => globalThis.honegumi.active.setPanelText("Panel4", ""));
+  }
+
   // Every condition row of every tab: after a click on a setting, its
   // Always and OnClick rows hold, in table order (a later row wins); after
   // the tab is shown again, its Always and OnShow rows.
