@@ -44,7 +44,16 @@ let module = readFileSync(modulePath, "utf8");
 // it with the browser's DecompressionStream and hands it to the module as
 // its wasmBinary, before which the module looks at no address.
 let wasm = "";
+let forms = "";
 if (!args.includes("--no-compress")) {
+  // The tabs' forms are the same for every visit: read from the module once
+  // here and carried packed the same way, so that the page need not make
+  // them (some 50 ms) before it can show the tabs.
+  const { createRequire } = await import("node:module");
+  const made = await createRequire(import.meta.url)(modulePath)();
+  const json = made.ccall("hq_forms", "string", [], []);
+  JSON.parse(json);
+  forms = `globalThis.honegumiFormsGzip=${JSON.stringify(gzipSync(Buffer.from(json, "utf8"), { level: constants.Z_BEST_COMPRESSION }).toString("base64"))};`;
   const dataUri = /(wasmBinaryFile\s*=\s*")data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
   const m = dataUri.exec(module);
   if (m) {
@@ -58,8 +67,8 @@ if (!args.includes("--no-compress")) {
 const inline = (js) => "<script>" + js.replace(/<\/(script)/gi, "<\\/$1") + "</script>";
 const template = readFileSync(resolve(here, "index.html"), "utf8");
 const html = template
-  .replace("<!--MODULE-->", () => inline(wasm + module))
+  .replace("<!--MODULE-->", () => inline(wasm + forms + module))
   .replace("<!--PAGE-->", () => inline(page));
 mkdirSync(dirname(outPath), { recursive: true });
 writeFileSync(outPath, html);
-console.log(`${outPath}: ${html.length} bytes (page script ${page.length}, module script ${module.length}, WebAssembly packed ${wasm.length})`);
+console.log(`${outPath}: ${html.length} bytes (page script ${page.length}, module script ${module.length}, WebAssembly packed ${wasm.length}, forms packed ${forms.length})`);

@@ -69,6 +69,7 @@ export class App {
     root.appendChild(pages);
 
     const forms = engine.forms();
+    performance.mark("honegumi-forms-read");
     forms.tabs.forEach((form, i) => {
       const t = new TabView(form, i);
       t.page.hidden = true;

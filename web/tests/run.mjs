@@ -126,6 +126,13 @@ try {
 
   // ---- Accessible names, and the relabelling ----
   const forms = await page.evaluate(() => globalThis.honegumi.tabs.map((t) => t.form));
+  check(
+    await page.evaluate(
+      () => JSON.stringify(globalThis.honegumi.engine.formsOfModule().tabs) === JSON.stringify(globalThis.honegumi.tabs.map((t) => t.form)),
+    ),
+    "the forms the page was built with are the module's",
+    "module",
+  );
   for (let k = 0; k < forms.length; ++k) {
     await clickTab(k);
     const form = forms[k];
