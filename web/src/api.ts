@@ -210,6 +210,11 @@ export class Engine {
   openCompanion(name: string, base64: string): { ok: boolean; error?: string } {
     return this.json("hq_open_companion", ["string", "string"], name, base64);
   }
+  // 新規作成 beyond the tab: the kind's combinations and member design back
+  // to their defaults (a module without it keeps them).
+  newProject(kind: number): void {
+    if (this.has("hq_new")) this.fn("hq_new", ["number"])(kind);
+  }
   // The views: a picture as SVG text.
   view(input: object, what: string): string {
     return this.fn("hq_view", ["string", "string"])(JSON.stringify(input), what) as string;

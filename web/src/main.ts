@@ -205,7 +205,9 @@ export class App {
   async newCommand(): Promise<void> {
     if (!(await this.maySetAside(this.active.kind))) return;
     this.clearActiveTab();
+    this.engine.newProject(this.active.kind);
     this.markSaved(this.active.kind);
+    this.changed();
   }
 
   // Asks whether a tab's unsaved inputs are saved first; false when the

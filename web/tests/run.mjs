@@ -488,6 +488,12 @@ try {
       boxes = await openThroughInput(project, combo);
       check(boxes.length === 1, `a .combo not saved with its project: ${boxes.length} boxes`);
     }
+    // 新規作成 gives the defaults back: the picked combinations are gone.
+    await page.click("#ToolButton1");
+    await page.evaluate(() => [...document.querySelectorAll(".mitem")].find((b) => b.textContent.startsWith("新規作成")).click());
+    if (await page.$("dialog[open] .ask-discard")) await page.click("dialog[open] .ask-discard");
+    const after = await page.evaluate(() => globalThis.honegumi.engine.view(globalThis.honegumi.input(), "combos"));
+    check(!after.includes("長期テスト"), "新規作成: the combinations back to the defaults");
   }
 
   // ---- Random project files, opened ----
