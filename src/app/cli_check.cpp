@@ -14,6 +14,7 @@
 #include "project.h"
 #include "project_run.h"
 #include "std_output.h"
+#include "extended.h"
 #include "view_texts.h"
 
 namespace honegumi {
@@ -23,7 +24,7 @@ int runCheckCommand(int argc, char** argv) {
     if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     const std::string& file = p.args.operands.front();
     const bool json = p.args.has("--json");
-    const long double young = p.args.young(mech::kSteelYoung);
+    const ext young = p.args.young(mech::kSteelYoung);
     const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
     if (!loaded) return 1;
     const files::ProjectState& state = *loaded;

@@ -9,13 +9,14 @@
 #include "numeric.h"
 #include "view_texts.h"
 #include "young_option.h"
+#include "extended.h"
 
 namespace honegumi::cli {
 
 namespace {
 
 bool youngValue(const char* text) {
-    long double young = 0;
+    ext young = 0;
     return parseYoung(text, young);
 }
 
@@ -190,9 +191,9 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
-std::string format(const char* fmt, long double v) { return report::textNumber(fmt, v); }
+std::string format(const char* fmt, ext v) { return report::textNumber(fmt, v); }
 
-long double Arguments::young(long double otherwise) const {
+ext Arguments::young(ext otherwise) const {
     if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);
     return otherwise;
 }

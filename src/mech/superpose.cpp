@@ -5,6 +5,7 @@
 
 #include "forces.h"
 #include "inline_array.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -18,16 +19,16 @@ std::string memberName(const FrameModel& m, int member) {
 }
 
 // Slots hold finite doubles only; a sum that overflowed stays out of them.
-double slot(long double v) {
+double slot(ext v) {
     const double d = static_cast<double>(v);
-    return std::isfinite(d) ? (d == 0 ? 0.0 : d) : 0.0;
+    return xisfinite(d) ? (d == 0 ? 0.0 : d) : 0.0;
 }
 
 // Where the member curves meet a support or node: the member whose `from`
 // or `to` end it is, with the parameter there.
 struct End {
     int member = -1;
-    long double t = 0;
+    ext t = 0;
 };
 
 End endAt(const FrameModel& m, int node) {
@@ -45,10 +46,10 @@ End endAt(const FrameModel& m, int node) {
 // of the first pieces' samples for the shear, where every combination
 // asks), not every point a search passes through.
 template <class F>
-long double recall(std::vector<std::pair<long double, long double>>& known, long double t, size_t keep, F compute) {
+ext recall(std::vector<std::pair<ext, ext>>& known, ext t, size_t keep, F compute) {
     for (const auto& [at, v] : known)
         if (at == t) return v;
-    const long double v = compute();
+    const ext v = compute();
     if (known.size() < keep) known.emplace_back(t, v);
     return v;
 }
@@ -56,12 +57,12 @@ constexpr size_t kKeptMoments = 16, kKeptShears = 8;
 
 }  // namespace
 
-long double MemberCurve::momentAt(long double t) const {
+ext MemberCurve::momentAt(ext t) const {
     auto compute = [&] { return statics ? statics->momentAt(member, t) : moment(t); };
     return memo ? recall(memo->moments, t, kKeptMoments, compute) : compute();
 }
 
-long double MemberCurve::shearAt(long double t, bool remembered) const {
+ext MemberCurve::shearAt(ext t, bool remembered) const {
     auto compute = [&] { return statics ? statics->shearAt(member, t) : shear(t); };
     return memo && remembered ? recall(memo->shears, t, kKeptShears, compute) : compute();
 }
@@ -105,95 +106,94 @@ std::vector<ResultRow> resultRows(const FrameModel& model) {
     return rows;
 }
 
-long double memberDistance(const FrameModel& model, int member, long double t) {
+ext memberDistance(const FrameModel& model, int member, ext t) {
     const Member& mb = model.members[static_cast<size_t>(member)];
     const Node& a = model.nodes[static_cast<size_t>(mb.from)];
     const Node& b = model.nodes[static_cast<size_t>(mb.to)];
-    const long double dx = b.x - a.x, dy = b.y - a.y;
-    if (mb.parabolic) return std::fabs(dx) * t;
-    return std::sqrt(dx * dx + dy * dy) * t;
+    const ext dx = b.x - a.x, dy = b.y - a.y;
+    if (mb.parabolic) return xfabs(dx) * t;
+    return xsqrt(dx * dx + dy * dy) * t;
 }
 
-CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors) {
-    auto moment = [&](long double t) {
-        long double m = 0;
+CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<ext>& factors) {
+    auto moment = [&](ext t) {
+        ext m = 0;
         for (size_t i = 0; i < curves.size(); ++i)
             if (factors[i] != 0) m += factors[i] * curves[i]->momentAt(t);
         return m;
     };
-    auto shear = [&](long double t, bool remembered = true) {
-        long double q = 0;
+    auto shear = [&](ext t, bool remembered = true) {
+        ext q = 0;
         for (size_t i = 0; i < curves.size(); ++i)
             if (factors[i] != 0) q += factors[i] * curves[i]->shearAt(t, remembered);
         return q;
     };
     // The summed shear and the sum of its terms' sizes (for its rounding).
-    auto shearAndSize = [&](long double t, long double& size) {
-        long double q = 0;
+    auto shearAndSize = [&](ext t, ext& size) {
+        ext q = 0;
         size = 0;
         for (size_t i = 0; i < curves.size(); ++i)
             if (factors[i] != 0) {
-                const long double term = factors[i] * curves[i]->shearAt(t);
+                const ext term = factors[i] * curves[i]->shearAt(t);
                 q += term;
-                size += std::fabs(term);
+                size += xfabs(term);
             }
         return q;
     };
     // The degree of the summed dM/dt, when every curve taking part knows it
     // (the curves are those of one member).
     int degree = 0;
-    long double noise = 0;  // of every term's rounding
+    ext noise = 0;  // of every term's rounding
     const MemberCurve* geometry = nullptr;
     for (size_t i = 0; i < curves.size(); ++i)
         if (factors[i] != 0) {
             const int d = curves[i]->slopeDegree;
             degree = d < 0 || degree < 0 ? -1 : std::max(degree, d);
-            noise += std::fabs(factors[i]) * curves[i]->shearNoise;
+            noise += xfabs(factors[i]) * curves[i]->shearNoise;
             geometry = curves[i];
         }
     if (!geometry || degree > 3) degree = -1;
     // ds/dt at t: on a chord the same all along.
-    const long double chordSpeed = geometry ? std::hypot(geometry->dx, geometry->dy) : 0;
-    auto speed = [&](long double t) {
-        return geometry->rise == 0 ? chordSpeed
-                                   : std::hypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
+    const ext chordSpeed = geometry ? xhypot(geometry->dx, geometry->dy) : 0;
+    auto speed = [&](ext t) {
+        return geometry->rise == 0 ? chordSpeed : xhypot(geometry->dx, geometry->dy + 4 * geometry->rise * (1 - 2 * t));
     };
     // The pieces between the kinks of every case taking part: inside each
     // the summed moment is smooth, so its extremes lie at the piece's ends
     // or where the summed shear changes sign.
-    InlineArray<long double, 32> cuts;
-    auto cut = [&cuts](long double t) {
+    InlineArray<ext, 32> cuts;
+    auto cut = [&cuts](ext t) {
         cuts.resize(cuts.size() + 1);
         cuts[cuts.size() - 1] = t;
     };
-    cut(0.0L);
-    cut(1.0L);
+    cut(ext(0.0));
+    cut(ext(1.0));
     for (size_t i = 0; i < curves.size(); ++i)
         if (factors[i] != 0)
-            for (long double b : curves[i]->breaks)
+            for (ext b : curves[i]->breaks)
                 if (b > 0 && b < 1) cut(b);
     std::sort(cuts.begin(), cuts.end());
     cuts.resize(static_cast<size_t>(std::unique(cuts.begin(), cuts.end()) - cuts.begin()));
 
     CurveExtremes e;
     bool first = true;
-    auto consider = [&](long double t) {
-        const long double m = moment(t);
+    auto consider = [&](ext t) {
+        const ext m = moment(t);
         if (first || m > e.max) e.max = m, e.tMax = t;
         if (first || m < e.min) e.min = m, e.tMin = t;
         first = false;
     };
-    for (long double t : cuts) consider(t);
+    for (ext t : cuts) consider(t);
     // Under uniform loads the summed shear is at most cubic in t on a piece
     // (the arch under wind), with at most three zeros: a sign change shows
     // between close samples, and bisection then finds the zero to the last bit.
     constexpr int kSamples = 16;
     for (size_t p = 0; p + 1 < cuts.size(); ++p) {
-        const long double t0 = cuts[p], t1 = cuts[p + 1];
+        const ext t0 = cuts[p], t1 = cuts[p + 1];
         // Sampled just inside the piece, so that a jump of the shear at a
         // point load does not count as a zero.
-        const long double inset = (t1 - t0) * 1e-12L;
-        long double at[kSamples + 1], q[kSamples + 1];
+        const ext inset = (t1 - t0) * HQ_X(1e-12);
+        ext at[kSamples + 1], q[kSamples + 1];
         bool known[kSamples + 1];
         for (int k = 0; k <= kSamples; ++k) {
             at[k] = k == 0 ? t0 + inset : k == kSamples ? t1 - inset : t0 + (t1 - t0) * k / kSamples;
@@ -208,18 +208,18 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         // over the piece wherever it stands clear of the rounding (of Q, and
         // that rounding carried through the interpolation), else evaluated.
         int sign[kSamples + 1];
-        auto signOf = [](long double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        auto signOf = [](ext v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
         if (degree >= 0) {
             static constexpr int kNodes[4][4] = {{0}, {0, kSamples}, {0, 8, kSamples}, {0, 5, 11, kSamples}};
             const int n = std::max(degree, 1);
             const int* nodes = kNodes[n];
-            long double u[4], d[4], size = 0, fastest = 0;
-            const long double span = 1 / (at[kSamples] - at[0]);
+            ext u[4], d[4], size = 0, fastest = 0;
+            const ext span = 1 / (at[kSamples] - at[0]);
             for (int i = 0; i <= n; ++i) {
                 const int k = nodes[i];
-                long double terms = 0;
+                ext terms = 0;
                 q[k] = shearAndSize(at[k], terms), known[k] = true;
-                const long double v = speed(at[k]);
+                const ext v = speed(at[k]);
                 size += terms;
                 fastest = std::max(fastest, v);
                 u[i] = (at[k] - at[0]) * span;
@@ -230,34 +230,34 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                 for (int i = n; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
             if (geometry->rise != 0) fastest = std::max({fastest, speed(t0), speed(t1)});
             // Lagrange's basis on these nodes stays below 3 in size on the piece.
-            const long double doubt = 3 * (n + 1) * (8 * noise + 1e-15L * size) * fastest;
+            const ext doubt = 3 * (n + 1) * (8 * noise + HQ_X(1e-15) * size) * fastest;
             for (int k = 0; k <= kSamples; ++k) {
                 if (known[k]) {
                     sign[k] = signOf(q[k]);
                     continue;
                 }
-                const long double x = (at[k] - at[0]) * span;
-                long double line = d[n];
+                const ext x = (at[k] - at[0]) * span;
+                ext line = d[n];
                 for (int i = n - 1; i >= 0; --i) line = line * (x - u[i]) + d[i];
-                sign[k] = std::fabs(line) > doubt ? signOf(line) : signOf(value(k));
+                sign[k] = xfabs(line) > doubt ? signOf(line) : signOf(value(k));
             }
         } else {
             for (int k = 0; k <= kSamples; ++k) sign[k] = signOf(value(k));
         }
         for (int k = 1; k <= kSamples; ++k) {
-            const long double a = at[k - 1], b = at[k];
+            const ext a = at[k - 1], b = at[k];
             if ((sign[k - 1] < 0 && sign[k] > 0) || (sign[k - 1] > 0 && sign[k] < 0)) {
-                const long double qa = value(k - 1), qb = value(k);
+                const ext qa = value(k - 1), qb = value(k);
                 // Regula falsi with the Illinois step (the kept end's value
                 // halved), falling back to halving when it stalls: the zero
                 // to the last bits in a few evaluations.
-                long double lo = a, hi = b, qlo = qa, qhi = qb;
+                ext lo = a, hi = b, qlo = qa, qhi = qb;
                 int side = 0;
                 for (int it = 0; it < 200; ++it) {
-                    long double mid = lo + (hi - lo) * (qlo / (qlo - qhi));
+                    ext mid = lo + (hi - lo) * (qlo / (qlo - qhi));
                     if (!(mid > lo && mid < hi) || it % 8 == 7) mid = lo + (hi - lo) / 2;
                     if (mid <= lo || mid >= hi) break;
-                    const long double qm = shear(mid, false);  // a place of this search alone
+                    const ext qm = shear(mid, false);  // a place of this search alone
                     if (qm == 0) {
                         lo = hi = mid;
                         break;
@@ -271,7 +271,7 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
                         if (side == 1) qlo /= 2;
                         side = 1;
                     }
-                    if (hi - lo <= (std::fabs(lo) + std::fabs(hi)) * 1e-18L) break;
+                    if (hi - lo <= (xfabs(lo) + xfabs(hi)) * HQ_X(1e-18)) break;
                 }
                 consider(lo + (hi - lo) / 2);
             } else if (sign[k] == 0) {
@@ -340,7 +340,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
         col.cells.assign(table.rows.size(), Cell{});
         if (col.complete()) {
             std::vector<const CaseForces*> used;
-            std::vector<long double> f;
+            std::vector<ext> f;
             used.reserve(kCaseCount);
             f.reserve(kCaseCount);
             std::vector<const MemberCurve*> curves;
@@ -360,7 +360,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                 if (row.kind == RowKind::Reaction) {
                     const auto si = static_cast<size_t>(supportIndex[static_cast<size_t>(row.node)]);
                     const size_t comp = row.symbol[0] == 'H' ? 1 : 0;
-                    long double v = 0;
+                    ext v = 0;
                     for (size_t i = 0; i < used.size(); ++i)
                         if (si < used[i]->reactions.size()) v += f[i] * used[i]->reactions[si][comp];
                     cell.value = slot(v);
@@ -372,7 +372,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     } else {
                         end = endAt(model, row.node);
                     }
-                    long double v = 0;
+                    ext v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)
                             v += f[i] * curveOf(used[i], end.member).momentAt(end.t);
@@ -386,7 +386,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     }
                     const CurveExtremes& e = extremesOf.e;
                     const bool isMax = row.kind == RowKind::MemberMax;
-                    const long double t = isMax ? e.tMax : e.tMin;
+                    const ext t = isMax ? e.tMax : e.tMin;
                     cell.value = slot(isMax ? e.max : e.min);
                     cell.s = slot(memberDistance(model, row.member, t));
                     const Point p = pointOn(model, row.member, t);

@@ -8,6 +8,7 @@
 #include "displacements.h"
 #include "frame_cases.h"
 #include "labels.h"
+#include "extended.h"
 #include "svg_writer.h"
 #include "text_metrics.h"
 
@@ -25,7 +26,7 @@ const Color kWarn{200, 0, 0, 255};
 
 // Numbers as the window has always written them: fixed decimals, and the
 // magnification in six significant digits.
-std::string number(long double v, int decimals = 3) {
+std::string number(ext v, int decimals = 3) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
     return buf;
@@ -41,7 +42,7 @@ std::string title(const DeflectionSource& s, int n) {
     return std::to_string(n) + "  " + files::caseCaption(s.kind, s.setting, n);
 }
 
-Font font(double px) { return Font{std::max(1, static_cast<int>(std::lround(px)))}; }
+Font font(double px) { return Font{std::max(1, static_cast<int>(xlround(px)))}; }
 
 struct FontMetricsAt {
     const FontMetrics& metrics;
@@ -90,7 +91,7 @@ DeflectionSource combinationDeflections(const DeflectionSource& cases, const mec
     return s;
 }
 
-DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young) {
+DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, ext young) {
     DeflectionSource s;
     s.kind = kind;
     s.setting = input.setting;
@@ -99,20 +100,20 @@ DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long d
     return s;
 }
 
-long double magnification(const DeflectionSource& source, size_t c) {
+ext magnification(const DeflectionSource& source, size_t c) {
     const mech::FrameModel& m = source.check.model;
     const mech::CaseSolution& s = source.check.solution.cases.at(c);
-    long double extent = 0, largest = 0;
-    for (const mech::Node& n : m.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    ext extent = 0, largest = 0;
+    for (const mech::Node& n : m.nodes) extent = std::max({extent, xfabs(n.x), xfabs(n.y)});
     for (size_t k = 0; k < m.members.size(); ++k)
         for (const mech::MemberPoint& p : s.shape(static_cast<int>(k), kSamples))
-            largest = std::max(largest, std::hypot(p.motion.ux, p.motion.uy) / 1000);
+            largest = std::max(largest, xhypot(p.motion.ux, p.motion.uy) / 1000);
     // Below a nanometre per metre of frame nothing moves but the rounding
     // (a load that the members carry by axial force alone).
-    if (!(largest > 1e-9L * extent) || !(extent > 0)) return 1;
-    const long double want = extent / 8 / largest;
-    const long double decade = std::pow(10.0L, std::floor(std::log10(want)));
-    for (long double step : {5.0L, 2.0L, 1.0L})
+    if (!(largest > HQ_X(1e-9) * extent) || !(extent > 0)) return 1;
+    const ext want = extent / 8 / largest;
+    const ext decade = xdecade(want);
+    for (ext step : {ext(5.0), ext(2.0), ext(1.0)})
         if (step * decade <= want) return step * decade;
     return decade;
 }
@@ -186,7 +187,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         p.setPen(kText);
         const RectF head(cell.left() + 6, cell.top() + 3, cell.width() - 12, fm.height());
         p.drawText(head, AlignLeft | AlignVCenter, title(source, cc.number));
-        const long double mag = magnification(source, c);
+        const ext mag = magnification(source, c);
         const mech::CaseDisplacements d = mech::displacementsOf(model, s);
         if (!mech::withinRange(s, d)) {
             // Nothing to draw to scale: the reason in the cell.
@@ -410,7 +411,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         line += "　たわみ";
         for (const mech::GirderPoint& g : d.girder) {
             // A deflection that rounds to nothing is written without a sign ("0.000", not "-0.000").
-            const double uy = std::fabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
+            const double uy = xfabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
             if (g.midSpan)
                 std::snprintf(buf, sizeof buf, " 中央 %.3f mm", uy);
             else
@@ -423,7 +424,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
     return out;
 }
 
-std::string deflectionHeading(long double young) {
+std::string deflectionHeading(ext young) {
     char e[64];
     std::snprintf(e, sizeof e, "%.10g", static_cast<double>(young));
     return std::string("変形　（剛性法, E = ") + e + " N/mm²）";

@@ -16,14 +16,15 @@
 #include "engine.h"
 #include "formula_check.h"
 #include "report_template.h"
+#include "extended.h"
 
 namespace honegumi::report {
 
 struct DeflectionSource {
     FrameKind kind = FrameKind::Portal;
     int setting = 0;
-    long double young = mech::kSteelYoung;  // N/mm²
-    mech::TabCheck check;                   // the stiffness solution of every case and its comparison
+    ext young = mech::kSteelYoung;  // N/mm²
+    mech::TabCheck check;           // the stiffness solution of every case and its comparison
     // A load combination shown as one case (numbered 1): its caption, and
     // its drawing fills the whole rectangle.
     std::string combination;
@@ -39,11 +40,11 @@ DeflectionSource combinationDeflections(const DeflectionSource& cases, const mec
 
 // Solves the tab's cases by stiffness (those the formulas computed and those
 // whose load lies beyond mid-span) and checks them.
-DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young);
+DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, ext young);
 
 // The magnification of a case's drawing: 1, 2 or 5 × 10ⁿ, so that its
 // largest displacement is drawn about an eighth of the frame's size.
-long double magnification(const DeflectionSource& source, size_t solvedCase);
+ext magnification(const DeflectionSource& source, size_t solvedCase);
 
 // Adds to the diagrams the cases that only the stiffness solution covers
 // (a load beyond mid-span): statics from the stiffness reactions at the first
@@ -61,7 +62,7 @@ DiagramLayout drawDeflections(draw::Canvas& canvas, const draw::RectF& rect, con
 
 // The heading of the deflected shapes as the window's picture writes it:
 // "変形　（剛性法, E = 205000 N/mm²）".
-std::string deflectionHeading(long double young);
+std::string deflectionHeading(ext young);
 
 // The deflected shapes as an SVG file of the diagram file's size (1200 ×
 // 1500 pixels, the heading and the grid 10 pixels in from the edges), made

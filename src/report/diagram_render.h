@@ -18,6 +18,7 @@
 #include "engine.h"
 #include "forces.h"
 #include "report_template.h"
+#include "extended.h"
 
 namespace honegumi::report {
 
@@ -100,7 +101,7 @@ DiagramSource combinationSource(const DiagramSource& cases, const mech::Combinat
 std::string caseTitle(const DiagramSource& source, int loadCase);
 
 // The text of a value as the panels show it: three decimals.
-std::string valueText(long double v);
+std::string valueText(ext v);
 
 // The node and extreme values of every computed case as text lines (the
 // report's text output of the diagram page).

@@ -11,7 +11,7 @@ namespace honegumi::report {
 
 namespace {
 
-std::string format(const char* fmt, long double v) { return textNumber(fmt, v); }
+std::string format(const char* fmt, ext v) { return textNumber(fmt, v); }
 
 std::string nodeName(const mech::FrameModel& m, int node) {
     return std::string(1, m.nodes[static_cast<size_t>(node)].name);
@@ -82,7 +82,7 @@ void printCase(const mech::TabCheck& check, size_t c, FrameKind kind, int settin
 }
 
 // "1/950" for a ratio δ/l, "0" when nothing moves.
-std::string oneOver(long double ratio) {
+std::string oneOver(ext ratio) {
     if (!(ratio > 0)) return "0";
     return "1/" + format("%.0f", 1 / ratio);
 }
@@ -94,7 +94,7 @@ std::string groupLine(const char* group, mech::Series series, const mech::GroupD
 
 }  // namespace
 
-std::string designText(const files::DesignFile& d, const files::DesignRun& run, long double young) {
+std::string designText(const files::DesignFile& d, const files::DesignRun& run, ext young) {
     const mech::MemberDesign& md = run.design;
     std::string out = "断面検定（" + std::string(mech::fbMethodName(d.settings.method)) +
                       ", E = " + format("%.0f", young) + " N/mm²）\n";
@@ -140,13 +140,13 @@ std::string designText(const files::DesignFile& d, const files::DesignRun& run, 
     return out;
 }
 
-std::string textNumber(const char* fmt, long double v) {
+std::string textNumber(const char* fmt, ext v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
     return buf;
 }
 
-std::string checkText(FrameKind kind, int setting, const mech::TabCheck& check, long double young) {
+std::string checkText(FrameKind kind, int setting, const mech::TabCheck& check, ext young) {
     std::string out = "検算（剛性法, E = " + format("%.0f", young) + " N/mm²; 差は各ケースの最大値に対する比, 許容 " +
                       format("%.0e", check.tolerance) + "）\n";
     // Relative I: the moments hold, the displacements do not; said before them.

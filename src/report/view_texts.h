@@ -9,21 +9,22 @@
 #include "design_file.h"
 #include "design_run.h"
 #include "engine.h"
+#include "extended.h"
 #include "formula_check.h"
 
 namespace honegumi::report {
 
 // A number of a text by a printf format ("%.3f"), at most 63 characters.
-std::string textNumber(const char* fmt, long double v);
+std::string textNumber(const char* fmt, ext v);
 
 // The check of every case: the heading with E and the tolerance, the note on
 // relative moments of inertia where it applies, per case its verdict, the
 // table of results, the reactions and the displacements, and the last line
 // "検算 OK" or "検算で不一致があります". For a check without an error.
-std::string checkText(FrameKind kind, int setting, const mech::TabCheck& check, long double young);
+std::string checkText(FrameKind kind, int setting, const mech::TabCheck& check, ext young);
 
 // The member design of every member under every complete combination, its
 // settings first and the verdict last.
-std::string designText(const files::DesignFile& d, const files::DesignRun& run, long double young);
+std::string designText(const files::DesignFile& d, const files::DesignRun& run, ext young);
 
 }  // namespace honegumi::report

@@ -43,11 +43,11 @@ FrameKind kindOf(const Json& j) {
     return static_cast<FrameKind>(k >= 0 && k < kFrameKindCount ? k : 0);
 }
 
-long double youngOf(const Json& j) {
-    double e = mech::kSteelYoung;
+ext youngOf(const Json& j) {
+    double e = static_cast<double>(mech::kSteelYoung);
     if (j.type == Json::Type::Number) e = j.number;
     if (j.type == Json::Type::String) e = std::strtod(j.string.c_str(), nullptr);
-    return std::isfinite(e) && e > 0 ? e : static_cast<double>(mech::kSteelYoung);
+    return std::isfinite(e) && e > 0 ? ext(e) : mech::kSteelYoung;
 }
 
 // The tab of the input as the window holds it when its view or report is

@@ -13,6 +13,7 @@
 
 #include "combinations.h"
 #include "design_file.h"
+#include "extended.h"
 #include "diagram_render.h"
 #include "drawing.h"
 #include "stiffness.h"
@@ -32,7 +33,7 @@ struct ViewProject {
     CalcInput input;                     // what the views draw: the input of the last calculation
     mech::CombinationList combinations;  // the project's combinations (or the defaults)
     files::DesignFile design = files::defaultDesign();
-    long double young = mech::kSteelYoung;  // N/mm², for the displacements
+    ext young = mech::kSteelYoung;  // N/mm², for the displacements
     // The diagram window's choice: 0 each case, n the n-th combination (its
     // summed loads as one diagram, its deflected shape by stiffness).
     int combination = 0;
