@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "allowable.h"
+#include "extended.h"
 #include "text_grid.h"
 
 namespace honegumi::report {
@@ -202,8 +203,7 @@ void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResu
               "  τ = |Q|/" + (m.section.shape == mech::Shape::Box ? "(A/2)" : "Aw") + " = " + f("%.2f", r.tau) +
               " N/mm²",
           2);
-    const ext fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1,
-                      fs = r.fs > 0 ? r.fs : 1;
+    const ext fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1, fs = r.fs > 0 ? r.fs : 1;
     if (tension)
         l.add("(σt + σb)/ft = " + f("%.3f", (r.sigmaAxial + r.sigmaB) / ft) +
                   "  (σb − σt)/fb = " + f("%.3f", (r.sigmaB - r.sigmaAxial) / fb) + "  τ/fs = " + f("%.3f", r.tau / fs),

@@ -35,7 +35,7 @@ struct ReportPageOptions {
     bool combinations = false;              // "荷重組合せを印刷", --combinations: the combination pages
     bool design = false;                    // "断面検定を印刷", --design: the member design pages
     bool textGrid = false;                  // the pages go to the plain-text grid (a .txt file)
-    ext young = mech::kSteelYoung;  // N/mm², for the drift list under the diagrams
+    ext young = mech::kSteelYoung;          // N/mm², for the drift list under the diagrams
     mech::CombinationList combinationList;  // the combinations the pages show (and the design checks)
     files::DesignFile designFile = files::defaultDesign();  // the project's sections and settings
 };

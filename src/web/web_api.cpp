@@ -23,7 +23,6 @@ namespace honegumi::web {
 
 namespace {
 
-std::array<KindState, kFrameKindCount> states;
 // The companion files handed over since the last Open: the ones Open reads.
 std::set<std::string> pendingCompanions;
 
@@ -89,7 +88,14 @@ int fileSetting(FrameKind kind, int setting) { return kindInfo(kind).settingGrou
 
 }  // namespace
 
-KindState& kindState(FrameKind kind) { return states[static_cast<size_t>(kind)]; }
+KindState& kindState(FrameKind kind) {
+    // Made on first use, not with the module's globals: the default design
+    // computes its sections with the engine's extended constants, which the
+    // software type initialises at run time, in an order across files that
+    // the language leaves open.
+    static std::array<KindState, kFrameKindCount> states;
+    return states[static_cast<size_t>(kind)];
+}
 
 const mech::CombinationList& combinationsOf(FrameKind kind, int setting) {
     KindState& ks = kindState(kind);
