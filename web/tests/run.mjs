@@ -488,6 +488,11 @@ try {
       boxes = await openThroughInput(project, combo);
       check(boxes.length === 1, `a .combo not saved with its project: ${boxes.length} boxes`);
     }
+    // A file of no kind is refused with the desktop's words.
+    const stray = join(dir, "notes.txt");
+    writeFileSync(stray, "0\r\n");
+    boxes = await openThroughInput(stray);
+    check(boxes.join() === "'notes.txt' は骨組早見ＱＸのファイルではありません.", "a file of no kind: " + boxes.join(" / "));
     // 新規作成 gives the defaults back: the picked combinations are gone.
     await page.click("#ToolButton1");
     await page.evaluate(() => [...document.querySelectorAll(".mitem")].find((b) => b.textContent.startsWith("新規作成")).click());
