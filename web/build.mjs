@@ -5,6 +5,7 @@
 // Defaults: the module ../build-web/src/web/honegumi_web.js and the page
 // ../build-web/site/honegumi.html (or $HONEGUMI_WEB_MODULE, $HONEGUMI_WEB_OUT).
 import { build } from "esbuild";
+import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -24,6 +25,10 @@ const outPath = resolve(opt("--out", process.env.HONEGUMI_WEB_OUT ?? resolve(her
 const fontTable = readFileSync(resolve(here, "../src/ui/forms/form_font_table.inc"), "utf8");
 const widths = {};
 for (const m of fontTable.matchAll(/\{0x([0-9A-Fa-f]+),\s*(\d+)\}/g)) widths[parseInt(m[1], 16)] = Number(m[2]);
+
+// esbuild drops the types without reading them: the compiler checks them
+// first, and a type error stops the build.
+execFileSync(resolve(here, "node_modules/.bin/tsc"), ["-p", here], { stdio: "inherit" });
 
 const bundle = await build({
   define: { FORM_FONT_WIDTHS: JSON.stringify(widths) },
