@@ -11,7 +11,8 @@
 #                             (BUILD_DIR, default build: its
 #                             src/app/honegumi and tests/web/web_api_test,
 #                             which ./scripts/test.sh builds first), and the
-#                             page's tests in Chromium
+#                             page's tests in Chromium, the report's print
+#                             view against the desktop's PDF
 #   ./scripts/web.sh --bench  build, then measure the page's size, first
 #                             paint and 計算 in headless Chromium
 # JOBS the number of parallel compile jobs (default: the processors).
@@ -45,4 +46,8 @@ node tests/web/module_test.mjs --module "$MODULE" --honegumi "$HONEGUMI" --examp
 if [ -f web/tests/run.mjs ]; then
   HONEGUMI_MODULE="$PWD/$MODULE" HONEGUMI="$PWD/$HONEGUMI" node web/tests/run.mjs --site "$W/site/honegumi.html" \
     --honegumi "$HONEGUMI" --module "$MODULE"
+fi
+# The report's print view printed to PDF by Chromium against the desktop's PDF.
+if [ -f web/tests/print_test.mjs ]; then
+  node web/tests/print_test.mjs --site "$W/site/honegumi.html" --honegumi "$HONEGUMI" --examples examples
 fi

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "allowable.h"
+#include "extended.h"
 #include "text_grid.h"
 
 namespace honegumi::report {

@@ -7,6 +7,7 @@
 
 #include "file_error.h"
 #include "file_io.h"
+#include "frame_cases.h"
 #include "labels.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -642,6 +643,33 @@ DiagramSource diagramSource(FrameKind kind, const CalcInput& input) {
     s.ticked = input.ticked;
     s.tab = mech::tabDiagrams(kind, input);
     s.input = input;
+    return s;
+}
+
+std::string combinationCaption(const mech::Combination& c) {
+    std::string caption = "組合せ「" + c.name + "」";
+    std::string sum;
+    for (int k = 0; k < mech::kCaseCount; ++k) {
+        const double f = c.factors[static_cast<size_t>(k)];
+        if (f == 0) continue;
+        const bool minus = f < 0;
+        if (!sum.empty())
+            sum += minus ? " − " : " + ";
+        else if (minus)
+            sum += "−";
+        const double a = minus ? -f : f;
+        if (a != 1) sum += mech::formatFactor(a) + "×";
+        sum += std::to_string(k + 1);
+    }
+    if (!sum.empty()) caption += "　荷重 " + sum;
+    return caption;
+}
+
+DiagramSource combinationSource(const DiagramSource& cases, const mech::Combination& c, std::vector<int>* missing) {
+    DiagramSource s = cases;
+    s.tab = mech::combinationDiagrams(cases.tab, c, missing);
+    s.ticked = {true, true, true, true, true, true};
+    s.combination = combinationCaption(c);
     return s;
 }
 

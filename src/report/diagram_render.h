@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "combinations.h"
 #include "drawing.h"
 #include "engine.h"
 #include "forces.h"
@@ -84,6 +85,17 @@ void writeDiagramSvg(const std::string& path, const DiagramSource& source, Quant
 
 // True for a name ending in .svg (any case).
 bool isSvgName(const std::string& path);
+
+// The caption of a load combination's diagram, as the diagram window
+// writes it: "組合せ「短期 風→」　荷重 1 + 2 + 3 + 4 + 5", a factor other than
+// ±1 before its case ("荷重 1.2×1 − 0.5×5").
+std::string combinationCaption(const mech::Combination& c);
+
+// The diagrams of a load combination: the statics of its summed loads as
+// one case under its caption. The cases it needs that the tab has not
+// computed go into missing.
+DiagramSource combinationSource(const DiagramSource& cases, const mech::Combination& c,
+                                std::vector<int>* missing = nullptr);
 
 // The title of a case's cell: "1  等分布荷重".
 std::string caseTitle(const DiagramSource& source, int loadCase);

@@ -278,28 +278,7 @@ void DiagramWindow::refresh() {
     missing_.clear();
     const int chosen = combination_->currentIndex() - 1;
     if (source_ && combinations_ && chosen >= 0 && chosen < static_cast<int>(combinations_->size())) {
-        const mech::Combination& c = (*combinations_)[static_cast<size_t>(chosen)];
-        report::DiagramSource s = *source_;
-        s.tab = mech::combinationDiagrams(source_->tab, c, &missing_);
-        s.ticked = {true, true, true, true, true, true};
-        QString caption = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
-        // The sum in short: "荷重 1 + 2 + 3 + 4 − 5", a factor other than ±1 before its case.
-        QString sum;
-        for (int k = 0; k < mech::kCaseCount; ++k) {
-            const double f = c.factors[static_cast<size_t>(k)];
-            if (f == 0) continue;
-            const bool minus = f < 0;
-            if (!sum.isEmpty())
-                sum += minus ? QStringLiteral(" − ") : QStringLiteral(" + ");
-            else if (minus)
-                sum += QStringLiteral("−");
-            const double a = minus ? -f : f;
-            if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
-            sum += QString::number(k + 1);
-        }
-        if (!sum.isEmpty()) caption += QStringLiteral("　荷重 ") + sum;
-        s.combination = caption.toStdString();
-        combined_ = std::move(s);
+        combined_ = report::combinationSource(*source_, (*combinations_)[static_cast<size_t>(chosen)], &missing_);
     }
     // A combination's deflected shape: its summed loads solved by stiffness.
     combinedDeflections_.reset();

@@ -23,13 +23,6 @@ namespace honegumi::web {
 
 namespace {
 
-// Made on first use, not at the program's start: a state's defaults read
-// the section catalogue, whose constants (in the software extended type)
-// another file initialises.
-std::array<KindState, kFrameKindCount>& states() {
-    static std::array<KindState, kFrameKindCount> all;
-    return all;
-}
 // The companion files handed over since the last Open: the ones Open reads.
 std::set<std::string> pendingCompanions;
 
@@ -95,7 +88,14 @@ int fileSetting(FrameKind kind, int setting) { return kindInfo(kind).settingGrou
 
 }  // namespace
 
-KindState& kindState(FrameKind kind) { return states()[static_cast<size_t>(kind)]; }
+KindState& kindState(FrameKind kind) {
+    // Made on first use, not with the module's globals: the default design
+    // computes its sections with the engine's extended constants, which the
+    // software type initialises at run time, in an order across files that
+    // the language leaves open.
+    static std::array<KindState, kFrameKindCount> states;
+    return states[static_cast<size_t>(kind)];
+}
 
 const mech::CombinationList& combinationsOf(FrameKind kind, int setting) {
     KindState& ks = kindState(kind);
@@ -171,6 +171,15 @@ std::string calculate(const std::string& inText) {
     } catch (const std::exception& e) {
         return "{\"ran\":false,\"writes\":[],\"error\":" + jsonQuote(e.what()) + "}";
     }
+}
+
+std::string newProject(int kind) {
+    if (kind < 0 || kind >= kFrameKindCount) return failed("kind");
+    KindState& ks = kindState(static_cast<FrameKind>(kind));
+    ks.ownCombos = false;
+    ks.combos.clear();
+    ks.design = files::defaultDesign();
+    return "{\"ok\":true}";
 }
 
 std::string openCompanion(const std::string& nameIn, const std::string& base64) {
@@ -303,5 +312,6 @@ const char* hq_open(const char* name, const char* base64) {
 const char* hq_open_companion(const char* name, const char* base64) {
     return kept(honegumi::web::openCompanion(text(name), text(base64)));
 }
+const char* hq_new(int kind) { return kept(honegumi::web::newProject(kind)); }
 const char* hq_save(const char* state) { return kept(honegumi::web::save(text(state))); }
 }

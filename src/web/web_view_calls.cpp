@@ -7,6 +7,7 @@
 //    "young":205000,                 Young's modulus (N/mm²) for the displacements, the drift
 //                                    list and the design; 205000 when absent
 //    "quantity":"M","case":0,        the stress diagrams' quantity and one case alone (1..6)
+//    "combination":0,                the diagrams and deflected shape of the n-th combination
 //    "combo":"<base64>","design":"<base64>"
 //                                    a combination or design file's contents, used instead of
 //                                    the ones the module read with the project
@@ -14,7 +15,9 @@
 //                                    the report's pages after the sheet, as `honegumi report
 //                                    --diagrams --combinations --design` adds them
 // hq_view(in, what) gives the SVG document of the view (web_views.h names
-// them); a failure gives its text as the view. hq_report(in) gives
+// them); a failure gives its text as the view. hq_view(in,
+// "combinationNames") gives the names of the combinations the diagram
+// window offers, as a JSON array. hq_report(in) gives
 // {"pages":[{"svg":".."},..],"error":""}.
 #include "web_view_calls.h"
 
@@ -69,6 +72,7 @@ ViewProject projectOf(const Json& in) {
     p.combinations = in.has("combo") ? files::readCombinationFileText(base64Decode(in["combo"].toString())).list
                                      : combinationsOf(p.kind, p.setting);
     p.design = in.has("design") ? files::readDesignText(base64Decode(in["design"].toString())) : ks.design;
+    p.combination = in["combination"].toInt(0);
     return p;
 }
 
@@ -80,6 +84,14 @@ std::string view(const std::string& inText, const std::string& what) {
         report::Quantity q = report::Quantity::Moment;
         report::quantityOf(in["quantity"].toString(), q);
         const int onlyCase = in["case"].toInt(0);
+        if (what == "combinationNames") {
+            std::string j = "[";
+            for (const mech::Combination& c : projectOf(in).combinations) {
+                if (j.size() > 1) j += ',';
+                j += jsonQuote(c.name);
+            }
+            return j + "]";
+        }
         return viewSvg(projectOf(in), what, q, onlyCase >= 1 && onlyCase <= 6 ? onlyCase : 0);
     } catch (const std::exception& e) {
         return textSvg(std::string(e.what()) + "\n");

@@ -36,6 +36,39 @@ std::string withError(std::string text, const std::optional<std::string>& error)
     return text;
 }
 
+// The tspans of a word that starts at a column: its runs of ASCII and wide
+// characters as they are, and each other character (×, →, δ, ≤, which a
+// terminal counts one column and IPA Gothic draws a whole em) squeezed to
+// its column, so that what follows it keeps its place.
+std::string wordSpans(const std::string& word, int column, int margin, int columnPx) {
+    std::string out, run;
+    int runColumn = column;
+    auto flush = [&] {
+        if (!run.empty())
+            out += "<tspan x=\"" + std::to_string(margin + runColumn * columnPx) + "\">" + escape(run) + "</tspan>";
+        run.clear();
+    };
+    for (size_t i = 0; i < word.size();) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        const std::string ch = word.substr(i, len);
+        const int w = files::displayWidth(ch);
+        if (c >= 0x80 && w == 1) {
+            flush();
+            out += "<tspan x=\"" + std::to_string(margin + column * columnPx) + "\" textLength=\"" +
+                   std::to_string(columnPx) + "\" lengthAdjust=\"spacingAndGlyphs\">" + escape(ch) + "</tspan>";
+            runColumn = column + 1;
+        } else {
+            if (run.empty()) runColumn = column;
+            run += ch;
+        }
+        column += w;
+        i += len;
+    }
+    flush();
+    return out;
+}
+
 }  // namespace
 
 ViewProject projectOf(const files::ProjectState& state, const std::string& comboText, const std::string& designText) {
@@ -81,9 +114,11 @@ std::string viewText(const ViewProject& p, const std::string& what) {
 }
 
 std::string textSvg(const std::string& text) {
-    // IPA Gothic's half-width glyphs are half an em wide, its full-width
-    // ones a whole em: the columns of the text line up.
-    constexpr int kFontPx = 14, kLinePx = 20, kMargin = 8;
+    // Each word at its column, half an em a column: IPA Gothic draws a wide
+    // character a whole em, and some that a terminal counts one column (the
+    // arrows, ×) a whole em too, so the words after them keep their columns
+    // only when placed each on its own.
+    constexpr int kFontPx = 14, kLinePx = 20, kMargin = 8, kSpare = 6;
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -93,8 +128,23 @@ std::string textSvg(const std::string& text) {
         start = end + 1;
     }
     int columns = 1;
-    for (const std::string& l : lines) columns = std::max(columns, files::displayWidth(l));
-    const int width = 2 * kMargin + columns * kFontPx / 2;
+    std::string body;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        std::string spans;
+        for (size_t at = l.find_first_not_of(' '); at != std::string::npos; at = l.find_first_not_of(' ', at)) {
+            const size_t end = std::min(l.find(' ', at), l.size());
+            const int column = files::displayWidth(l.substr(0, at));
+            const std::string word = l.substr(at, end - at);
+            columns = std::max(columns, column + files::displayWidth(word));
+            spans += wordSpans(word, column, kMargin, kFontPx / 2);
+            at = end;
+        }
+        if (spans.empty()) continue;
+        body += "<text y=\"" + std::to_string(kMargin + static_cast<int>(i) * kLinePx + kFontPx) + "\">" + spans +
+                "</text>\n";
+    }
+    const int width = 2 * kMargin + (columns + kSpare) * kFontPx / 2;
     const int height = 2 * kMargin + static_cast<int>(lines.size()) * kLinePx;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + std::to_string(width) +
@@ -104,19 +154,29 @@ std::string textSvg(const std::string& text) {
            "\" fill=\"#ffffff\"/>\n";
     out += "<g font-family=\"IPAGothic, 'MS Gothic', 'Noto Sans Mono CJK JP', monospace\" font-size=\"" +
            std::to_string(kFontPx) + "\" fill=\"#000000\">\n";
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        out += "<text xml:space=\"preserve\" x=\"" + std::to_string(kMargin) + "\" y=\"" +
-               std::to_string(kMargin + static_cast<int>(i) * kLinePx + kFontPx) + "\">" + escape(lines[i]) +
-               "</text>\n";
-    }
+    out += body;
     out += "</g>\n</svg>\n";
     return out;
 }
 
 std::string viewSvg(const ViewProject& p, const std::string& what, report::Quantity quantity, int onlyCase) {
-    if (what == "forces") return report::diagramSvg(report::diagramSource(p.kind, p.input), quantity, onlyCase);
-    if (what == "deflection") return report::deflectionSvg(report::deflectionSource(p.kind, p.input, p.young));
+    const mech::Combination* chosen = p.combination >= 1 && p.combination <= static_cast<int>(p.combinations.size())
+                                          ? &p.combinations[static_cast<size_t>(p.combination - 1)]
+                                          : nullptr;
+    if (what == "forces") {
+        report::DiagramSource source = report::diagramSource(p.kind, p.input);
+        if (!chosen) return report::diagramSvg(source, quantity, onlyCase);
+        // As the diagram window solves its tab: the cases the formulas
+        // refuse by stiffness, then the combination's sum.
+        report::addStiffnessCases(source, report::deflectionSource(p.kind, p.input, p.young));
+        return report::diagramSvg(report::combinationSource(source, *chosen), quantity);
+    }
+    if (what == "deflection") {
+        const report::DeflectionSource cases = report::deflectionSource(p.kind, p.input, p.young);
+        if (!chosen) return report::deflectionSvg(cases);
+        return report::deflectionSvg(
+            report::combinationDeflections(cases, *chosen, report::combinationCaption(*chosen)));
+    }
     if (what == "check" || what == "combos" || what == "design") return textSvg(viewText(p, what));
     return {};
 }

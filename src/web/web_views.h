@@ -34,6 +34,9 @@ struct ViewProject {
     mech::CombinationList combinations;  // the project's combinations (or the defaults)
     files::DesignFile design = files::defaultDesign();
     ext young = mech::kSteelYoung;  // N/mm², for the displacements
+    // The diagram window's choice: 0 each case, n the n-th combination (its
+    // summed loads as one diagram, its deflected shape by stiffness).
+    int combination = 0;
 };
 
 // The project of a loaded project file (as `honegumi` commands load it),
@@ -44,8 +47,10 @@ ViewProject projectOf(const files::ProjectState& state, const std::string& combo
 
 // The views by name:
 //   "forces"      the stress diagrams of the quantity (onlyCase 1..6: that case alone), the bytes of
-//                 `honegumi diagram FILE -o x.svg --quantity Q [--case N]`
-//   "deflection"  the deflected shapes of every solved case, in a picture of the diagram file's size
+//                 `honegumi diagram FILE -o x.svg --quantity Q [--case N]`; of a combination, its
+//                 diagram as the diagram window draws it (with the cases beyond mid-span by stiffness)
+//   "deflection"  the deflected shapes of every solved case (or of the combination), in a picture of
+//                 the diagram file's size
 //   "check"       the text of `honegumi check`
 //   "combos"      the text of `honegumi combos`
 //   "design"      the text of `honegumi design`
@@ -57,8 +62,9 @@ std::string viewSvg(const ViewProject& project, const std::string& what,
 // The plain text of the "check", "combos" and "design" views.
 std::string viewText(const ViewProject& project, const std::string& what);
 
-// Lines of text as an SVG document: one <text> a line in a monospaced
-// Japanese face, East Asian wide characters two columns.
+// Lines of text as an SVG document in a monospaced Japanese face: each word
+// at its column as a terminal counts them (East Asian wide characters two),
+// half an em a column, a little room to spare on the right.
 std::string textSvg(const std::string& text);
 
 // The report's pages, what `honegumi report` prints with the same options.

@@ -93,10 +93,18 @@ TEST(WebViewSvg, textViewsAndDeflectionsAreWholeDocuments) {
         EXPECT_NE(svg.find("</svg>\n"), std::string::npos);
     }
     EXPECT_NE(viewSvg(p, "deflection").find("変形　（剛性法, E = 205000 N/mm²）"), std::string::npos);
-    EXPECT_NE(viewSvg(p, "check").find("検算 OK"), std::string::npos);
+    EXPECT_NE(viewSvg(p, "check").find(">検算</tspan><tspan x=\"43\">OK</tspan>"), std::string::npos);
     EXPECT_EQ(viewSvg(p, "nothing"), "");
-    // Markup in a text is escaped.
-    EXPECT_NE(textSvg("a < b & c\n").find("a &lt; b &amp; c"), std::string::npos);
+    // Markup in a text is escaped; each word stands at its column, seven
+    // pixels a column from the margin of eight, wide characters two, and a
+    // character a terminal counts one column but the face draws a whole em
+    // (the arrow) squeezed to its column.
+    const std::string svg = textSvg("a < b&c\n\n短期 風→  x\n");
+    EXPECT_NE(svg.find("<tspan x=\"8\">a</tspan><tspan x=\"22\">&lt;</tspan><tspan x=\"36\">b&amp;c</tspan>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<text y=\"62\"><tspan x=\"8\">短期</tspan><tspan x=\"43\">風</tspan><tspan x=\"57\" "
+                       "textLength=\"7\" lengthAdjust=\"spacingAndGlyphs\">→</tspan><tspan x=\"78\">x</tspan>"),
+              std::string::npos);
 }
 
 // ---- The report's pages against the desktop's PDF ----
@@ -295,9 +303,23 @@ TEST(WebCalls, anOpenedProjectsViewsAndReport) {
         ASSERT_EQ(report["pages"].array.size(), pages.size());
         for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(report["pages"].array[i]["svg"].toString(), pages[i]);
     }
+    // The diagram window's combinations: the diagram of the summed loads
+    // and its deflected shape, under the combination's caption.
+    open("portal.mrm", base64Encode(slurp(examplePath("portal.mrm"))));
+    EXPECT_EQ(view("{\"kind\":0}", "combinationNames"),
+              "[\"長期\",\"短期 風→\",\"短期 風←\",\"短期 地震→\",\"短期 地震←\"]");
+    ViewProject p = exampleProject("portal.mrm");
+    p.combination = 2;
+    const std::string forces = view("{\"kind\":0,\"combination\":2}", "forces");
+    EXPECT_EQ(forces, viewSvg(p, "forces"));
+    EXPECT_NE(forces.find("組合せ「短期 風→」　荷重 1 + 2 + 3 + 4 + 5"), std::string::npos);
+    EXPECT_NE(forces, viewSvg(exampleProject("portal.mrm"), "forces"));
+    const std::string shape = view("{\"kind\":0,\"combination\":2}", "deflection");
+    EXPECT_EQ(shape, viewSvg(p, "deflection"));
+    EXPECT_NE(shape.find("組合せ「短期 風→」"), std::string::npos);
     // A bad companion file gives its error as the view's text.
     EXPECT_NE(view("{\"kind\":0,\"combo\":\"" + base64Encode("honegumi-combinations 2\nx\n") + "\"}", "combos")
-                  .find("2 行目"),
+                  .find(">2</tspan><tspan x=\"22\">行目:</tspan>"),
               std::string::npos);
 }
 

@@ -8,6 +8,14 @@ export class Menu {
     this.el.className = "menu";
     this.el.setAttribute("role", "menu");
     this.el.hidden = true;
+    this.el.addEventListener("keydown", (e) => {
+      if (e.key !== "ArrowDown" && e.key !== "ArrowUp") return;
+      e.preventDefault();
+      const items = [...this.el.querySelectorAll<HTMLButtonElement>(".mitem")];
+      const at = items.indexOf(document.activeElement as HTMLButtonElement);
+      const next = (at + (e.key === "ArrowDown" ? 1 : items.length - 1)) % items.length;
+      items[next]?.focus();
+    });
   }
   get empty(): boolean {
     return !this.el.querySelector(".mitem");
@@ -63,6 +71,9 @@ export class MenuBar {
     b.className = "toolbutton";
     b.textContent = text;
     b.setAttribute("aria-haspopup", "menu");
+    // "ファイル(F)": Alt+F opens it, as in the window.
+    const key = /\((\w)\)$/.exec(text);
+    if (key) b.accessKey = key[1].toLowerCase();
     b.addEventListener("click", () => {
       const wasOpen = !menu.el.hidden;
       closeMenus();
@@ -70,6 +81,7 @@ export class MenuBar {
       menu.el.style.left = b.offsetLeft + "px";
       menu.el.hidden = false;
       open.push(menu);
+      (menu.el.querySelector(".mitem") as HTMLButtonElement | null)?.focus();
     });
     this.el.append(b, menu.el);
     return b;

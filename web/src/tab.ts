@@ -5,7 +5,8 @@
 
 import type { ConditionRow, ControlRow, NameRange, PanelWrite, SketchPictures, TabForm } from "./api";
 import { KINDS } from "./kinds";
-import { fitLabels, measureText, placeExponents } from "./text_fit";
+import { copySketch, panelMenu } from "./clipboard";
+import { fitLabels, measureText, placeExponents, renderLabel } from "./text_fit";
 
 export const BTN_FACE = "#efefef";
 const FONT_PX = 11;
@@ -55,6 +56,7 @@ export interface Control {
   visible: boolean;
   fontPx: number;
   squeeze: number;
+  width: number; // a label's width as drawn
 }
 
 class RadioGroup {
@@ -146,7 +148,6 @@ export class TabView {
         break;
       case "Label":
         el = text = div("label");
-        el.textContent = r.text;
         break;
       case "Sketch":
         el = text = div("sketch");
@@ -166,6 +167,7 @@ export class TabView {
         o.addEventListener("mouseenter", () => {
           o.title = o.scrollWidth > o.clientWidth ? o.textContent ?? "" : "";
         });
+        o.addEventListener("contextmenu", (e) => panelMenu(e, o));
         el = text = o;
         break;
       }
@@ -232,7 +234,15 @@ export class TabView {
       if (n) el.setAttribute("aria-label", Array.isArray(n) ? n[0] : n);
       if (r.kind === "Edit" && r.tab > 0) el.tabIndex = r.tab;
     }
-    if (r.kind === "Sketch" && r.copy && r.copy !== "None" && r.copy !== 0) el.classList.add("copying");
+    if (r.kind === "Sketch" && r.copy && r.copy !== "None" && r.copy !== 0) {
+      el.classList.add("copying");
+      const gesture = r.copy === "Click" || r.copy === 1 ? "click" : "dblclick";
+      const target = el;
+      target.addEventListener(gesture, () => {
+        const svg = target.querySelector("svg");
+        if (svg) void copySketch(svg);
+      });
+    }
     if (r.fontPx > 0) el.style.fontSize = r.fontPx + "px";
     const fg = colourOf(r.fg);
     const bg = colourOf(r.bg);
@@ -257,7 +267,14 @@ export class TabView {
       el.style.height = h + "px";
     }
     if (!r.visible) el.hidden = true;
-    return { row: r, el, text, x: r.x, y: r.y, parent, visible: r.visible, fontPx, squeeze: 1 };
+    const c: Control = { row: r, el, text, x: r.x, y: r.y, parent, visible: r.visible, fontPx, squeeze: 1, width: 0 };
+    if (r.kind === "Label") this.setLabelText(c, r.text);
+    return c;
+  }
+
+  private setLabelText(c: Control, text: string): void {
+    c.width = renderLabel(c.el, text, c.fontPx);
+    c.el.style.width = text ? Math.ceil(c.width) + "px" : "";
   }
 
   // ---- The controls by name ----
@@ -334,7 +351,8 @@ export class TabView {
       for (let i = r.first; i <= r.last; ++i) {
         const c = this.controls.get(r.prefix + i);
         if (!c) continue;
-        if (c.row.kind === "ResultPanel" || c.row.kind === "Label") c.text.textContent = "";
+        if (c.row.kind === "ResultPanel") c.text.textContent = "";
+        else if (c.row.kind === "Label") this.setLabelText(c, "");
       }
     }
     fitLabels(this);
@@ -373,7 +391,10 @@ export class TabView {
       if (when !== "Always" && when !== trigger) continue;
       const c = this.controls.get(row.control);
       if (!c) continue;
-      if (row.text !== undefined && row.text !== null) c.text.textContent = row.text;
+      if (row.text !== undefined && row.text !== null) {
+        if (c.row.kind === "Label") this.setLabelText(c, row.text);
+        else c.text.textContent = row.text;
+      }
       if (row.left >= 0 || row.top >= 0) {
         if (row.left >= 0) c.x = row.left;
         if (row.top >= 0) c.y = row.top;
@@ -427,7 +448,7 @@ export class TabView {
   }
 
   textWidth(c: Control): number {
-    return measureText(c.text.textContent ?? "", c.fontPx);
+    return c.row.kind === "Label" ? c.width : measureText(c.text.textContent ?? "", c.fontPx);
   }
 }
 

@@ -7,6 +7,53 @@ import type { Control, TabView } from "./tab";
 export const FONT_FAMILY =
   '"Tahoma", "IPAPGothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP", "Yu Gothic UI", "Meiryo", "Hiragino Sans", sans-serif';
 
+// The window's form font, Tahoma at an 11-pixel em: its advances in font
+// units of 2048 to the em, by code point (the build puts in the table the
+// module's form metrics are made from). The window places its panels for these
+// widths.
+declare const FORM_FONT_WIDTHS: Record<string, number>;
+const FORM_UNITS_PER_EM = 2048;
+
+// The width of a text in the form font; a character outside the table counts
+// one em, as the Japanese faces draw their full-width characters.
+export function formAdvance(text: string, px: number): number {
+  let units = 0;
+  for (const ch of text) units += FORM_FONT_WIDTHS[ch.codePointAt(0)!] ?? FORM_UNITS_PER_EM;
+  return (units * px) / FORM_UNITS_PER_EM;
+}
+
+// A label's text drawn as the window draws it: each run of two or more
+// blanks is as wide as in the form font, so that what follows it (the unit
+// after a panel) stands where it stands in the window whatever the font
+// here; a piece that this font draws wider than the form font is narrowed to
+// its room. Returns the width the label takes.
+export function renderLabel(el: HTMLElement, text: string, px: number): number {
+  el.textContent = "";
+  if (!/ {2}/.test(text)) {
+    el.textContent = text;
+    return measureText(text, px);
+  }
+  let at = 0;
+  let end = 0;
+  for (const piece of text.split(/( {2,})/)) {
+    if (!piece) continue;
+    const span = document.createElement("span");
+    span.className = "piece";
+    span.textContent = piece;
+    span.style.left = at + "px";
+    const room = formAdvance(piece, px);
+    if (piece.trim()) {
+      const w = measureText(piece, px);
+      const factor = w > room + 0.5 ? Math.max(MIN_SQUEEZE, room / w) : 1;
+      if (factor < 1) span.style.transform = `scaleX(${factor})`;
+      end = Math.max(end, at + w * factor);
+    }
+    el.appendChild(span);
+    at += room;
+  }
+  return Math.max(end, at);
+}
+
 let ctx: CanvasRenderingContext2D | null = null;
 const cache = new Map<string, number>();
 

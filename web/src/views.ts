@@ -1,105 +1,205 @@
-// The 表示 menu's views of the active tab: 応力図 (M, Q, N, all cases or one),
-// 変形, 検算, 荷重組合せ and 断面検定, each the module's SVG of the tab's last
-// calculation or opened project, in a window of the page. Offered only when
-// the module has them.
+// The 表示 menu's views: the module's pictures of the active tab's last
+// calculation (or opened project) as SVG in a window of the page, as the
+// desktop's diagram, combination and design windows show them:
+//   応力図   the stress diagrams, M, Q or N, every case or one alone, or the
+//            deflected shapes (変形) under Young's modulus E
+//   検算     the stiffness check of `honegumi check`
+//   荷重組合せ, 断面検定   the tables of `honegumi combos` and `honegumi design`
+// Offered only when the module has them.
 
 import type { App } from "./main";
 import type { Menu } from "./menu";
 import { errorBox } from "./dialog";
 
-interface ViewKind {
-  menu: string;
-  title: string;
-  what: string;
-  key?: string;
+// Young's modulus of the displacements (N/mm²), as the diagram window keeps
+// it for the drift list of the report too; kept by the browser between
+// visits.
+const YOUNG_KEY = "honegumi.young";
+const STEEL_YOUNG = 205000;
+const MIN_YOUNG = 1;
+const MAX_YOUNG = 1e7;
+
+export function currentYoung(): number {
+  let stored: string | null = null;
+  try {
+    stored = localStorage.getItem(YOUNG_KEY);
+  } catch {
+    stored = null; // file:// pages may have no storage
+  }
+  const e = stored === null ? NaN : Number(stored);
+  return Number.isFinite(e) && e >= MIN_YOUNG && e <= MAX_YOUNG ? e : STEEL_YOUNG;
 }
 
-const VIEWS: ViewKind[] = [
-  { menu: "応力図(D)", title: "応力図", what: "forces", key: "Ctrl+D" },
-  { menu: "変形", title: "変形", what: "deflection" },
-  { menu: "検算", title: "検算", what: "check" },
-  { menu: "荷重組合せ(K)...", title: "荷重組合せ", what: "combos" },
-  { menu: "断面検定(E)...", title: "断面検定", what: "design" },
-];
+function storeYoung(e: number): void {
+  try {
+    localStorage.setItem(YOUNG_KEY, String(e));
+  } catch {
+    // nothing kept: the value holds for this visit
+  }
+}
 
-const QUANTITIES: Array<[string, string]> = [
-  ["M", "曲げモーメント M"],
-  ["Q", "せん断力 Q"],
-  ["N", "軸力 N"],
+type What = "forces" | "deflection" | "check" | "combos" | "design";
+
+interface ViewState {
+  what: What;
+  quantity: "M" | "Q" | "N";
+  onlyCase: number; // 0: every case
+  combination: number; // 0: each case; n: the n-th load combination
+}
+
+const VIEWS: Array<[string, What]> = [
+  ["応力図(D)", "forces"],
+  ["変形", "deflection"],
+  ["検算", "check"],
+  ["荷重組合せ(K)...", "combos"],
+  ["断面検定(E)...", "design"],
 ];
 
 export function addViewEntries(app: App, menu: Menu): void {
   if (!app.engine.has("hq_view")) return;
-  for (const v of VIEWS) menu.add(v.menu, () => void showView(app, v), v.key ?? "", "view-" + v.what);
+  for (const [text, what] of VIEWS)
+    menu.add(text, () => void showView(app, what, text), what === "forces" ? "Ctrl+D" : "", "view-" + what);
   document.addEventListener("keydown", (e) => {
     if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "d" && !document.querySelector("dialog[open]")) {
       e.preventDefault();
-      void showView(app, VIEWS[0]);
+      void showView(app, "forces", VIEWS[0][0]);
     }
   });
 }
 
-function select(label: string, options: Array<[string, string]>): HTMLSelectElement {
-  const s = document.createElement("select");
-  s.setAttribute("aria-label", label);
-  for (const [value, text] of options) {
-    const o = document.createElement("option");
-    o.value = value;
-    o.textContent = text;
-    s.appendChild(o);
+// The picture of a view for the active tab, with the options the page's
+// window gives; throws the module's failure.
+export function viewPicture(app: App, state: ViewState): string {
+  const input = app.lastInput[app.active.kind];
+  if (!input) throw new Error("計算を実行してください.");
+  return app.engine.view(
+    { ...input, young: currentYoung(), quantity: state.quantity, case: state.onlyCase, combination: state.combination },
+    state.what,
+  );
+}
+
+function button(text: string, pressed: boolean, run: () => void): HTMLButtonElement {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = text;
+  b.setAttribute("aria-pressed", pressed ? "true" : "false");
+  b.addEventListener("click", run);
+  return b;
+}
+
+async function showView(app: App, what: What, caption: string): Promise<void> {
+  if (!app.lastInput[app.active.kind]) {
+    await errorBox("計算を実行してください.");
+    return;
   }
-  return s;
-}
-
-// A picture larger than the window is shown smaller, whole.
-function fit(svg: SVGSVGElement | null): void {
-  if (!svg) return;
-  const w = Number(svg.getAttribute("width"));
-  const h = Number(svg.getAttribute("height"));
-  if (!(w > 0 && h > 0)) return;
-  const scale = Math.min(1, (window.innerWidth * 0.9 - 24) / w, (window.innerHeight * 0.9 - 120) / h);
-  if (scale >= 1) return;
-  svg.setAttribute("width", String(Math.floor(w * scale)));
-  svg.setAttribute("height", String(Math.floor(h * scale)));
-}
-
-async function showView(app: App, view: ViewKind): Promise<void> {
+  const state: ViewState = { what, quantity: "M", onlyCase: 0, combination: 0 };
   const d = document.createElement("dialog");
   d.className = "viewwin";
   d.id = "view-window";
-  d.setAttribute("aria-label", view.title);
+  const name = caption.replace(/\(.\)|\.\.\./g, "");
+  d.setAttribute("aria-label", name);
   const title = document.createElement("div");
   title.className = "msgtitle";
-  title.textContent = `${view.title} - ${app.active.form.caption}`;
+  title.textContent = name;
   const bar = document.createElement("div");
   bar.className = "viewbar";
   const body = document.createElement("div");
   body.className = "viewbody";
-  let quantity: HTMLSelectElement | null = null;
-  let only: HTMLSelectElement | null = null;
-  if (view.what === "forces") {
-    quantity = select("応力", QUANTITIES);
-    only = select("荷重ケース", [["0", "全ケース"], ...[1, 2, 3, 4, 5, 6].map((c): [string, string] => [String(c), `ケース${c}`])]);
-    bar.append(quantity, only);
-  }
-  const draw = (): boolean => {
-    const input = {
-      ...(app.lastInput[app.active.kind] ?? app.input()),
-      quantity: quantity?.value ?? "M",
-      case: Number(only?.value ?? 0),
-    };
+  body.setAttribute("role", "img");
+
+  const redraw = (): void => {
+    let svg: string;
     try {
-      body.innerHTML = app.engine.view(input, view.what);
-      if (view.what === "forces" || view.what === "deflection") fit(body.querySelector("svg"));
-      return true;
+      svg = viewPicture(app, state);
     } catch (e) {
       void errorBox(String((e as Error).message ?? e));
-      return false;
+      return;
     }
+    body.innerHTML = svg;
+    body.classList.toggle("picture", state.what === "forces" || state.what === "deflection");
+    body.setAttribute(
+      "aria-label",
+      state.what === "forces" ? `応力図 ${state.quantity}` : state.what === "deflection" ? "変形" : name,
+    );
+    for (const b of bar.querySelectorAll<HTMLButtonElement>("button[data-q]"))
+      b.setAttribute("aria-pressed", String(b.dataset.q === (state.what === "deflection" ? "D" : state.quantity)));
+    caseBox.disabled = state.what === "deflection" || state.combination > 0;
   };
-  quantity?.addEventListener("change", draw);
-  only?.addEventListener("change", draw);
-  if (!draw()) return;
+
+  // The diagram window's choices: the quantity or the deflected shapes,
+  // one case or all, and E.
+  const caseBox = document.createElement("select");
+  caseBox.setAttribute("aria-label", "荷重ケース");
+  if (what === "forces" || what === "deflection") {
+    // The diagram window's buttons, without their access keys.
+    for (const [q, text] of [
+      ["M", "M 曲げモーメント"],
+      ["Q", "Q せん断力"],
+      ["N", "N 軸力"],
+      ["D", "変形"],
+    ] as const) {
+      const b = button(text, false, () => {
+        if (q === "D") state.what = "deflection";
+        else {
+          state.what = "forces";
+          state.quantity = q;
+        }
+        redraw();
+      });
+      b.dataset.q = q;
+      bar.appendChild(b);
+    }
+    caseBox.append(new Option("全ケース", "0"));
+    for (let n = 1; n <= 6; ++n) caseBox.append(new Option(`ケース ${n}`, String(n)));
+    caseBox.addEventListener("change", () => {
+      state.onlyCase = Number(caseBox.value);
+      redraw();
+    });
+    // The window's list: each case, or one load combination's sum.
+    const comboBox = document.createElement("select");
+    comboBox.setAttribute("aria-label", "荷重組合せ");
+    comboBox.append(new Option("荷重ごと", "0"));
+    try {
+      const input = app.lastInput[app.active.kind];
+      const names = JSON.parse(app.engine.view({ ...input }, "combinationNames")) as string[];
+      names.forEach((n, i) => comboBox.append(new Option("組合せ: " + n, String(i + 1))));
+    } catch {
+      // no list: each case only
+    }
+    comboBox.addEventListener("change", () => {
+      state.combination = Number(comboBox.value);
+      redraw();
+    });
+    bar.append(comboBox, caseBox);
+  }
+  if (what !== "combos") {
+    // The diagram window's field and its messages.
+    const label = document.createElement("label");
+    label.textContent = "ヤング係数 E ";
+    const young = document.createElement("input");
+    young.type = "text";
+    young.size = 9;
+    young.value = String(currentYoung());
+    young.setAttribute("aria-label", "ヤング係数 E (N/mm²)");
+    young.addEventListener("change", () => {
+      const text = young.value.trim();
+      const e = text === "" ? NaN : Number(text);
+      if (!(Number.isFinite(e) && e >= MIN_YOUNG && e <= MAX_YOUNG)) {
+        young.value = String(currentYoung());
+        void errorBox(
+          text === ""
+            ? "ヤング係数 E を入力してください."
+            : `'${text}' はヤング係数 E として使えません. ${MIN_YOUNG} から ${MAX_YOUNG} N/mm² の数値を入力してください.`,
+        );
+        return;
+      }
+      storeYoung(e);
+      redraw();
+    });
+    label.append(young, " N/mm²");
+    bar.appendChild(label);
+  }
+
   const f = document.createElement("form");
   f.method = "dialog";
   f.className = "msgbuttons";
@@ -107,8 +207,23 @@ async function showView(app: App, view: ViewKind): Promise<void> {
   ok.textContent = "閉じる";
   ok.className = "msgok";
   f.appendChild(ok);
-  d.append(title, bar, body, f);
+  d.append(title);
+  if (bar.childElementCount) d.append(bar);
+  d.append(body, f);
   d.addEventListener("close", () => d.remove());
   document.body.appendChild(d);
+  redraw();
   d.showModal();
 }
+
+// The views' own look: the diagram pictures fit the window, the text
+// views keep their size and scroll.
+const style = document.createElement("style");
+style.textContent = `
+.viewbar { display: flex; gap: 4px; align-items: center; padding: 4px 6px 0; }
+.viewbar button { min-width: 36px; height: 22px; }
+.viewbar button[aria-pressed="true"] { background: #cde3f7; border-color: #308cc6; }
+.viewbar label { margin-left: 8px; }
+.viewbody.picture svg { display: block; width: auto; height: min(78vh, 1500px); max-width: 88vw; }
+`;
+document.head.appendChild(style);

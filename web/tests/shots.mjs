@@ -20,7 +20,9 @@ try {
     if (ex) {
       const input = await page.$("#openFile");
       await input.uploadFile(resolve(join(examples, ex)));
-      await page.waitForFunction((k) => globalThis.honegumi.active.kind === k && document.querySelector("output")?.textContent !== undefined, {}, k);
+      await new Promise((r) => setTimeout(r, 150));
+      if (await page.$("dialog[open] .ask-discard")) await page.click("dialog[open] .ask-discard");
+      await page.waitForFunction((k) => globalThis.honegumi.active.kind === k, {}, k);
       await new Promise((r) => setTimeout(r, 100));
       await page.click("#Button1");
     }
@@ -47,6 +49,9 @@ try {
     await page.click(".tabbar .tab:nth-child(1)");
     const input = await page.$("#openFile");
     await input.uploadFile(resolve(join(examples, files.find((f) => f.startsWith("portal")))));
+    await new Promise((r) => setTimeout(r, 200));
+    // The tab's inputs were changed above: set them aside unsaved.
+    if (await page.$("dialog[open] .ask-discard")) await page.click("dialog[open] .ask-discard");
     await new Promise((r) => setTimeout(r, 200));
     await page.click("#Button1");
     for (const what of ["forces", "deflection", "check", "combos", "design"]) {
