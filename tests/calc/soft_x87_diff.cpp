@@ -342,11 +342,6 @@ Bits partner(Rng& r, Bits a, int op) {
     return a;
 }
 
-bool isSupported(Bits b) {
-    const int e = b.se & 0x7fff;
-    return e == 0 || (b.m >> 63);
-}
-
 std::string hex(Bits b) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04x:%016llx", b.se, static_cast<unsigned long long>(b.m));
@@ -378,12 +373,7 @@ void runBinary(Op op, Rng& r, uint64_t count, Checker& ck) {
             a.m = ((r.next() >> 31) | 1) << 31 | 0x8000000000000000ULL;
         }
         if (code == 4) {
-            // hypot: no unnormals (glibc's hypotl has no rule of its own for
-            // them), mostly the engine's range 1e-300..1e300.
-            if (!isSupported(a)) a = operand(r);
-            if (!isSupported(b)) b = operand(r);
-            if (!isSupported(a)) a.m |= 1ULL << 63;
-            if (!isSupported(b)) b.m |= 1ULL << 63;
+            // hypot: mostly the engine's range 1e-300..1e300.
             if (r.chance(70)) {
                 a = {withSign(r, 16383 + r.range(-997, 997)), significand(r)};
                 b = r.chance(30) ? Bits{withSign(r, (a.se & 0x7fff) + r.range(-40, 40)), significand(r)}
