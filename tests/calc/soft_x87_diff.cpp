@@ -369,7 +369,8 @@ void runBinary(Op op, Rng& r, uint64_t count, Checker& ck) {
         Bits a = operand(r);
         Bits b = partner(r, a, code);
         if (code == 2 && r.chance(15) && (a.se & 0x7fff) != 0x7fff) {
-            a.m = (((r.next() | 1) << 31) & ~(1ULL << 63)) | (1ULL << 63);
+            // A 33-bit odd significand: with partner()'s 32-bit odd one the
+            // product has 64 or 65 bits, the latter an exact tie.
             a.m = ((r.next() >> 31) | 1) << 31 | 0x8000000000000000ULL;
         }
         if (code == 4) {
