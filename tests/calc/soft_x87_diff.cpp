@@ -721,7 +721,10 @@ std::string decimalText(Rng& r) {
         const int n = r.range(1, 20);
         for (int i = 0; i < n; ++i) s.push_back("0123456789abcdefABCDEF"[r.below(22)]);
         if (r.chance(50)) s.insert(s.size() - static_cast<size_t>(r.range(0, n - 1)), ".");
-        if (r.chance(70)) s += "p" + std::to_string(r.range(-16500, 16500));
+        if (r.chance(40))  // denormal results, where glibc rounds twice
+            s += "p" + std::to_string(r.range(-16515, -16375) - 4 * (n / 2));
+        else if (r.chance(70))
+            s += "p" + std::to_string(r.range(-16500, 16500));
         return s;
     }
     if (c < 16) {
