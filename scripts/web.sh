@@ -34,6 +34,7 @@ if [ -f web/build.mjs ]; then
   echo "page: $W/site/honegumi.html ($(wc -c < "$W/site/honegumi.html") bytes)"
 fi
 if [ "$1" = --bench ]; then
+  node bench/web_module.mjs "$MODULE"
   node web/bench/bench.mjs "$W/site/honegumi.html"
   exit 0
 fi

@@ -624,8 +624,12 @@ SoftX87 hypot(const SoftX87& x, const SoftX87& y) {
     const int cx = compare(maxValue, ax0, false);
     const int cy = cx == 2 || cx == -1 ? 2 : compare(maxValue, ay0, false);
     if (cx == 2 || cx == -1 || cy == 2 || cy == -1) {
-        if ((isinf(x) || isinf(y)) && !isSignalling(x.signExponent(), x.significand()) &&
-            !isSignalling(y.signExponent(), y.significand()))
+        // An infinity wins over a quiet NaN; with a signalling NaN or an
+        // unsupported encoding beside it, x + y gives the NaN (measured).
+        const Kind kx = kindOf(x.signExponent(), x.significand());
+        const Kind ky = kindOf(y.signExponent(), y.significand());
+        if ((kx == Kind::Inf || ky == Kind::Inf) && !isSignalling(x.signExponent(), x.significand()) &&
+            !isSignalling(y.signExponent(), y.significand()) && kx != Kind::Unsupported && ky != Kind::Unsupported)
             return infinity(false);
         return x + y;
     }

@@ -285,10 +285,21 @@ SoftX87 parseHex(bool sign, const char* p, const char** end) {
     long binExp = exp2 + e + len - 1;  // exponent of the top bit
     if (binExp > 20000) binExp = 20000;
     if (binExp < -20000) binExp = -20000;
+    const int exp = static_cast<int>(binExp) + kBias;
+    const uint64_t top = static_cast<uint64_t>(x >> 64);
     uint64_t low = static_cast<uint64_t>(x);
     if (sticky) low |= 1;
-    return withRange(
-        [&] { return roundPack(sign, static_cast<int>(binExp) + kBias, static_cast<uint64_t>(x >> 64), low); });
+    if (exp <= 0 && exp > -64) {
+        // glibc rounds a hexadecimal input to 64 bits, a round bit and a
+        // sticky bit first, and for a denormal result shifts those 64 bits
+        // and forgets the first round bit: the result is the correctly
+        // rounded one except where the bits below the denormal's last place
+        // are exactly that round bit (measured; reproduced here).
+        if (exp == 0 && top == ~0ULL && low >= kHalf)
+            return withRange([&] { return roundPack(sign, 1, kTop, 1); });  // not tiny: no underflow
+        low = (low & ~kHalf) != 0 ? 1 : 0;
+    }
+    return withRange([&] { return roundPack(sign, exp, top, low); });
 }
 
 // The decimal value digits * 10^e10 rounded into the x87 format.

@@ -12,6 +12,7 @@
 
 #include "design_file.h"
 #include "design_run.h"
+#include "extended.h"
 #include "report_template.h"
 
 namespace honegumi::report {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "extended.h"
 #include "design_file.h"
 #include "params.h"
 #include "report_template.h"

@@ -173,6 +173,15 @@ std::string calculate(const std::string& inText) {
     }
 }
 
+std::string newProject(int kind) {
+    if (kind < 0 || kind >= kFrameKindCount) return failed("kind");
+    KindState& ks = kindState(static_cast<FrameKind>(kind));
+    ks.ownCombos = false;
+    ks.combos.clear();
+    ks.design = files::defaultDesign();
+    return "{\"ok\":true}";
+}
+
 std::string openCompanion(const std::string& nameIn, const std::string& base64) {
     workFolder();
     const std::string name = fileName(nameIn);
@@ -303,5 +312,6 @@ const char* hq_open(const char* name, const char* base64) {
 const char* hq_open_companion(const char* name, const char* base64) {
     return kept(honegumi::web::openCompanion(text(name), text(base64)));
 }
+const char* hq_new(int kind) { return kept(honegumi::web::newProject(kind)); }
 const char* hq_save(const char* state) { return kept(honegumi::web::save(text(state))); }
 }

@@ -14,6 +14,9 @@
 //   hq_open_companion(name, b64) a ".combo" or ".design" file, read with its project's next Open
 //   hq_save(state)               {"kind","name","setting","tickAll","ticked","fields"} -> the files
 //                                Save writes (project, and its companions where Save writes them)
+//   hq_new(kind)                 what 新規作成 resets besides the tab: the kind's combinations
+//                                back to the defaults of its setting, its member design to the
+//                                default (the sheet and the name stay, as in the window)
 // WEB-PLAN.md describes the documents in full.
 #pragma once
 
@@ -28,6 +31,7 @@ std::string calculate(const std::string& in);
 std::string open(const std::string& name, const std::string& base64);
 std::string openCompanion(const std::string& name, const std::string& base64);
 std::string save(const std::string& state);
+std::string newProject(int kind);
 
 }  // namespace honegumi::web
 
@@ -39,4 +43,5 @@ const char* hq_calculate(const char* in);
 const char* hq_open(const char* name, const char* base64);
 const char* hq_open_companion(const char* name, const char* base64);
 const char* hq_save(const char* state);
+const char* hq_new(int kind);
 }

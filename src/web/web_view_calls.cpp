@@ -46,11 +46,10 @@ FrameKind kindOf(const Json& j) {
 }
 
 ext youngOf(const Json& j) {
-    const double steel = static_cast<double>(mech::kSteelYoung);
-    double e = steel;
+    double e = static_cast<double>(mech::kSteelYoung);
     if (j.type == Json::Type::Number) e = j.number;
     if (j.type == Json::Type::String) e = std::strtod(j.string.c_str(), nullptr);
-    return std::isfinite(e) && e > 0 ? e : steel;
+    return std::isfinite(e) && e > 0 ? ext(e) : mech::kSteelYoung;
 }
 
 // The tab of the input as the window holds it when its view or report is

@@ -342,11 +342,6 @@ Bits partner(Rng& r, Bits a, int op) {
     return a;
 }
 
-bool isSupported(Bits b) {
-    const int e = b.se & 0x7fff;
-    return e == 0 || (b.m >> 63);
-}
-
 std::string hex(Bits b) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04x:%016llx", b.se, static_cast<unsigned long long>(b.m));
@@ -374,16 +369,12 @@ void runBinary(Op op, Rng& r, uint64_t count, Checker& ck) {
         Bits a = operand(r);
         Bits b = partner(r, a, code);
         if (code == 2 && r.chance(15) && (a.se & 0x7fff) != 0x7fff) {
-            a.m = (((r.next() | 1) << 31) & ~(1ULL << 63)) | (1ULL << 63);
+            // A 33-bit odd significand: with partner()'s 32-bit odd one the
+            // product has 64 or 65 bits, the latter an exact tie.
             a.m = ((r.next() >> 31) | 1) << 31 | 0x8000000000000000ULL;
         }
         if (code == 4) {
-            // hypot: no unnormals (glibc's hypotl has no rule of its own for
-            // them), mostly the engine's range 1e-300..1e300.
-            if (!isSupported(a)) a = operand(r);
-            if (!isSupported(b)) b = operand(r);
-            if (!isSupported(a)) a.m |= 1ULL << 63;
-            if (!isSupported(b)) b.m |= 1ULL << 63;
+            // hypot: mostly the engine's range 1e-300..1e300.
             if (r.chance(70)) {
                 a = {withSign(r, 16383 + r.range(-997, 997)), significand(r)};
                 b = r.chance(30) ? Bits{withSign(r, (a.se & 0x7fff) + r.range(-40, 40)), significand(r)}
@@ -730,7 +721,10 @@ std::string decimalText(Rng& r) {
         const int n = r.range(1, 20);
         for (int i = 0; i < n; ++i) s.push_back("0123456789abcdefABCDEF"[r.below(22)]);
         if (r.chance(50)) s.insert(s.size() - static_cast<size_t>(r.range(0, n - 1)), ".");
-        if (r.chance(70)) s += "p" + std::to_string(r.range(-16500, 16500));
+        if (r.chance(40))  // denormal results, where glibc rounds twice
+            s += "p" + std::to_string(r.range(-16515, -16375) - 4 * (n / 2));
+        else if (r.chance(70))
+            s += "p" + std::to_string(r.range(-16500, 16500));
         return s;
     }
     if (c < 16) {

@@ -140,6 +140,10 @@ TEST(SoftX87, ParseAndPrintAsGlibc) {
         {"0x1.8p1", 0x4000, 0xC000000000000000ULL, 7},
         {"1e+", 0x3fff, 0x8000000000000000ULL, 1},
         {"x1", 0x0000, 0, 0},
+        // glibc rounds hexadecimal digits to 64 bits and a round bit first,
+        // then forgets that bit when it shifts a denormal: ...3e, where the
+        // exact value (...3e.8 plus a little) rounds to ...3f.
+        {"0x13b71a3f0cda.3f3e9p-16429", 0x0000, 0x13b71a3f0cda3f3eULL, 27},
     };
     for (const Case& c : cases) {
         const char* end = nullptr;

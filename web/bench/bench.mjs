@@ -35,6 +35,7 @@ const browser = await launch();
 try {
   const fcp = [];
   const built = [];
+  const steps = { "honegumi-inflated": [], "honegumi-module-ready": [], "honegumi-forms-read": [] };
   for (let i = 0; i < runs; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -43,16 +44,24 @@ try {
     await page.waitForFunction(() => document.body.dataset.ready === "1");
     // The paint entries arrive with the frame after the tabs are built.
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
-    const t = await page.evaluate(() => ({
+    const t = await page.evaluate((names) => ({
       fcp: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
       built: performance.getEntriesByName("honegumi-tabs-built")[0]?.startTime ?? NaN,
-    }));
+      steps: names.map((n) => performance.getEntriesByName(n)[0]?.startTime ?? NaN),
+    }), Object.keys(steps));
     fcp.push(t.fcp);
     built.push(t.built);
+    Object.values(steps).forEach((v, i) => v.push(t.steps[i]));
     await context.close();
   }
   console.log(`first contentful paint: median ${ms(median(fcp))} (min ${ms(Math.min(...fcp))}, max ${ms(Math.max(...fcp))}, ${runs} runs)`);
   console.log(`tabs built: median ${ms(median(built))} (min ${ms(Math.min(...built))}, max ${ms(Math.max(...built))}), goal 300 ms`);
+  console.log(
+    "  on the way (medians from the start): " +
+      [["WebAssembly inflated", "honegumi-inflated"], ["module ready", "honegumi-module-ready"], ["forms read", "honegumi-forms-read"]]
+        .map(([text, key]) => `${text} ${ms(median(steps[key]))}`)
+        .join(", "),
+  );
 
   const context = await browser.createBrowserContext();
   const page = await context.newPage();

@@ -126,6 +126,9 @@ declare global {
   // it there; absent, the module carries its own).
   // eslint-disable-next-line no-var
   var honegumiWasmGzip: string | undefined;
+  // hq_forms() as the build read it from the same module, packed likewise.
+  // eslint-disable-next-line no-var
+  var honegumiFormsGzip: string | undefined;
 }
 
 async function inflate(base64: string): Promise<ArrayBuffer> {
@@ -139,9 +142,11 @@ async function inflate(base64: string): Promise<ArrayBuffer> {
 export class Engine {
   private readonly m: EmModule;
   private readonly fns = new Map<string, (...a: unknown[]) => unknown>();
+  private readonly packedForms: Forms | null;
 
-  constructor(m: EmModule) {
+  constructor(m: EmModule, packedForms: Forms | null = null) {
     this.m = m;
+    this.packedForms = packedForms;
   }
 
   static async load(): Promise<Engine> {
@@ -150,7 +155,16 @@ export class Engine {
     const packed = globalThis.honegumiWasmGzip;
     if (packed && typeof DecompressionStream === "undefined")
       throw new Error("このブラウザーでは計算モジュールを展開できません. 新しい版のブラウザーで開いてください.");
-    return new Engine(await factory(packed ? { wasmBinary: await inflate(packed) } : {}));
+    const formsText = globalThis.honegumiFormsGzip
+      ? inflate(globalThis.honegumiFormsGzip).then((b) => new TextDecoder().decode(b))
+      : Promise.resolve(null);
+    const wasmBinary = packed ? await inflate(packed) : undefined;
+    performance.mark("honegumi-inflated");
+    const module = await factory(wasmBinary ? { wasmBinary } : {});
+    const text = await formsText;
+    const engine = new Engine(module, text ? (JSON.parse(text) as Forms) : null);
+    performance.mark("honegumi-module-ready");
+    return engine;
   }
 
   // Whether the module exports a function (the views and the report are
@@ -175,7 +189,11 @@ export class Engine {
   version(): string {
     return this.fn("hq_version", [])() as string;
   }
+  // The tabs' forms: as the build packed them, else made by the module now.
   forms(): Forms {
+    return this.packedForms ?? this.formsOfModule();
+  }
+  formsOfModule(): Forms {
     return this.json<Forms>("hq_forms", []);
   }
   calculate(input: CalcInput): CalcOutput {
@@ -191,6 +209,11 @@ export class Engine {
   // its project reads it, as the desktop reads the one beside the file.
   openCompanion(name: string, base64: string): { ok: boolean; error?: string } {
     return this.json("hq_open_companion", ["string", "string"], name, base64);
+  }
+  // 新規作成 beyond the tab: the kind's combinations and member design back
+  // to their defaults (a module without it keeps them).
+  newProject(kind: number): void {
+    if (this.has("hq_new")) this.fn("hq_new", ["number"])(kind);
   }
   // The views: a picture as SVG text.
   view(input: object, what: string): string {

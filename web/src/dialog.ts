@@ -8,6 +8,7 @@ function box(kind: "error" | "info" | "warning", caption: string, text: string, 
   const d = document.createElement("dialog");
   d.className = "msgbox " + kind;
   d.setAttribute("aria-label", caption);
+  if (kind !== "info") d.setAttribute("role", "alertdialog");
   const title = document.createElement("div");
   title.className = "msgtitle";
   title.textContent = caption;

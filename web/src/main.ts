@@ -69,6 +69,7 @@ export class App {
     root.appendChild(pages);
 
     const forms = engine.forms();
+    performance.mark("honegumi-forms-read");
     forms.tabs.forEach((form, i) => {
       const t = new TabView(form, i);
       t.page.hidden = true;
@@ -204,7 +205,9 @@ export class App {
   async newCommand(): Promise<void> {
     if (!(await this.maySetAside(this.active.kind))) return;
     this.clearActiveTab();
+    this.engine.newProject(this.active.kind);
     this.markSaved(this.active.kind);
+    this.changed();
   }
 
   // Asks whether a tab's unsaved inputs are saved first; false when the
@@ -230,9 +233,12 @@ export class App {
   // the file) are handed over first, then the project is opened.
   async openFiles(list: File[]): Promise<void> {
     const picked = await readPicked(list);
-    const project = picked.find((f) => kindOfName(f.name) >= 0);
-    if (project && !(await this.maySetAside(kindOfName(project.name)))) return;
-    for (const c of picked.filter((f) => companionOf(f.name))) {
+    const companions = picked.filter((f) => companionOf(f.name));
+    // A file of no kind (picked with "all files") is opened all the same, so
+    // that it is refused with the desktop's words.
+    const project = picked.find((f) => kindOfName(f.name) >= 0) ?? (companions.length ? undefined : picked[0]);
+    if (project && kindOfName(project.name) >= 0 && !(await this.maySetAside(kindOfName(project.name)))) return;
+    for (const c of companions) {
       const r = this.engine.openCompanion(c.name, c.base64);
       if (!r.ok && r.error) await errorBox(r.error);
     }

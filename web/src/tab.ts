@@ -5,6 +5,7 @@
 
 import type { ConditionRow, ControlRow, NameRange, PanelWrite, SketchPictures, TabForm } from "./api";
 import { KINDS } from "./kinds";
+import { copySketch, panelMenu } from "./clipboard";
 import { fitLabels, measureText, placeExponents, renderLabel } from "./text_fit";
 
 export const BTN_FACE = "#efefef";
@@ -166,6 +167,7 @@ export class TabView {
         o.addEventListener("mouseenter", () => {
           o.title = o.scrollWidth > o.clientWidth ? o.textContent ?? "" : "";
         });
+        o.addEventListener("contextmenu", (e) => panelMenu(e, o));
         el = text = o;
         break;
       }
@@ -232,7 +234,15 @@ export class TabView {
       if (n) el.setAttribute("aria-label", Array.isArray(n) ? n[0] : n);
       if (r.kind === "Edit" && r.tab > 0) el.tabIndex = r.tab;
     }
-    if (r.kind === "Sketch" && r.copy && r.copy !== "None" && r.copy !== 0) el.classList.add("copying");
+    if (r.kind === "Sketch" && r.copy && r.copy !== "None" && r.copy !== 0) {
+      el.classList.add("copying");
+      const gesture = r.copy === "Click" || r.copy === 1 ? "click" : "dblclick";
+      const target = el;
+      target.addEventListener(gesture, () => {
+        const svg = target.querySelector("svg");
+        if (svg) void copySketch(svg);
+      });
+    }
     if (r.fontPx > 0) el.style.fontSize = r.fontPx + "px";
     const fg = colourOf(r.fg);
     const bg = colourOf(r.bg);

@@ -12,15 +12,22 @@ export async function launch() {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--allow-file-access-from-files", "--font-render-hinting=none"],
+    // Nothing more than a user's browser has: the page needs no file access of its own.
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
   });
 }
 
 export const pageUrl = (path) => pathToFileURL(resolve(path)).href;
 
 // Opens the page and waits until its tabs are built.
-export async function openPage(browser, path) {
+// requests, when given, collects the address of every request the page
+// makes that is not its own file or data.
+export async function openPage(browser, path, requests = null) {
   const page = await browser.newPage();
+  if (requests)
+    page.on("request", (r) => {
+      if (!/^(file|data|blob|about):/.test(r.url())) requests.push(r.url());
+    });
   await page.setViewport({ width: 716, height: 656 });
   await page.goto(pageUrl(path), { waitUntil: "load" });
   await page.waitForFunction(() => document.body.dataset.ready, { timeout: 30000 });

@@ -82,7 +82,9 @@ const downloads = join(work, "downloads");
 const browser = await launch();
 const started = Date.now();
 try {
-  const page = await openPage(browser, site);
+  // Offline: the page asks for nothing beyond its own file, to the end.
+  const requests = [];
+  const page = await openPage(browser, site, requests);
   page.on("pageerror", (e) => check(false, "page error: " + e.message));
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
@@ -124,6 +126,13 @@ try {
 
   // ---- Accessible names, and the relabelling ----
   const forms = await page.evaluate(() => globalThis.honegumi.tabs.map((t) => t.form));
+  check(
+    await page.evaluate(
+      () => JSON.stringify(globalThis.honegumi.engine.formsOfModule().tabs) === JSON.stringify(globalThis.honegumi.tabs.map((t) => t.form)),
+    ),
+    "the forms the page was built with are the module's",
+    "module",
+  );
   for (let k = 0; k < forms.length; ++k) {
     await clickTab(k);
     const form = forms[k];
@@ -144,6 +153,36 @@ try {
     }
     if (form.settingGroup) await clickItem(`${form.sheet}.${form.settingGroup}`, 0);
   }
+  // Copies: a panel's text from its context menu, a sketch's picture by its
+  // gesture (the portal's Image2 by a double click, Image4 by a click). The
+  // clipboard is the page's own stand-in, which keeps what is written.
+  {
+    await clickTab(0);
+    await page.evaluate(() => {
+      globalThis.copied = [];
+      navigator.clipboard.writeText = async (t) => void globalThis.copied.push(["text", t]);
+      navigator.clipboard.write = async (items) => {
+        for (const i of items)
+          for (const t of i.types) {
+            const picture = await createImageBitmap(await i.getType(t));
+            globalThis.copied.push([t, picture.width, picture.height]);
+          }
+      };
+      globalThis.honegumi.active.setPanelText("Panel4", "50");
+    });
+    await page.click('[id="TabSheet1.Panel4"]', { button: "right" });
+    await page.click(".contextmenu .mitem");
+    await page.click('[id="TabSheet1.Image2"]', { clickCount: 2 });
+    await page.click('[id="TabSheet1.Image4"]');
+    await page.waitForFunction(() => globalThis.copied.length >= 3, { timeout: 5000 }).catch(() => {});
+    const copied = await page.evaluate(() => globalThis.copied);
+    check(
+      JSON.stringify(copied) === JSON.stringify([["text", "50"], ["image/png", 100, 85], ["image/png", 100, 85]]),
+      "copies: " + JSON.stringify(copied),
+    );
+    await page.evaluate(() => globalThis.honegumi.active.setPanelText("Panel4", ""));
+  }
+
   // Every condition row of every tab: after a click on a setting, its
   // Always and OnClick rows hold, in table order (a later row wins); after
   // the tab is shown again, its Always and OnShow rows.
@@ -449,6 +488,17 @@ try {
       boxes = await openThroughInput(project, combo);
       check(boxes.length === 1, `a .combo not saved with its project: ${boxes.length} boxes`);
     }
+    // A file of no kind is refused with the desktop's words.
+    const stray = join(dir, "notes.txt");
+    writeFileSync(stray, "0\r\n");
+    boxes = await openThroughInput(stray);
+    check(boxes.join() === "'notes.txt' は骨組早見ＱＸのファイルではありません.", "a file of no kind: " + boxes.join(" / "));
+    // 新規作成 gives the defaults back: the picked combinations are gone.
+    await page.click("#ToolButton1");
+    await page.evaluate(() => [...document.querySelectorAll(".mitem")].find((b) => b.textContent.startsWith("新規作成")).click());
+    if (await page.$("dialog[open] .ask-discard")) await page.click("dialog[open] .ask-discard");
+    const after = await page.evaluate(() => globalThis.honegumi.engine.view(globalThis.honegumi.input(), "combos"));
+    check(!after.includes("長期テスト"), "新規作成: the combinations back to the defaults");
   }
 
   // ---- Random project files, opened ----
@@ -503,6 +553,7 @@ try {
     }
   }
   console.log(`random files: ${opened} opened and calculated, ${refused} refused as the desktop refuses them`);
+  check(requests.length === 0, "requests beyond the page's file: " + requests.slice(0, 3).join(", "), "page alone");
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
@@ -525,6 +576,6 @@ if (inexact.length) {
   for (const t of inexact.slice(0, 5)) console.log("  " + t);
 }
 for (const [against, t] of tally)
-  console.log(`page tests against the ${against}: ${t.checks - t.failed}/${t.checks} checks passed`);
+  console.log(`page tests, ${against === "page alone" ? "the page alone" : "against the " + against}: ${t.checks - t.failed}/${t.checks} checks passed`);
 console.log(`page tests: ${failures ? failures + " failed" : "all passed"} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures ? 1 : 0);
