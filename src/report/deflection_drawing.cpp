@@ -424,6 +424,66 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
     return out;
 }
 
+std::vector<std::string> checkLines(const DeflectionSource& source) {
+    std::vector<std::string> out;
+    const mech::TabCheck& check = source.check;
+    if (check.error) out.push_back(*check.error);
+    auto sci = [](ext v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.1e", static_cast<double>(v));
+        return std::string(buf);
+    };
+    for (const mech::CaseCheck& c : check.cases) {
+        const std::string head = title(source, c.number) + ": ";
+        if (c.byStiffness()) {
+            out.push_back(head + c.note());
+            continue;
+        }
+        if (c.ok) {
+            out.push_back(head + "検算 OK（公式との差 " + sci(c.formulaDifference) + "、表示値との差 " +
+                          sci(c.panelDifference) + "）");
+            continue;
+        }
+        std::string bad;
+        for (const mech::SlotComparison& r : c.results)
+            if (r.flagged) {
+                if (!bad.empty()) bad += "、";
+                bad += r.symbol + " 剛性法 " + number(r.stiffness) + " / 公式 " + number(r.formula);
+            }
+        out.push_back(head + "検算 NG: " + bad);
+    }
+    return out;
+}
+
+std::vector<std::string> diagramNotes(const DiagramShown& shown) {
+    std::vector<std::string> notes;
+    if (!shown.missing.empty()) notes.push_back(mech::incompleteText(shown.missing));
+    const DiagramSource* source = shown.source;
+    if (!source) return notes;
+    if (source->tab.error) notes.push_back(*source->tab.error);
+    for (const auto& c : source->tab.cases)
+        if (!c.consistent) {
+            char closure[64];
+            std::snprintf(closure, sizeof closure, "%.3g", static_cast<double>(c.closure));
+            notes.push_back("ケース " + std::to_string(c.number) + ": 節点の値が式と整合しません（残差 " + closure +
+                            "）");
+        }
+    const bool relative = shown.deflections && mech::inertiaLooksRelative(shown.deflections->check.model);
+    if (shown.deformed && shown.combinedDeflections && shown.combinedDeflections->check.error)
+        notes.push_back(*shown.combinedDeflections->check.error);
+    if (notes.empty() && shown.deformed) {
+        char e[64];
+        std::snprintf(e, sizeof e, "%.10g", static_cast<double>(shown.young));
+        notes.push_back(std::string("変形（剛性法, E = ") + e +
+                        " N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。");
+        if (relative) notes.push_back(mech::relativeInertiaNote(shown.young));
+    } else if (notes.empty()) {
+        notes.push_back(quantityTitle(shown.quantity) +
+                        "　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。");
+    }
+    return notes;
+}
+
 std::string deflectionHeading(ext young) {
     char e[64];
     std::snprintf(e, sizeof e, "%.10g", static_cast<double>(young));
@@ -431,7 +491,9 @@ std::string deflectionHeading(ext young) {
 }
 
 std::string deflectionSvg(const DeflectionSource& source) {
-    const double width = 1200, height = 1500;
+    // A combination is one drawing: the size of a one-case diagram file.
+    const bool one = !source.combination.empty();
+    const double width = one ? 900 : 1200, height = one ? 640 : 1500;
     Canvas canvas(reportFontMetrics());
     const std::string head = deflectionHeading(source.young);
     const RectF rest = drawHeading(canvas, RectF(0, 0, width, height).adjusted(10, 10, -10, -10), head);

@@ -65,9 +65,31 @@ DiagramLayout drawDeflections(draw::Canvas& canvas, const draw::RectF& rect, con
 std::string deflectionHeading(ext young);
 
 // The deflected shapes as an SVG file of the diagram file's size (1200 ×
-// 1500 pixels, the heading and the grid 10 pixels in from the edges), made
-// by the program's own writer: the browser's "変形" view.
+// 1500 pixels, a combination's 900 × 640 as one case's; the heading and the
+// drawing 10 pixels in from the edges), made by the program's own writer:
+// the browser's "変形" view.
 std::string deflectionSvg(const DeflectionSource& source);
+
+// Per case: "1  等分布荷重: 検算 OK（公式との差 7.8e-17、表示値との差 2.5e-06）",
+// or the flagged results with both values, or the note of a case no formula
+// covers: the lines under the diagram window's picture.
+std::vector<std::string> checkLines(const DeflectionSource& source);
+
+// The diagram window's notes on what it shows: an incomplete combination's
+// missing cases, the tab's error, the cases whose node values do not close,
+// a combination's failed stiffness solution, else what the picture is (the
+// quantity with its sign conventions, or the deflected shapes with E and the
+// note on relative moments of inertia). Null for what there is none of.
+struct DiagramShown {
+    const DiagramSource* source = nullptr;                  // the tab's diagrams
+    const DeflectionSource* deflections = nullptr;          // the tab's stiffness solution
+    const DeflectionSource* combinedDeflections = nullptr;  // the chosen combination's
+    std::vector<int> missing;                               // the combination's cases not computed
+    bool deformed = false;                                  // the deflected shapes, not the quantity
+    Quantity quantity = Quantity::Moment;
+    ext young = mech::kSteelYoung;
+};
+std::vector<std::string> diagramNotes(const DiagramShown& shown);
 
 // Per case: the drift of the column tops with its angle and the girder's
 // deflection (the report's diagram page and its text output).

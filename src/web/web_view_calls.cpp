@@ -15,7 +15,9 @@
 //                                    the report's pages after the sheet, as `honegumi report
 //                                    --diagrams --combinations --design` adds them
 // hq_view(in, what) gives the SVG document of the view (web_views.h names
-// them); a failure gives its text as the view. hq_view(in,
+// them); a failure gives its text as the view. hq_view(in, "notes") gives
+// the plain text under the diagram window's picture ("deformed": true for
+// the deflected shapes). hq_view(in,
 // "combinationNames") gives the names of the combinations the diagram
 // window offers, as a JSON array. hq_report(in) gives
 // {"pages":[{"svg":".."},..],"error":""}.
@@ -92,6 +94,7 @@ std::string view(const std::string& inText, const std::string& what) {
             }
             return j + "]";
         }
+        if (what == "notes") return diagramWindowText(projectOf(in), in["deformed"].toBool(), q);
         return viewSvg(projectOf(in), what, q, onlyCase >= 1 && onlyCase <= 6 ? onlyCase : 0);
     } catch (const std::exception& e) {
         return textSvg(std::string(e.what()) + "\n");

@@ -1,6 +1,7 @@
 #include "web_views.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "combo_file.h"
 #include "combo_table.h"
@@ -159,6 +160,33 @@ std::string textSvg(const std::string& text) {
     return out;
 }
 
+std::string diagramWindowText(const ViewProject& p, bool deformed, report::Quantity quantity) {
+    // As the window solves its tab: the diagrams with the cases the
+    // formulas refuse by stiffness, and the chosen combination's sum.
+    report::DiagramSource source = report::diagramSource(p.kind, p.input);
+    const report::DeflectionSource deflections = report::deflectionSource(p.kind, p.input, p.young);
+    report::addStiffnessCases(source, deflections);
+    report::DiagramShown shown;
+    shown.source = &source;
+    shown.deflections = &deflections;
+    shown.deformed = deformed;
+    shown.quantity = quantity;
+    shown.young = p.young;
+    std::optional<report::DeflectionSource> combined;
+    const bool chosen = p.combination >= 1 && p.combination <= static_cast<int>(p.combinations.size());
+    if (chosen) {
+        const mech::Combination& c = p.combinations[static_cast<size_t>(p.combination - 1)];
+        report::combinationSource(source, c, &shown.missing);
+        combined = report::combinationDeflections(deflections, c, report::combinationCaption(c));
+        shown.combinedDeflections = &*combined;
+    }
+    std::string text;
+    for (const std::string& line : report::diagramNotes(shown)) text += line + "\n";
+    if (!chosen)
+        for (const std::string& line : report::checkLines(deflections)) text += line + "\n";
+    return text;
+}
+
 std::string viewSvg(const ViewProject& p, const std::string& what, report::Quantity quantity, int onlyCase) {
     const mech::Combination* chosen = p.combination >= 1 && p.combination <= static_cast<int>(p.combinations.size())
                                           ? &p.combinations[static_cast<size_t>(p.combination - 1)]
@@ -169,7 +197,8 @@ std::string viewSvg(const ViewProject& p, const std::string& what, report::Quant
         // As the diagram window solves its tab: the cases the formulas
         // refuse by stiffness, then the combination's sum.
         report::addStiffnessCases(source, report::deflectionSource(p.kind, p.input, p.young));
-        return report::diagramSvg(report::combinationSource(source, *chosen), quantity);
+        // One diagram: the picture of one case's size.
+        return report::diagramSvg(report::combinationSource(source, *chosen), quantity, 1);
     }
     if (what == "deflection") {
         const report::DeflectionSource cases = report::deflectionSource(p.kind, p.input, p.young);

@@ -59,6 +59,11 @@ ViewProject projectOf(const files::ProjectState& state, const std::string& combo
 std::string viewSvg(const ViewProject& project, const std::string& what,
                     report::Quantity quantity = report::Quantity::Moment, int onlyCase = 0);
 
+// The lines under the diagram window's picture, as the desktop's window
+// writes them: its notes (what the picture shows, or what is missing or
+// wrong), then, for the cases (not a combination), the check of each.
+std::string diagramWindowText(const ViewProject& project, bool deformed, report::Quantity quantity);
+
 // The plain text of the "check", "combos" and "design" views.
 std::string viewText(const ViewProject& project, const std::string& what);
 

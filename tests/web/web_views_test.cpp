@@ -107,6 +107,28 @@ TEST(WebViewSvg, textViewsAndDeflectionsAreWholeDocuments) {
               std::string::npos);
 }
 
+// The lines under the diagram window's picture: what it shows, then the
+// check of each case; for the lean-to sample, whose Ig and Ic are relative,
+// the deflected shapes say what their displacements assume.
+TEST(WebViewNotes, whatTheDiagramWindowWritesUnderItsPicture) {
+    const ViewProject portal = exampleProject("portal.mrm");
+    const std::string forces = diagramWindowText(portal, false, report::Quantity::Shear);
+    EXPECT_EQ(
+        forces.rfind("せん断力 Q (kN)　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。\n", 0),
+        0u);
+    size_t ok = 0;
+    for (size_t at = forces.find("検算 OK（公式との差 "); at != std::string::npos; at = forces.find("検算 OK", at + 1))
+        ++ok;
+    EXPECT_EQ(ok, 6u) << forces;
+    EXPECT_NE(forces.find("\n1  等分布荷重: 検算 OK"), std::string::npos) << forces;
+    const std::string shapes = diagramWindowText(exampleProject("leanto.grm"), true, report::Quantity::Moment);
+    EXPECT_EQ(shapes.rfind("変形（剛性法, E = 205000 N/mm²）　変位は倍率を掛けて描いています。", 0), 0u) << shapes;
+    EXPECT_NE(shapes.find("\n※ 変位は Ig, Ic を cm⁴、E = 205000 N/mm² として求めています。"), std::string::npos);
+    ViewProject combined = portal;
+    combined.combination = 1;
+    EXPECT_EQ(diagramWindowText(combined, false, report::Quantity::Moment).find("検算"), std::string::npos);
+}
+
 // ---- The report's pages against the desktop's PDF ----
 
 struct PdfWord {
@@ -317,6 +339,9 @@ TEST(WebCalls, anOpenedProjectsViewsAndReport) {
     const std::string shape = view("{\"kind\":0,\"combination\":2}", "deflection");
     EXPECT_EQ(shape, viewSvg(p, "deflection"));
     EXPECT_NE(shape.find("組合せ「短期 風→」"), std::string::npos);
+    // One drawing each: the picture of one case's size.
+    for (const std::string* svg : {&forces, &shape})
+        EXPECT_NE(svg->find("width=\"900\" height=\"640\""), std::string::npos);
     // A bad companion file gives its error as the view's text.
     EXPECT_NE(view("{\"kind\":0,\"combo\":\"" + base64Encode("honegumi-combinations 2\nx\n") + "\"}", "combos")
                   .find(">2</tspan><tspan x=\"22\">行目:</tspan>"),

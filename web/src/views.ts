@@ -106,6 +106,9 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
   const body = document.createElement("div");
   body.className = "viewbody";
   body.setAttribute("role", "img");
+  const notes = document.createElement("div");
+  notes.className = "viewnotes";
+  notes.setAttribute("role", "status");
 
   const redraw = (): void => {
     let svg: string;
@@ -116,7 +119,23 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
       return;
     }
     body.innerHTML = svg;
-    body.classList.toggle("picture", state.what === "forces" || state.what === "deflection");
+    const picture = state.what === "forces" || state.what === "deflection";
+    body.classList.toggle("picture", picture);
+    // The window's lines under its picture: what it shows and the check.
+    notes.hidden = !picture;
+    if (picture) {
+      const input = app.lastInput[app.active.kind];
+      notes.textContent = app.engine.view(
+        {
+          ...input,
+          young: currentYoung(),
+          quantity: state.quantity,
+          combination: state.combination,
+          deformed: state.what === "deflection",
+        },
+        "notes",
+      );
+    }
     body.setAttribute(
       "aria-label",
       state.what === "forces" ? `応力図 ${state.quantity}` : state.what === "deflection" ? "変形" : name,
@@ -209,7 +228,7 @@ async function showView(app: App, what: What, caption: string): Promise<void> {
   f.appendChild(ok);
   d.append(title);
   if (bar.childElementCount) d.append(bar);
-  d.append(body, f);
+  d.append(body, notes, f);
   d.addEventListener("close", () => d.remove());
   document.body.appendChild(d);
   redraw();
@@ -224,6 +243,7 @@ style.textContent = `
 .viewbar button { min-width: 36px; height: 22px; }
 .viewbar button[aria-pressed="true"] { background: #cde3f7; border-color: #308cc6; }
 .viewbar label { margin-left: 8px; }
-.viewbody.picture svg { display: block; width: auto; height: min(78vh, 1500px); max-width: 88vw; }
+.viewbody.picture svg { display: block; width: auto; height: min(68vh, 1500px); max-width: 88vw; }
+.viewnotes { white-space: pre-wrap; margin: 0 6px; max-width: 88vw; max-height: 12vh; overflow: auto; }
 `;
 document.head.appendChild(style);

@@ -48,6 +48,20 @@ try {
         await dialog.screenshot({ path: file });
         console.log(file);
       }
+      if (entry === "応力図") {
+        // The second load combination's diagram and deflected shape.
+        for (const b of ["M", "変形"]) {
+          await page.evaluate((b) => {
+            const select = document.querySelector("dialog.viewwin select[aria-label=荷重組合せ]");
+            select.value = "2";
+            select.dispatchEvent(new Event("change"));
+            [...document.querySelectorAll("dialog.viewwin .viewbar button")].find((x) => x.textContent.startsWith(b)).click();
+          }, b);
+          const file = join(out, `${base}-組合せ2-${b}.png`);
+          await (await page.$("dialog.viewwin[open]")).screenshot({ path: file });
+          console.log(file);
+        }
+      }
       await page.evaluate(() => document.querySelector("dialog.viewwin[open]").close());
     }
     await menuItem(page, "#ToolButton1", "レポート");
