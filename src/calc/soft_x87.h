@@ -121,7 +121,8 @@ bool signbit(const SoftX87& a);
 // strtold in the C locale: the decimal (and hexadecimal) forms, "inf",
 // "infinity" and "nan" in any case, correctly rounded to nearest even, with
 // overflow to infinity and ERANGE behaviour as glibc's (the flags raised as
-// glibc raises them). *end is set as strtold sets it.
+// glibc raises them). *end is set as strtold sets it. (A hexadecimal input
+// with a denormal result is rounded twice, as glibc does it.)
 SoftX87 strtoSoft(const char* text, const char** end);
 
 // snprintf(buf, size, "%.*Le", precision, x) and "%.*Lf" as glibc prints
