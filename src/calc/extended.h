@@ -78,13 +78,10 @@ inline ext xinfinity() { return std::numeric_limits<long double>::infinity(); }
 
 #endif
 
-// The largest power of ten not above x, for a positive finite x: 10^k, each
-// power the correctly rounded decimal "1ek" (as strtold reads it), found by
-// comparisons alone, so that both builds give it alike without the library's
-// logarithm. It is powl(10, floorl(log10l(x))) of glibc except within a few
-// units in the last place of a power of ten, where log10l rounds to the
-// power's exponent (and for |k| above 280, where powl is not correctly
-// rounded).
+// The decade of x > 0 (finite): powl(10, floorl(log10l(x))) as glibc computes
+// it on x86-64, for both builds alike and without the library's logarithm
+// (decade.cpp). Below 1e-330 and from 1e10 on, the correctly rounded power of
+// ten not above x instead.
 ext xdecade(ext x);
 
 // The same functions on float and double, as std's overloads of them, so that

@@ -187,27 +187,6 @@ Scan scanNumber(const std::string& text, ext& out) {
 
 }  // namespace
 
-namespace {
-// 10^k, correctly rounded; exact up to 10^27.
-ext powerOfTen(int k) {
-    if (k >= 0 && k <= kMaxExactPow10) return kPow10[k];
-    char text[16];
-    std::snprintf(text, sizeof text, "1e%d", k);
-    char* stop = nullptr;
-    return strtoldC(text, &stop);
-}
-}  // namespace
-
-ext xdecade(ext x) {
-    // A first guess from the double, then exact comparisons; beyond the
-    // double's range the comparisons walk from its end.
-    const double d = static_cast<double>(x);
-    int k = d > 0 && xisfinite(d) ? static_cast<int>(xfloor(std::log10(d))) : d > 0 ? 308 : -324;
-    while (k > -4960 && powerOfTen(k) > x) --k;
-    while (k < 4940 && powerOfTen(k + 1) <= x) ++k;
-    return powerOfTen(k);
-}
-
 bool parseExtended(const std::string& text, ext& out) { return scanNumber(text, out) != Scan::Rejected; }
 
 double parseNumber(const std::string& text) {

@@ -23,6 +23,7 @@
 
 using honegumi::ext;
 using honegumi::xfabs;
+using honegumi::xlround;
 using namespace honegumi;
 using namespace honegumi::mech;
 namespace le = honegumi::leanto_slots;
