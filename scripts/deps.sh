@@ -5,11 +5,17 @@
 # scripts/windows-zip.sh, scripts/windows-installer.sh,
 # scripts/cross-mingw.sh): the MinGW-w64 compiler, the host Qt tools,
 # GoogleTest's sources, Wine, Xvfb and NSIS.
+# The browser version (scripts/web.sh) needs emscripten with node-acorn,
+# Node.js with npm (Debian's, unless a node and an npm are there already) and
+# Chromium for its tests.
 set -e
 PKGS="build-essential cmake libeigen3-dev qt6-base-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-liberation2 fonts-wine poppler-utils librsvg2-bin \
 qt6-translations-l10n xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
-cups printer-driver-cups-pdf man-db appstream desktop-file-utils clang clang-format"
+cups printer-driver-cups-pdf man-db appstream desktop-file-utils clang clang-format \
+emscripten node-acorn chromium"
+command -v node >/dev/null 2>&1 || PKGS="$PKGS nodejs"
+command -v npm >/dev/null 2>&1 || PKGS="$PKGS npm"
 if [ "$1" = windows ]; then
   PKGS="$PKGS g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build googletest wine64 \
 xz-utils python3 xvfb xauth imagemagick nsis xdotool"

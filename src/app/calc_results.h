@@ -15,6 +15,7 @@
 #include "formula_check.h"
 #include "project.h"
 #include "superpose.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -31,7 +32,7 @@ struct Run {
     files::ComboLoad combos;     // the combinations beside the file
     mech::CombinationTable combinationResults;
     mech::TabCheck check;  // the stiffness solution of every computed case
-    long double young = mech::kSteelYoung;
+    ext young = mech::kSteelYoung;
     // The member design, where the project has sections (a design file
     // beside it): the file as read and the check of the computed cases.
     std::optional<files::DesignLoad> designFile;
@@ -50,7 +51,7 @@ struct FileResult {
 // Loads the file as Open does and runs the calculation of its kind; with
 // mechanics also the stress diagrams, the stiffness check and the
 // displacements (Young's modulus young, N/mm²) that the JSON carries.
-FileResult calcFile(const std::string& file, bool mechanics = false, long double young = mech::kSteelYoung);
+FileResult calcFile(const std::string& file, bool mechanics = false, ext young = mech::kSteelYoung);
 
 // The results as the tab shows them, one line per panel.
 std::string resultText(const Run& run);
@@ -64,10 +65,10 @@ std::string jsonText(const std::optional<Run>& run, std::optional<FrameKind> kin
 
 struct CalcFilesOptions {
     std::vector<std::string> files;
-    std::optional<std::string> list;        // --files-from: a file of names, "-" for standard input
-    bool json = false;                      // --json: one JSON array of the files' objects
-    bool jsonLines = false;                 // --jsonl: one JSON object a line
-    long double young = mech::kSteelYoung;  // --young N
+    std::optional<std::string> list;  // --files-from: a file of names, "-" for standard input
+    bool json = false;                // --json: one JSON array of the files' objects
+    bool jsonLines = false;           // --jsonl: one JSON object a line
+    ext young = mech::kSteelYoung;    // --young N
     // --no-mechanics: the JSON without the diagrams, the check and the
     // displacements, which cost about a hundred times the calculation.
     bool mechanics = true;

@@ -29,6 +29,7 @@
 #include "project.h"
 #include "project_run.h"
 #include "std_output.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -159,7 +160,7 @@ void appendResultText(std::string& text, const Run& run) {
     }
 }
 
-FileResult calcFile(const std::string& file, bool mechanics, long double young) {
+FileResult calcFile(const std::string& file, bool mechanics, ext young) {
     FileResult r;
     Run& run = r.run.emplace();
     try {

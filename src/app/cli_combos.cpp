@@ -31,10 +31,7 @@ int runCombosCommand(int argc, char** argv) {
     if (tsv) {
         writeStandardOutput(files::gridTsv(files::resultGrid(t)));
     } else {
-        std::string text = files::gridText(files::factorGrid(load.list, t));
-        text += "\n";
-        text += files::gridText(files::resultGrid(t));
-        writeStandardOutput(text);
+        writeStandardOutput(files::combinationText(load.list, t));
     }
     int code = 0;
     // The list is the file's own, shown as it is; the warning tells that it

@@ -23,18 +23,14 @@
 #include "project.h"
 #include "project_run.h"
 #include "std_output.h"
+#include "extended.h"
+#include "view_texts.h"
 
 namespace honegumi {
 
 namespace {
 
 using cli::format;
-
-// "1/950" for a ratio δ/l, "0" when nothing moves.
-std::string oneOver(long double ratio) {
-    if (!(ratio > 0)) return "0";
-    return "1/" + format("%.0f", 1 / ratio);
-}
 
 // Applies a --girder or --column option to a group: the section of that
 // name in the group's series first, then in any series.
@@ -60,57 +56,6 @@ void setLength(std::vector<mech::MemberLength>& list, const std::string& given) 
     list.push_back({member, metres});
 }
 
-std::string groupLine(const char* group, mech::Series series, const mech::GroupDesign& g) {
-    return std::string(group) + ": " + g.section.name + " (" + std::string(mech::seriesName(series)) + ", " +
-           g.material + ")\n";
-}
-
-std::string designText(const files::DesignFile& d, const files::DesignRun& run, long double young) {
-    const mech::MemberDesign& md = run.design;
-    std::string out = "断面検定（" + std::string(mech::fbMethodName(d.settings.method)) +
-                      ", E = " + format("%.0f", young) + " N/mm²）\n";
-    out += groupLine("梁", d.girderSeries, d.settings.girder);
-    out += groupLine("柱", d.columnSeries, d.settings.column);
-    if (run.provisional) out += std::string("※ ") + files::kProvisionalText + "（仮の検定）\n";
-    for (const mech::MemberCheck& m : md.members) {
-        out += "部材 " + m.member.name + " (" + std::string(mech::groupName(m.member.group)) + ", " + m.section.name +
-               ", F = " + format("%.0f", m.F) + " N/mm²)  l = " + format("%.3f", m.member.length) +
-               " m  lk = " + format("%.3f", m.lk) + " m  lb = " + format("%.3f", m.lb) +
-               " m  λ = " + format("%.2f", m.lambda) + "\n";
-        if (m.results.empty()) out += "  （完全な荷重組合せがありません）\n";
-        for (const mech::MemberResult& r : m.results) {
-            char line[512];
-            std::snprintf(line, sizeof line,
-                          "  %-12s %s  検定比 %6.3f %-6s  (x, y) = (%.3f, %.3f)  N = %.3f kN  M = %.3f kNm  Q = %.3f kN"
-                          "  fc = %.1f  fb = %.1f  ft = %.1f  fs = %.1f N/mm²  C = %.3f%s\n",
-                          r.combination.c_str(), std::string(mech::termName(r.term)).c_str(),
-                          static_cast<double>(r.ratio), r.check.c_str(), static_cast<double>(r.x),
-                          static_cast<double>(r.y), static_cast<double>(r.N), static_cast<double>(r.M),
-                          static_cast<double>(r.Q), static_cast<double>(r.fc), static_cast<double>(r.fb),
-                          static_cast<double>(r.ft), static_cast<double>(r.fs), static_cast<double>(r.C),
-                          r.ratio > 1 ? "  ← NG" : "");
-            out += line;
-        }
-        const std::pair<const char*, const mech::PlateRatio*> parts[] = {{"フランジ", &m.widthThickness.flange},
-                                                                         {"ウェブ", &m.widthThickness.web}};
-        for (const auto& [part, p] : parts)
-            if (p->present)
-                out += std::string("  幅厚比 ") + part + " " + format("%.2f", p->value) + (p->ok() ? " ≤ " : " > ") +
-                       format("%.2f", p->limit) + (p->ok() ? "  OK\n" : "  NG\n");
-    }
-    for (const mech::DeflectionCheck& c : md.deflection)
-        out += "たわみ " + c.combination + ": 部材 " + c.member + " 中央 δ = " + format("%.3f", c.delta) +
-               " mm  δ/l = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) +
-               (c.ok ? "  OK\n" : "  NG\n");
-    for (const mech::DriftCheck& c : md.drift)
-        out += "層間変形角 " + c.combination + ": " + std::string(1, c.node) + " δ = " + format("%.3f", c.delta) +
-               " mm  δ/h = " + oneOver(c.ratio) + (c.ok ? " ≤ " : " > ") + oneOver(c.limit) +
-               (c.ok ? "  OK\n" : "  NG\n");
-    if (md.error) out += "エラー: " + *md.error + "\n";
-    out += md.pass ? "断面検定 OK\n" : "断面検定で NG があります\n";
-    return out;
-}
-
 }  // namespace
 
 int runDesignCommand(int argc, char** argv) {
@@ -118,7 +63,7 @@ int runDesignCommand(int argc, char** argv) {
     if (p.outcome != cli::Parse::Ok) return cli::finishParse(p);
     const std::string& file = p.args.operands.front();
     const bool json = p.args.has("--json");
-    const long double young = p.args.young(mech::kSteelYoung);
+    const ext young = p.args.young(mech::kSteelYoung);
     const std::optional<files::ProjectState> loaded = cli::loadCommandProject(file);
     if (!loaded) return 1;
     const files::ProjectState& state = *loaded;
@@ -195,7 +140,7 @@ int runDesignCommand(int argc, char** argv) {
         out = "{\n  \"error\": " + (run.error ? jsonString(*run.error) : std::string("null")) +
               ",\n  \"design\": " + jsonDesign(run.design, d.settings.method, run.provisional) + "\n}\n";
     } else {
-        out = designText(d, run, young);
+        out = report::designText(d, run, young);
     }
     writeStandardOutput(out);
     if (run.error) {

@@ -7,14 +7,16 @@
 #include "file_error.h"
 #include "jobs_option.h"
 #include "numeric.h"
+#include "view_texts.h"
 #include "young_option.h"
+#include "extended.h"
 
 namespace honegumi::cli {
 
 namespace {
 
 bool youngValue(const char* text) {
-    long double young = 0;
+    ext young = 0;
     return parseYoung(text, young);
 }
 
@@ -189,13 +191,9 @@ bool Arguments::has(std::string_view option) const {
     return false;
 }
 
-std::string format(const char* fmt, long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
-    return buf;
-}
+std::string format(const char* fmt, ext v) { return report::textNumber(fmt, v); }
 
-long double Arguments::young(long double otherwise) const {
+ext Arguments::young(ext otherwise) const {
     if (const auto given = value("--young")) parseYoung(given->c_str(), otherwise);
     return otherwise;
 }

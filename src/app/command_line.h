@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project.h"
+#include "extended.h"
 
 namespace honegumi::cli {
 
@@ -68,7 +69,7 @@ struct Arguments {
     // The last value given, or nothing.
     std::optional<std::string> value(std::string_view option) const;
     // Young's modulus of --young (checked by the parser), else `otherwise`.
-    long double young(long double otherwise) const;
+    ext young(ext otherwise) const;
 };
 
 // How a parse ended: the arguments, or help asked for (-h, --help: the
@@ -92,8 +93,9 @@ Parse parse(const Command& command, int argc, char** argv, int first = 2);
 int finishParse(const Parse& parse);
 
 // A number of a command's text output by a printf format ("%.3f"), at
-// most 63 characters.
-std::string format(const char* fmt, long double v);
+// most 63 characters (report::textNumber, which the check and design texts
+// use).
+std::string format(const char* fmt, ext v);
 
 // The texts of the failures of a command's file: "honegumi: FILE: message\n".
 std::string fileError(const std::string& file, const std::string& message);

@@ -8,6 +8,7 @@
 
 #include "command_line.h"
 #include "diagram_render.h"
+#include "extended.h"
 
 namespace honegumi {
 

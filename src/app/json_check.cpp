@@ -4,6 +4,7 @@
 
 #include "displacements.h"
 #include "json_out.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -15,21 +16,21 @@ std::string name(const mech::FrameModel& m, int node) {
 
 // A number of a case; one that does not fit a finite double is written as
 // null and marks the case, which then carries the reason in "error".
-std::string num(long double v, bool& lost) {
+std::string num(ext v, bool& lost) {
     const double d = static_cast<double>(v);
     if (!std::isfinite(d)) lost = true;
     return jsonNumber(d);
 }
 
 // The same appended to j.
-void appendNum(std::string& j, long double v, bool& lost) {
+void appendNum(std::string& j, ext v, bool& lost) {
     const double d = static_cast<double>(v);
     if (!std::isfinite(d)) lost = true;
     appendJsonNumber(j, d);
 }
 
 // [a, b, c] appended to j.
-void appendTriple(std::string& j, long double a, long double b, long double c, bool& lost) {
+void appendTriple(std::string& j, ext a, ext b, ext c, bool& lost) {
     j += '[';
     appendNum(j, a, lost);
     j += ", ";
@@ -106,7 +107,7 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent) {
     return j + "\n" + indent + "]";
 }
 
-std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent) {
+std::string jsonDisplacements(const mech::TabCheck& check, ext young, const std::string& indent) {
     if (check.cases.empty()) return "[]";
     const std::string in1 = indent + "  ", in2 = in1 + "  ";
     std::string j = "[";

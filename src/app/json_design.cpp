@@ -1,12 +1,13 @@
 #include "json_design.h"
 
 #include "json_out.h"
+#include "extended.h"
 
 namespace honegumi {
 
 namespace {
 
-std::string num(long double v) { return jsonNumber(v); }
+std::string num(ext v) { return jsonNumber(v); }
 std::string boolean(bool b) { return b ? "true" : "false"; }
 
 std::string properties(const mech::SectionProperties& p) {

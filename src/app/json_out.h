@@ -10,6 +10,7 @@
 #include "superpose.h"
 #include "formula_check.h"
 #include "json_number.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -20,7 +21,7 @@ void appendJsonString(std::string& out, const std::string& s);  // jsonString ap
 // A number with 17 significant digits, as the slots are written (%.17g, by
 // appendJsonNumber, which appends it without a string of its own).
 std::string jsonNumber(double v);
-inline std::string jsonNumber(long double v) { return jsonNumber(static_cast<double>(v)); }
+inline std::string jsonNumber(ext v) { return jsonNumber(static_cast<double>(v)); }
 
 // The "diagrams" array: for each computed case {"case", "closure",
 // "consistent", "members": [{"from", "to", "points": [[x, y, M, Q, N], ...],
@@ -49,6 +50,6 @@ std::string jsonCheck(const mech::TabCheck& check, const std::string& indent = "
 // {"b": [ux, uy, rz], ...}, "drift": {"b": {"ux", "height", "angle",
 // "ratio"}, ...}, "girder": [{"at", "x", "uy"}, ...], "members":
 // [{"member": "a-b", "largest": [x, y, deflection]}, ...]}; mm, rad, m.
-std::string jsonDisplacements(const mech::TabCheck& check, long double young, const std::string& indent = "  ");
+std::string jsonDisplacements(const mech::TabCheck& check, ext young, const std::string& indent = "  ");
 
 }  // namespace honegumi

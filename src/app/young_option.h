@@ -9,13 +9,14 @@
 #include <cstring>
 
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi {
 
 inline constexpr const char* kYoungError =
     "--young にはヤング係数 (N/mm², 1 以上 10000000 以下の数) を指定してください\n";
 
-inline bool parseYoung(const char* text, long double& young) {
+inline bool parseYoung(const char* text, ext& young) {
     double v = 0;
     const char* end = text + std::strlen(text);
     const auto r = std::from_chars(text, end, v);

@@ -3,6 +3,7 @@
 // the distance x from b lies y = 4f/l² · x(l − x) above the column tops.
 #include "formula.h"
 #include "arch_slots.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -60,7 +61,7 @@ void calcArch(Calc& c) {
         c.load(P3, "Edit22");
         c.load(A3, "Edit23");
         // The formulas hold for a load on the left half of the arch.
-        const long double a = c.value(A3), l = c.value(L);
+        const ext a = c.value(A3), l = c.value(L);
         if (!(a >= 0 && a <= l / 2)) c.fail("a は 0 以上 l/2 以下で入力してください.");
         c.f(B3, HQ_F(v[L] - v[A3]));
         c.show("Panel96", B3);

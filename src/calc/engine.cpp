@@ -7,6 +7,7 @@
 #include "plain_decimal.h"
 #include "rounding.h"
 #include "thousandths.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -81,7 +82,7 @@ inline void RunQueue::evaluate(double* slots) {
 
 void Calc::evaluateQueue() const { run_.evaluate(sheet_.slot.data()); }
 
-void Calc::roundRun(int first, int last, long double posThreshold) {
+void Calc::roundRun(int first, int last, ext posThreshold) {
     if (layout_ || rounding_ != Rounding::All) return;
     sync();
     roundSlots(first, last, posThreshold);
@@ -90,17 +91,17 @@ void Calc::roundRun(int first, int last, long double posThreshold) {
 void Calc::deriveRun(int first, int last) {
     if (layout_ || rounding_ == Rounding::None) return;
     sync();
-    roundSlots(first, last, 0.5L);
+    roundSlots(first, last, ext(0.5));
 }
 
-void Calc::roundSlots(int first, int last, long double posThreshold) {
+void Calc::roundSlots(int first, int last, ext posThreshold) {
     if (!queueing_) {
         // The plain way, slot by slot in extended precision.
         for (int i = first; i <= last; ++i) sheet_[i] = rounding::result(sheet_[i], posThreshold);
         return;
     }
-    if (posThreshold == 0.5L)
-        roundSlotsFast(first, last, 0.5L, true);
+    if (posThreshold == ext(0.5))
+        roundSlotsFast(first, last, ext(0.5), true);
     else
         roundSlotsFast(first, last, posThreshold, false);
 }
@@ -108,7 +109,7 @@ void Calc::roundSlots(int first, int last, long double posThreshold) {
 // The rounding in integers (rounding.h). Each result n/1000 with
 // 1 ≤ n < kShortLimit is remembered with n, so that showing it needs no
 // test: its text is that of n/1000 as long as the slot keeps those bits.
-inline void Calc::roundSlotsFast(int first, int last, long double posThreshold, bool half) {
+inline void Calc::roundSlotsFast(int first, int last, ext posThreshold, bool half) {
     for (int i = first; i <= last; ++i) {
         double& x = sheet_[i];
         rounding::Thousandfold t;

@@ -51,6 +51,9 @@ inline bool xisnan(const ext& a) { return isnan(a); }
 inline bool xsignbit(const ext& a) { return signbit(a); }
 inline ext xinfinity() { return SoftX87::fromBits(0x7fff, 0x8000000000000000ULL); }
 
+// A constant of type ext: constexpr where the type allows it.
+#define HQ_XCONST const
+
 #else
 
 using ext = long double;
@@ -71,6 +74,42 @@ inline bool xisnan(ext a) { return std::isnan(a); }
 inline bool xsignbit(ext a) { return std::signbit(a); }
 inline ext xinfinity() { return std::numeric_limits<long double>::infinity(); }
 
+#define HQ_XCONST constexpr
+
 #endif
+
+// The decade of x > 0 (finite): powl(10, floorl(log10l(x))) as glibc computes
+// it on x86-64, for both builds alike and without the library's logarithm
+// (decade.cpp). Below 1e-330 and from 1e10 on, the correctly rounded power of
+// ten not above x instead.
+ext xdecade(ext x);
+
+// The same functions on float and double, as std's overloads of them, so that
+// a call written with an x-function computes in the type of its operands
+// whichever type they have.
+inline float xsqrt(float a) { return std::sqrt(a); }
+inline double xsqrt(double a) { return std::sqrt(a); }
+inline float xfabs(float a) { return std::fabs(a); }
+inline double xfabs(double a) { return std::fabs(a); }
+inline float xhypot(float a, float b) { return std::hypot(a, b); }
+inline double xhypot(double a, double b) { return std::hypot(a, b); }
+inline float xcopysign(float a, float b) { return std::copysign(a, b); }
+inline double xcopysign(double a, double b) { return std::copysign(a, b); }
+inline float xfloor(float a) { return std::floor(a); }
+inline double xfloor(double a) { return std::floor(a); }
+inline float xceil(float a) { return std::ceil(a); }
+inline double xceil(double a) { return std::ceil(a); }
+inline float xtrunc(float a) { return std::trunc(a); }
+inline double xtrunc(double a) { return std::trunc(a); }
+inline long xlround(float a) { return std::lround(a); }
+inline long xlround(double a) { return std::lround(a); }
+inline bool xisfinite(float a) { return std::isfinite(a); }
+inline bool xisfinite(double a) { return std::isfinite(a); }
+inline bool xisinf(float a) { return std::isinf(a); }
+inline bool xisinf(double a) { return std::isinf(a); }
+inline bool xisnan(float a) { return std::isnan(a); }
+inline bool xisnan(double a) { return std::isnan(a); }
+inline bool xsignbit(float a) { return std::signbit(a); }
+inline bool xsignbit(double a) { return std::signbit(a); }
 
 }  // namespace honegumi

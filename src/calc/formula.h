@@ -25,8 +25,9 @@
 #include "rounded_cache.h"
 #include "rounding.h"
 #include "run_queue.h"
+#include "extended.h"
 
-#define HQ_F(expr) [](Slots v) -> long double { return (expr); }
+#define HQ_F(expr) [](Slots v) -> ext { return (expr); }
 
 namespace honegumi {
 
@@ -80,12 +81,12 @@ public:
     // Rounding of results: roundResult over slots first..last; a positive
     // value rounds up when the fraction of its thousandfold reaches
     // posThreshold.
-    void roundRun(int first, int last, long double posThreshold = 0.5L);
+    void roundRun(int first, int last, ext posThreshold = ext(0.5));
     void roundRes(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
         sync();
         sheet_[slot] =
-            queueing_ ? rounding::resultFast(sheet_[slot], 0.5L, true) : rounding::result(sheet_[slot], 0.5L);
+            queueing_ ? rounding::resultFast(sheet_[slot], ext(0.5), true) : rounding::result(sheet_[slot], ext(0.5));
     }
     void roundGeo(int slot) {
         if (layout_ || rounding_ != Rounding::All) return;
@@ -151,8 +152,8 @@ private:
     void showSlow(const char* panel, size_t length, int slot);
     void writeShort(const char* panel, size_t length, bool negative, uint64_t n);
     void showGeneral(const char* panel, size_t length, double x);
-    void roundSlots(int first, int last, long double posThreshold);
-    void roundSlotsFast(int first, int last, long double posThreshold, bool half);
+    void roundSlots(int first, int last, ext posThreshold);
+    void roundSlotsFast(int first, int last, ext posThreshold, bool half);
     void evaluateQueue() const;
 
     FieldIndex fields_;  // of in_.fields

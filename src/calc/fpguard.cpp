@@ -2,11 +2,20 @@
 // GCC otherwise moves x87 arithmetic past fetestexcept (it does not model the
 // status flags). Reading the operands through pointers after feclearexcept
 // and storing the result through a pointer before fetestexcept pins the order.
+//
+// With the software extended type (HONEGUMI_SOFT_X87) the flags are that
+// type's own (softfp::flags()): every fault a formula can raise comes from
+// its operations in ext and from the rounding of its result to the double
+// slot, both of which the type computes and flags itself, so the hardware's
+// flags (and <cfenv>, which WebAssembly does not have) play no part.
+#if !HONEGUMI_SOFT_X87
 #include <cfenv>
+#endif
 
 #include "fpguard.h"
 #include "numeric.h"
 #include "sheet.h"
+#include "extended.h"
 
 #if defined(__clang__)
 #define HONEGUMI_FP_BARRIER __attribute__((noinline, optnone))
@@ -17,7 +26,24 @@
 namespace honegumi {
 
 namespace {
+#if HONEGUMI_SOFT_X87
+constexpr int kDivByZeroFlag = softfp::kDivByZero;
+constexpr int kInvalidFlag = softfp::kInvalid;
+constexpr int kOverflowFlag = softfp::kOverflow;
+constexpr int kFaults = kDivByZeroFlag | kInvalidFlag | kOverflowFlag;
+
+inline void clearAllFlags() { softfp::clear(); }
+inline void clearFaultFlags() { softfp::clear(); }
+inline int testFaultFlags() { return softfp::flags() & kFaults; }
+inline int fetestFaults() { return softfp::flags() & kFaults; }
+#else
+constexpr int kDivByZeroFlag = FE_DIVBYZERO;
+constexpr int kInvalidFlag = FE_INVALID;
+constexpr int kOverflowFlag = FE_OVERFLOW;
 constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+inline void clearAllFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline int fetestFaults() { return std::fetestexcept(kFaults); }
 
 // Clears the status flags of the x87 unit and of SSE. glibc's feclearexcept
 // rewrites the whole x87 environment (fnstenv/fldenv), which costs about as
@@ -53,14 +79,15 @@ inline int testFaultFlags() {
     return std::fetestexcept(kFaults);
 #endif
 }
+#endif
 }  // namespace
 
 HONEGUMI_FP_BARRIER int evalChecked(double* slots, int slot, Formula f) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    const long double r = f(Slots(slots));
+    clearAllFlags();
+    const ext r = f(Slots(slots));
     const double old = slots[slot];
     slots[slot] = static_cast<double>(r);
-    const int flags = std::fetestexcept(kFaults);
+    const int flags = fetestFaults();
     if (flags != 0) slots[slot] = old;
     return flags;
 }
@@ -79,11 +106,11 @@ HONEGUMI_FP_BARRIER int evalRun(double* slots, const PendingFormula* run, int co
     return flags;
 }
 
-HONEGUMI_FP_BARRIER int storeChecked(double* dst, const long double* src) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+HONEGUMI_FP_BARRIER int storeChecked(double* dst, const ext* src) {
+    clearAllFlags();
     const double old = *dst;
     *dst = static_cast<double>(*src);
-    const int flags = std::fetestexcept(kFaults);
+    const int flags = fetestFaults();
     if (flags != 0) *dst = old;
     return flags;
 }
@@ -91,9 +118,9 @@ HONEGUMI_FP_BARRIER int storeChecked(double* dst, const long double* src) {
 const char* fpErrorText(int flags) {
     // A division by zero or an overflow yields an infinity, and later
     // operations on it may raise invalid as well; the first fault names it.
-    if (flags & FE_DIVBYZERO) return texts::kDivByZero;
-    if (flags & FE_OVERFLOW) return texts::kOverflow;
-    if (flags & FE_INVALID) return texts::kInvalidOp;
+    if (flags & kDivByZeroFlag) return texts::kDivByZero;
+    if (flags & kOverflowFlag) return texts::kOverflow;
+    if (flags & kInvalidFlag) return texts::kInvalidOp;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 // Evaluation of formulas with the x87 fault flags tested around them.
 #pragma once
+#include "extended.h"
 
 namespace honegumi {
 
@@ -8,7 +9,7 @@ namespace honegumi {
 class Slots {
 public:
     explicit Slots(const double* slots) : s_(slots) {}
-    long double operator[](int i) const { return s_[i]; }
+    ext operator[](int i) const { return s_[i]; }
 
 private:
     const double* s_;
@@ -16,7 +17,7 @@ private:
 
 // A formula reads the sheet's slots in extended precision and returns its
 // value in extended precision.
-using Formula = long double (*)(Slots v);
+using Formula = ext (*)(Slots v);
 
 // Clears the fault flags, evaluates f on the slots, stores the result into
 // slots[slot] as a double and returns the raised divide-by-zero, invalid and

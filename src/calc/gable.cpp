@@ -5,6 +5,7 @@
 
 #include "formula.h"
 #include "gable_slots.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -16,39 +17,39 @@ using namespace gable_slots;
 // formula, in extended precision, and never stored.
 
 // Fixed case 3: X and Y of the base moments.
-long double fixedX3(Slots v) {
+ext fixedX3(Slots v) {
     return (-4 * (v[A3] * v[A3]) * v[F] * v[H] * (v[K] + 2) - 4 * (v[F] * v[F]) * (v[A3] * v[A3])) / v[AN] +
            (2 * (v[H] * v[H]) * v[L] * v[B3] * v[K] + 3 * v[H] * v[L] * v[F] * (2 * v[A3] + v[L] * v[K]) -
             (v[F] * v[F]) * v[L] * (v[L] - 4 * v[A3])) /
                v[AN];
 }
-long double fixedY3(Slots v) { return v[B3] * (v[B3] - v[A3]) / (3 * v[K] + 1); }
+ext fixedY3(Slots v) { return v[B3] * (v[B3] - v[A3]) / (3 * v[K] + 1); }
 
 // Fixed case 4: Z, U and T.
-long double fixedZ4(Slots v) { return (v[K] * v[H] * (8 * v[H] + 15 * v[F]) + v[F] * (6 * v[H] - v[F])) / v[AN]; }
-long double fixedU4(Slots v) { return (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN]; }
-long double fixedT4(Slots v) { return 3 / ((3 * v[K] + 1) * 2); }
+ext fixedZ4(Slots v) { return (v[K] * v[H] * (8 * v[H] + 15 * v[F]) + v[F] * (6 * v[H] - v[F])) / v[AN]; }
+ext fixedU4(Slots v) { return (v[F] * v[F] + v[K] * v[H] * (16 * v[H] + 15 * v[F])) / v[AN]; }
+ext fixedT4(Slots v) { return 3 / ((3 * v[K] + 1) * 2); }
 
 // Fixed case 5: Q and R.
-long double fixedQ5(Slots v) {
+ext fixedQ5(Slots v) {
     return (6 * (v[F] * v[F]) + (v[H] * v[H]) * v[K] * (v[K] + 6) + v[K] * v[F] * (15 * v[H] + 16 * v[F])) / v[AN];
 }
-long double fixedR5(Slots v) { return (12 * v[K] + 6) / (3 * v[K] + 1); }
+ext fixedR5(Slots v) { return (12 * v[K] + 6) / (3 * v[K] + 1); }
 
 // Pin case 5: C, the part of the column reactions that the difference of the
 // two loads causes.
-long double pinC5(Slots v) {
+ext pinC5(Slots v) {
     return (v[H] * v[H]) * (5 * v[H] * v[K] + 6 * (2 * v[H] + v[F])) / (16 * v[AN]) * (v[W5] - v[W5R]);
 }
 
 // Fixed case 6: G and J.
-long double fixedG6(Slots v) { return v[F] * (v[K] * v[H] + v[F] + 2 * v[F] * v[K]) / v[AN]; }
-long double fixedJ6(Slots v) { return (3 * v[K] + 2) / (6 * v[K] + 2); }
+ext fixedG6(Slots v) { return v[F] * (v[K] * v[H] + v[F] + 2 * v[F] * v[K]) / v[AN]; }
+ext fixedJ6(Slots v) { return (3 * v[K] + 2) / (6 * v[K] + 2); }
 
 // Stops the command when a position lies outside the left half of the span,
 // where the formulas of its case do not hold.
 void requireLeftHalf(Calc& c, int slot, const char* text) {
-    const long double p = c.value(slot), l = c.value(L);
+    const ext p = c.value(slot), l = c.value(L);
     if (!(p >= 0 && p <= l / 2)) c.fail(text);
 }
 
@@ -303,7 +304,7 @@ void calcGable(Calc& c) {
     c.parse(IG, "Edit35");
     c.parse(IC, "Edit36");
     c.parse(F, "Edit37");
-    c.f(S, HQ_F(sqrtl(v[L] / 2 * (v[L] / 2) + v[F] * v[F])));
+    c.f(S, HQ_F(xsqrt(v[L] / 2 * (v[L] / 2) + v[F] * v[F])));
     c.deriveGeo(S);
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[S]));
     c.deriveGeo(K);

@@ -5,6 +5,7 @@
 
 #include "formula.h"
 #include "irregular_slots.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -25,7 +26,7 @@ void calcIrregularPortal(Calc& c) {
 
     // The five derived values are all formed from unrounded values, then
     // rounded together half away from zero.
-    c.f(S, HQ_F(std::sqrt(v[L] * v[L] + v[F] * v[F])));
+    c.f(S, HQ_F(xsqrt(v[L] * v[L] + v[F] * v[F])));
     c.f(K, HQ_F(v[IG] / v[IC] * v[H] / v[S]));
     c.f(N, HQ_F(v[F] / v[H] + 1));
     c.f(BETA, HQ_F((1 + v[K]) * 2 + v[N]));

@@ -6,6 +6,7 @@
 
 #include "formula.h"
 #include "leanto_slots.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -35,7 +36,7 @@ void columnUniformLoad(Calc& c, Formula va) {
 void monoPitch(Calc& c) {
     // An empty rise is not a missing input but a bad number.
     c.parse(F, "Edit51");
-    c.f(S, HQ_F(std::sqrt(v[F] * v[F] + v[L] * v[L])));
+    c.f(S, HQ_F(xsqrt(v[F] * v[F] + v[L] * v[L])));
     c.deriveGeo(S);
     c.f(K, HQ_F(v[IG] * v[H] / v[IC] / v[S]));
     c.deriveGeo(K);
@@ -144,7 +145,7 @@ void flat(Calc& c) {
         // Mx by the geometry rule; the box's results round a positive value
         // up from a thousandfold fraction of 0.499999 on.
         c.roundGeo(MX);
-        c.roundRun(VA1, MMAX1, 0.499999L);
+        c.roundRun(VA1, MMAX1, HQ_X(0.499999));
         c.show("Panel171", MX);
         c.show("Panel167", VA1);
         c.show("Panel168", VC1);

@@ -9,6 +9,7 @@
 
 #include "numeric.h"
 #include "thousandths.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -84,12 +85,12 @@ std::string_view writeThousandths(bool negative, uint64_t n, char* end) {
 // the shortest digits or the correctly rounded 18, written at buf.
 // Kept out of line, so that the thousandths need no stack frame.
 __attribute__((noinline)) size_t formatGeneral(double x, char* buf) {
-    if (x == 0 || !std::isfinite(x)) {
+    if (x == 0 || !xisfinite(x)) {
         buf[0] = '0';
         return 1;
     }
     const bool negative = x < 0;
-    const double a = std::fabs(x);
+    const double a = xfabs(x);
     char text[64];
     char digits[32];
     int exp10 = 0;

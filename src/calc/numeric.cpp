@@ -3,6 +3,7 @@
 #include "message_text.h"
 #include "plain_decimal.h"
 #include "rounding.h"
+#include "extended.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -39,18 +40,27 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-#ifdef _WIN32
+#if HONEGUMI_SOFT_X87
+// The software type's own conversion, which reads the C locale's form
+// whatever locale is set.
+ext strtoldC(const char* text, char** end) {
+    const char* stop = nullptr;
+    const ext v = strtoSoft(text, &stop);
+    *end = const_cast<char*>(stop);
+    return v;
+}
+#elif defined(_WIN32)
 // The Windows C run-time has no strtold_l, and its strtold reads the decimal
 // separator of the current locale: the "." of the accepted form is handed
 // over in that locale's spelling. Only a complete conversion ends at the end
 // of the text.
-long double strtoldC(const char* text, char** end) {
+ext strtoldC(const char* text, char** end) {
     std::string s = text;
     const char* point = localeconv()->decimal_point;
     const size_t dot = s.find('.');
     if (dot != std::string::npos && point && *point) s.replace(dot, 1, point);
     char* stop = nullptr;
-    const long double v = std::strtold(s.c_str(), &stop);
+    const ext v = std::strtold(s.c_str(), &stop);
     *end = const_cast<char*>(stop == s.c_str() + s.size() ? text + std::strlen(text) : text);
     return v;
 }
@@ -62,7 +72,7 @@ locale_t cLocale() {
     return loc;
 }
 
-long double strtoldC(const char* text, char** end) { return strtold_l(text, end, cLocale()); }
+ext strtoldC(const char* text, char** end) { return strtold_l(text, end, cLocale()); }
 #endif
 
 }  // namespace
@@ -76,27 +86,28 @@ enum class Scan { Rejected, Short, Long };
 
 // Powers of ten up to 10^27 are exact in the 64-bit mantissa (5^27 < 2^63).
 constexpr int kMaxExactPow10 = 27;
-constexpr long double kPow10[kMaxExactPow10 + 1] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+HQ_XCONST ext kPow10[kMaxExactPow10 + 1] = {
+    ext(1e0),  ext(1e1),  ext(1e2),  ext(1e3),   ext(1e4),   ext(1e5),   ext(1e6),   ext(1e7),   ext(1e8),  ext(1e9),
+    ext(1e10), ext(1e11), ext(1e12), ext(1e13),  ext(1e14),  ext(1e15),  ext(1e16),  ext(1e17),  ext(1e18), ext(1e19),
+    ext(1e20), ext(1e21), ext(1e22), HQ_X(1e23), HQ_X(1e24), HQ_X(1e25), HQ_X(1e26), HQ_X(1e27),
 };
 
 // The plain form (plain_decimal.h): its digits fit the integer exactly, and
 // the value is what the full scan below computes for it (the same integer
 // and the same power of ten).
-bool plainDecimal(const char* s, size_t n, long double& out) {
+bool plainDecimal(const char* s, size_t n, ext& out) {
     unsigned long long mantissa;
     size_t fraction;
     bool negative;
     if (!plain::scan(s, n, mantissa, fraction, negative)) return false;
     // Below 10^18 < 2^63: the conversion is exact.
-    const long double m = static_cast<long double>(static_cast<long long>(mantissa));
-    const long double v = mantissa == 0 ? 0.0L : fraction == 0 ? m : m / kPow10[fraction];
+    const ext m = static_cast<ext>(static_cast<long long>(mantissa));
+    const ext v = mantissa == 0 ? ext(0.0) : fraction == 0 ? m : m / kPow10[fraction];
     out = negative ? -v : v;
     return true;
 }
 
-Scan scanNumber(const std::string& text, long double& out) {
+Scan scanNumber(const std::string& text, ext& out) {
     const size_t n = text.size();
     const char* s = text.data();
     if (plainDecimal(s, n, out)) return Scan::Short;
@@ -157,8 +168,8 @@ Scan scanNumber(const std::string& text, long double& out) {
     // One correctly rounded operation on two exact operands gives the
     // correctly rounded value of the decimal, as the C library's conversion.
     if (exact && (mantissa == 0 || (scale >= -kMaxExactPow10 && scale <= kMaxExactPow10))) {
-        const long double m = static_cast<long double>(mantissa);
-        const long double v = mantissa == 0 ? 0.0L : scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
+        const ext m = static_cast<ext>(mantissa);
+        const ext v = mantissa == 0 ? ext(0.0) : scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
         out = negative ? -v : v;
         return Scan::Short;
     }
@@ -166,22 +177,22 @@ Scan scanNumber(const std::string& text, long double& out) {
     const std::string body = text.substr(start, end - start);
     errno = 0;
     char* stop = nullptr;
-    const long double v = strtoldC(body.c_str(), &stop);
+    const ext v = strtoldC(body.c_str(), &stop);
     if (stop != body.c_str() + body.size()) return Scan::Rejected;
-    if (errno == ERANGE && std::isinf(v)) return Scan::Rejected;  // beyond the extended range
-    if (!std::isfinite(v)) return Scan::Rejected;
+    if (errno == ERANGE && xisinf(v)) return Scan::Rejected;  // beyond the extended range
+    if (!xisfinite(v)) return Scan::Rejected;
     out = v;
     return Scan::Long;
 }
 
 }  // namespace
 
-bool parseExtended(const std::string& text, long double& out) { return scanNumber(text, out) != Scan::Rejected; }
+bool parseExtended(const std::string& text, ext& out) { return scanNumber(text, out) != Scan::Rejected; }
 
 double parseNumber(const std::string& text) {
     double quick;
     if (plain::toDouble(text.data(), text.size(), quick)) return quick;
-    long double v = 0;
+    ext v = 0;
     const Scan scan = scanNumber(text, v);
     if (scan == Scan::Rejected) throw CommandError(texts::notAFloat(text));
     // A short decimal lies between 10^-27 and 10^46 or is zero: it fits a
@@ -192,8 +203,8 @@ double parseNumber(const std::string& text) {
     return d;
 }
 
-double roundResult(double x, long double posThreshold) {
-    return rounding::resultFast(x, posThreshold, posThreshold == 0.5L);
+double roundResult(double x, ext posThreshold) {
+    return rounding::resultFast(x, posThreshold, posThreshold == ext(0.5));
 }
 
 double roundGeometry(double x) { return rounding::geometryFast(x); }

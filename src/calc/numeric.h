@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "extended.h"
 
 namespace honegumi {
 
@@ -30,7 +31,7 @@ std::string ioError(int code);                      // "I/O エラー (%d)."
 // Parses the accepted number form (blanks, sign, digits with one ".", an
 // exponent, blanks) in extended precision. Returns false for any other text
 // or a value beyond the extended range. Independent of the C locale.
-bool parseExtended(const std::string& text, long double& out);
+bool parseExtended(const std::string& text, ext& out);
 
 // parseExtended, then the value rounded to double. Throws CommandError with
 // the conversion text, or the overflow text when the value does not fit a
@@ -39,7 +40,7 @@ double parseNumber(const std::string& text);
 
 // Three decimals, half away from zero, 1000·x formed exactly. A positive
 // value rounds up when the fraction of 1000·x reaches posThreshold.
-double roundResult(double x, long double posThreshold = 0.5L);
+double roundResult(double x, ext posThreshold = ext(0.5));
 
 // Three decimals, half up on the fraction of 1000·x without a sign test.
 double roundGeometry(double x);
@@ -62,6 +63,6 @@ const char* fpErrorText(int flags);
 
 // Stores *src into *dst as a double and returns the fault flags raised by the
 // conversion (overflow). On a fault *dst keeps its old value.
-int storeChecked(double* dst, const long double* src);
+int storeChecked(double* dst, const ext* src);
 
 }  // namespace honegumi

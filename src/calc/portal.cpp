@@ -1,6 +1,7 @@
 // Portal frame: two columns of height h, a girder of span l, nodes a b c d.
 #include "formula.h"
 #include "portal_slots.h"
+#include "extended.h"
 
 namespace honegumi {
 
@@ -170,7 +171,7 @@ void pinCases(Calc& c) {
         c.load(P4, "Edit9");
         c.load(S29, "Edit10");
         // The formulas hold for two symmetric loads, each a from its column.
-        const long double a = c.value(S29), l = c.value(L);
+        const ext a = c.value(S29), l = c.value(L);
         if (!(a >= 0 && a <= l / 2)) c.fail("a は 0 以上 l/2 以下で入力してください.");
         c.f(S26, HQ_F(v[L] - v[S29] * 2));
         c.copy(S31, P4);

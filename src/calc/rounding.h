@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include "extended.h"
 
 namespace honegumi::rounding {
 
@@ -17,38 +18,38 @@ namespace honegumi::rounding {
 // sum rounds |y| to an integer exactly; one step down when it rounded up.
 // The sign is x's (a zero keeps its sign, as with truncl). Larger values
 // are whole already.
-inline long double truncThousandfold(long double y, double x) {
-    const long double a = std::fabs(y);
-    if (!(a < 0x1p63L)) return y;
-    long double r = (a + 0x1p63L) - 0x1p63L;
-    if (r > a) r -= 1.0L;
-    return std::signbit(x) ? -r : r;
+inline ext truncThousandfold(ext y, double x) {
+    const ext a = xfabs(y);
+    if (!(a < ext(0x1p63))) return y;
+    ext r = (a + ext(0x1p63)) - ext(0x1p63);
+    if (r > a) r -= ext(1.0);
+    return xsignbit(x) ? -r : r;
 }
 
-inline double thousandth(long double n) { return static_cast<double>(n / 1000.0L); }
+inline double thousandth(ext n) { return static_cast<double>(n / ext(1000.0)); }
 
 // Three decimals, half away from zero; a positive value rounds up when the
 // fraction of its thousandfold reaches posThreshold.
-inline double result(double x, long double posThreshold) {
-    const long double y = 1000.0L * static_cast<long double>(x);
-    const long double ip = truncThousandfold(y, x);
-    const long double frac = y - ip;
+inline double result(double x, ext posThreshold) {
+    const ext y = ext(1000.0) * static_cast<ext>(x);
+    const ext ip = truncThousandfold(y, x);
+    const ext frac = y - ip;
     if (x >= 0) return thousandth(frac >= posThreshold ? ip + 1 : ip);
-    return thousandth(frac > -0.5L ? ip : ip - 1);
+    return thousandth(frac > -ext(0.5) ? ip : ip - 1);
 }
 
 // Three decimals, half up on the fraction without a sign test.
 inline double geometry(double x) {
-    const long double y = 1000.0L * static_cast<long double>(x);
-    const long double ip = truncThousandfold(y, x);
-    return thousandth(y - ip >= 0.5L ? ip + 1 : ip);
+    const ext y = ext(1000.0) * static_cast<ext>(x);
+    const ext ip = truncThousandfold(y, x);
+    return thousandth(y - ip >= ext(0.5) ? ip + 1 : ip);
 }
 
 // 2^-s for s = 0..63, exact in extended precision.
-inline constexpr std::array<long double, 64> kNegativePowersOfTwo = [] {
-    std::array<long double, 64> t{};
-    long double p = 1.0L;
-    for (long double& v : t) {
+inline HQ_XCONST std::array<ext, 64> kNegativePowersOfTwo = [] {
+    std::array<ext, 64> t{};
+    ext p = ext(1.0);
+    for (ext& v : t) {
         v = p;
         p /= 2;
     }
@@ -67,7 +68,7 @@ inline double thousandthOf(unsigned long long n, bool negative) {
         const double q = static_cast<double>(static_cast<long long>(n)) / 1000.0;
         return negative ? -q : q;
     }
-    const long double q = static_cast<long double>(n) / 1000.0L;
+    const ext q = static_cast<ext>(n) / ext(1000.0);
     return static_cast<double>(negative ? -q : q);
 }
 
@@ -91,19 +92,18 @@ inline bool thousandfold(double x, Thousandfold& t) {
 
 // The rounded thousandfold |n| of result() for a value in the integer range;
 // `half` tells that posThreshold is 0.5.
-inline unsigned long long resultThousandfold(const Thousandfold& t, long double posThreshold, bool half) {
+inline unsigned long long resultThousandfold(const Thousandfold& t, ext posThreshold, bool half) {
     // A negative value rounds away from zero from a fraction of one half
     // on, a positive one from the threshold on. From one half on: the bit
     // below the integer part added to it, i.e. ((P >> (s-1)) + 1) >> 1.
     if (t.negative || half) return ((t.product >> (t.s - 1)) + 1) >> 1;
     const unsigned long long fraction = t.product & ((1ULL << t.s) - 1);
-    const bool up =
-        static_cast<long double>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
+    const bool up = static_cast<ext>(static_cast<long long>(fraction)) * kNegativePowersOfTwo[t.s] >= posThreshold;
     return (t.product >> t.s) + (up ? 1 : 0);
 }
 
 // result(); `half` tells that posThreshold is 0.5.
-inline double resultFast(double x, long double posThreshold, bool half) {
+inline double resultFast(double x, ext posThreshold, bool half) {
     Thousandfold t;
     if (!thousandfold(x, t)) return result(x, posThreshold);
     return thousandthOf(resultThousandfold(t, posThreshold, half), t.negative);
@@ -118,8 +118,8 @@ inline double geometryFast(double x) {
 }
 
 // resultFast() over the slots first..last in place.
-inline void resultRun(double* first, double* last, long double posThreshold) {
-    const bool half = posThreshold == 0.5L;
+inline void resultRun(double* first, double* last, ext posThreshold) {
+    const bool half = posThreshold == ext(0.5);
     for (double* p = first; p <= last; ++p) *p = resultFast(*p, posThreshold, half);
 }
 

@@ -61,9 +61,10 @@ public:
     // underflow, inexact; a signalling NaN raises invalid and is quieted).
     explicit operator double() const;
     explicit operator float() const;
-    // Truncating conversions as the compiler's casts do (fisttp): an
-    // out-of-range value or a NaN raises invalid and gives the "integer
-    // indefinite" (the most negative value).
+    // Truncating conversions as GCC's casts do (fistp under a truncating
+    // control word; unsigned via a 64-bit fistp, unsigned long from 2^63 on
+    // with 2^63 subtracted first): an out-of-range value or a NaN raises
+    // invalid and gives the "integer indefinite" (the most negative value).
     explicit operator int() const;
     explicit operator long() const;
     explicit operator long long() const;
@@ -101,7 +102,9 @@ private:
 };
 
 // The functions the engine uses, each as glibc computes it on x86-64 for
-// long double (sqrtl and fabsl are the x87's fsqrt and fabs).
+// long double (sqrtl and fabsl are the x87's fsqrt and fabs; hypot is glibc
+// 2.36's hypotl step for step), except floor, ceil and trunc, which are
+// frndint as GCC inlines them (raising inexact when a fraction is dropped).
 SoftX87 sqrt(const SoftX87& a);
 SoftX87 fabs(const SoftX87& a);
 SoftX87 hypot(const SoftX87& a, const SoftX87& b);
@@ -118,7 +121,8 @@ bool signbit(const SoftX87& a);
 // strtold in the C locale: the decimal (and hexadecimal) forms, "inf",
 // "infinity" and "nan" in any case, correctly rounded to nearest even, with
 // overflow to infinity and ERANGE behaviour as glibc's (the flags raised as
-// glibc raises them). *end is set as strtold sets it.
+// glibc raises them). *end is set as strtold sets it. (A hexadecimal input
+// with a denormal result is rounded twice, as glibc does it.)
 SoftX87 strtoSoft(const char* text, const char** end);
 
 // snprintf(buf, size, "%.*Le", precision, x) and "%.*Lf" as glibc prints

@@ -116,4 +116,8 @@ std::string gridText(const TextGrid& grid) {
     return t;
 }
 
+std::string combinationText(const mech::CombinationList& list, const mech::CombinationTable& table) {
+    return gridText(factorGrid(list, table)) + "\n" + gridText(resultGrid(table));
+}
+
 }  // namespace honegumi::files

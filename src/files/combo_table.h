@@ -37,6 +37,10 @@ std::string gridTsv(const TextGrid& grid);
 // two blanks between them, for a terminal or the text report.
 std::string gridText(const TextGrid& grid);
 
+// The combinations and then, after an empty line, the results, each by
+// gridText: what `honegumi combos` prints.
+std::string combinationText(const mech::CombinationList& list, const mech::CombinationTable& table);
+
 // The width of a text in terminal columns.
 int displayWidth(const std::string& s);
 

@@ -12,6 +12,7 @@
 #include "file_io.h"
 #include "message_text.h"
 #include "numeric.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -54,8 +55,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 // A positive finite decimal number, or nullopt.
 std::optional<double> positive(const std::string& text) {
-    long double v = 0;
-    if (!parseExtended(text, v) || !std::isfinite(v) || v <= 0 || v > 1e12L) return std::nullopt;
+    ext v = 0;
+    if (!parseExtended(text, v) || !xisfinite(v) || v <= 0 || v > ext(1e12)) return std::nullopt;
     return static_cast<double>(v);
 }
 

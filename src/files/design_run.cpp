@@ -4,6 +4,7 @@
 
 #include "frame_cases.h"
 #include "numeric.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -17,9 +18,9 @@ namespace {
 
 bool close(const CalcInput& in, const char* field, double ix) {
     const auto it = in.fields.find(field);
-    long double v = 0;
+    ext v = 0;
     if (it == in.fields.end() || !parseExtended(it->second, v) || !(ix > 0)) return false;
-    return std::fabs(static_cast<double>(v) - ix) <= kInertiaTolerance * ix;
+    return xfabs(static_cast<double>(v) - ix) <= kInertiaTolerance * ix;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ bool inertiasMatch(FrameKind kind, const CalcInput& in, const DesignFile& d) {
 }
 
 DesignRun runDesign(FrameKind kind, const CalcInput& in, const mech::CombinationList& list,
-                    const std::vector<mech::Term>& terms, const DesignFile& d, long double young, bool apply) {
+                    const std::vector<mech::Term>& terms, const DesignFile& d, ext young, bool apply) {
     DesignRun run;
     run.input = apply ? mech::withSections(kind, in, d.settings.girder.section, d.settings.column.section) : in;
     run.provisional = !inertiasMatch(kind, run.input, d);
@@ -43,8 +44,8 @@ DesignRun runDesign(FrameKind kind, const CalcInput& in, const mech::Combination
 
 std::vector<mech::SelectionCandidate> runSelection(FrameKind kind, const CalcInput& in,
                                                    const mech::CombinationList& list,
-                                                   const std::vector<mech::Term>& terms, const DesignFile& d,
-                                                   long double young, size_t count) {
+                                                   const std::vector<mech::Term>& terms, const DesignFile& d, ext young,
+                                                   size_t count) {
     mech::SelectionRequest req;
     req.kind = kind;
     req.input = in;

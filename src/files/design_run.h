@@ -12,6 +12,7 @@
 #include "engine.h"
 #include "member_design.h"
 #include "section_selection.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -40,13 +41,13 @@ bool inertiasMatch(FrameKind kind, const CalcInput& in, const DesignFile& d);
 // The check of the tab's input. With `apply` the sections' Ix are written
 // into Ig and Ic first ("Ig・Ic に反映" for this run only).
 DesignRun runDesign(FrameKind kind, const CalcInput& in, const mech::CombinationList& list,
-                    const std::vector<mech::Term>& terms, const DesignFile& d, long double young, bool apply = false);
+                    const std::vector<mech::Term>& terms, const DesignFile& d, ext young, bool apply = false);
 
 // The lightest passing pairs of the groups' series (the design file's, or
 // the given ones), the grades, lengths, method and limits of the file.
 std::vector<mech::SelectionCandidate> runSelection(FrameKind kind, const CalcInput& in,
                                                    const mech::CombinationList& list,
-                                                   const std::vector<mech::Term>& terms, const DesignFile& d,
-                                                   long double young, size_t count = 5);
+                                                   const std::vector<mech::Term>& terms, const DesignFile& d, ext young,
+                                                   size_t count = 5);
 
 }  // namespace honegumi::files

@@ -15,6 +15,7 @@
 #include "leanto_slots.h"
 #include "message_text.h"
 #include "portal_slots.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -103,14 +104,14 @@ private:
 // formatNumber writes the largest doubles as 1.79769313486232E308, a
 // little above the largest double. Read back, that text would overflow and
 // the file could not be opened again; it stands for the largest double.
-constexpr long double kLargestWritten = 1.79769313486232e308L;
+HQ_XCONST ext kLargestWritten = HQ_X(1.79769313486232e308);
 
 double readSlot(const std::string& text) {
     try {
         return parseNumber(text);
     } catch (const CommandError&) {
-        long double v = 0;
-        if (parseExtended(text, v) && std::fabs(v) <= kLargestWritten) return v < 0 ? -DBL_MAX : DBL_MAX;
+        ext v = 0;
+        if (parseExtended(text, v) && xfabs(v) <= kLargestWritten) return v < 0 ? -DBL_MAX : DBL_MAX;
         throw;
     }
 }

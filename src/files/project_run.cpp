@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame_cases.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -37,11 +38,9 @@ CalcOutput runFormulas(const ProjectState& state, const CalcInput& in, FrameShee
 
 mech::TabDiagrams runDiagrams(FrameKind kind, const CalcInput& in) { return mech::tabDiagrams(kind, in); }
 
-mech::TabCheck runCheck(FrameKind kind, const CalcInput& in, long double young) {
-    return mech::checkTab(kind, in, young);
-}
+mech::TabCheck runCheck(FrameKind kind, const CalcInput& in, ext young) { return mech::checkTab(kind, in, young); }
 
-mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, long double young) {
+mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, ext young) {
     mech::TabCheck check = mech::checkTab(kind, in, young);
     const std::array<bool, 6> computed = calculateUnrounded(kind, in, Rounding::None).computed;
     std::vector<mech::CaseCheck> kept;

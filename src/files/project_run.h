@@ -16,6 +16,7 @@
 #include "project.h"
 #include "sheet.h"
 #include "superpose.h"
+#include "extended.h"
 
 namespace honegumi::files {
 
@@ -40,11 +41,11 @@ mech::TabDiagrams runDiagrams(FrameKind kind, const CalcInput& in);
 // mid-span, which the formulas refuse, and the ticked cases after it, which
 // the core never reaches, solved by stiffness alone), with
 // Young's modulus young (N/mm²) for the displacements.
-mech::TabCheck runCheck(FrameKind kind, const CalcInput& in, long double young);
+mech::TabCheck runCheck(FrameKind kind, const CalcInput& in, ext young);
 
 // runCheck kept to the cases the formulas computed, as the tab shows them
 // (a case the formulas refuse, and the cases by stiffness after it, stay out).
-mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, long double young);
+mech::TabCheck runComputedCheck(FrameKind kind, const CalcInput& in, ext young);
 
 // The results of the load combinations, and the calculation's error as the
 // tab shows it.

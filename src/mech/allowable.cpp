@@ -5,6 +5,7 @@
 // traditional formula (the larger of the two fb terms, at most ft) or by the
 // λb formula of the AIJ design standard.
 #include "allowable.h"
+#include "extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,10 @@
 namespace honegumi::mech {
 
 namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+HQ_XCONST ext kPi = HQ_X(3.141592653589793238462643383279502884);
 }
 
-long double termFactor(Term t) { return t == Term::Long ? 1.0L : 1.5L; }
+ext termFactor(Term t) { return t == Term::Long ? ext(1.0) : ext(1.5); }
 
 const std::vector<Material>& materials() {
     static const std::vector<Material> list = {
@@ -33,18 +34,18 @@ std::optional<Material> materialByName(std::string_view name) {
 
 double designStrength(const Material& m, double thickness) { return thickness > 40 ? m.over40 : m.upTo40; }
 
-long double limitSlenderness(long double F) { return std::sqrt(kPi * kPi * kSteelE / (0.6L * F)); }
+ext limitSlenderness(ext F) { return xsqrt(kPi * kPi * kSteelE / (HQ_X(0.6) * F)); }
 
-CompressionAllowable compressionAllowable(long double F, long double lambda) {
+CompressionAllowable compressionAllowable(ext F, ext lambda) {
     CompressionAllowable c;
     c.Lambda = limitSlenderness(F);
-    const long double q = lambda / c.Lambda;
-    c.nu = 1.5L + 2.0L / 3.0L * q * q;
-    c.fc = lambda <= c.Lambda ? (1 - 0.4L * q * q) * F / c.nu : 0.277L * F / (q * q);
+    const ext q = lambda / c.Lambda;
+    c.nu = ext(1.5) + ext(2.0) / ext(3.0) * q * q;
+    c.fc = lambda <= c.Lambda ? (1 - HQ_X(0.4) * q * q) * F / c.nu : HQ_X(0.277) * F / (q * q);
     return c;
 }
 
-long double shearAllowable(long double F) { return F / (1.5L * std::sqrt(3.0L)); }
+ext shearAllowable(ext F) { return F / (ext(1.5) * xsqrt(ext(3.0))); }
 
 std::string_view fbMethodName(FbMethod m) { return m == FbMethod::Traditional ? "従来式" : "λb式"; }
 
@@ -54,67 +55,64 @@ std::optional<FbMethod> fbMethodByName(std::string_view name) {
     return std::nullopt;
 }
 
-BendingAllowable bendingAllowable(FbMethod method, const Section& s, long double F, long double lb,
-                                  const SegmentMoments& m) {
+BendingAllowable bendingAllowable(FbMethod method, const Section& s, ext F, ext lb, const SegmentMoments& m) {
     BendingAllowable out;
-    const long double ft = tensionAllowable(F);
+    const ext ft = tensionAllowable(F);
     if (s.shape != Shape::H || lb <= 0) {
         out.fb = ft;
         return out;
     }
     // M1 is the larger end moment; M2/M1 is positive in single curvature in
     // the diagrams' sign.
-    const bool aLarger = std::fabs(m.a) >= std::fabs(m.b);
-    const long double m1 = aLarger ? m.a : m.b, m2 = aLarger ? m.b : m.a;
-    const long double single = m1 != 0 ? m2 / m1 : 0;
+    const bool aLarger = xfabs(m.a) >= xfabs(m.b);
+    const ext m1 = aLarger ? m.a : m.b, m2 = aLarger ? m.b : m.a;
+    const ext single = m1 != 0 ? m2 / m1 : 0;
     const bool uniformC = m.insideExceeds || m1 == 0;
     const SectionProperties& p = s.props;
 
     if (method == FbMethod::Traditional) {
         out.ratio = single;
-        out.C = uniformC ? 1 : std::min(2.3L, 1.75L - 1.05L * single + 0.3L * single * single);
-        const long double Lambda = limitSlenderness(F);
-        const long double i = p.i * 10.0L;     // mm
-        const long double af = p.Af * 100.0L;  // mm²
-        const long double slender = lb / i;
-        const long double first = (1 - 0.4L * slender * slender / (out.C * Lambda * Lambda)) * ft;
-        const long double second = 89000.0L / (lb * static_cast<long double>(s.dims.H) / af);
+        out.C = uniformC ? 1 : std::min(HQ_X(2.3), ext(1.75) - HQ_X(1.05) * single + HQ_X(0.3) * single * single);
+        const ext Lambda = limitSlenderness(F);
+        const ext i = p.i * ext(10.0);     // mm
+        const ext af = p.Af * ext(100.0);  // mm²
+        const ext slender = lb / i;
+        const ext first = (1 - HQ_X(0.4) * slender * slender / (out.C * Lambda * Lambda)) * ft;
+        const ext second = ext(89000.0) / (lb * static_cast<ext>(s.dims.H) / af);
         out.fb = std::min(ft, std::max(first, second));
         return out;
     }
 
     // λb: M2/M1 positive in double curvature.
-    const long double dbl = -single;
+    const ext dbl = -single;
     out.ratio = dbl;
-    out.C = uniformC ? 1 : std::min(2.3L, 1.75L + 1.05L * dbl + 0.3L * dbl * dbl);
-    out.pLambdaB = uniformC ? 0.3L : 0.6L + 0.3L * dbl;
-    out.eLambdaB = 1 / std::sqrt(0.6L);
-    const long double Iy = p.Iy * 1e4L, Iw = p.Iw * 1e6L, J = p.J * 1e4L, Zx = p.Zx * 1e3L;  // mm units
-    const long double E = kSteelE, G = kSteelG;
-    const long double lb2 = lb * lb;
+    out.C = uniformC ? 1 : std::min(HQ_X(2.3), ext(1.75) + HQ_X(1.05) * dbl + HQ_X(0.3) * dbl * dbl);
+    out.pLambdaB = uniformC ? HQ_X(0.3) : HQ_X(0.6) + HQ_X(0.3) * dbl;
+    out.eLambdaB = 1 / xsqrt(HQ_X(0.6));
+    const ext Iy = p.Iy * ext(1e4), Iw = p.Iw * ext(1e6), J = p.J * ext(1e4), Zx = p.Zx * ext(1e3);  // mm units
+    const ext E = kSteelE, G = kSteelG;
+    const ext lb2 = lb * lb;
     out.My = F * Zx;
-    out.Me =
-        out.C * std::sqrt(kPi * kPi * kPi * kPi * E * Iy * E * Iw / (lb2 * lb2) + kPi * kPi * E * Iy * G * J / lb2);
-    out.lambdaB = std::sqrt(out.My / out.Me);
-    const long double q = out.lambdaB / out.eLambdaB;
-    out.nu = 1.5L + 2.0L / 3.0L * q * q;
+    out.Me = out.C * xsqrt(kPi * kPi * kPi * kPi * E * Iy * E * Iw / (lb2 * lb2) + kPi * kPi * E * Iy * G * J / lb2);
+    out.lambdaB = xsqrt(out.My / out.Me);
+    const ext q = out.lambdaB / out.eLambdaB;
+    out.nu = ext(1.5) + ext(2.0) / ext(3.0) * q * q;
     if (out.lambdaB <= out.pLambdaB)
         out.fb = F / out.nu;
     else if (out.lambdaB <= out.eLambdaB)
-        out.fb = (1 - 0.4L * (out.lambdaB - out.pLambdaB) / (out.eLambdaB - out.pLambdaB)) * F / out.nu;
+        out.fb = (1 - HQ_X(0.4) * (out.lambdaB - out.pLambdaB) / (out.eLambdaB - out.pLambdaB)) * F / out.nu;
     else
-        out.fb = F / (2.17L * out.lambdaB * out.lambdaB);
+        out.fb = F / (HQ_X(2.17) * out.lambdaB * out.lambdaB);
     return out;
 }
 
-PlaceCheck checkPlace(const SectionProperties& p, long double N, long double M, long double Q, long double fc,
-                      long double fb, long double ft, long double fs) {
+PlaceCheck checkPlace(const SectionProperties& p, ext N, ext M, ext Q, ext fc, ext fb, ext ft, ext fs) {
     PlaceCheck c;
-    const long double A = p.A * 100.0L, Zx = p.Zx * 1e3L, Aw = p.Aw * 100.0L;
+    const ext A = p.A * ext(100.0), Zx = p.Zx * ext(1e3), Aw = p.Aw * ext(100.0);
     c.tension = N > 0;
-    c.sigmaAxial = std::fabs(N) / A;
-    c.sigmaB = std::fabs(M) / Zx;
-    c.tau = std::fabs(Q) / Aw;
+    c.sigmaAxial = xfabs(N) / A;
+    c.sigmaB = xfabs(M) / Zx;
+    c.tau = xfabs(Q) / Aw;
     if (c.tension) {
         c.combined = (c.sigmaAxial + c.sigmaB) / ft;
         c.reverse = (c.sigmaB - c.sigmaAxial) / fb;
@@ -128,15 +126,15 @@ PlaceCheck checkPlace(const SectionProperties& p, long double N, long double M, 
 
 std::string_view groupName(MemberGroup g) { return g == MemberGroup::Column ? "柱" : "梁"; }
 
-WidthThickness widthThickness(const Section& s, MemberGroup group, long double F) {
+WidthThickness widthThickness(const Section& s, MemberGroup group, ext F) {
     WidthThickness w;
-    const long double root = std::sqrt(kSteelE / F);
+    const ext root = xsqrt(kSteelE / F);
     const SectionDims& d = s.dims;
     if (s.shape == Shape::H) {
-        w.flange = {true, d.B / (2.0L * d.t2), 0.53L * root};
-        w.web = {true, (d.H - 2.0L * d.t2) / d.t1, (group == MemberGroup::Girder ? 2.4L : 1.6L) * root};
+        w.flange = {true, d.B / (ext(2.0) * d.t2), HQ_X(0.53) * root};
+        w.web = {true, (d.H - ext(2.0) * d.t2) / d.t1, (group == MemberGroup::Girder ? HQ_X(2.4) : HQ_X(1.6)) * root};
     } else if (s.shape == Shape::Box) {
-        w.web = {true, static_cast<long double>(d.H) / d.t1, 1.6L * root};
+        w.web = {true, static_cast<ext>(d.H) / d.t1, HQ_X(1.6) * root};
     }
     return w;
 }

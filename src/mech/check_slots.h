@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sheet.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -42,7 +43,7 @@ struct SlotCheck {
     Quantity what;
     char node = 0;
     int member = -1;
-    long double t = 0;
+    ext t = 0;
     int lengthSlot = -1;  // MPoint: the slot of the length; ExtremeAt: the slot of the extreme's value
     Along along = Along::Fixed;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -130,14 +131,14 @@ bool parseFactor(const std::string& text, double& out) {
     if (i != end) return false;
     double v = 0;
     const auto r = std::from_chars(text.data() + start, text.data() + end, v);
-    if (r.ec != std::errc() || r.ptr != text.data() + end || !std::isfinite(v)) return false;
+    if (r.ec != std::errc() || r.ptr != text.data() + end || !xisfinite(v)) return false;
     out = v == 0 ? 0.0 : negative ? -v : v;  // no -0 in a slot
     return true;
 }
 
 std::string factorProblem(double f) {
-    if (!std::isfinite(f)) return "係数が数値ではありません.";
-    if (std::fabs(f) > kMaxFactor) return "係数は -1000 から 1000 までです.";
+    if (!xisfinite(f)) return "係数が数値ではありません.";
+    if (xfabs(f) > kMaxFactor) return "係数は -1000 から 1000 までです.";
     return {};
 }
 

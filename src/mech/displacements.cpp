@@ -6,20 +6,30 @@
 
 #include "member_motion.h"
 #include "member_path.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
-long double Drift::n() const { return std::fabs(angle) > 1e-12L ? 1 / std::fabs(angle) : 0; }
+ext Drift::n() const { return xfabs(angle) > HQ_X(1e-12) ? 1 / xfabs(angle) : 0; }
 
-std::string driftText(long double angle) {
+std::string driftText(ext angle) {
     // Below 1e-12 the angle is the solution's rounding, not a movement.
-    if (!(std::fabs(angle) > 1e-12L)) return "0";
-    const long double n = 1 / std::fabs(angle);
+    if (!(xfabs(angle) > HQ_X(1e-12))) return "0";
+    const ext n = 1 / xfabs(angle);
     char buf[48];
-    if (n >= 1e9L)
+#if HONEGUMI_SOFT_X87
+    buf[0] = '1';
+    buf[1] = '/';
+    if (n >= ext(1e9))
+        formatE(buf + 2, sizeof buf - 2, 3, n);
+    else
+        formatF(buf + 2, sizeof buf - 2, 0, n);
+#else
+    if (n >= ext(1e9))
         std::snprintf(buf, sizeof buf, "1/%.3Le", n);
     else
         std::snprintf(buf, sizeof buf, "1/%.0Lf", n);
+#endif
     return buf;
 }
 
@@ -32,7 +42,7 @@ bool vertical(const FrameModel& m, const Member& mem) {
 }  // namespace
 
 namespace {
-bool fits(long double v) { return std::isfinite(static_cast<double>(v)); }
+bool fits(ext v) { return xisfinite(static_cast<double>(v)); }
 }  // namespace
 
 bool withinRange(const CaseSolution& s, const CaseDisplacements& d) {
@@ -56,7 +66,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
     std::vector<MemberMotion> motions;
     motions.reserve(model.members.size());
     for (size_t k = 0; k < model.members.size(); ++k) motions.emplace_back(s, static_cast<int>(k));
-    long double base = 0;
+    ext base = 0;
     for (const Node& n : model.nodes)
         if (n.support != Support::Free) base = std::min(base, n.y);
     for (size_t k = 0; k < model.nodes.size(); ++k) {
@@ -65,31 +75,30 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
         Drift dr;
         dr.node = n.name;
         // A motion below a nanometre is the solution's rounding.
-        dr.ux = std::fabs(s.nodes[k].ux) < 1e-6L ? 0 : s.nodes[k].ux;
+        dr.ux = xfabs(s.nodes[k].ux) < HQ_X(1e-6) ? 0 : s.nodes[k].ux;
         dr.height = n.y - base;
         dr.angle = dr.height > 0 ? dr.ux / 1000 / dr.height : 0;
         d.drift.push_back(dr);
     }
     // The girder: the members that are not columns, mid-span at the middle of
     // their horizontal extent.
-    long double x0 = 0, x1 = 0;
+    ext x0 = 0, x1 = 0;
     bool any = false;
     for (const Member& mem : model.members) {
         if (vertical(model, mem)) continue;
         for (int node : {mem.from, mem.to}) {
-            const long double x = model.nodes[static_cast<size_t>(node)].x;
+            const ext x = model.nodes[static_cast<size_t>(node)].x;
             x0 = any ? std::min(x0, x) : x;
             x1 = any ? std::max(x1, x) : x;
             any = true;
         }
     }
     if (any) {
-        const long double mid = (x0 + x1) / 2;
+        const ext mid = (x0 + x1) / 2;
         for (size_t k = 0; k < model.members.size(); ++k) {
             const Member& mem = model.members[k];
             if (vertical(model, mem)) continue;
-            const long double a = model.nodes[static_cast<size_t>(mem.from)].x,
-                              b = model.nodes[static_cast<size_t>(mem.to)].x;
+            const ext a = model.nodes[static_cast<size_t>(mem.from)].x, b = model.nodes[static_cast<size_t>(mem.to)].x;
             if (mid < std::min(a, b) || mid > std::max(a, b)) continue;
             GirderPoint g;
             g.midSpan = true;
@@ -97,7 +106,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
             g.t = (mid - a) / (b - a);
             g.x = mid;
             g.uy = motions[k].motion(g.t).uy;
-            if (std::fabs(g.uy) < 1e-6L) g.uy = 0;
+            if (xfabs(g.uy) < HQ_X(1e-6)) g.uy = 0;
             d.girder.push_back(g);
             break;
         }
@@ -130,7 +139,7 @@ bool inertiaLooksRelative(const FrameModel& model) {
     return true;
 }
 
-std::string relativeInertiaNote(long double young) {
+std::string relativeInertiaNote(ext young) {
     char e[32];
     std::snprintf(e, sizeof e, "%.0f", static_cast<double>(young));
     return std::string("※ 変位は Ig, Ic を cm⁴、E = ") + e +

@@ -10,24 +10,25 @@
 
 #include "frame_model.h"
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
 struct Drift {
     char node = 'b';
-    long double ux = 0;      // mm, toward d (to the right)
-    long double height = 0;  // m above the base
-    long double angle = 0;   // δ/h, rad
+    ext ux = 0;      // mm, toward d (to the right)
+    ext height = 0;  // m above the base
+    ext angle = 0;   // δ/h, rad
     // n of the drift angle written as 1/n (0 when the node does not move).
-    long double n() const;
+    ext n() const;
 };
 
 // The vertical displacement of a point of the girder.
 struct GirderPoint {
     bool midSpan = false;  // else under a point load
     int member = 0;
-    long double t = 0, x = 0;  // x in m from a
-    long double uy = 0;        // mm, up
+    ext t = 0, x = 0;  // x in m from a
+    ext uy = 0;        // mm, up
 };
 
 struct MemberDeflection {
@@ -55,17 +56,17 @@ inline constexpr const char* kBeyondRange = "反力または変位が大きす�
 bool withinRange(const CaseSolution& s, const CaseDisplacements& d);
 
 // "1/n" with n rounded to a whole number, or "0" when nothing moves.
-std::string driftText(long double angle);
+std::string driftText(ext angle);
 
 // Displacements take the members' I in cm⁴. A tab may hold relative
 // stiffnesses instead (Ig = 2, Ic = 1), which give the moments right but
 // displacements thousands of times too large: below this no member of a
 // frame has its I in cm⁴.
-constexpr long double kPlainlyRelativeInertia = 10;  // cm⁴
+HQ_XCONST ext kPlainlyRelativeInertia = 10;  // cm⁴
 // Whether every member's I is below that: plainly relative values.
 bool inertiaLooksRelative(const FrameModel& model);
 // The note that goes next to the displacements then: that they assume Ig,
 // Ic in cm⁴ with the E in use (N/mm²).
-std::string relativeInertiaNote(long double young);
+std::string relativeInertiaNote(ext young);
 
 }  // namespace honegumi::mech

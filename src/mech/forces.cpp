@@ -1,6 +1,7 @@
 #include "forces.h"
 
 #include "sample_grid.h"
+#include "extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,44 +27,44 @@ const Member& memberOf(const FrameModel& model, int i) { return model.members[st
 
 // The share of a distributed load's intensity that one unit of the member
 // parameter carries: the horizontal or vertical projection, or the length.
-long double measure(const FrameModel& model, const Member& m, Per per) {
+ext measure(const FrameModel& model, const Member& m, Per per) {
     const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
     switch (per) {
     case Per::Horizontal:
-        return std::fabs(b.x - a.x);
+        return xfabs(b.x - a.x);
     case Per::Vertical:
-        return std::fabs(b.y - a.y);
+        return xfabs(b.y - a.y);
     case Per::Length:
-        return std::hypot(b.x - a.x, b.y - a.y);
+        return xhypot(b.x - a.x, b.y - a.y);
     }
     return 0;
 }
 
 }  // namespace
 
-Point pointOn(const FrameModel& model, int member, long double t) {
+Point pointOn(const FrameModel& model, int member, ext t) {
     const Member& m = memberOf(model, member);
     const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
     if (m.parabolic) return {a.x + (b.x - a.x) * t, a.y + 4 * m.rise * t * (1 - t)};
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-Point tangentOn(const FrameModel& model, int member, long double t) {
+Point tangentOn(const FrameModel& model, int member, ext t) {
     const Member& m = memberOf(model, member);
     const Point a = nodePoint(model, m.from), b = nodePoint(model, m.to);
-    long double dx = b.x - a.x, dy = b.y - a.y;
+    ext dx = b.x - a.x, dy = b.y - a.y;
     if (m.parabolic) dy = 4 * m.rise * (1 - 2 * t);
-    const long double len = std::hypot(dx, dy);
+    const ext len = xhypot(dx, dy);
     if (len == 0) return {0, 0};
     return {dx / len, dy / len};
 }
 
 int sampleCount(const Member& member) { return member.parabolic ? 41 : 21; }
 
-long double frameExtent(const FrameModel& model) {
+ext frameExtent(const FrameModel& model) {
     if (model.nodes.empty()) return 0;
     const Point origin = nodePoint(model, 0);
-    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    ext minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const Node& n : model.nodes) {
         minX = std::min(minX, n.x - origin.x);
         maxX = std::max(maxX, n.x - origin.x);
@@ -75,17 +76,16 @@ long double frameExtent(const FrameModel& model) {
 
 // The force of a distributed load over the parameters u0..u1 of a member and
 // its moment about the origin, x·fy − y·fx at the piece's centroid.
-HONEGUMI_INLINE Statics::State Statics::piece(const Geometry& g, const Load& load, long double share, long double u0,
-                                              long double u1) const {
-    const long double d = u1 - u0;
-    const long double fx = load.fx * share * d, fy = load.fy * share * d;
-    long double mx, my;  // the centroid, from node a
+HONEGUMI_INLINE Statics::State Statics::piece(const Geometry& g, const Load& load, ext share, ext u0, ext u1) const {
+    const ext d = u1 - u0;
+    const ext fx = load.fx * share * d, fy = load.fy * share * d;
+    ext mx, my;  // the centroid, from node a
     if (g.parabolic) {
         // Uniform in the parameter (per horizontal metre): the mean of x and y.
         mx = g.ax + g.dx * (u0 + u1) / 2;
         my = g.ay + 4 * g.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
     } else {
-        const long double tc = (u0 + u1) / 2;
+        const ext tc = (u0 + u1) / 2;
         mx = g.ax + g.dx * tc;
         my = g.ay + g.dy * tc;
     }
@@ -116,7 +116,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const Sample
             g.ux = mg.ux;
             g.uy = mg.uy;
         } else {
-            g.len = std::sqrt(g.dx * g.dx + g.dy * g.dy);
+            g.len = xsqrt(g.dx * g.dx + g.dy * g.dy);
             if (g.len > 0) g.ux = g.dx / g.len, g.uy = g.dy / g.len;
         }
         g.parabolic = m.parabolic;
@@ -150,7 +150,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const Sample
     // ends of distributed loads.
     for (MemberData& md : members_) {
         md.firstBreak = static_cast<int>(breaks_.size());
-        auto add = [&](long double t) {
+        auto add = [&](ext t) {
             size_t at = breaks_.size();
             while (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] > t) --at;
             if (at > static_cast<size_t>(md.firstBreak) && breaks_[at - 1] == t) return;
@@ -177,7 +177,7 @@ Statics::Statics(const FrameModel& model, const LoadCase& loadCase, const Sample
 }
 
 // Adds a prepared load, a distributed one up to the parameter upTo.
-HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double upTo) const {
+HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, ext upTo) const {
     const Load& load = *p.load;
     // A point load, or a distributed one passed as a whole: its prepared
     // contribution, computed by the same operations as below.
@@ -187,7 +187,7 @@ HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double u
         s.c += p.whole.c;
         return;
     }
-    const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
+    const ext u0 = load.t0, u1 = std::min(load.t1, upTo);
     if (!(u1 > u0)) return;
     const State part = piece(members_[static_cast<size_t>(load.member)].geo, load, p.share, u0, u1);
     s.rx += part.rx;
@@ -197,26 +197,26 @@ HONEGUMI_INLINE void Statics::addPart(State& s, const Prepared& p, long double u
 
 // Adds the part of a load that lies before the parameter upTo (a point load
 // when it lies before it).
-void Statics::addLoad(State& s, const Load& load, long double upTo) const {
+void Statics::addLoad(State& s, const Load& load, ext upTo) const {
     const Member& m = memberOf(model_, load.member);
     if (load.point()) {
         const Point p = point(load.member, load.t0);
-        const long double x = p.x - origin_.x, y = p.y - origin_.y;
+        const ext x = p.x - origin_.x, y = p.y - origin_.y;
         s.rx += load.fx;
         s.ry += load.fy;
         s.c += x * load.fy - y * load.fx;
         return;
     }
-    const long double u0 = load.t0, u1 = std::min(load.t1, upTo);
+    const ext u0 = load.t0, u1 = std::min(load.t1, upTo);
     if (!(u1 > u0)) return;
-    const long double d = u1 - u0;
-    const long double w = measure(model_, m, load.per);
-    const long double fx = load.fx * w * d, fy = load.fy * w * d;
-    long double mx, my;  // the load's centroid, from node a
+    const ext d = u1 - u0;
+    const ext w = measure(model_, m, load.per);
+    const ext fx = load.fx * w * d, fy = load.fy * w * d;
+    ext mx, my;  // the load's centroid, from node a
     if (m.parabolic) {
         // Uniform in the parameter (per horizontal metre): the mean of x and y.
         const Point a = nodePoint(model_, m.from), b = nodePoint(model_, m.to);
-        const long double span = b.x - a.x;
+        const ext span = b.x - a.x;
         mx = a.x + span * (u0 + u1) / 2;
         my = a.y + 4 * m.rise * ((u1 * u1 - u0 * u0) / 2 - (u1 * u1 * u1 - u0 * u0 * u0) / 3) / d;
     } else {
@@ -231,7 +231,7 @@ void Statics::addLoad(State& s, const Load& load, long double upTo) const {
     s.c += mx * fy - my * fx;
 }
 
-HONEGUMI_INLINE Statics::State Statics::stateAt(int member, long double t, bool passed) const {
+HONEGUMI_INLINE Statics::State Statics::stateAt(int member, ext t, bool passed) const {
     const MemberData& md = members_[static_cast<size_t>(member)];
     State s = md.start;
     for (int k = 0; k < md.count; ++k) {
@@ -246,27 +246,27 @@ HONEGUMI_INLINE Statics::State Statics::stateAt(int member, long double t, bool 
     return s;
 }
 
-HONEGUMI_INLINE Point Statics::point(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::point(int member, ext t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (g.parabolic) return {g.ax + g.dx * t, g.ay + 4 * g.rise * t * (1 - t)};
     return {g.ax + g.dx * t, g.ay + g.dy * t};
 }
 
-HONEGUMI_INLINE Point Statics::tangent(int member, long double t) const {
+HONEGUMI_INLINE Point Statics::tangent(int member, ext t) const {
     const Geometry& g = members_[static_cast<size_t>(member)].geo;
     if (!g.parabolic) return {g.ux, g.uy};
-    const long double dy = 4 * g.rise * (1 - 2 * t);
-    const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+    const ext dy = 4 * g.rise * (1 - 2 * t);
+    const ext len = xsqrt(g.dx * g.dx + dy * dy);
     if (len == 0) return {0, 0};
     return {g.dx / len, dy / len};
 }
 
-void Statics::sample(int member, long double t, Point& at, Forces& f) const {
+void Statics::sample(int member, ext t, Point& at, Forces& f) const {
     // All in local variables: extended values make no round trips through
     // memory, which would cost far more than the arithmetic.
     const MemberData& md = members_[static_cast<size_t>(member)];
     const State& s0 = md.start;
-    long double rx = s0.rx, ry = s0.ry, c = s0.c;
+    ext rx = s0.rx, ry = s0.ry, c = s0.c;
     const Geometry& g = md.geo;
     for (int k = 0; k < md.count; ++k) {
         const Prepared& p = prepared_[static_cast<size_t>(md.first + k)];
@@ -279,19 +279,19 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
             }
             continue;
         }
-        const long double u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
+        const ext u0 = l.t0, u1 = l.t1 < t ? l.t1 : t;
         if (!(u1 > u0)) continue;
         const State part = piece(g, l, p.share, u0, u1);
         rx += part.rx;
         ry += part.ry;
         c += part.c;
     }
-    long double x, y, tx, ty;
+    ext x, y, tx, ty;
     if (g.parabolic) {
         x = g.ax + g.dx * t;
         y = g.ay + 4 * g.rise * t * (1 - t);
-        const long double dy = 4 * g.rise * (1 - 2 * t);
-        const long double len = std::sqrt(g.dx * g.dx + dy * dy);
+        const ext dy = 4 * g.rise * (1 - 2 * t);
+        const ext len = xsqrt(g.dx * g.dx + dy * dy);
         tx = len > 0 ? g.dx / len : 0;
         ty = len > 0 ? dy / len : 0;
     } else {
@@ -309,9 +309,9 @@ void Statics::sample(int member, long double t, Point& at, Forces& f) const {
     f.n = -(rx * tx + ry * ty);
 }
 
-HONEGUMI_INLINE void Statics::forcesFrom(int member, long double t, const State& s, Passed& out) const {
+HONEGUMI_INLINE void Statics::forcesFrom(int member, ext t, const State& s, Passed& out) const {
     const Point p = point(member, t);
-    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    const ext x = p.x - origin_.x, y = p.y - origin_.y;
     const Point tg = tangent(member, t);
     out.s = s;
     out.m = case_.first.m + x * s.ry - y * s.rx - s.c;
@@ -325,7 +325,7 @@ HONEGUMI_INLINE const Statics::Passed& Statics::passedAt(int member, int b) cons
     const MemberData& md = members_[static_cast<size_t>(member)];
     Passed& e = passed_[static_cast<size_t>(md.firstBreak + b)];
     if (!e.known) {
-        const long double t = breaks_[static_cast<size_t>(md.firstBreak + b)];
+        const ext t = breaks_[static_cast<size_t>(md.firstBreak + b)];
         // At the end a point load there is not passed: what the next member
         // starts with.
         forcesFrom(member, t, stateAt(member, t, b + 1 < md.breakCount), e);
@@ -334,7 +334,7 @@ HONEGUMI_INLINE const Statics::Passed& Statics::passedAt(int member, int b) cons
     return e;
 }
 
-Forces Statics::at(int member, long double t, bool passed) const {
+Forces Statics::at(int member, ext t, bool passed) const {
     // The ends are asked for by the extremes, the closure and the samples.
     if (t == 0 || (t == 1 && !passed)) {
         const MemberData& md = members_[static_cast<size_t>(member)];
@@ -349,7 +349,7 @@ HONEGUMI_INLINE Forces Statics::passedForces(int member, int b) const {
     return {e.m, e.q, e.n};
 }
 
-HONEGUMI_INLINE bool Statics::pointLoadAt(const MemberData& md, long double t) const {
+HONEGUMI_INLINE bool Statics::pointLoadAt(const MemberData& md, ext t) const {
     for (int k = 0; k < md.count; ++k) {
         const Load& l = *prepared_[static_cast<size_t>(md.first + k)].load;
         if (l.point() && l.t0 == t) return true;
@@ -357,16 +357,16 @@ HONEGUMI_INLINE bool Statics::pointLoadAt(const MemberData& md, long double t) c
     return false;
 }
 
-long double Statics::momentAt(int member, long double t) const {
+ext Statics::momentAt(int member, ext t) const {
     // M as at() computes it, without the tangent.
     if (t == 0 || t == 1) return at(member, t).m;
     const State s = stateAt(member, t, false);
     const Point p = point(member, t);
-    const long double x = p.x - origin_.x, y = p.y - origin_.y;
+    const ext x = p.x - origin_.x, y = p.y - origin_.y;
     return case_.first.m + x * s.ry - y * s.rx - s.c;
 }
 
-long double Statics::shearAt(int member, long double t) const {
+ext Statics::shearAt(int member, ext t) const {
     // Q as at() computes it, without the place and M.
     if (t == 0 || t == 1) return at(member, t).q;
     const State s = stateAt(member, t, false);
@@ -382,13 +382,13 @@ ext Statics::shearAlong(int member, ext t, Point tg) const {
     return s.ry * tg.x - s.rx * tg.y;
 }
 
-Forces Statics::forcesAt(int member, long double t, bool passed) const {
+Forces Statics::forcesAt(int member, ext t, bool passed) const {
     Passed e;
     forcesFrom(member, t, stateAt(member, t, passed), e);
     return {e.m, e.q, e.n};
 }
 
-long double Statics::nodeMoment(int node) const {
+ext Statics::nodeMoment(int node) const {
     if (node == 0) return case_.first.m;
     for (size_t i = 0; i < model_.members.size(); ++i)
         if (model_.members[i].to == node) return at(static_cast<int>(i), 1).m;
@@ -415,13 +415,13 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     // is a polynomial of at most third degree in t, fixed by four values.
     // Every candidate is evaluated by statics itself.
     const MemberData& md = members_[static_cast<size_t>(member)];
-    const long double* all = breaks_.data() + md.firstBreak;
+    const ext* all = breaks_.data() + md.firstBreak;
     const size_t count = static_cast<size_t>(md.breakCount);
 
     // The best candidates so far: their parameters and moments only.
-    long double hiT = 0, hiM = 0, loT = 0, loM = 0;
+    ext hiT = 0, hiM = 0, loT = 0, loM = 0;
     bool first = true;
-    auto consider = [&](long double t, long double m) {
+    auto consider = [&](ext t, ext m) {
         if (first || m > hiM) hiT = t, hiM = m;
         if (first || m < loM) loT = t, loM = m;
         first = false;
@@ -429,25 +429,25 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     const bool curved = md.geo.parabolic;
     // On the parabola M is a cubic in t between break points: through the
     // values at the ends and the thirds, its stationary points inside.
-    auto curvedPiece = [&](long double u, long double h, long double m0, long double m3) {
-        const long double m1 = momentAt(member, u + h / 3), m2 = momentAt(member, u + 2 * h / 3);
+    auto curvedPiece = [&](ext u, ext h, ext m0, ext m3) {
+        const ext m1 = momentAt(member, u + h / 3), m2 = momentAt(member, u + 2 * h / 3);
         // Cubic through (0, m0), (1/3, m1), (2/3, m2), (1, m3) in s = (t − u)/h.
-        const long double a3 = 4.5L * (m3 - 3 * m2 + 3 * m1 - m0);
-        const long double a2 = 4.5L * (m2 - 2 * m1 + m0) - a3;
-        const long double a1 = m3 - m0 - a3 - a2;
+        const ext a3 = ext(4.5) * (m3 - 3 * m2 + 3 * m1 - m0);
+        const ext a2 = ext(4.5) * (m2 - 2 * m1 + m0) - a3;
+        const ext a1 = m3 - m0 - a3 - a2;
         // Stationary points: 3·a3·s² + 2·a2·s + a1 = 0.
-        const long double A = 3 * a3, B = 2 * a2, C = a1;
-        const long double scale = std::fabs(A) + std::fabs(B) + std::fabs(C);
+        const ext A = 3 * a3, B = 2 * a2, C = a1;
+        const ext scale = xfabs(A) + xfabs(B) + xfabs(C);
         if (scale == 0) return;
-        long double roots[2];
+        ext roots[2];
         int nr = 0;
-        if (std::fabs(A) <= 1e-12L * scale) {
+        if (xfabs(A) <= HQ_X(1e-12) * scale) {
             if (B != 0) roots[nr++] = -C / B;
         } else {
-            const long double disc = B * B - 4 * A * C;
+            const ext disc = B * B - 4 * A * C;
             if (disc >= 0) {
-                const long double sq = std::sqrt(disc);
-                const long double q = -0.5L * (B + (B >= 0 ? sq : -sq));
+                const ext sq = xsqrt(disc);
+                const ext q = -ext(0.5) * (B + (B >= 0 ? sq : -sq));
                 if (q != 0) {
                     roots[nr++] = q / A;
                     roots[nr++] = C / q;
@@ -458,13 +458,12 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
             if (roots[k] > 0 && roots[k] < 1) consider(u + roots[k] * h, momentAt(member, u + roots[k] * h));
     };
     for (size_t i = 0; i + 1 < count; ++i) {
-        const long double u = all[i], v = all[i + 1], h = v - u;
+        const ext u = all[i], v = all[i + 1], h = v - u;
         const Passed& pu = passedAt(member, static_cast<int>(i));
         const bool passedV = i + 2 < count && !pointLoadAt(md, v);
         if (curved) {
             // M alone is read here: at() less the tangent.
-            const long double m0 = pu.m,
-                              m3 = passedV ? passedAt(member, static_cast<int>(i) + 1).m : momentAt(member, v);
+            const ext m0 = pu.m, m3 = passedV ? passedAt(member, static_cast<int>(i) + 1).m : momentAt(member, v);
             if (i == 0) consider(u, m0);
             consider(v, m3);
             curvedPiece(u, h, m0, m3);
@@ -475,11 +474,11 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
         consider(v, fv.m);
         // Q passes zero inside: there M is stationary.
         if ((fu.q > 0 && fv.q < 0) || (fu.q < 0 && fv.q > 0)) {
-            const long double t = u + h * (fu.q / (fu.q - fv.q));
+            const ext t = u + h * (fu.q / (fu.q - fv.q));
             if (t > u && t < v) consider(t, momentAt(member, t));
         }
     }
-    auto extreme = [&](long double t, long double m) {
+    auto extreme = [&](ext t, ext m) {
         if (t == 0 || t == 1) {
             const Passed& e = passedAt(member, t == 0 ? 0 : md.breakCount - 1);
             return Extreme{member, t, {e.x, e.y}, m};
@@ -493,54 +492,53 @@ std::vector<Extreme> Statics::findExtremes(int member) const {
     return out;
 }
 
-long double Statics::largestMoment() const {
+ext Statics::largestMoment() const {
     if (largest_ >= 0) return largest_;
-    long double big = 0;
+    ext big = 0;
     for (size_t i = 0; i < model_.members.size(); ++i)
-        for (const Extreme& e : extremes(static_cast<int>(i))) big = std::max(big, std::fabs(e.m));
+        for (const Extreme& e : extremes(static_cast<int>(i))) big = std::max(big, xfabs(e.m));
     largest_ = big;
     return big;
 }
 
-long double Statics::extent() const {
+ext Statics::extent() const {
     if (extent_ < 0) extent_ = frameExtent(model_);
     return extent_;
 }
 
-long double Statics::momentScale() const {
+ext Statics::momentScale() const {
     if (scale_ >= 0) return scale_;
-    long double force = std::max(
-        {std::fabs(case_.first.v), std::fabs(case_.first.h), std::fabs(case_.last.v), std::fabs(case_.last.h)});
+    ext force = std::max({xfabs(case_.first.v), xfabs(case_.first.h), xfabs(case_.last.v), xfabs(case_.last.h)});
     for (const Prepared& p : prepared_) {
         const Load& l = *p.load;
-        long double f = std::max(std::fabs(l.fx), std::fabs(l.fy));
+        ext f = std::max(xfabs(l.fx), xfabs(l.fy));
         if (!l.point()) f *= p.share * (l.t1 - l.t0);
         force = std::max(force, f);
     }
-    scale_ = std::max(largestMoment(), 1e-3L * force * extent());
+    scale_ = std::max(largestMoment(), HQ_X(1e-3) * force * extent());
     return scale_;
 }
 
-long double Statics::closure() const {
-    long double diff = 0, big = momentScale();
+ext Statics::closure() const {
+    ext diff = 0, big = momentScale();
     for (const NodeMoment& nm : case_.nodeMoments) {
-        long double m;
+        ext m;
         if (nm.node >= 0) {
             m = nodeMoment(nm.node);
         } else {
             const Mark& mk = model_.marks[static_cast<size_t>(nm.mark)];
             m = momentAt(mk.member, mk.t);
         }
-        diff = std::max(diff, std::fabs(m - nm.value));
-        big = std::max(big, std::fabs(nm.value));
+        diff = std::max(diff, xfabs(m - nm.value));
+        big = std::max(big, xfabs(nm.value));
     }
     // The far support's forces: their differences in kN count as moments
     // over a lever of one metre.
     const Reaction r = lastReaction();
-    diff = std::max(diff, std::fabs(r.v - case_.last.v));
-    diff = std::max(diff, std::fabs(r.h - case_.last.h));
+    diff = std::max(diff, xfabs(r.v - case_.last.v));
+    diff = std::max(diff, xfabs(r.h - case_.last.h));
     // The moment there only on a fixed base: at a pin the formulas give none.
-    if (model_.nodes.back().support == Support::Fixed) diff = std::max(diff, std::fabs(r.m - case_.last.m));
+    if (model_.nodes.back().support == Support::Fixed) diff = std::max(diff, xfabs(r.m - case_.last.m));
     if (big == 0) return diff;
     return diff / big;
 }
@@ -551,13 +549,13 @@ namespace {
 // once: the ends are 0 and 1 exactly.
 template <int N>
 struct Grid {
-    long double t[N];
+    ext t[N];
     Grid() {
-        for (int k = 0; k < N; ++k) t[k] = static_cast<long double>(k) / (N - 1);
+        for (int k = 0; k < N; ++k) t[k] = static_cast<ext>(k) / (N - 1);
     }
 };
 
-const long double* gridOf(int count) {
+const ext* gridOf(int count) {
     static const Grid<21> straight;
     static const Grid<41> curved;
     if (count == 21) return straight.t;
@@ -582,12 +580,12 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
     };
     ends(0, 0);
     ends(count - 1, md.breakCount - 1);
-    const long double* grid = gridOf(count);
+    const ext* grid = gridOf(count);
     if (!grid) {
         for (int k = 1; k + 1 < count; ++k) {
             Point p;
             Forces f;
-            sample(member, static_cast<long double>(k) / (count - 1), p, f);
+            sample(member, static_cast<ext>(k) / (count - 1), p, f);
             SampleForces& o = out[static_cast<size_t>(k)].f;
             o.m = static_cast<double>(f.m);
             o.q = static_cast<double>(f.q);
@@ -596,19 +594,19 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
         return;
     }
 
-    const long double* cut = breaks_.data() + md.firstBreak;
+    const ext* cut = breaks_.data() + md.firstBreak;
     const size_t cuts = static_cast<size_t>(md.breakCount);
 
-    const long double len = g.len;
+    const ext len = g.len;
     int k = 1;
     for (size_t i = 0; i + 1 < cuts && k < count - 1; ++i) {
-        const long double ta = cut[i], tb = cut[i + 1];
+        const ext ta = cut[i], tb = cut[i + 1];
         if (!(grid[k] <= tb)) continue;  // no sample in (ta, tb]
         // The state just past ta, and the distributed loads over the piece
         // per unit of t.
         const Passed& pa = passedAt(member, static_cast<int>(i));
         const State& sa = pa.s;
-        long double fx = 0, fy = 0;
+        ext fx = 0, fy = 0;
         for (int j = 0; j < md.count; ++j) {
             const Prepared& p = prepared_[static_cast<size_t>(md.first + j)];
             const Load& l = *p.load;
@@ -616,7 +614,7 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
             fx += l.fx * p.share;
             fy += l.fy * p.share;
         }
-        const long double ma = pa.m;
+        const ext ma = pa.m;
         // The samples of the piece: (ta, tb], the last interior one at most.
         const int k0 = k;
         int e = std::clamp(static_cast<int>(tb * (count - 1)), k0 - 1, count - 2);
@@ -629,13 +627,13 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
         // memory costs more than the arithmetic). M, Q and N are polynomials
         // in u = t − ta: dM/dt is L·Q on a straight member, x'·ry − y'·rx on
         // the parabola.
-        const long double h = 1.0L / (count - 1);
+        const ext h = ext(1.0) / (count - 1);
         if (!g.parabolic) {
-            const long double qa = pa.q, na = pa.n;
-            const long double dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
-            const long double m1 = len * qa, m2 = len * dq / 2;
+            const ext qa = pa.q, na = pa.n;
+            const ext dq = fy * g.ux - fx * g.uy, dn = -(fx * g.ux + fy * g.uy);
+            const ext m1 = len * qa, m2 = len * dq / 2;
             for (int j = k0; j < k; ++j) {
-                const long double u = h * j - ta;
+                const ext u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * m2));
             }
             // With no distributed load Q and N are the same all along.
@@ -653,20 +651,20 @@ void Statics::sampleMember(int member, const MemberGrid& mg, std::vector<Sample>
                     for (int j = k0; j < k; ++j) o[j].f.n = static_cast<double>(na + (h * j - ta) * dn);
             }
         } else {
-            const long double ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
-            const long double m1 = g.dx * sa.ry - ypa * sa.rx;
-            const long double m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
-            const long double m3 = -ypp * fx / 3;
+            const ext ypa = 4 * g.rise * (1 - 2 * ta), ypp = -8 * g.rise;
+            const ext m1 = g.dx * sa.ry - ypa * sa.rx;
+            const ext m2 = (g.dx * fy - ypa * fx - ypp * sa.rx) / 2;
+            const ext m3 = -ypp * fx / 3;
             for (int j = k0; j < k; ++j) {
-                const long double u = h * j - ta;
+                const ext u = h * j - ta;
                 o[j].f.m = static_cast<double>(ma + u * (m1 + u * (m2 + u * m3)));
             }
-            const long double rx0 = sa.rx, ry0 = sa.ry;
-            const long double* const tx = mg.tx.data();
-            const long double* const ty = mg.ty.data();
+            const ext rx0 = sa.rx, ry0 = sa.ry;
+            const ext* const tx = mg.tx.data();
+            const ext* const ty = mg.ty.data();
             for (int j = k0; j < k; ++j) {
-                const long double u = h * j - ta;
-                const long double rx = rx0 + u * fx, ry = ry0 + u * fy;
+                const ext u = h * j - ta;
+                const ext rx = rx0 + u * fx, ry = ry0 + u * fy;
                 o[j].f.q = static_cast<double>(ry * tx[j] - rx * ty[j]);
                 o[j].f.n = static_cast<double>(-(rx * tx[j] + ry * ty[j]));
             }
@@ -690,7 +688,7 @@ CaseDiagram diagramOf(const FrameModel& model, const LoadCase& loadCase, const S
         MemberDiagram& md = d.members[i];
         md.member = static_cast<int>(i);
         md.extremes = st.findExtremes(md.member);
-        for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, std::fabs(e.m));
+        for (const Extreme& e : md.extremes) d.largestMoment = std::max(d.largestMoment, xfabs(e.m));
     }
     st.largest_ = d.largestMoment;
     d.closure = st.closure();

@@ -12,31 +12,31 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
 #include "frame_model.h"
 #include "inline_array.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
 struct Forces {
-    long double m = 0, q = 0, n = 0;
+    ext m = 0, q = 0, n = 0;
 };
 
 struct Point {
-    long double x = 0, y = 0;
+    ext x = 0, y = 0;
 };
 
 // The point of a member at the parameter t (see Load), and the unit tangent
 // there in the direction of travel.
-Point pointOn(const FrameModel& model, int member, long double t);
-Point tangentOn(const FrameModel& model, int member, long double t);
+Point pointOn(const FrameModel& model, int member, ext t);
+Point tangentOn(const FrameModel& model, int member, ext t);
 
 // The largest and smallest moment of a member with its place.
 struct Extreme {
     int member = 0;
-    long double t = 0;
+    ext t = 0;
     Point at;
-    long double m = 0;
+    ext m = 0;
 };
 
 // A sample holds output values: the statics runs in extended precision and
@@ -62,7 +62,7 @@ class SampleGrid;
 struct MemberGrid;
 
 // A case's residual above this is reported as inconsistent.
-constexpr long double kInconsistentClosure = 1e-3L;
+HQ_XCONST ext kInconsistentClosure = HQ_X(1e-3);
 
 class Statics {
 public:
@@ -72,20 +72,20 @@ public:
     // (Q and N just before it), except at t = 0, where the loads at the
     // member's start are passed; M is continuous either way. With `passed`
     // the loads at t count as well (Q and N just after them).
-    Forces at(int member, long double t, bool passed = false) const;
+    Forces at(int member, ext t, bool passed = false) const;
     // M and Q of at(member, t) alone, to the same bits, without the rest.
-    long double momentAt(int member, long double t) const;
-    long double shearAt(int member, long double t) const;
+    ext momentAt(int member, ext t) const;
+    ext shearAt(int member, ext t) const;
     // The member's unit tangent at t (the same in every case of the model),
     // and shearAt with that tangent given: its bits without computing it.
     Point tangentAt(int member, ext t) const;
     ext shearAlong(int member, ext t, Point tangent) const;
 
     // The point of the member at t with the forces there (as at()).
-    void sample(int member, long double t, Point& at, Forces& f) const;
+    void sample(int member, ext t, Point& at, Forces& f) const;
 
     // The moment at a node (at the first support: its own moment).
-    long double nodeMoment(int node) const;
+    ext nodeMoment(int node) const;
 
     // The reactions the far support must give so that the frame is in
     // equilibrium: v upward, h to the right, m the moment there.
@@ -97,22 +97,22 @@ public:
     const std::vector<Extreme>& extremes(int member) const;
 
     // The largest |M| of the whole frame.
-    long double largestMoment() const;
+    ext largestMoment() const;
 
     // What differences of the case are measured against: the largest |M|,
     // but at least a thousandth of the largest force (reaction or load)
     // times the frame's extent, so that a case carried by axial forces
     // alone (the lean-to's load at the knee) is not measured by roundoff.
-    long double momentScale() const;
+    ext momentScale() const;
 
     // The larger of the frame's width and height.
-    long double extent() const;
+    ext extent() const;
 
     // The largest difference between statics and the formulas' own values
     // (node moments; V, H and, on a fixed base, M at the far support; the
     // forces' differences in kN taken as moments over a lever of 1 m),
     // relative to momentScale().
-    long double closure() const;
+    ext closure() const;
 
     const FrameModel& model() const { return model_; }
     const LoadCase& loadCase() const { return case_; }
@@ -127,27 +127,27 @@ private:
     // The resultant of the forces met so far and their moment about node a:
     // M at (x, y) is ma + x·ry − y·rx − c (coordinates from node a).
     struct State {
-        long double rx, ry, c;
+        ext rx, ry, c;
     };
-    void addLoad(State& s, const Load& load, long double upTo) const;
-    State stateAt(int member, long double t, bool passed) const;
+    void addLoad(State& s, const Load& load, ext upTo) const;
+    State stateAt(int member, ext t, bool passed) const;
     std::vector<Extreme> findExtremes(int member) const;
     // With a grid of the model: the members' lengths and directions from it.
     Statics(const FrameModel& model, const LoadCase& loadCase, const SampleGrid* grid);
     // Each member's start and chord, its length and unit vector.
     struct Geometry {
-        long double ax, ay, dx, dy, len, ux, uy, rise;
+        ext ax, ay, dx, dy, len, ux, uy, rise;
         bool parabolic;
     };
-    Point point(int member, long double t) const;
-    Point tangent(int member, long double t) const;
+    Point point(int member, ext t) const;
+    Point tangent(int member, ext t) const;
     // The loads of a member, with the intensity share of a distributed load
     // per unit of the parameter; `whole` is the full contribution of a point
     // load, and of a distributed load up to its end (computed as the partial
     // one would be there, so that both give the same bits).
     struct Prepared {
         const Load* load;
-        long double share;
+        ext share;
         State whole;
     };
     // The state, forces and place just past a break point of a member (its
@@ -155,7 +155,7 @@ private:
     // extremes and the samples start their pieces there.
     struct Passed {
         State s;
-        long double m, q, n, x, y;
+        ext m, q, n, x, y;
         bool known;
     };
     // One entry per member: geometry, the state at its start (loads at t = 0
@@ -169,24 +169,24 @@ private:
         int first, count;
         int firstBreak, breakCount;
     };
-    InlineArray<long double, 48> breaks_;
+    InlineArray<ext, 48> breaks_;
     mutable InlineArray<Passed, 48> passed_;
     // The break point b of a member (0 its start, breakCount − 1 its end).
     const Passed& passedAt(int member, int b) const;
-    Forces forcesAt(int member, long double t, bool passed) const;
+    Forces forcesAt(int member, ext t, bool passed) const;
     Forces passedForces(int member, int b) const;
-    bool pointLoadAt(const MemberData& md, long double t) const;
-    void forcesFrom(int member, long double t, const State& s, Passed& out) const;
+    bool pointLoadAt(const MemberData& md, ext t) const;
+    void forcesFrom(int member, ext t, const State& s, Passed& out) const;
     InlineArray<MemberData, 8> members_;
     InlineArray<Prepared, 24> prepared_;
-    void addPart(State& s, const Prepared& p, long double upTo) const;
-    State piece(const Geometry& g, const Load& load, long double share, long double u0, long double u1) const;
+    void addPart(State& s, const Prepared& p, ext upTo) const;
+    State piece(const Geometry& g, const Load& load, ext share, ext u0, ext u1) const;
     // Every sample of a member (the grid's places) into out.
     void sampleMember(int member, const MemberGrid& grid, std::vector<Sample>& out) const;
     mutable std::vector<std::vector<Extreme>> extremes_;  // found on first use
-    mutable long double largest_ = -1;
-    mutable long double scale_ = -1;
-    mutable long double extent_ = -1;
+    mutable ext largest_ = -1;
+    mutable ext scale_ = -1;
+    mutable ext extent_ = -1;
 
     const FrameModel& model_;
     const LoadCase& case_;
@@ -200,7 +200,7 @@ private:
 int sampleCount(const Member& member);
 
 // The larger of a frame's width and height (see Statics::extent()).
-long double frameExtent(const FrameModel& model);
+ext frameExtent(const FrameModel& model);
 
 struct MemberDiagram {
     int member = 0;
@@ -210,9 +210,9 @@ struct MemberDiagram {
 
 struct CaseDiagram {
     int number = 1;
-    long double closure = 0;
+    ext closure = 0;
     bool consistent = true;
-    long double largestMoment = 0;
+    ext largestMoment = 0;
     std::vector<MemberDiagram> members;
 };
 

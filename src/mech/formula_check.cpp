@@ -7,6 +7,7 @@
 
 #include "check_slots.h"
 #include "member_path.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -32,40 +33,40 @@ int memberEndingAt(const FrameModel& m, int node) {
 // of 16 samples, then inside the member the root of Q = dM/ds beside it
 // (false position, exact in one step where Q is linear), else a
 // golden-section search (an extreme at a load point or an end).
-std::pair<long double, long double> extremeOf(const MemberStatics& st, long double sign) {
+std::pair<ext, ext> extremeOf(const MemberStatics& st, ext sign) {
     // The search below reads the member through s as it reads a solution;
     // the member's statics knows its member, so the number is not used.
     const int member = 0;
     struct {
         const MemberStatics& st;
-        long double moment(int, long double t) const { return st.moment(t); }
-        MemberPoint forcesAt(int, long double t) const { return st.forces(t); }
+        ext moment(int, ext t) const { return st.moment(t); }
+        MemberPoint forcesAt(int, ext t) const { return st.forces(t); }
     } s{st};
     const int samples = 16;
-    long double bestT = 0, best = sign * s.moment(member, 0);
+    ext bestT = 0, best = sign * s.moment(member, 0);
     for (int k = 1; k <= samples; ++k) {
-        const long double t = static_cast<long double>(k) / samples, v = sign * s.moment(member, t);
+        const ext t = static_cast<ext>(k) / samples, v = sign * s.moment(member, t);
         if (v > best) {
             best = v;
             bestT = t;
         }
     }
-    const long double h = 1.0L / samples;
-    long double lo = std::max(0.0L, bestT - h), hi = std::min(1.0L, bestT + h);
-    long double qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
+    const ext h = ext(1.0) / samples;
+    ext lo = std::max(ext(0.0), bestT - h), hi = std::min(ext(1.0), bestT + h);
+    ext qlo = s.forcesAt(member, lo).Q, qhi = s.forcesAt(member, hi).Q;
     // Q just past the start and just before the end, so that a point load at
     // an end does not hide the sign change.
-    if (lo == 0) qlo = s.forcesAt(member, 1e-12L).Q;
-    if (hi == 1) qhi = s.forcesAt(member, 1 - 1e-12L).Q;
+    if (lo == 0) qlo = s.forcesAt(member, HQ_X(1e-12)).Q;
+    if (hi == 1) qhi = s.forcesAt(member, 1 - HQ_X(1e-12)).Q;
     if (qlo * qhi < 0) {
         int side = 0;
-        long double previous = -1;
-        for (int it = 0; it < 60 && hi - lo > 1e-17L; ++it) {
-            const long double t = (lo * qhi - hi * qlo) / (qhi - qlo);
-            const long double q = s.forcesAt(member, t).Q;
+        ext previous = -1;
+        for (int it = 0; it < 60 && hi - lo > HQ_X(1e-17); ++it) {
+            const ext t = (lo * qhi - hi * qlo) / (qhi - qlo);
+            const ext q = s.forcesAt(member, t).Q;
             // Where Q is linear the first step lands on the root; then the
             // steps stall at the level of rounding.
-            if (q == 0 || std::fabs(t - previous) < 1e-15L) {
+            if (q == 0 || xfabs(t - previous) < HQ_X(1e-15)) {
                 lo = hi = t;
                 break;
             }
@@ -82,13 +83,13 @@ std::pair<long double, long double> extremeOf(const MemberStatics& st, long doub
                 side = 1;
             }
         }
-        const long double t = (lo + hi) / 2, v = sign * s.moment(member, t);
+        const ext t = (lo + hi) / 2, v = sign * s.moment(member, t);
         if (v >= best) return {sign * v, t};
     }
-    const long double g = 0.618033988749894848204586834365638118L;
-    long double a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
-    long double fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
-    for (int it = 0; it < 60 && b - a > 1e-12L; ++it) {
+    const ext g = HQ_X(0.618033988749894848204586834365638118);
+    ext a = lo, b = hi, c = b - g * (b - a), d = a + g * (b - a);
+    ext fc = sign * s.moment(member, c), fd = sign * s.moment(member, d);
+    for (int it = 0; it < 60 && b - a > HQ_X(1e-12); ++it) {
         if (fc > fd) {
             b = d;
             d = c;
@@ -103,13 +104,13 @@ std::pair<long double, long double> extremeOf(const MemberStatics& st, long doub
             fd = sign * s.moment(member, d);
         }
     }
-    const long double t = (a + b) / 2, v = sign * s.moment(member, t);
+    const ext t = (a + b) / 2, v = sign * s.moment(member, t);
     if (v > best) return {sign * v, t};
     return {sign * best, bestT};
 }
 
 struct Evaluated {
-    long double value = 0;
+    ext value = 0;
     bool position = false;
 };
 
@@ -127,22 +128,21 @@ struct CaseCache {
         return &*st;
     }
     // M as CaseSolution::moment gives it.
-    long double moment(int member, long double t) {
+    ext moment(int member, ext t) {
         const MemberStatics* st = of(member);
         return st ? st->moment(t) : solution.moment(member, t);
     }
     struct Entry {
         int member;
-        long double sign;
-        std::pair<long double, long double> found;
+        ext sign;
+        std::pair<ext, ext> found;
     };
     std::vector<Entry> entries;
-    std::pair<long double, long double> extreme(int member, long double sign) {
+    std::pair<ext, ext> extreme(int member, ext sign) {
         for (const Entry& e : entries)
             if (e.member == member && e.sign == sign) return e.found;
         const MemberStatics* st = of(member);
-        const std::pair<long double, long double> found =
-            st ? extremeOf(*st, sign) : extremeOf(MemberStatics(solution, member), sign);
+        const std::pair<ext, ext> found = st ? extremeOf(*st, sign) : extremeOf(MemberStatics(solution, member), sign);
         entries.push_back({member, sign, found});
         return found;
     }
@@ -153,9 +153,9 @@ struct CaseCache {
 // or with `signs` false (no formula ran) the larger in magnitude.
 Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& model, const FrameSheet& exact,
                    CaseCache& cache, bool signs = true) {
-    auto signOf = [&](int slot, int member) -> long double {
+    auto signOf = [&](int slot, int member) -> ext {
         if (signs) return exact[slot] < 0 ? -1 : 1;
-        return std::fabs(cache.extreme(member, -1).first) > std::fabs(cache.extreme(member, 1).first) ? -1 : 1;
+        return xfabs(cache.extreme(member, -1).first) > xfabs(cache.extreme(member, 1).first) ? -1 : 1;
     };
     auto reaction = [&](char name) -> const SupportForce* {
         const int node = nodeIndex(model, name);
@@ -163,7 +163,7 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
             if (r.node == node) return &r;
         return nullptr;
     };
-    const long double l = exact[1], h = exact[0];
+    const ext l = exact[1], h = exact[0];
     switch (c.what) {
     case Quantity::V: {
         const SupportForce* r = reaction(c.node);
@@ -185,8 +185,8 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
     }
     case Quantity::MPoint: {
         int member = c.member;
-        long double t = c.t;
-        const long double len = c.lengthSlot >= 0 ? exact[c.lengthSlot] : 0;
+        ext t = c.t;
+        const ext len = c.lengthSlot >= 0 ? exact[c.lengthSlot] : 0;
         switch (c.along) {
         // BelowEnd measures only the place of an extreme (ExtremeAt below).
         case Along::Fixed:
@@ -216,7 +216,7 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
         return {cache.extreme(c.member, signOf(c.slot, c.member)).first};
     }
     case Quantity::ExtremeAt: {
-        const long double t = cache.extreme(c.member, signOf(c.lengthSlot, c.member)).second;
+        const ext t = cache.extreme(c.member, signOf(c.lengthSlot, c.member)).second;
         const MemberPath path(model, c.member);
         const Vec2 p = path.point(t);
         if (c.along == Along::FromEnd) return {path.end().x - p.x, true};
@@ -231,16 +231,15 @@ Evaluated evaluate(const SlotCheck& c, const CaseSolution& s, const FrameModel& 
 // everywhere: the formula's place of it is one of them when it lies on the
 // member, and there is no other place to compare it with. `none` is the
 // size of a moment that counts as none.
-bool placeOfNoMoment(const SlotCheck& c, const FrameModel& model, const FrameSheet& exact, CaseCache& cache,
-                     long double none) {
-    const long double place = exact[c.slot], value = exact[c.lengthSlot];
-    if (!(std::fabs(value) <= none) || !(std::fabs(cache.extreme(c.member, 1).first) <= none) ||
-        !(std::fabs(cache.extreme(c.member, -1).first) <= none))
+bool placeOfNoMoment(const SlotCheck& c, const FrameModel& model, const FrameSheet& exact, CaseCache& cache, ext none) {
+    const ext place = exact[c.slot], value = exact[c.lengthSlot];
+    if (!(xfabs(value) <= none) || !(xfabs(cache.extreme(c.member, 1).first) <= none) ||
+        !(xfabs(cache.extreme(c.member, -1).first) <= none))
         return false;
     const MemberPath path(model, c.member);
     const Vec2 a = path.start(), b = path.end();
-    const long double span = c.along == Along::FromEnd ? b.x - a.x : b.y - a.y;
-    return place >= std::min(0.0L, span) && place <= std::max(0.0L, span);
+    const ext span = c.along == Along::FromEnd ? b.x - a.x : b.y - a.y;
+    return place >= std::min(ext(0.0), span) && place <= std::max(ext(0.0), span);
 }
 
 int tableSetting(FrameKind kind, int setting) {
@@ -266,7 +265,7 @@ bool TabCheck::ok() const {
     return std::all_of(cases.begin(), cases.end(), [](const CaseCheck& c) { return c.ok; });
 }
 
-TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
+TabCheck checkTab(FrameKind kind, const CalcInput& input, ext young) {
     const UnroundedRun exact = calculateUnrounded(kind, input, Rounding::None);
     if (!exact.ran) {
         TabCheck none;
@@ -310,8 +309,7 @@ TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young) {
 }
 
 TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactSheet, const FrameSheet& panelSheet,
-                     const std::array<bool, 6>& computed, long double young,
-                     const std::vector<OutsideCase>& outsideCases) {
+                     const std::array<bool, 6>& computed, ext young, const std::vector<OutsideCase>& outsideCases) {
     TabCheck out;
     std::array<const OutsideCase*, 6> outside{};
     out.model = buildFrameModel(kind, settingItem, exactSheet, computed);
@@ -336,8 +334,8 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
     const FrameSheet& panels = panelSheet;
     const int setting = tableSetting(kind, settingItem);
     out.cases.reserve(out.model.cases.size());
-    long double extent = 0;
-    for (const Node& n : out.model.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    ext extent = 0;
+    for (const Node& n : out.model.nodes) extent = std::max({extent, xfabs(n.x), xfabs(n.y)});
     for (size_t k = 0; k < out.model.cases.size(); ++k) {
         const CaseSolution& s = out.solution.cases[k];
         CaseCheck cc;
@@ -370,7 +368,7 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
             sc.stiffness = c.sign * e.value;
             sc.formula = exact[c.slot];
             sc.panel = panels[c.slot];
-            if (!sc.position) cc.scale = std::max({cc.scale, std::fabs(sc.formula), std::fabs(sc.stiffness)});
+            if (!sc.position) cc.scale = std::max({cc.scale, xfabs(sc.formula), xfabs(sc.stiffness)});
             cc.results.push_back(std::move(sc));
         }
         const std::vector<const SlotCheck*>& entries = slotChecks(kind, setting, cc.number);
@@ -380,10 +378,10 @@ TabCheck checkSheets(FrameKind kind, int settingItem, const FrameSheet& exactShe
                 cc.results[r].stiffness = cc.results[r].formula;
         }
         for (SlotComparison& sc : cc.results) {
-            const long double scale = sc.position ? extent : cc.scale;
+            const ext scale = sc.position ? extent : cc.scale;
             if (scale > 0) {
-                sc.formulaDifference = std::fabs(sc.stiffness - sc.formula) / scale;
-                sc.panelDifference = std::fabs(sc.stiffness - sc.panel) / scale;
+                sc.formulaDifference = xfabs(sc.stiffness - sc.formula) / scale;
+                sc.panelDifference = xfabs(sc.stiffness - sc.panel) / scale;
             }
             sc.flagged = !(sc.formulaDifference <= out.tolerance);
             cc.formulaDifference = std::max(cc.formulaDifference, sc.formulaDifference);

@@ -20,12 +20,13 @@
 #include "engine.h"
 #include "frame_model.h"
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
 // Differences relative to the case's largest force or moment; positions
 // (xm, ym) relative to the frame's larger extent.
-inline constexpr long double kCheckTolerance = 1e-6L;
+inline HQ_XCONST ext kCheckTolerance = HQ_X(1e-6);
 
 // The note of a case that no formula covers.
 inline constexpr const char* kOutsideFormulasNote = "公式の適用範囲外: 剛性法による値";
@@ -36,11 +37,11 @@ struct SlotComparison {
     int slot = 0;
     std::string symbol;     // "Va", "Mb", "Mmax", ...
     bool position = false;  // a length (xm, ym), m
-    long double stiffness = 0;
-    long double formula = 0;            // the formulas with nothing rounded
-    long double panel = 0;              // the tab's value (derived values and result rounded)
-    long double formulaDifference = 0;  // |stiffness − formula| / scale
-    long double panelDifference = 0;    // |stiffness − panel| / scale
+    ext stiffness = 0;
+    ext formula = 0;            // the formulas with nothing rounded
+    ext panel = 0;              // the tab's value (derived values and result rounded)
+    ext formulaDifference = 0;  // |stiffness − formula| / scale
+    ext panelDifference = 0;    // |stiffness − panel| / scale
     bool flagged = false;
 };
 
@@ -54,8 +55,8 @@ struct CaseCheck {
     const char* note() const {
         return outsideFormulas ? kOutsideFormulasNote : notComputed ? kNotComputedNote : nullptr;
     }
-    long double scale = 0;                                   // the case's largest force or moment
-    long double formulaDifference = 0, panelDifference = 0;  // the largest of the case
+    ext scale = 0;                                   // the case's largest force or moment
+    ext formulaDifference = 0, panelDifference = 0;  // the largest of the case
     bool ok = true;
     // One per result slot compared; for a case by stiffness alone the
     // stiffness values, formula and panel 0 and no difference.
@@ -67,7 +68,7 @@ struct TabCheck {
     FrameModel model;                  // the cases solved, computed and outside ones, in case order
     StiffnessResult solution;          // one CaseSolution per model case
     std::vector<CaseCheck> cases;      // the same order
-    long double tolerance = kCheckTolerance;
+    ext tolerance = kCheckTolerance;
     bool ok() const;
 };
 
@@ -76,7 +77,7 @@ struct TabCheck {
 // its load lies beyond mid-span and of the ticked cases after it (their loads
 // read by running the formulas again without the cases that stopped them),
 // and compares.
-TabCheck checkTab(FrameKind kind, const CalcInput& input, long double young = kSteelYoung);
+TabCheck checkTab(FrameKind kind, const CalcInput& input, ext young = kSteelYoung);
 
 // The same from sheets already computed: `exact` with nothing rounded,
 // `panels` as the tab shows them, `computed` the cases that ran, and the
@@ -88,7 +89,7 @@ struct OutsideCase {
     bool notComputed = false;  // false: beyond the formulas' range; true: the core stopped before it
 };
 TabCheck checkSheets(FrameKind kind, int setting, const FrameSheet& exact, const FrameSheet& panels,
-                     const std::array<bool, 6>& computed, long double young = kSteelYoung,
+                     const std::array<bool, 6>& computed, ext young = kSteelYoung,
                      const std::vector<OutsideCase>& outside = {});
 
 }  // namespace honegumi::mech

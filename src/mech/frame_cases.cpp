@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "forces.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -14,13 +15,13 @@ namespace {
 // valid however the result is copied.
 MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
     MemberCurve c;
-    c.moment = [st, member](long double t) { return st->at(member, t).m; };
-    c.shear = [st, member](long double t) { return st->at(member, t).q; };
+    c.moment = [st, member](ext t) { return st->at(member, t).m; };
+    c.shear = [st, member](ext t) { return st->at(member, t).q; };
     c.statics = st.get();  // kept alive by the functions
     c.member = member;
     for (const Load& l : st->loadCase().loads) {
         if (l.member != member) continue;
-        for (long double t : {l.t0, l.t1})
+        for (ext t : {l.t0, l.t1})
             if (t > 0 && t < 1) c.breaks.push_back(t);
     }
     // dM/dt is linear between the breaks of a chord, and a cubic on the
@@ -35,15 +36,15 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
     const LoadCase& lc = st->loadCase();
     const Member& own = model.members[static_cast<size_t>(member)];
     bool polynomial = true;
-    long double forces = std::fabs(lc.first.v) + std::fabs(lc.first.h);
+    ext forces = xfabs(lc.first.v) + xfabs(lc.first.h);
     for (const Load& l : lc.loads) {
         const Member& mb = model.members[static_cast<size_t>(l.member)];
         const Node& a = model.nodes[static_cast<size_t>(mb.from)];
         const Node& b = model.nodes[static_cast<size_t>(mb.to)];
-        const long double length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y) + 4 * std::fabs(mb.rise);
-        forces += (std::fabs(l.fx) + std::fabs(l.fy)) * (l.point() ? 1 : length * std::fabs(l.t1 - l.t0));
+        const ext length = xfabs(b.x - a.x) + xfabs(b.y - a.y) + 4 * xfabs(mb.rise);
+        forces += (xfabs(l.fx) + xfabs(l.fy)) * (l.point() ? 1 : length * xfabs(l.t1 - l.t0));
         if (l.member == member && own.parabolic && !l.point() &&
-            (l.per == Per::Length || (l.per == Per::Vertical && l.t0 < 0.5L && l.t1 > 0.5L)))
+            (l.per == Per::Length || (l.per == Per::Vertical && l.t0 < ext(0.5) && l.t1 > ext(0.5))))
             polynomial = false;
     }
     if (polynomial) {
@@ -53,7 +54,7 @@ MemberCurve curveOf(const std::shared_ptr<const Statics>& st, int member) {
         c.dx = b.x - a.x;
         c.dy = b.y - a.y;
         c.rise = own.parabolic ? own.rise : 0;
-        c.shearNoise = 1e-16L * forces;
+        c.shearNoise = HQ_X(1e-16) * forces;
     }
     return c;
 }
@@ -78,8 +79,8 @@ FrameCases computeFrameCases(FrameKind kind, const CalcInput& input, Rounding mo
         for (const Node& n : model->nodes) {
             if (n.support == Support::Free) continue;
             const bool first = &n == &model->nodes.front();
-            cf.reactions.push_back(first ? std::array<long double, 2>{lc.first.v, lc.first.h}
-                                         : std::array<long double, 2>{last.v, last.h});
+            cf.reactions.push_back(first ? std::array<ext, 2>{lc.first.v, lc.first.h}
+                                         : std::array<ext, 2>{last.v, last.h});
         }
         for (int m = 0; m < static_cast<int>(model->members.size()); ++m) cf.members.push_back(curveOf(st, m));
         fc.cases.push_back(std::move(cf));
@@ -92,7 +93,7 @@ LoadCase combinedCase(const FrameModel& model, const Combination& c) {
     out.number = 1;
     bool firstCase = true;
     for (const LoadCase& lc : model.cases) {
-        const long double f = c.factors[static_cast<size_t>(lc.number - 1)];
+        const ext f = c.factors[static_cast<size_t>(lc.number - 1)];
         if (f == 0) continue;
         for (Load l : lc.loads) {
             l.fx *= f;

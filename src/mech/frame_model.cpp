@@ -9,6 +9,7 @@
 #include "irregular_slots.h"
 #include "leanto_slots.h"
 #include "portal_slots.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -31,18 +32,18 @@ public:
         model_.cases.reserve(6);
     }
 
-    long double operator[](int slot) const { return s_[slot]; }
+    ext operator[](int slot) const { return s_[slot]; }
 
-    void node(char name, long double x, long double y, Support support = Support::Free) {
+    void node(char name, ext x, ext y, Support support = Support::Free) {
         model_.nodes.push_back({name, x, y, support});
     }
-    void member(int from, int to, long double inertia, bool parabolic = false, long double rise = 0) {
+    void member(int from, int to, ext inertia, bool parabolic = false, ext rise = 0) {
         model_.members.push_back({from, to, inertia, parabolic, rise});
     }
-    void mark(char name, int member, long double t) { model_.marks.push_back({name, member, t}); }
+    void mark(char name, int member, ext t) { model_.marks.push_back({name, member, t}); }
 
     // Starts a load case with the formulas' reactions at the first support.
-    void begin(int number, long double va, long double ha, long double ma = 0) {
+    void begin(int number, ext va, ext ha, ext ma = 0) {
         LoadCase& c = model_.cases.emplace_back();
         c.number = number;
         c.first = {va, ha, ma};
@@ -50,14 +51,14 @@ public:
         c.nodeMoments.reserve(3);
     }
     LoadCase& current() { return model_.cases.back(); }
-    void last(long double v, long double h, long double m = 0) { current().last = {v, h, m}; }
-    void moment(char node, const char* symbol, long double value) {
+    void last(ext v, ext h, ext m = 0) { current().last = {v, h, m}; }
+    void moment(char node, const char* symbol, ext value) {
         current().nodeMoments.push_back({nodeIndex(model_, node), -1, symbol, value});
     }
-    void point(int member, long double t, long double fx, long double fy) {
+    void point(int member, ext t, ext fx, ext fy) {
         current().loads.push_back({member, t, t, fx, fy, Per::Horizontal});
     }
-    void spread(int member, long double t0, long double t1, long double fx, long double fy, Per per) {
+    void spread(int member, ext t0, ext t1, ext fx, ext fy, Per per) {
         current().loads.push_back({member, t0, t1, fx, fy, per});
     }
 
@@ -72,7 +73,7 @@ bool wanted(const std::array<bool, 6>& cases, int n) { return cases[static_cast<
 
 // Portal: a(0,0) b(0,h) c(l,h) d(l,0); columns Ic, girder Ig.
 void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
-    const long double h = b[po::H], l = b[po::L];
+    const ext h = b[po::H], l = b[po::L];
     const Support base = fixed ? Support::Fixed : Support::Pinned;
     b.node('a', 0, 0, base);
     b.node('b', 0, h);
@@ -92,7 +93,7 @@ void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
         }
         if (wanted(cases, 2)) {
             b.begin(2, b[po::VA2], b[po::HA2], b[po::MA2]);
-            b.point(1, 0.5L, 0, -b[po::P2]);
+            b.point(1, ext(0.5), 0, -b[po::P2]);
             b.last(b[po::VA2], -b[po::HA2], b[po::MA2]);
             b.moment('b', "Mb", b[po::MB2]);
             b.moment('c', "Mc", b[po::MB2]);
@@ -107,8 +108,8 @@ void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
         if (wanted(cases, 4)) {
             // Loads at the third points.
             b.begin(4, b[po::fixedBases::VA4], b[po::HA4], b[po::fixedBases::MA4]);
-            b.point(1, 1.0L / 3, 0, -b[po::P4]);
-            b.point(1, 2.0L / 3, 0, -b[po::P4]);
+            b.point(1, ext(1.0) / 3, 0, -b[po::P4]);
+            b.point(1, ext(2.0) / 3, 0, -b[po::P4]);
             b.last(b[po::fixedBases::VA4], -b[po::HA4], b[po::fixedBases::MA4]);
             b.moment('b', "Mb", b[po::MB4]);
             b.moment('c', "Mc", b[po::MB4]);
@@ -138,7 +139,7 @@ void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
     }
     if (wanted(cases, 2)) {
         b.begin(2, b[po::VA2], b[po::HA2]);
-        b.point(1, 0.5L, 0, -b[po::P2]);
+        b.point(1, ext(0.5), 0, -b[po::P2]);
         b.last(b[po::VA2], -b[po::HA2]);
         b.moment('b', "Mb", b[po::MB2]);
         b.moment('c', "Mc", b[po::MB2]);
@@ -178,7 +179,7 @@ void portal(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
 
 // Gable: a(0,0) b(0,h) e(l/2,h+f) c(l,h) d(l,0); columns Ic, rafters Ig.
 void gable(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
-    const long double h = b[ga::H], l = b[ga::L], f = b[ga::F];
+    const ext h = b[ga::H], l = b[ga::L], f = b[ga::F];
     const Support base = fixed ? Support::Fixed : Support::Pinned;
     b.node('a', 0, 0, base);
     b.node('b', 0, h);
@@ -191,7 +192,7 @@ void gable(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
     b.member(3, 4, b[ga::IC]);
     const Per H = Per::Horizontal, V = Per::Vertical;
     // A load at horizontal distance x from a, on the left rafter.
-    auto onLeftRafter = [&](long double x) { return x / (l / 2); };
+    auto onLeftRafter = [&](ext x) { return x / (l / 2); };
     if (fixed) {
         if (wanted(cases, 1)) {
             b.begin(1, b[ga::VA1], b[ga::HA1], b[ga::fixedBases::MA1]);
@@ -273,12 +274,12 @@ void gable(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
     }
     if (wanted(cases, 4)) {
         // P/2 at each eave, P at the quarter points and at the ridge.
-        const long double p = b[ga::pinBases::P4];
+        const ext p = b[ga::pinBases::P4];
         b.begin(4, b[ga::pinBases::VA4], b[ga::pinBases::HA4]);
         b.point(1, 0, 0, -p / 2);
-        b.point(1, 0.5L, 0, -p);
+        b.point(1, ext(0.5), 0, -p);
         b.point(2, 0, 0, -p);
-        b.point(2, 0.5L, 0, -p);
+        b.point(2, ext(0.5), 0, -p);
         b.point(2, 1, 0, -p / 2);
         b.last(b[ga::pinBases::VA4], -b[ga::pinBases::HA4]);
         b.moment('b', "Mb", b[ga::pinBases::MB4]);
@@ -304,7 +305,7 @@ void gable(Builder& b, bool fixed, const std::array<bool, 6>& cases) {
 // Arch: a(0,0) b(0,h) c(l,h) d(l,0); pinned columns Ic and one parabolic
 // member b–c of rise f, Ig at the crown e.
 void arch(Builder& b, const std::array<bool, 6>& cases) {
-    const long double h = b[ar::H], l = b[ar::L], f = b[ar::F];
+    const ext h = b[ar::H], l = b[ar::L], f = b[ar::F];
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h);
@@ -312,7 +313,7 @@ void arch(Builder& b, const std::array<bool, 6>& cases) {
     b.member(0, 1, b[ar::IC]);
     b.member(1, 2, b[ar::IG], true, f);
     b.member(2, 3, b[ar::IC]);
-    b.mark('e', 1, 0.5L);
+    b.mark('e', 1, ext(0.5));
     const Per H = Per::Horizontal, V = Per::Vertical;
     // The crown moment is checked at the mark, a point of the parabola.
     if (wanted(cases, 1)) {
@@ -324,7 +325,7 @@ void arch(Builder& b, const std::array<bool, 6>& cases) {
     }
     if (wanted(cases, 2)) {
         b.begin(2, b[ar::VA2], b[ar::HA2]);
-        b.point(1, 0.5L, 0, -b[ar::P2]);
+        b.point(1, ext(0.5), 0, -b[ar::P2]);
         b.last(b[ar::VA2], -b[ar::HA2]);
         b.moment('b', "Mb", b[ar::MB2]);
         b.moment('c', "Mc", b[ar::MB2]);
@@ -338,8 +339,8 @@ void arch(Builder& b, const std::array<bool, 6>& cases) {
     }
     if (wanted(cases, 4)) {
         b.begin(4, b[ar::VA4], b[ar::HA4]);
-        b.point(1, 1.0L / 3, 0, -b[ar::P4]);
-        b.point(1, 2.0L / 3, 0, -b[ar::P4]);
+        b.point(1, ext(1.0) / 3, 0, -b[ar::P4]);
+        b.point(1, ext(2.0) / 3, 0, -b[ar::P4]);
         b.last(b[ar::VA4], -b[ar::HA4]);
         b.moment('b', "Mb", b[ar::MB4]);
         b.moment('c', "Mc", b[ar::MB4]);
@@ -371,7 +372,7 @@ void archCrown(const FrameSheet& s, FrameModel& m) {
 // Irregular portal: a(0,0) b(0,h) c(l,h+f) d(l,0); pinned bases, columns Ic,
 // girder Ig on the true geometry.
 void irregular(Builder& b, const std::array<bool, 6>& cases) {
-    const long double h = b[ir::H], l = b[ir::L], f = b[ir::F];
+    const ext h = b[ir::H], l = b[ir::L], f = b[ir::F];
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h + f);
@@ -430,7 +431,7 @@ void irregular(Builder& b, const std::array<bool, 6>& cases) {
 // Lean-to: a(0,0) b(0,h) c(l,h+f), f = 0 for the flat shape; pinned at a
 // and c, column Ic, girder Ig.
 void leanTo(Builder& b, bool monoPitch, const std::array<bool, 6>& cases) {
-    const long double h = b[le::H], l = b[le::L], f = monoPitch ? b[le::F] : 0;
+    const ext h = b[le::H], l = b[le::L], f = monoPitch ? b[le::F] : 0;
     b.node('a', 0, 0, Support::Pinned);
     b.node('b', 0, h);
     b.node('c', l, h + f, Support::Pinned);
@@ -445,7 +446,7 @@ void leanTo(Builder& b, bool monoPitch, const std::array<bool, 6>& cases) {
     }
     if (wanted(cases, 2)) {
         b.begin(2, b[le::VA2], b[le::HA2]);
-        b.point(1, 0.5L, 0, -b[le::P2]);
+        b.point(1, ext(0.5), 0, -b[le::P2]);
         b.last(b[le::VC2], -b[le::HA2]);
         b.moment('b', "Mb", b[le::MB2]);
     }
@@ -464,8 +465,8 @@ void leanTo(Builder& b, bool monoPitch, const std::array<bool, 6>& cases) {
         } else {
             // Two loads at the third points.
             b.begin(4, b[le::flatGirder::VA4], b[le::flatGirder::HA4]);
-            b.point(1, 1.0L / 3, 0, -b[le::flatGirder::P4]);
-            b.point(1, 2.0L / 3, 0, -b[le::flatGirder::P4]);
+            b.point(1, ext(1.0) / 3, 0, -b[le::flatGirder::P4]);
+            b.point(1, ext(2.0) / 3, 0, -b[le::flatGirder::P4]);
             b.last(b[le::flatGirder::VC4], -b[le::flatGirder::HA4]);
         }
         b.moment('b', "Mb", b[le::MB4]);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -20,7 +21,7 @@ enum class Support { Free, Pinned, Fixed };
 
 struct Node {
     char name = 'a';  // 'a', 'b', 'c', 'd', 'e' as the tab's sketch letters them
-    long double x = 0, y = 0;
+    ext x = 0, y = 0;
     Support support = Support::Free;
 };
 
@@ -31,10 +32,10 @@ struct Node {
 // tangent makes the angle φ with the horizontal.
 struct Member {
     int from = 0, to = 1;
-    long double inertia = 0;  // cm⁴ (Ig or Ic of the tab)
+    ext inertia = 0;  // cm⁴ (Ig or Ic of the tab)
     bool parabolic = false;
-    long double rise = 0;  // only for a parabolic member: the parabola's full
-                           // rise over the chord between the member's ends
+    ext rise = 0;  // only for a parabolic member: the parabola's full
+                   // rise over the chord between the member's ends
 };
 
 // How a distributed load's intensity is measured.
@@ -52,9 +53,9 @@ enum class Per {
 // downward has fy < 0).
 struct Load {
     int member = 0;
-    long double t0 = 0, t1 = 0;
-    long double fx = 0, fy = 0;  // kN for a point load, kN/m for a distributed one
-    Per per = Per::Horizontal;   // distributed loads only
+    ext t0 = 0, t1 = 0;
+    ext fx = 0, fy = 0;         // kN for a point load, kN/m for a distributed one
+    Per per = Per::Horizontal;  // distributed loads only
     bool point() const { return t0 == t1; }
 };
 
@@ -62,7 +63,7 @@ struct Load {
 // right (toward the far support), m positive when the inside of the frame is
 // in tension (0 at a pinned support).
 struct Reaction {
-    long double v = 0, h = 0, m = 0;
+    ext v = 0, h = 0, m = 0;
 };
 
 // A moment that the formulas give at a node (or at a mark, the arch's
@@ -71,7 +72,7 @@ struct NodeMoment {
     int node = -1;       // index into FrameModel::nodes, or -1
     int mark = -1;       // index into FrameModel::marks when node is -1
     std::string symbol;  // "Mb", "Me", ...
-    long double value = 0;
+    ext value = 0;
 };
 
 struct LoadCase {
@@ -89,7 +90,7 @@ struct LoadCase {
 struct Mark {
     char name = 'e';
     int member = 0;
-    long double t = 0.5L;
+    ext t = ext(0.5);
 };
 
 struct FrameModel {

@@ -8,6 +8,7 @@
 #include "frame_cases.h"
 #include "member_path.h"
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -17,54 +18,54 @@ namespace {
 // segment ends: the places of the diagrams' own grid density.
 constexpr int kSamples = 40;
 
-long double memberLength(const FrameModel& model, int member) {
+ext memberLength(const FrameModel& model, int member) {
     const MemberPath path(model, member);
     if (!path.parabolic()) {
         const Vec2 d = path.end() - path.start();
-        return std::sqrt(dot(d, d));
+        return xsqrt(dot(d, d));
     }
     // Simpson's rule on |dP/dt|: the arc of the parabola.
     constexpr int n = 256;
-    long double sum = 0;
+    ext sum = 0;
     for (int i = 0; i <= n; ++i) {
-        const Vec2 d = path.derivative(static_cast<long double>(i) / n);
-        const long double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-        sum += w * std::sqrt(dot(d, d));
+        const Vec2 d = path.derivative(static_cast<ext>(i) / n);
+        const ext w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        sum += w * xsqrt(dot(d, d));
     }
     return sum / (3 * n);
 }
 
 // The parameter at distance s along the member (straight: the chord's
 // fraction; a parabola: found on its arc by bisection).
-long double parameterAt(const FrameModel& model, int member, long double s, long double length) {
+ext parameterAt(const FrameModel& model, int member, ext s, ext length) {
     const MemberPath path(model, member);
     if (!path.parabolic() || length <= 0) return length > 0 ? s / length : 0;
-    auto arc = [&](long double t) {
+    auto arc = [&](ext t) {
         constexpr int n = 64;
-        long double sum = 0;
+        ext sum = 0;
         for (int i = 0; i <= n; ++i) {
             const Vec2 d = path.derivative(t * i / n);
-            const long double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-            sum += w * std::sqrt(dot(d, d));
+            const ext w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+            sum += w * xsqrt(dot(d, d));
         }
         return sum * t / (3 * n);
     };
-    long double lo = 0, hi = 1;
+    ext lo = 0, hi = 1;
     for (int k = 0; k < 60; ++k) {
-        const long double mid = (lo + hi) / 2;
+        const ext mid = (lo + hi) / 2;
         (arc(mid) < s ? lo : hi) = mid;
     }
     return (lo + hi) / 2;
 }
 
-long double given(const std::vector<MemberLength>& list, const std::string& name, long double otherwise) {
+ext given(const std::vector<MemberLength>& list, const std::string& name, ext otherwise) {
     for (const MemberLength& m : list)
-        if (m.member == name && std::isfinite(m.metres) && m.metres > 0) return m.metres;
+        if (m.member == name && xisfinite(m.metres) && m.metres > 0) return m.metres;
     return otherwise;
 }
 
 struct Candidate {
-    long double ratio;
+    ext ratio;
     const char* check;
 };
 
@@ -79,7 +80,7 @@ Candidate governing(const PlaceCheck& c) {
 // complete combinations, from one stiffness solution of all of them.
 template <class Complete>
 void serviceability(const FrameModel& model, const std::vector<Complete>& complete, const CombinationList& list,
-                    const DesignSettings& settings, long double young, MemberDesign& out) {
+                    const DesignSettings& settings, ext young, MemberDesign& out) {
     if (complete.empty()) return;
     FrameModel combined = model;
     combined.cases.clear();
@@ -96,26 +97,23 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
         if (dm.group != MemberGroup::Girder) continue;
         const Member& m = model.members[static_cast<size_t>(dm.member)];
         for (int node : {m.from, m.to}) {
-            const long double x = model.nodes[static_cast<size_t>(node)].x;
+            const ext x = model.nodes[static_cast<size_t>(node)].x;
             if (left < 0 || x < model.nodes[static_cast<size_t>(left)].x) left = node;
             if (right < 0 || x > model.nodes[static_cast<size_t>(right)].x) right = node;
         }
     }
-    const long double deflectionLimit =
-        settings.deflectionLimit > 0 ? 1 / static_cast<long double>(settings.deflectionLimit) : 0;
-    const long double driftLimit = settings.driftLimit > 0 ? 1 / static_cast<long double>(settings.driftLimit) : 0;
+    const ext deflectionLimit = settings.deflectionLimit > 0 ? 1 / static_cast<ext>(settings.deflectionLimit) : 0;
+    const ext driftLimit = settings.driftLimit > 0 ? 1 / static_cast<ext>(settings.driftLimit) : 0;
     // Mid-span: the middle of the girder's horizontal extent, on the girder
     // member that spans it (the parameter of a parabola is the span's
     // fraction too).
     int midMember = -1;
-    long double midT = 0;
+    ext midT = 0;
     if (left >= 0 && right != left) {
-        const long double mid =
-            (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
+        const ext mid = (model.nodes[static_cast<size_t>(left)].x + model.nodes[static_cast<size_t>(right)].x) / 2;
         for (const DesignMember& dm : members) {
             const Member& m = model.members[static_cast<size_t>(dm.member)];
-            const long double xa = model.nodes[static_cast<size_t>(m.from)].x,
-                              xb = model.nodes[static_cast<size_t>(m.to)].x;
+            const ext xa = model.nodes[static_cast<size_t>(m.from)].x, xb = model.nodes[static_cast<size_t>(m.to)].x;
             if (dm.group != MemberGroup::Girder || xa == xb || mid < std::min(xa, xb) || mid > std::max(xa, xb))
                 continue;
             midMember = dm.member;
@@ -129,10 +127,10 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
         if (complete[n].term == Term::Long && midMember >= 0) {
             const Node& a = model.nodes[static_cast<size_t>(left)];
             const Node& b = model.nodes[static_cast<size_t>(right)];
-            const long double span = b.x - a.x;
+            const ext span = b.x - a.x;
             const MemberPoint p = sol.at(midMember, midT);
-            const long double u = (p.x - a.x) / span;
-            const long double ends =
+            const ext u = (p.x - a.x) / span;
+            const ext ends =
                 (1 - u) * sol.nodes[static_cast<size_t>(left)].uy + u * sol.nodes[static_cast<size_t>(right)].uy;
             DeflectionCheck c;
             c.combination = name;
@@ -141,7 +139,7 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
                        model.nodes[static_cast<size_t>(m.to)].name;
             c.delta = p.motion.uy - ends;
             c.span = span;
-            c.ratio = std::fabs(c.delta) / 1000 / span;
+            c.ratio = xfabs(c.delta) / 1000 / span;
             c.limit = deflectionLimit;
             c.ok = deflectionLimit <= 0 || c.ratio <= deflectionLimit;
             if (!c.ok) out.pass = false;
@@ -160,11 +158,11 @@ void serviceability(const FrameModel& model, const std::vector<Complete>& comple
             c.combination = name;
             c.node = t.name;
             // A motion below a nanometre is the solution's rounding.
-            const long double ux = sol.nodes[static_cast<size_t>(top)].ux;
-            c.delta = std::fabs(ux) < 1e-6L ? 0 : ux;
+            const ext ux = sol.nodes[static_cast<size_t>(top)].ux;
+            c.delta = xfabs(ux) < HQ_X(1e-6) ? 0 : ux;
             c.height = t.y - model.nodes[static_cast<size_t>(foot)].y;
             if (c.height <= 0) continue;
-            c.ratio = std::fabs(c.delta) / 1000 / c.height;
+            c.ratio = xfabs(c.delta) / 1000 / c.height;
             c.limit = driftLimit;
             c.ok = driftLimit <= 0 || c.ratio <= driftLimit;
             if (!c.ok) out.pass = false;
@@ -184,7 +182,7 @@ std::vector<DesignMember> designMembers(const FrameModel& model) {
         DesignMember d;
         d.name = std::string(1, a.name) + b.name;
         d.member = static_cast<int>(i);
-        const bool steep = !m.parabolic && std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+        const bool steep = !m.parabolic && xfabs(b.y - a.y) > xfabs(b.x - a.x);
         d.group = steep ? MemberGroup::Column : MemberGroup::Girder;
         d.length = memberLength(model, d.member);
         out.push_back(d);
@@ -193,7 +191,7 @@ std::vector<DesignMember> designMembers(const FrameModel& model) {
 }
 
 MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,
-                          const DesignSettings& settings, long double young) {
+                          const DesignSettings& settings, ext young) {
     MemberDesign out;
     std::array<bool, kCaseCount> computed{};
     for (const LoadCase& lc : model.cases) computed[static_cast<size_t>(lc.number - 1)] = true;
@@ -229,7 +227,7 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
         mc.F = designStrength(*grade, group.section.thickness);
         mc.lk = given(settings.lk, dm.name, dm.length);
         mc.lb = given(settings.lb, dm.name, dm.length);
-        const long double iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);  // cm
+        const ext iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);  // cm
         mc.lambda = iMin > 0 ? mc.lk * 100 / iMin : 0;
         const CompressionAllowable comp = compressionAllowable(mc.F, mc.lambda);
         mc.Lambda = comp.Lambda;
@@ -238,16 +236,16 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
 
         // The segments between braces: from the member's start, each lb long,
         // the last one shorter.
-        std::vector<long double> cuts = {0};
+        std::vector<ext> cuts = {0};
         if (mc.lb > 0)
-            for (long double s = mc.lb; s < dm.length * (1 - 1e-12L); s += mc.lb)
+            for (ext s = mc.lb; s < dm.length * (1 - HQ_X(1e-12)); s += mc.lb)
                 cuts.push_back(parameterAt(model, dm.member, s, dm.length));
         cuts.push_back(1);
 
         for (size_t n = 0; n < complete.size(); ++n) {
             const Complete& cc = complete[n];
             const Statics& st = statics[n];
-            const long double k = termFactor(cc.term);
+            const ext k = termFactor(cc.term);
             MemberResult r;
             r.combination = list[cc.index].name;
             r.term = cc.term;
@@ -257,8 +255,8 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
             r.ratio = -1;
 
             // The places along the member: samples, load points and extremes.
-            std::vector<long double> places;
-            for (int i = 0; i <= kSamples; ++i) places.push_back(static_cast<long double>(i) / kSamples);
+            std::vector<ext> places;
+            for (int i = 0; i <= kSamples; ++i) places.push_back(static_cast<ext>(i) / kSamples);
             for (const Load& l : cc.loads.loads)
                 if (l.member == dm.member) places.insert(places.end(), {l.t0, l.t1});
             for (const Extreme& e : st.extremes(dm.member)) places.push_back(e.t);
@@ -267,18 +265,18 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
             places.erase(std::unique(places.begin(), places.end()), places.end());
 
             for (size_t seg = 0; seg + 1 < cuts.size(); ++seg) {
-                const long double t0 = cuts[seg], t1 = cuts[seg + 1];
+                const ext t0 = cuts[seg], t1 = cuts[seg + 1];
                 SegmentMoments sm;
                 sm.a = st.at(dm.member, t0, true).m;
                 sm.b = st.at(dm.member, t1).m;
-                const long double m1 = std::max(std::fabs(sm.a), std::fabs(sm.b));
-                for (long double t : places)
-                    if (t > t0 && t < t1 && std::fabs(st.at(dm.member, t).m) > m1 * (1 + 1e-12L) + 1e-12L)
+                const ext m1 = std::max(xfabs(sm.a), xfabs(sm.b));
+                for (ext t : places)
+                    if (t > t0 && t < t1 && xfabs(st.at(dm.member, t).m) > m1 * (1 + HQ_X(1e-12)) + HQ_X(1e-12))
                         sm.insideExceeds = true;
                 const BendingAllowable bend =
                     bendingAllowable(settings.method, group.section, mc.F, (t1 - t0) * dm.length * 1000, sm);
-                const long double fb = bend.fb * k;
-                for (long double t : places) {
+                const ext fb = bend.fb * k;
+                for (ext t : places) {
                     if (t < t0 || t > t1) continue;
                     // Just before and just past a load point: N and Q jump there.
                     for (bool passed : {false, true}) {
@@ -290,7 +288,8 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
                         } else {
                             st.sample(dm.member, t, at, f);
                         }
-                        const PlaceCheck pc = checkPlace(p, f.n * 1e3L, f.m * 1e6L, f.q * 1e3L, r.fc, fb, r.ft, r.fs);
+                        const PlaceCheck pc =
+                            checkPlace(p, f.n * ext(1e3), f.m * ext(1e6), f.q * ext(1e3), r.fc, fb, r.ft, r.fs);
                         const Candidate g = governing(pc);
                         if (g.ratio > r.ratio) {
                             r.ratio = g.ratio;
@@ -299,7 +298,7 @@ MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, 
                             r.N = f.n, r.M = f.m, r.Q = f.q;
                             r.fb = fb, r.C = bend.C;
                             r.sigmaAxial = pc.sigmaAxial, r.sigmaB = pc.sigmaB, r.tau = pc.tau;
-                            const bool aLarger = std::fabs(sm.a) >= std::fabs(sm.b);
+                            const bool aLarger = xfabs(sm.a) >= xfabs(sm.b);
                             r.m1 = aLarger ? sm.a : sm.b;
                             r.m2 = aLarger ? sm.b : sm.a;
                             r.segment = (t1 - t0) * dm.length;

@@ -17,6 +17,7 @@
 #include "combinations.h"
 #include "frame_model.h"
 #include "sections.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -25,7 +26,7 @@ struct DesignMember {
     std::string name;  // its node letters in travel order, "ab"
     int member = 0;    // index into FrameModel::members
     MemberGroup group = MemberGroup::Column;
-    long double length = 0;  // m, along the member (the arc of a parabola)
+    ext length = 0;  // m, along the member (the arc of a parabola)
 };
 // The columns are the members whose chord is steeper than 45°; the rest
 // (girder, rafters, arch, the lean-to's girder) form the 梁 group.
@@ -54,17 +55,17 @@ struct DesignSettings {
 struct MemberResult {
     std::string combination;
     Term term = Term::Long;
-    long double fc = 0, ft = 0, fs = 0;  // N/mm², of the term
-    long double ratio = 0;               // the largest of the checks
-    std::string check;         // "圧縮+曲げ", "曲げ−圧縮", "引張+曲げ", "曲げ−引張", "せん断"
-    long double x = 0, y = 0;  // the place, m from node a
-    long double N = 0, M = 0, Q = 0;  // kN (tension positive), kNm, kN there
-    long double fb = 0, C = 1;        // of the segment at that place (term's fb)
+    ext fc = 0, ft = 0, fs = 0;  // N/mm², of the term
+    ext ratio = 0;               // the largest of the checks
+    std::string check;           // "圧縮+曲げ", "曲げ−圧縮", "引張+曲げ", "曲げ−引張", "せん断"
+    ext x = 0, y = 0;            // the place, m from node a
+    ext N = 0, M = 0, Q = 0;     // kN (tension positive), kNm, kN there
+    ext fb = 0, C = 1;           // of the segment at that place (term's fb)
     // What the report writes out: the stresses at the place and the
     // segment's end moments.
-    long double sigmaAxial = 0, sigmaB = 0, tau = 0;
-    long double m1 = 0, m2 = 0;
-    long double segment = 0;     // m, the length of that segment between braces
+    ext sigmaAxial = 0, sigmaB = 0, tau = 0;
+    ext m1 = 0, m2 = 0;
+    ext segment = 0;             // m, the length of that segment between braces
     bool insideExceeds = false;  // a moment inside the segment exceeds M1 (C = 1)
 };
 
@@ -73,9 +74,9 @@ struct MemberCheck {
     Section section;  // the group's
     std::string material;
     double F = 0;
-    long double lk = 0, lb = 0;  // m
-    long double lambda = 0;      // lk / i of the weaker axis
-    long double Lambda = 0;
+    ext lk = 0, lb = 0;  // m
+    ext lambda = 0;      // lk / i of the weaker axis
+    ext Lambda = 0;
     std::vector<MemberResult> results;  // one per complete combination, in list order
     WidthThickness widthThickness;
 };
@@ -84,11 +85,11 @@ struct MemberCheck {
 // combination, against span / deflectionLimit.
 struct DeflectionCheck {
     std::string combination;
-    std::string member;     // the girder member at mid-span, "bc"
-    long double delta = 0;  // mm, down negative
-    long double span = 0;   // m
-    long double ratio = 0;  // |δ| / l
-    long double limit = 0;  // 1 / deflectionLimit
+    std::string member;  // the girder member at mid-span, "bc"
+    ext delta = 0;       // mm, down negative
+    ext span = 0;        // m
+    ext ratio = 0;       // |δ| / l
+    ext limit = 0;       // 1 / deflectionLimit
     bool ok = true;
 };
 
@@ -97,10 +98,10 @@ struct DeflectionCheck {
 struct DriftCheck {
     std::string combination;
     char node = 'b';
-    long double delta = 0;   // mm, to the right
-    long double height = 0;  // m
-    long double ratio = 0;   // |δ| / h
-    long double limit = 0;
+    ext delta = 0;   // mm, to the right
+    ext height = 0;  // m
+    ext ratio = 0;   // |δ| / h
+    ext limit = 0;
     bool ok = true;
 };
 
@@ -118,6 +119,6 @@ struct MemberDesign {
 // come from a stiffness solution of the combinations with Young's modulus
 // `young` (N/mm²) and the model's second moments of area.
 MemberDesign checkMembers(const FrameModel& model, const CombinationList& list, const std::vector<Term>& terms,
-                          const DesignSettings& settings, long double young = kSteelE);
+                          const DesignSettings& settings, ext young = kSteelE);
 
 }  // namespace honegumi::mech

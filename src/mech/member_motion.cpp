@@ -1,4 +1,5 @@
 #include "member_motion.h"
+#include "extended.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,10 @@ namespace {
 // A polynomial of degree D in u, lowest coefficient first.
 template <int D>
 struct Poly {
-    long double c[D + 1];
+    ext c[D + 1];
 
-    long double operator()(long double u) const {
-        long double v = c[D];
+    ext operator()(ext u) const {
+        ext v = c[D];
         for (int k = D - 1; k >= 0; --k) v = v * u + c[k];
         return v;
     }
@@ -28,14 +29,14 @@ struct Poly {
 // The polynomial of degree N through (u[i], v[i]), i = 0..N, by divided
 // differences expanded to powers of u.
 template <int N>
-Poly<N> interpolate(const long double* u, const long double* v) {
-    long double d[N + 1];
+Poly<N> interpolate(const ext* u, const ext* v) {
+    ext d[N + 1];
     for (int i = 0; i <= N; ++i) d[i] = v[i];
     for (int j = 1; j <= N; ++j)
         for (int i = N; i >= j; --i) d[i] = (d[i] - d[i - 1]) / (u[i] - u[i - j]);
     // Horner in the Newton form: p = d[N]; p = p · (u − u_k) + d[k].
     Poly<N> p;
-    for (long double& c : p.c) c = 0;
+    for (ext& c : p.c) c = 0;
     p.c[0] = d[N];
     for (int k = N - 1, degree = 0; k >= 0; --k, ++degree) {
         for (int i = degree + 1; i >= 1; --i) p.c[i] = p.c[i - 1] - u[k] * p.c[i];
@@ -48,15 +49,14 @@ Poly<N> interpolate(const long double* u, const long double* v) {
 // phi), to the last bits: Newton steps kept inside the bracket, halving
 // where a step would leave it.
 template <int D>
-long double refine(const Poly<D>& p, const Poly<D - 1>& dp, long double lo, long double hi, long double plo,
-                   long double phi) {
-    long double x = lo + (hi - lo) * (plo / (plo - phi));
+ext refine(const Poly<D>& p, const Poly<D - 1>& dp, ext lo, ext hi, ext plo, ext phi) {
+    ext x = lo + (hi - lo) * (plo / (plo - phi));
     for (int it = 0; it < 100; ++it) {
         if (!(x > lo && x < hi)) {
             x = lo + (hi - lo) / 2;
             if (!(x > lo && x < hi)) break;
         }
-        const long double px = p(x);
+        const ext px = p(x);
         if (px == 0) return x;
         if ((px < 0) == (plo < 0))
             lo = x, plo = px;
@@ -65,9 +65,9 @@ long double refine(const Poly<D>& p, const Poly<D - 1>& dp, long double lo, long
         // Newton's step, or halving when it stalls: near the zero the steps
         // shrink to the rounding of p, and a bracket of a few units in the
         // last place is the zero.
-        const long double slope = dp(x);
-        const long double next = slope != 0 ? x - px / slope : lo + (hi - lo) / 2;
-        if (hi - lo <= 4e-19L * std::fabs(x) || std::fabs(next - x) <= 2e-19L * std::fabs(x))
+        const ext slope = dp(x);
+        const ext next = slope != 0 ? x - px / slope : lo + (hi - lo) / 2;
+        if (hi - lo <= HQ_X(4e-19) * xfabs(x) || xfabs(next - x) <= HQ_X(2e-19) * xfabs(x))
             return next > lo && next < hi ? next : x;
         x = next;
     }
@@ -78,17 +78,17 @@ long double refine(const Poly<D>& p, const Poly<D - 1>& dp, long double lo, long
 // out (at most D of them); p is monotone between the zeros of its
 // derivative.
 template <int D>
-int signChanges(const Poly<D>& p, long double* out) {
-    long double cuts[D + 2];
+int signChanges(const Poly<D>& p, ext* out) {
+    ext cuts[D + 2];
     int n = 0;
     cuts[n++] = 0;
     const Poly<D - 1> dp = p.derivative();
     n += signChanges(dp, cuts + n);
     cuts[n++] = 1;
     int count = 0;
-    long double a = cuts[0], pa = p(a);
+    ext a = cuts[0], pa = p(a);
     for (int k = 1; k < n; ++k) {
-        const long double b = cuts[k], pb = p(b);
+        const ext b = cuts[k], pb = p(b);
         if (pa == 0 && k > 1) out[count++] = a;
         if ((pa < 0 && pb > 0) || (pa > 0 && pb < 0)) out[count++] = refine(p, dp, a, b, pa, pb);
         a = b;
@@ -98,9 +98,9 @@ int signChanges(const Poly<D>& p, long double* out) {
 }
 
 template <>
-int signChanges<1>(const Poly<1>& p, long double* out) {
+int signChanges<1>(const Poly<1>& p, ext* out) {
     if (p.c[1] == 0) return 0;
-    const long double u = -p.c[0] / p.c[1];
+    const ext u = -p.c[0] / p.c[1];
     if (!(u > 0 && u < 1)) return 0;
     out[0] = u;
     return 1;
@@ -108,16 +108,16 @@ int signChanges<1>(const Poly<1>& p, long double* out) {
 
 // A quadratic's simple zeros in closed form.
 template <>
-int signChanges<2>(const Poly<2>& p, long double* out) {
-    const long double a = p.c[2], b = p.c[1], c = p.c[0];
+int signChanges<2>(const Poly<2>& p, ext* out) {
+    const ext a = p.c[2], b = p.c[1], c = p.c[0];
     if (a == 0) return signChanges(Poly<1>{{c, b}}, out);
-    const long double disc = b * b - 4 * a * c;
+    const ext disc = b * b - 4 * a * c;
     if (!(disc > 0)) return 0;
-    const long double q = -(b + std::copysign(std::sqrt(disc), b)) / 2;
-    long double r[2] = {q / a, q != 0 ? c / q : -b / a - q / a};
+    const ext q = -(b + xcopysign(xsqrt(disc), b)) / 2;
+    ext r[2] = {q / a, q != 0 ? c / q : -b / a - q / a};
     if (r[1] < r[0]) std::swap(r[0], r[1]);
     int count = 0;
-    for (long double u : r)
+    for (ext u : r)
         if (u > 0 && u < 1) out[count++] = u;
     return count;
 }
@@ -126,7 +126,7 @@ int signChanges<2>(const Poly<2>& p, long double* out) {
 
 MemberMotion::MemberMotion(const CaseSolution& s, int member)
     : path_(*s.model, member), start_(s.starts.at(static_cast<size_t>(member))) {
-    InlineArray<long double, 24> breaks;
+    InlineArray<ext, 24> breaks;
     for (const Load& l : s.model->cases.at(static_cast<size_t>(s.loadCase)).loads)
         if (l.member == member) {
             loads_.resize(loads_.size() + 1);
@@ -140,7 +140,7 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
     const Member& m = s.model->members.at(static_cast<size_t>(member));
     p0_ = path_.start();
     d_ = path_.end() - path_.start();
-    len_ = std::hypot(d_.x, d_.y);
+    len_ = xhypot(d_.x, d_.y);
     rise_ = m.parabolic ? m.rise : 0;
     loadX_.resize(loads_.size());
     loadY_.resize(loads_.size());
@@ -160,7 +160,7 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
     ds_ = path_.parabolic() ? xfabs(path_.derivative(0).x) : len_;
     if (path_.parabolic()) {
         breaks.resize(breaks.size() + 1);
-        breaks[breaks.size() - 1] = 0.5L;
+        breaks[breaks.size() - 1] = ext(0.5);
         sub_ = 6;
     }
     std::sort(breaks.begin(), breaks.end());
@@ -168,10 +168,10 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
         a.resize(a.size() + 1);
         a[a.size() - 1] = v;
     };
-    push(cuts_, 0.0L);
-    for (long double b : breaks)
+    push(cuts_, ext(0.0));
+    for (ext b : breaks)
         if (b > 0 && b < 1 && b != cuts_[cuts_.size() - 1]) push(cuts_, b);
-    push(cuts_, 1.0L);
+    push(cuts_, ext(1.0));
     const size_t pieces = cuts_.size() - 1, per = static_cast<size_t>(4 * sub_);
     points_.resize(pieces * per);
     for (size_t k = 0; k < pieces; ++k) {
@@ -185,8 +185,8 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
 // M at t, with the arithmetic of CaseSolution::at() (loadPart's on a
 // straight member, with the point loads' places and the loads' measures
 // taken from the set-up).
-long double MemberMotion::moment(long double t, Vec2 q) const {
-    long double mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
+ext MemberMotion::moment(ext t, Vec2 q) const {
+    ext mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
     if (path_.parabolic()) {
         for (const Load* l : loads_) mo += loadPart(path_, *l, 0, t, q).moment;
         return -mo;
@@ -195,37 +195,37 @@ long double MemberMotion::moment(long double t, Vec2 q) const {
         const Load& load = *loads_[k];
         const Vec2 f{load.fx, load.fy};
         if (load.point()) {
-            mo += load.t0 >= 0 && load.t0 < t ? cross(Vec2{loadX_[k], loadY_[k]} - q, f) : 0.0L;
+            mo += load.t0 >= 0 && load.t0 < t ? cross(Vec2{loadX_[k], loadY_[k]} - q, f) : ext(0.0);
             continue;
         }
-        const long double a = std::max(0.0L, load.t0), b = std::min(t, load.t1);
+        const ext a = std::max(ext(0.0), load.t0), b = std::min(t, load.t1);
         if (!(b > a)) {
-            mo += 0.0L;
+            mo += ext(0.0);
             continue;
         }
-        const long double w = loadX_[k] * (b - a);
+        const ext w = loadX_[k] * (b - a);
         mo += cross(point((a + b) / 2) - q, Vec2{load.fx * w, load.fy * w});
     }
     return -mo;
 }
 
-void MemberMotion::integrate(long double a, long double b, GaussPoint* out) const {
-    const long double h = (b - a) / sub_;
+void MemberMotion::integrate(ext a, ext b, GaussPoint* out) const {
+    const ext h = (b - a) / sub_;
     for (int s = 0; s < sub_; ++s) {
-        const long double half = h / 2, mid = a + h * s + half;
+        const ext half = h / 2, mid = a + h * s + half;
         for (int g = 0; g < 4; ++g) {
-            const long double sg = mid + half * kGaussX[g];
+            const ext sg = mid + half * kGaussX[g];
             const Vec2 ps = point(sg);
-            const long double m = moment(sg, ps);
+            const ext m = moment(sg, ps);
             *out++ = {m / ei_ * ds_ * half * kGaussW[g], ps.x, ps.y, sg, m};
         }
     }
 }
 
-Motion MemberMotion::motionFrom(long double t, size_t count, const GaussPoint* tail, size_t tailCount) const {
+Motion MemberMotion::motionFrom(ext t, size_t count, const GaussPoint* tail, size_t tailCount) const {
     const Vec2 pt = point(t), p0 = path_.start();
     const Motion& m0 = start_.motion;
-    long double theta = 0, ux = 0, uy = 0;  // increments, rad and m
+    ext theta = 0, ux = 0, uy = 0;  // increments, rad and m
     auto add = [&](const GaussPoint& g) {
         theta += g.kappa;
         ux += g.kappa * (g.y - pt.y);
@@ -236,8 +236,8 @@ Motion MemberMotion::motionFrom(long double t, size_t count, const GaussPoint* t
     return {m0.ux + 1000 * (m0.rz * (p0.y - pt.y) + ux), m0.uy + 1000 * (m0.rz * (pt.x - p0.x) + uy), m0.rz + theta};
 }
 
-Motion MemberMotion::motion(long double t) const {
-    t = std::clamp(t, 0.0L, 1.0L);
+Motion MemberMotion::motion(ext t) const {
+    t = std::clamp(t, ext(0.0), ext(1.0));
     // The pieces wholly before t come from the set-up; the one t ends in is
     // integrated up to t (from the set-up too when t is its end).
     size_t j = 0;
@@ -249,14 +249,14 @@ Motion MemberMotion::motion(long double t) const {
     return motionFrom(t, pieceStart_[j], tail, static_cast<size_t>(4 * sub_));
 }
 
-long double MemberMotion::deflectionOf(long double t, const Motion& m) const {
+ext MemberMotion::deflectionOf(ext t, const Motion& m) const {
     const Motion& a = start_.motion;
-    const long double ux = m.ux - ((1 - t) * a.ux + t * end_.ux), uy = m.uy - ((1 - t) * a.uy + t * end_.uy);
+    const ext ux = m.ux - ((1 - t) * a.ux + t * end_.ux), uy = m.uy - ((1 - t) * a.uy + t * end_.uy);
     return (-d_.y * ux + d_.x * uy) / len_;
 }
 
-long double MemberMotion::deflection(long double t) const {
-    t = std::clamp(t, 0.0L, 1.0L);
+ext MemberMotion::deflection(ext t) const {
+    t = std::clamp(t, ext(0.0), ext(1.0));
     return deflectionOf(t, motion(t));
 }
 
@@ -265,10 +265,10 @@ long double MemberMotion::deflection(long double t) const {
 // ∫₀ᵘ M, and len · dD/dt = 1000 θ(t) (d · dP/dt) + k with d · dP/dt linear in
 // t, constant on a straight member and on a level parabola.
 template <int N>
-int MemberMotion::slopeZeros(size_t p, long double theta, long double k, long double* out) const {
-    const long double t0 = cuts_[p], t1 = cuts_[p + 1], h = t1 - t0;
+int MemberMotion::slopeZeros(size_t p, ext theta, ext k, ext* out) const {
+    const ext t0 = cuts_[p], t1 = cuts_[p + 1], h = t1 - t0;
     // M from N + 1 of the piece's Gauss points, spread over it.
-    long double u[N + 1], v[N + 1];
+    ext u[N + 1], v[N + 1];
     const size_t first = pieceStart_[p], per = pieceStart_[p + 1] - first;
     for (int i = 0; i <= N; ++i) {
         const size_t g = first + (per - 1) * static_cast<size_t>(i) / N;
@@ -276,11 +276,11 @@ int MemberMotion::slopeZeros(size_t p, long double theta, long double k, long do
         v[i] = points_[g].m;
     }
     const Poly<N> m = interpolate<N>(u, v);
-    const long double scale = ds_ * h / ei_;
+    const ext scale = ds_ * h / ei_;
     Poly<N + 1> rot;
     rot.c[0] = theta;
     for (int i = 0; i <= N; ++i) rot.c[i + 1] = m.c[i] / (i + 1) * scale;
-    const long double c0 = dot(d_, path_.derivative(t0)), c1 = dot(d_, path_.derivative(t1)) - c0;
+    const ext c0 = dot(d_, path_.derivative(t0)), c1 = dot(d_, path_.derivative(t1)) - c0;
     if (c1 == 0) {
         Poly<N + 1> slope;
         for (int i = 0; i <= N + 1; ++i) slope.c[i] = 1000 * c0 * rot.c[i];
@@ -288,7 +288,7 @@ int MemberMotion::slopeZeros(size_t p, long double theta, long double k, long do
         return signChanges(slope, out);
     }
     Poly<N + 2> slope;
-    for (long double& c : slope.c) c = 0;
+    for (ext& c : slope.c) c = 0;
     for (int i = 0; i <= N + 1; ++i) {
         slope.c[i] += 1000 * c0 * rot.c[i];
         slope.c[i + 1] += 1000 * c1 * rot.c[i];
@@ -301,24 +301,24 @@ DeflectionPeak MemberMotion::largestDeflection() const {
     DeflectionPeak best;
     if (!(len_ > 0)) return best;
     const Motion& a = start_.motion;
-    const long double k = d_.y * (end_.ux - a.ux) - d_.x * (end_.uy - a.uy);
+    const ext k = d_.y * (end_.ux - a.ux) - d_.x * (end_.uy - a.uy);
     bool first = true;
-    auto consider = [&](long double t, long double v) {
-        if (first || std::fabs(v) > std::fabs(best.value)) {
+    auto consider = [&](ext t, ext v) {
+        if (first || xfabs(v) > xfabs(best.value)) {
             best.t = t;
             best.value = v;
         }
         first = false;
     };
-    long double theta = start_.motion.rz;  // at the start of the piece
+    ext theta = start_.motion.rz;  // at the start of the piece
     for (size_t p = 0; p + 1 < cuts_.size(); ++p) {
-        const long double t0 = cuts_[p], t1 = cuts_[p + 1], h = t1 - t0;
+        const ext t0 = cuts_[p], t1 = cuts_[p + 1], h = t1 - t0;
         consider(t0, deflectionOf(t0, motionFrom(t0, pieceStart_[p])));
-        long double roots[8];
+        ext roots[8];
         // The degree of M on a piece: 2 on a chord, at most 4 on the parabola.
         const int count = path_.parabolic() ? slopeZeros<4>(p, theta, k, roots) : slopeZeros<2>(p, theta, k, roots);
         for (int r = 0; r < count; ++r) {
-            const long double t = t0 + h * roots[r];
+            const ext t = t0 + h * roots[r];
             if (t > t0 && t < t1) consider(t, deflection(t));
         }
         for (size_t g = pieceStart_[p]; g < pieceStart_[p + 1]; ++g) theta += points_[g].kappa;

@@ -16,10 +16,10 @@
 
 #include <vector>
 
-#include "extended.h"
 #include "inline_array.h"
 #include "member_path.h"
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -29,50 +29,50 @@ public:
 
     // The motion at t (mm, mm, rad), t in [0, 1]; the same as
     // CaseSolution::at(member, t).motion.
-    Motion motion(long double t) const;
+    Motion motion(ext t) const;
     // The deflection at t, as MemberPoint::deflection.
-    long double deflection(long double t) const;
+    ext deflection(ext t) const;
     DeflectionPeak largestDeflection() const;
 
     const MemberPath& path() const { return path_; }
 
 private:
     // The point at t, with MemberPath::point's arithmetic.
-    Vec2 point(long double t) const {
+    Vec2 point(ext t) const {
         Vec2 p = p0_ + t * d_;
-        if (rise_ != 0) p.y += 4.0L * rise_ * t * (1.0L - t);
+        if (rise_ != 0) p.y += ext(4.0) * rise_ * t * (ext(1.0) - t);
         return p;
     }
     // M at t, q the point there.
-    long double moment(long double t, Vec2 q) const;
+    ext moment(ext t, Vec2 q) const;
     // The pieces of the curvature's integration: cuts_[k] to cuts_[k + 1],
     // with sub_ equal parts each, four Gauss points a part.
     struct GaussPoint {
-        long double kappa;  // M / EI · ds · weight, rad
-        long double x, y;   // the point, m
-        long double t, m;   // its parameter and M there
+        ext kappa;  // M / EI · ds · weight, rad
+        ext x, y;   // the point, m
+        ext t, m;   // its parameter and M there
     };
     // The 4 · sub_ Gauss points of [a, b] into out, in the order at() takes them.
-    void integrate(long double a, long double b, GaussPoint* out) const;
+    void integrate(ext a, ext b, GaussPoint* out) const;
     // The motion at t from the points before it: `count` of points_, then `tail`.
-    Motion motionFrom(long double t, size_t count, const GaussPoint* tail = nullptr, size_t tailCount = 0) const;
-    long double deflectionOf(long double t, const Motion& m) const;
+    Motion motionFrom(ext t, size_t count, const GaussPoint* tail = nullptr, size_t tailCount = 0) const;
+    ext deflectionOf(ext t, const Motion& m) const;
     template <int N>
-    int slopeZeros(size_t piece, long double theta, long double k, long double* out) const;
+    int slopeZeros(size_t piece, ext theta, ext k, ext* out) const;
 
     MemberPath path_;
     CaseSolution::MemberStart start_;
     InlineArray<const Load*, 8> loads_;
     // A point load's place, or a distributed load's measure per unit of t
     // in loadX_ (on a straight member).
-    InlineArray<long double, 8> loadX_, loadY_;
-    Vec2 p0_, d_;           // the start and the chord
-    long double len_ = 0;   // the chord's length
-    long double rise_ = 0;  // of a parabolic member
-    long double ei_ = 1;
-    long double ds_ = 0;  // ds/dt, the same all along (|dx| on the parabola, where ds / I = dx / Ig)
+    InlineArray<ext, 8> loadX_, loadY_;
+    Vec2 p0_, d_;   // the start and the chord
+    ext len_ = 0;   // the chord's length
+    ext rise_ = 0;  // of a parabolic member
+    ext ei_ = 1;
+    ext ds_ = 0;  // ds/dt, the same all along (|dx| on the parabola, where ds / I = dx / Ig)
     int sub_ = 1;
-    InlineArray<long double, 16> cuts_;   // 0, the distinct break points inside, 1
+    InlineArray<ext, 16> cuts_;           // 0, the distinct break points inside, 1
     InlineArray<GaussPoint, 32> points_;  // every piece's points in order
     InlineArray<size_t, 16> pieceStart_;  // points_ index of each piece, and the total
     Motion end_;                          // the motion at t = 1

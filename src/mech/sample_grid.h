@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forces.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -15,9 +16,9 @@ struct MemberGrid {
     // sampleCount() samples with t and the point filled in, the forces zero.
     std::vector<Sample> samples;
     // The chord's length and unit vector (zeros for a chord of no length).
-    long double len, ux, uy;
+    ext len, ux, uy;
     // The unit tangent at each sample, parabolic members only (else empty).
-    std::vector<long double> tx, ty;
+    std::vector<ext> tx, ty;
 };
 
 class SampleGrid {
@@ -25,11 +26,11 @@ public:
     explicit SampleGrid(const FrameModel& model);
     const MemberGrid& member(int i) const { return members_[static_cast<size_t>(i)]; }
     size_t size() const { return members_.size(); }
-    long double extent() const { return extent_; }  // frameExtent() of the model
+    ext extent() const { return extent_; }  // frameExtent() of the model
 
 private:
     std::vector<MemberGrid> members_;
-    long double extent_;
+    ext extent_;
 };
 
 }  // namespace honegumi::mech

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frame_model.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -39,7 +40,7 @@ CalcInput withSections(FrameKind kind, const CalcInput& input, const Section& gi
 }
 
 double largestRatio(const MemberDesign& d) {
-    long double worst = 0;
+    ext worst = 0;
     for (const MemberCheck& m : d.members) {
         for (const MemberResult& r : m.results) worst = std::max(worst, r.ratio);
         for (const PlateRatio* p : {&m.widthThickness.flange, &m.widthThickness.web})
@@ -62,7 +63,7 @@ struct Pair {
 
 // The members' lengths by group, m.
 struct GroupLengths {
-    long double girder = 0, column = 0;
+    ext girder = 0, column = 0;
 };
 
 }  // namespace

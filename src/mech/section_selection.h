@@ -9,6 +9,7 @@
 
 #include "engine.h"
 #include "member_design.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -34,7 +35,7 @@ struct SelectionRequest {
     std::vector<Term> terms;  // per combination (defaultTerm where missing)
     Series girderSeries = Series::HNarrow, columnSeries = Series::HWide;
     DesignSettings settings;  // grades, lk, lb, method and limits (its sections are replaced)
-    long double young = kSteelE;
+    ext young = kSteelE;
     size_t count = 5;  // how many pairs to list
 };
 

@@ -4,39 +4,38 @@
 #include <cstdio>
 
 #include "section_table.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+HQ_XCONST ext kPi = HQ_X(3.141592653589793238462643383279502884);
 // kg/m of a section of 1 cm²: 1e-4 m² × 7,850 kg/m³.
-constexpr long double kKgPerMetreOfCm2 = 0.785L;
+HQ_XCONST ext kKgPerMetreOfCm2 = HQ_X(0.785);
 
 // The spandrel of radius r between two plates that meet at a right angle
 // (the square r × r less the quarter disc): its area, the distance of its
 // centroid from either straight edge, and its second moment about either
 // straight edge.
 struct Spandrel {
-    long double area, centroid, inertia;
+    ext area, centroid, inertia;
 };
-Spandrel spandrel(long double r) {
+Spandrel spandrel(ext r) {
     return {(1 - kPi / 4) * r * r, r * (10 - 3 * kPi) / (3 * (4 - kPi)), r * r * r * r * (1 - 5 * kPi / 16)};
 }
 
 // Second moment about an axis at distance c from a spandrel's straight edge,
 // the spandrel lying on the axis' side of the edge (toward) or away from it.
-long double towards(const Spandrel& s, long double c) {
-    return c * c * s.area - 2 * c * s.area * s.centroid + s.inertia;
-}
-long double away(const Spandrel& s, long double c) { return c * c * s.area + 2 * c * s.area * s.centroid + s.inertia; }
+ext towards(const Spandrel& s, ext c) { return c * c * s.area - 2 * c * s.area * s.centroid + s.inertia; }
+ext away(const Spandrel& s, ext c) { return c * c * s.area + 2 * c * s.area * s.centroid + s.inertia; }
 
 // A square of side D with its four corners rounded to radius R, about an
 // axis through its centre parallel to a side: area and second moment.
 struct Rounded {
-    long double area, inertia;
+    ext area, inertia;
 };
-Rounded roundedSquare(long double D, long double R) {
+Rounded roundedSquare(ext D, ext R) {
     if (D <= 0) return {0, 0};
     const Spandrel s = spandrel(R);
     return {D * D - 4 * s.area, D * D * D * D / 12 - 4 * towards(s, D / 2)};
@@ -51,71 +50,71 @@ std::string number(double v) {
 }  // namespace
 
 SectionProperties hProperties(const SectionDims& d) {
-    const long double H = d.H, B = d.B, t1 = d.t1, t2 = d.t2;
-    const long double hw = H - 2 * t2;  // clear depth of the web
-    const long double c = H / 2 - t2;   // the flanges' inner faces from the strong axis
+    const ext H = d.H, B = d.B, t1 = d.t1, t2 = d.t2;
+    const ext hw = H - 2 * t2;  // clear depth of the web
+    const ext c = H / 2 - t2;   // the flanges' inner faces from the strong axis
     const Spandrel f = spandrel(d.r);
-    const long double A = 2 * B * t2 + hw * t1 + 4 * f.area;
-    const long double Ix = (B * H * H * H - (B - t1) * hw * hw * hw) / 12 + 4 * towards(f, c);
-    const long double Iy = 2 * t2 * B * B * B / 12 + hw * t1 * t1 * t1 / 12 + 4 * away(f, t1 / 2);
-    const long double Zpx = 2 * (B * t2 * (H - t2) / 2 + t1 * c * c / 2 + 2 * f.area * (c - f.centroid));
+    const ext A = 2 * B * t2 + hw * t1 + 4 * f.area;
+    const ext Ix = (B * H * H * H - (B - t1) * hw * hw * hw) / 12 + 4 * towards(f, c);
+    const ext Iy = 2 * t2 * B * B * B / 12 + hw * t1 * t1 * t1 / 12 + 4 * away(f, t1 / 2);
+    const ext Zpx = 2 * (B * t2 * (H - t2) / 2 + t1 * c * c / 2 + 2 * f.area * (c - f.centroid));
     // The compression flange with a sixth of the web depth, about the web axis.
-    const long double aT = B * t2 + t1 * hw / 6;
-    const long double iT = t2 * B * B * B / 12 + (hw / 6) * t1 * t1 * t1 / 12;
-    const long double J = (2 * B * t2 * t2 * t2 + hw * t1 * t1 * t1) / 3;
-    const long double Iw = Iy * (H - t2) * (H - t2) / 4;
+    const ext aT = B * t2 + t1 * hw / 6;
+    const ext iT = t2 * B * B * B / 12 + (hw / 6) * t1 * t1 * t1 / 12;
+    const ext J = (2 * B * t2 * t2 * t2 + hw * t1 * t1 * t1) / 3;
+    const ext Iw = Iy * (H - t2) * (H - t2) / 4;
 
     SectionProperties p;
     p.A = static_cast<double>(A / 100);
     p.w = static_cast<double>(A / 100 * kKgPerMetreOfCm2);
-    p.Ix = static_cast<double>(Ix / 1e4L);
-    p.Iy = static_cast<double>(Iy / 1e4L);
-    p.ix = static_cast<double>(std::sqrt(Ix / A) / 10);
-    p.iy = static_cast<double>(std::sqrt(Iy / A) / 10);
-    p.Zx = static_cast<double>(Ix / (H / 2) / 1e3L);
-    p.Zy = static_cast<double>(Iy / (B / 2) / 1e3L);
-    p.Zpx = static_cast<double>(Zpx / 1e3L);
+    p.Ix = static_cast<double>(Ix / ext(1e4));
+    p.Iy = static_cast<double>(Iy / ext(1e4));
+    p.ix = static_cast<double>(xsqrt(Ix / A) / 10);
+    p.iy = static_cast<double>(xsqrt(Iy / A) / 10);
+    p.Zx = static_cast<double>(Ix / (H / 2) / ext(1e3));
+    p.Zy = static_cast<double>(Iy / (B / 2) / ext(1e3));
+    p.Zpx = static_cast<double>(Zpx / ext(1e3));
     p.Af = static_cast<double>(B * t2 / 100);
     p.Aw = static_cast<double>(hw * t1 / 100);
-    p.i = static_cast<double>(std::sqrt(iT / aT) / 10);
-    p.J = static_cast<double>(J / 1e4L);
-    p.Iw = static_cast<double>(Iw / 1e6L);
+    p.i = static_cast<double>(xsqrt(iT / aT) / 10);
+    p.J = static_cast<double>(J / ext(1e4));
+    p.Iw = static_cast<double>(Iw / ext(1e6));
     return p;
 }
 
 SectionProperties boxProperties(double Dd, double td, double Rd) {
-    const long double D = Dd, t = td, R = Rd;
+    const ext D = Dd, t = td, R = Rd;
     const Rounded outer = roundedSquare(D, R);
     const Rounded inner = roundedSquare(D - 2 * t, R > t ? R - t : 0);
-    const long double A = outer.area - inner.area;
-    const long double I = outer.inertia - inner.inertia;
+    const ext A = outer.area - inner.area;
+    const ext I = outer.inertia - inner.inertia;
     // Torsion of the closed wall (Bredt): the area and the length of the
     // wall's mid-line.
-    const long double Rm = R > t / 2 ? R - t / 2 : 0;
-    const long double am = (D - t) * (D - t) - (4 - kPi) * Rm * Rm;
-    const long double lm = 4 * (D - t) - (8 - 2 * kPi) * Rm;
-    const long double J = 4 * am * am * t / lm;
+    const ext Rm = R > t / 2 ? R - t / 2 : 0;
+    const ext am = (D - t) * (D - t) - (4 - kPi) * Rm * Rm;
+    const ext lm = 4 * (D - t) - (8 - 2 * kPi) * Rm;
+    const ext J = 4 * am * am * t / lm;
     // Zp of the rounded tube about a side's axis: twice the first moment of
     // its half, outer half less inner half.
-    auto halfMoment = [](long double side, long double radius) {
-        if (side <= 0) return 0.0L;
+    auto halfMoment = [](ext side, ext radius) {
+        if (side <= 0) return ext(0.0);
         const Spandrel s = spandrel(radius);
-        const long double c = side / 2;
+        const ext c = side / 2;
         return side * c * c / 2 - 2 * s.area * (c - s.centroid);
     };
-    const long double Zp = 2 * (halfMoment(D, R) - halfMoment(D - 2 * t, R > t ? R - t : 0));
+    const ext Zp = 2 * (halfMoment(D, R) - halfMoment(D - 2 * t, R > t ? R - t : 0));
 
     SectionProperties p;
     p.A = static_cast<double>(A / 100);
     p.w = static_cast<double>(A / 100 * kKgPerMetreOfCm2);
-    p.Ix = p.Iy = static_cast<double>(I / 1e4L);
-    p.ix = p.iy = static_cast<double>(std::sqrt(I / A) / 10);
-    p.Zx = p.Zy = static_cast<double>(I / (D / 2) / 1e3L);
-    p.Zpx = static_cast<double>(Zp / 1e3L);
+    p.Ix = p.Iy = static_cast<double>(I / ext(1e4));
+    p.ix = p.iy = static_cast<double>(xsqrt(I / A) / 10);
+    p.Zx = p.Zy = static_cast<double>(I / (D / 2) / ext(1e3));
+    p.Zpx = static_cast<double>(Zp / ext(1e3));
     p.Af = static_cast<double>(D * t / 100);
     p.Aw = static_cast<double>(A / 2 / 100);  // the two webs carry the shear
     p.i = p.iy;
-    p.J = static_cast<double>(J / 1e4L);
+    p.J = static_cast<double>(J / ext(1e4));
     p.Iw = 0;  // a closed section's warping is negligible
     return p;
 }
@@ -245,14 +244,14 @@ std::optional<Section> sectionByName(std::string_view name, std::optional<Series
 }
 
 std::optional<Section> userSection(const SectionProperties& given, double thickness) {
-    auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    auto positive = [](double v) { return xisfinite(v) && v > 0; };
     if (!positive(given.A) || !positive(given.Ix) || !positive(given.Zx)) return std::nullopt;
     Section s;
     s.name = "任意断面";
     s.series = Series::User;
     s.shape = Shape::User;
     s.props = given;
-    s.props.w = static_cast<double>(static_cast<long double>(given.A) * kKgPerMetreOfCm2);
+    s.props.w = static_cast<double>(static_cast<ext>(given.A) * kKgPerMetreOfCm2);
     s.thickness = thickness;
     return s;
 }

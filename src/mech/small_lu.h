@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <vector>
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -22,8 +23,8 @@ public:
     void reset(int size);
     int size() const { return n_; }
 
-    long double& at(int row, int col) { return a_[static_cast<std::size_t>(row * n_ + col)]; }
-    long double at(int row, int col) const { return a_[static_cast<std::size_t>(row * n_ + col)]; }
+    ext& at(int row, int col) { return a_[static_cast<std::size_t>(row * n_ + col)]; }
+    ext at(int row, int col) const { return a_[static_cast<std::size_t>(row * n_ + col)]; }
 
     // Factorises in place: afterwards at() holds U on and above the diagonal
     // and the multipliers of L (unit diagonal) below it.
@@ -31,18 +32,18 @@ public:
 
     // Solves A·X = B for `columns` right-hand sides, B row-major (size rows
     // of `columns` values), overwritten with X.
-    void solve(long double* b, int columns) const;
+    void solve(ext* b, int columns) const;
 
 private:
     int n_ = 0;
-    std::vector<long double> a_;  // row-major
-    std::vector<int> swap_;       // row swapped with row k at step k
-    std::vector<int> nz_;         // scratch: the pivot row's nonzero columns
+    std::vector<ext> a_;     // row-major
+    std::vector<int> swap_;  // row swapped with row k at step k
+    std::vector<int> nz_;    // scratch: the pivot row's nonzero columns
     // The nonzero entries of L (below the diagonal) and U (above it), row by
     // row: row i's are [start[i], start[i + 1]).
     struct Factor {
         int col;
-        long double value;
+        ext value;
     };
     std::vector<Factor> lower_, upper_;
     std::vector<int> lowerStart_, upperStart_;

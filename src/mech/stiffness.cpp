@@ -10,21 +10,23 @@
 
 #include "member_path.h"
 #include "small_lu.h"
+#include "extended.h"
+#include "eigen_ext.h"
 
 namespace honegumi::mech {
 
 namespace {
 
-using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
-using Vec = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
+using Mat = Eigen::Matrix<ext, Eigen::Dynamic, Eigen::Dynamic>;
+using Vec = Eigen::Matrix<ext, Eigen::Dynamic, 1>;
 
 // One element of the mesh: a straight beam, or a parabolic member whole.
 struct Segment {
     int i = 0, j = 0;  // mesh points
     int member = 0;
-    long double ta = 0, tb = 1;  // the member parameters of its ends
-    long double ei = 0;          // kN·m²
-    long double length = 0, c = 1, s = 0;
+    ext ta = 0, tb = 1;  // the member parameters of its ends
+    ext ei = 0;          // kN·m²
+    ext length = 0, c = 1, s = 0;
     bool curved = false;  // a parabolic member: in mixed form, from its flexibility
 };
 
@@ -38,7 +40,7 @@ struct Mesh {
 // One element per member: a straight member is one beam element, exact for
 // its loads; a parabolic member is one curved element (CurvedElement), its
 // flexibility integrated on the parabola itself.
-Mesh buildMesh(const FrameModel& model, long double young) {
+Mesh buildMesh(const FrameModel& model, ext young) {
     Mesh mesh;
     mesh.pointOfNode.assign(model.nodes.size(), -1);
     auto nodePoint = [&](int node) {
@@ -58,7 +60,7 @@ Mesh buildMesh(const FrameModel& model, long double young) {
         s.j = b;
         s.member = static_cast<int>(m);
         const Vec2 d = mesh.points[static_cast<size_t>(b)] - mesh.points[static_cast<size_t>(a)];
-        s.length = std::hypot(d.x, d.y);
+        s.length = xhypot(d.x, d.y);
         s.c = d.x / s.length;
         s.s = d.y / s.length;
         // On the arch I = Ig / cos φ, so that ds / EI = dx / (E Ig).
@@ -71,13 +73,13 @@ Mesh buildMesh(const FrameModel& model, long double young) {
 
 // The global stiffness of a bending-only beam element (no axial stiffness:
 // the constraints keep it inextensible), dofs ux uy rz at i then at j.
-Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
-    const long double L = s.length, k = s.ei / (L * L * L);
-    Eigen::Matrix<long double, 4, 4> kl;
+Eigen::Matrix<ext, 6, 6> elementStiffness(const Segment& s) {
+    const ext L = s.length, k = s.ei / (L * L * L);
+    Eigen::Matrix<ext, 4, 4> kl;
     kl << 12, 6 * L, -12, 6 * L, 6 * L, 4 * L * L, -6 * L, 2 * L * L, -12, -6 * L, 12, -6 * L, 6 * L, 2 * L * L, -6 * L,
         4 * L * L;
     kl *= k;
-    Eigen::Matrix<long double, 4, 6> T = Eigen::Matrix<long double, 4, 6>::Zero();
+    Eigen::Matrix<ext, 4, 6> T = Eigen::Matrix<ext, 4, 6>::Zero();
     T(0, 0) = -s.s;
     T(0, 1) = s.c;
     T(1, 2) = 1;
@@ -89,18 +91,18 @@ Eigen::Matrix<long double, 6, 6> elementStiffness(const Segment& s) {
 
 // The loads of one case that a segment hands to its end points (global
 // components, dofs as elementStiffness): fixed-end forces reversed.
-Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& load) {
-    Eigen::Matrix<long double, 6, 1> f = Eigen::Matrix<long double, 6, 1>::Zero();
-    const long double L = s.length;
+Eigen::Matrix<ext, 6, 1> equivalentLoads(const Segment& s, const Load& load) {
+    Eigen::Matrix<ext, 6, 1> f = Eigen::Matrix<ext, 6, 1>::Zero();
+    const ext L = s.length;
     // A force (global gx, gy) at the distance a from i along the chord.
-    auto addPoint = [&](long double gx, long double gy, long double a) {
-        const long double axial = gx * s.c + gy * s.s, transverse = -gx * s.s + gy * s.c;
-        const long double b = L - a, xi = a / L;
-        const long double v1 = transverse * b * b * (3 * a + b) / (L * L * L);
-        const long double v2 = transverse * a * a * (a + 3 * b) / (L * L * L);
-        const long double m1 = transverse * a * b * b / (L * L);
-        const long double m2 = -transverse * a * a * b / (L * L);
-        const long double n1 = axial * (1 - xi), n2 = axial * xi;
+    auto addPoint = [&](ext gx, ext gy, ext a) {
+        const ext axial = gx * s.c + gy * s.s, transverse = -gx * s.s + gy * s.c;
+        const ext b = L - a, xi = a / L;
+        const ext v1 = transverse * b * b * (3 * a + b) / (L * L * L);
+        const ext v2 = transverse * a * a * (a + 3 * b) / (L * L * L);
+        const ext m1 = transverse * a * b * b / (L * L);
+        const ext m2 = -transverse * a * a * b / (L * L);
+        const ext n1 = axial * (1 - xi), n2 = axial * xi;
         f(0) += n1 * s.c - v1 * s.s;
         f(1) += n1 * s.s + v1 * s.c;
         f(2) += m1;
@@ -108,23 +110,23 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
         f(4) += n2 * s.s + v2 * s.c;
         f(5) += m2;
     };
-    const long double span = s.tb - s.ta;
+    const ext span = s.tb - s.ta;
     if (load.point()) {
         // A point load at a corner between two segments belongs to the first.
         if (load.t0 >= s.ta && load.t0 <= s.tb) addPoint(load.fx, load.fy, (load.t0 - s.ta) / span * L);
         return f;
     }
-    const long double t0 = std::max(load.t0, s.ta), t1 = std::min(load.t1, s.tb);
+    const ext t0 = std::max(load.t0, s.ta), t1 = std::min(load.t1, s.tb);
     if (!(t1 > t0)) return f;
     // Intensity per chord length: the load's measure on this straight chord.
-    long double per = 1;
-    if (load.per == Per::Horizontal) per = std::fabs(s.c);
-    if (load.per == Per::Vertical) per = std::fabs(s.s);
-    const long double a0 = (t0 - s.ta) / span * L, a1 = (t1 - s.ta) / span * L;
+    ext per = 1;
+    if (load.per == Per::Horizontal) per = xfabs(s.c);
+    if (load.per == Per::Vertical) per = xfabs(s.s);
+    const ext a0 = (t0 - s.ta) / span * L, a1 = (t1 - s.ta) / span * L;
     // The fixed-end forces of a point load are cubic in its position: two
     // Gauss points integrate them exactly.
-    const long double half = (a1 - a0) / 2, mid = (a0 + a1) / 2, g = 0.577350269189625764509148780501957456L;
-    for (long double x : {mid - half * g, mid + half * g}) addPoint(load.fx * per * half, load.fy * per * half, x);
+    const ext half = (a1 - a0) / 2, mid = (a0 + a1) / 2, g = HQ_X(0.577350269189625764509148780501957456);
+    for (ext x : {mid - half * g, mid + half * g}) addPoint(load.fx * per * half, load.fy * per * half, x);
     return f;
 }
 
@@ -147,17 +149,17 @@ Eigen::Matrix<long double, 6, 1> equivalentLoads(const Segment& s, const Load& l
 // a straight girder, and short loaded parts cost no accuracy.
 class CurvedElement {
 public:
-    using Mat3 = Eigen::Matrix<long double, 3, 3>;
-    using Vec3 = Eigen::Matrix<long double, 3, 1>;
+    using Mat3 = Eigen::Matrix<ext, 3, 3>;
+    using Vec3 = Eigen::Matrix<ext, 3, 1>;
 
     CurvedElement(const FrameModel& model, const Segment& s) : path_(model, s.member), ei_(s.ei) {
         d_ = Mat3::Zero();
         // b bᵀ is of degree 4 in t: one Gauss rule over each half is exact.
         for (int half = 0; half < 2; ++half)
             for (int k = 0; k < 4; ++k) {
-                const long double t = 0.25L + 0.5L * half + 0.25L * kGaussX[k];
+                const ext t = ext(0.25) + ext(0.5) * half + ext(0.25) * kGaussX[k];
                 const Vec3 b = endMotion(t);
-                d_ += (weight(t) * 0.25L * kGaussW[k]) * (b * b.transpose());
+                d_ += (weight(t) * ext(0.25) * kGaussW[k]) * (b * b.transpose());
             }
         const Vec2 p0 = path_.start(), p1 = path_.end();
         r_ = Mat3::Identity();
@@ -173,8 +175,9 @@ public:
     // The end's motion under the load with Q = 0 (the member a cantilever
     // from its start), δ.
     Vec3 endMotionOf(const Load& load) const {
-        std::vector<long double> cuts{0.0L, 1.0L, std::clamp(load.t0, 0.0L, 1.0L), std::clamp(load.t1, 0.0L, 1.0L)};
-        if (!load.point() && load.per == Per::Vertical) cuts.push_back(0.5L);
+        std::vector<ext> cuts{ext(0.0), ext(1.0), std::clamp(load.t0, ext(0.0), ext(1.0)),
+                              std::clamp(load.t1, ext(0.0), ext(1.0))};
+        if (!load.point() && load.per == Per::Vertical) cuts.push_back(ext(0.5));
         std::sort(cuts.begin(), cuts.end());
         // A load along the member has a square root in its measure: finer pieces.
         const int pieces = !load.point() && load.per == Per::Length ? 12 : 1;
@@ -182,12 +185,12 @@ public:
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             // Beyond the load's end no load lies between q and the end.
             if (!(cuts[c + 1] > cuts[c]) || cuts[c] >= load.t1) continue;
-            const long double h = (cuts[c + 1] - cuts[c]) / pieces;
+            const ext h = (cuts[c + 1] - cuts[c]) / pieces;
             for (int p = 0; p < pieces; ++p) {
-                const long double half = h / 2, mid = cuts[c] + h * p + half;
+                const ext half = h / 2, mid = cuts[c] + h * p + half;
                 for (int k = 0; k < 4; ++k) {
-                    const long double t = mid + half * kGaussX[k];
-                    const long double l = loadPart(path_, load, t, 2, path_.point(t)).moment;
+                    const ext t = mid + half * kGaussX[k];
+                    const ext l = loadPart(path_, load, t, 2, path_.point(t)).moment;
                     g += (weight(t) * half * kGaussW[k] * l) * endMotion(t);
                 }
             }
@@ -204,15 +207,15 @@ public:
 
 private:
     // The end's motion (ux, uy, rz) per unit of curvature at t.
-    Vec3 endMotion(long double t) const {
+    Vec3 endMotion(ext t) const {
         const Vec2 p1 = path_.end(), q = path_.point(t);
         return Vec3(q.y - p1.y, p1.x - q.x, 1);
     }
     // dx / EI per unit of t.
-    long double weight(long double t) const { return std::fabs(path_.derivative(t).x) / ei_; }
+    ext weight(ext t) const { return xfabs(path_.derivative(t).x) / ei_; }
 
     MemberPath path_;
-    long double ei_;
+    ext ei_;
     Mat3 d_, r_;
 };
 
@@ -242,15 +245,15 @@ struct RawSolution {
 // their flexibility makes them independent.
 class SaddleSolver {
 public:
-    using Triplets = std::vector<Eigen::Triplet<long double>>;
+    using Triplets = std::vector<Eigen::Triplet<ext>>;
 
     // k: K (n × n); c: C (m × n); b: B (mc × n); d: D (mc × mc).
     SaddleSolver(int n, int m, const Triplets& k, const Triplets& c, int mc, const Triplets& b, const Triplets& d,
                  std::optional<std::string>& error)
         : n_(n), m_(m), mc_(mc) {
-        long double scale = 0;
+        ext scale = 0;
         for (const auto& t : k)
-            if (t.row() == t.col()) scale = std::max(scale, std::fabs(t.value()));
+            if (t.row() == t.col()) scale = std::max(scale, xfabs(t.value()));
         scale_ = scale > 0 ? scale : 1;
         Triplets ck;
         if (n + m <= kDenseLimit) {
@@ -260,10 +263,10 @@ public:
             Vec v(n);
             for (int r = 0; r < m; ++r) {
                 v = rows.row(r).transpose();
-                const long double norm = v.norm();
+                const ext norm = v.norm();
                 for (int q = 0; q < found; ++q) v -= v.dot(basis.row(q).transpose()) * basis.row(q).transpose();
-                const long double left = v.norm();
-                if (norm > 0 && left > 1e-9L * norm) {
+                const ext left = v.norm();
+                if (norm > 0 && left > HQ_X(1e-9) * norm) {
                     basis.row(found++) = (v / left).transpose();
                     kept_.push_back(r);
                 }
@@ -292,12 +295,12 @@ public:
             for (const auto& t : d) small_.at(first + t.row(), first + t.col()) -= scale_ * scale_ * t.value();
             small_.factor();
             isSmall_ = true;
-            long double big = 0, least = std::numeric_limits<long double>::infinity();
+            ext big = 0, least = xinfinity();
             for (int i = 0; i < size; ++i) {
-                big = std::max(big, std::fabs(small_.at(i, i)));
-                least = std::min(least, std::fabs(small_.at(i, i)));
+                big = std::max(big, xfabs(small_.at(i, i)));
+                least = std::min(least, xfabs(small_.at(i, i)));
             }
-            if (size > 0 && !(least > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+            if (size > 0 && !(least > HQ_X(1e-13) * big)) error = "骨組が不安定で剛性法では解けません";
             return;
         }
         Triplets all = k;
@@ -317,15 +320,15 @@ public:
             for (const auto& t : all) A(t.row(), t.col()) += t.value();
             dense_.compute(A);
             const Mat& lu = dense_.matrixLU();
-            long double big = 0, small = std::numeric_limits<long double>::infinity();
+            ext big = 0, small = xinfinity();
             for (int i = 0; i < lu.rows(); ++i) {
-                big = std::max(big, std::fabs(lu(i, i)));
-                small = std::min(small, std::fabs(lu(i, i)));
+                big = std::max(big, xfabs(lu(i, i)));
+                small = std::min(small, xfabs(lu(i, i)));
             }
             // A mechanism leaves a pivot at the level of rounding.
-            if (size > 0 && !(small > 1e-13L * big)) error = "骨組が不安定で剛性法では解けません";
+            if (size > 0 && !(small > HQ_X(1e-13) * big)) error = "骨組が不安定で剛性法では解けません";
         } else {
-            Eigen::SparseMatrix<long double> A(size, size);
+            Eigen::SparseMatrix<ext> A(size, size);
             A.setFromTriplets(all.begin(), all.end());
             A.makeCompressed();
             sparse_.analyzePattern(A);
@@ -342,7 +345,7 @@ public:
         const int mk = static_cast<int>(kept_.size()), first = n_ + mk;
         if (isSmall_) {
             const int cols = static_cast<int>(F.cols()), size = first + mc_;
-            std::vector<long double> b(static_cast<size_t>(size) * static_cast<size_t>(cols), 0.0L);
+            std::vector<ext> b(static_cast<size_t>(size) * static_cast<size_t>(cols), ext(0.0));
             for (int i = 0; i < n_; ++i)
                 for (int c = 0; c < cols; ++c) b[static_cast<size_t>(i * cols + c)] = F(i, c);
             for (int i = 0; i < mc_; ++i)
@@ -374,12 +377,12 @@ public:
             const int size = static_cast<int>(lu.rows());
             for (int c = 0; c < x.cols(); ++c) {
                 for (int i = 0; i < size; ++i) {
-                    long double v = x(i, c);
+                    ext v = x(i, c);
                     for (int j = 0; j < i; ++j) v -= lu(i, j) * x(j, c);
                     x(i, c) = v;
                 }
                 for (int i = size - 1; i >= 0; --i) {
-                    long double v = x(i, c);
+                    ext v = x(i, c);
                     for (int j = i + 1; j < size; ++j) v -= lu(i, j) * x(j, c);
                     x(i, c) = v / lu(i, i);
                 }
@@ -396,12 +399,12 @@ private:
     // Up to this size the factorisation is unblocked (as Eigen's own is).
     static constexpr int kSmallLimit = 16;
     int n_, m_, mc_;
-    long double scale_ = 1;
+    ext scale_ = 1;
     bool isSparse_ = false, isSmall_ = false;
     SmallLu small_;
     std::vector<int> kept_;
     Eigen::PartialPivLU<Mat> dense_;
-    Eigen::SparseLU<Eigen::SparseMatrix<long double>, Eigen::COLAMDOrdering<int>> sparse_;
+    Eigen::SparseLU<Eigen::SparseMatrix<ext>, Eigen::COLAMDOrdering<int>> sparse_;
 };
 
 RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
@@ -426,7 +429,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     SaddleSolver::Triplets kt, ct;
     kt.reserve(36 * mesh.segments.size());
     ct.reserve(4 * mesh.segments.size());
-    std::vector<Eigen::Matrix<long double, 6, 6>> ke;
+    std::vector<Eigen::Matrix<ext, 6, 6>> ke;
     ke.reserve(mesh.segments.size());
     // The curved members: their elements, and the first of their three
     // compatibility rows (−1 for a straight member).
@@ -445,12 +448,12 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (int r = 0; r < 3; ++r) {
                 for (int q = 0; q < 3; ++q) {
                     if (d[q] >= 0 && ce.rigid()(r, q) != 0) bt.emplace_back(mc + r, d[q], -ce.rigid()(r, q));
-                    if (d[3 + q] >= 0 && r == q) bt.emplace_back(mc + r, d[3 + q], 1.0L);
+                    if (d[3 + q] >= 0 && r == q) bt.emplace_back(mc + r, d[3 + q], ext(1.0));
                     if (ce.flexibility()(r, q) != 0) dt.emplace_back(mc + r, mc + q, ce.flexibility()(r, q));
                 }
             }
             mc += 3;
-            ke.push_back(Eigen::Matrix<long double, 6, 6>::Zero());
+            ke.push_back(Eigen::Matrix<ext, 6, 6>::Zero());
             continue;
         }
         ke.push_back(elementStiffness(s));
@@ -458,7 +461,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (int c = 0; c < 6; ++c)
                 if (d[r] >= 0 && d[c] >= 0 && ke.back()(r, c) != 0) kt.emplace_back(d[r], d[c], ke.back()(r, c));
         // A straight member keeps its chord's length: e · (u_j − u_i) = 0.
-        const long double e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
+        const ext e[6] = {-s.c, -s.s, 0, s.c, s.s, 0};
         for (int r = 0; r < 6; ++r)
             if (d[r] >= 0 && e[r] != 0) ct.emplace_back(static_cast<int>(k), d[r], e[r]);
     }
@@ -483,7 +486,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
                 if (s.curved) {
                     const int row = curvedRow[k];
                     delta.block<3, 1>(row, c) += curved[k]->endMotionOf(load);
-                    const Eigen::Matrix<long double, 3, 1> l = curved[k]->startShare(load);
+                    const Eigen::Matrix<ext, 3, 1> l = curved[k]->startShare(load);
                     share.block<3, 1>(row, c) += l;
                     int d[6];
                     dofsOf(s, d);
@@ -491,7 +494,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
                         if (d[r] >= 0) F(d[r], c) += l(r);
                     break;
                 }
-                const Eigen::Matrix<long double, 6, 1> e = equivalentLoads(s, load);
+                const Eigen::Matrix<ext, 6, 1> e = equivalentLoads(s, load);
                 fe.block<6, 1>(6 * static_cast<int>(k), c) += e;
                 int d[6];
                 dofsOf(s, d);
@@ -504,7 +507,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     solver.solve(F, delta, U, mu, Q);
 
     auto motionOf = [&](int point, int c) {
-        long double v[3];
+        ext v[3];
         for (int r = 0; r < 3; ++r) {
             const int d = dof[3 * static_cast<size_t>(point) + static_cast<size_t>(r)];
             v[r] = d >= 0 ? U(d, c) : 0;
@@ -518,16 +521,16 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         if (s.curved) {
             // −Rᵀ Q less the loads' share at the start, Q at the end.
             const int row = curvedRow[k];
-            const Eigen::Matrix<long double, 3, 1> q = Q.block<3, 1>(row, c);
+            const Eigen::Matrix<ext, 3, 1> q = Q.block<3, 1>(row, c);
             if (end == 1) return q;
-            return Eigen::Matrix<long double, 3, 1>(-curved[k]->rigid().transpose() * q - share.block<3, 1>(row, c));
+            return Eigen::Matrix<ext, 3, 1>(-curved[k]->rigid().transpose() * q - share.block<3, 1>(row, c));
         }
-        Eigen::Matrix<long double, 6, 1> ue;
+        Eigen::Matrix<ext, 6, 1> ue;
         const Motion a = motionOf(s.i, c), b = motionOf(s.j, c);
         ue << a.ux / 1000, a.uy / 1000, a.rz, b.ux / 1000, b.uy / 1000, b.rz;
-        Eigen::Matrix<long double, 3, 1> f =
+        Eigen::Matrix<ext, 3, 1> f =
             ke[k].block<3, 6>(3 * end, 0) * ue - fe.block<3, 1>(6 * static_cast<int>(k) + 3 * end, c);
-        const long double axial = mu(static_cast<int>(k), c);  // tension
+        const ext axial = mu(static_cast<int>(k), c);  // tension
         if (end == 0) {
             f(0) -= axial * s.c;
             f(1) -= axial * s.s;
@@ -539,9 +542,9 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     };
     // A segment's end forces serve both its support's reaction and its
     // member's start: each is computed once per case.
-    std::vector<Eigen::Matrix<long double, 3, 1>> ends(2 * mesh.segments.size());
+    std::vector<Eigen::Matrix<ext, 3, 1>> ends(2 * mesh.segments.size());
     std::vector<char> known(2 * mesh.segments.size());
-    auto endForcesOnce = [&](size_t k, int c, int end) -> const Eigen::Matrix<long double, 3, 1>& {
+    auto endForcesOnce = [&](size_t k, int c, int end) -> const Eigen::Matrix<ext, 3, 1>& {
         const size_t at = 2 * k + static_cast<size_t>(end);
         if (!known[at]) {
             ends[at] = endForces(k, c, end);
@@ -566,7 +569,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
             for (size_t sg = 0; sg < mesh.segments.size(); ++sg) {
                 const Segment& s = mesh.segments[sg];
                 if (s.i != p && s.j != p) continue;
-                const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(sg, c, s.i == p ? 0 : 1);
+                const Eigen::Matrix<ext, 3, 1>& f = endForcesOnce(sg, c, s.i == p ? 0 : 1);
                 r.fx += f(0);
                 r.fy += f(1);
                 r.mz += f(2);
@@ -576,7 +579,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
         }
         for (size_t mem = 0; mem < model.members.size(); ++mem) {
             const size_t k = static_cast<size_t>(mesh.firstSegment[mem]);
-            const Eigen::Matrix<long double, 3, 1>& f = endForcesOnce(k, c, 0);
+            const Eigen::Matrix<ext, 3, 1>& f = endForcesOnce(k, c, 0);
             CaseSolution::MemberStart st;
             st.fx = f(0);
             st.fy = f(1);
@@ -589,7 +592,7 @@ RawSolution solveMesh(const FrameModel& model, const Mesh& mesh) {
     return out;
 }
 
-bool finite(long double v) { return std::isfinite(v); }
+bool finite(ext v) { return xisfinite(v); }
 
 std::optional<std::string> validate(const FrameModel& model) {
     const int nn = static_cast<int>(model.nodes.size());
@@ -599,7 +602,7 @@ std::optional<std::string> validate(const FrameModel& model) {
             return "骨組モデルの部材が節点を指していません";
         if (!(m.inertia > 0) || !finite(m.inertia)) return "骨組モデルの断面二次モーメントが正ではありません";
         const Node &a = model.nodes[static_cast<size_t>(m.from)], &b = model.nodes[static_cast<size_t>(m.to)];
-        if (!(std::hypot(b.x - a.x, b.y - a.y) > 0)) return "骨組モデルに長さ0の部材があります";
+        if (!(xhypot(b.x - a.x, b.y - a.y) > 0)) return "骨組モデルに長さ0の部材があります";
         if (m.parabolic && (a.y != b.y || !(a.x != b.x))) return "骨組モデルの放物線部材の両端の高さが異なります";
     }
     for (const LoadCase& lc : model.cases)
@@ -613,15 +616,15 @@ std::optional<std::string> validate(const FrameModel& model) {
 }
 
 // The parameter of member m at which a node lies, when it lies on it.
-std::optional<long double> parameterOn(const FrameModel& model, int m, const Node& node) {
+std::optional<ext> parameterOn(const FrameModel& model, int m, const Node& node) {
     const MemberPath path(model, m);
     const Vec2 a = path.start(), b = path.end(), p{node.x, node.y};
     const Vec2 d = b - a;
-    long double t = path.parabolic() ? (p.x - a.x) / d.x : dot(p - a, d) / dot(d, d);
+    ext t = path.parabolic() ? (p.x - a.x) / d.x : dot(p - a, d) / dot(d, d);
     if (!(t >= 0 && t <= 1)) return std::nullopt;
     const Vec2 q = path.point(t);
-    const long double size = std::hypot(d.x, d.y);
-    if (std::hypot(q.x - p.x, q.y - p.y) > 1e-9L * size) return std::nullopt;
+    const ext size = xhypot(d.x, d.y);
+    if (xhypot(q.x - p.x, q.y - p.y) > HQ_X(1e-9) * size) return std::nullopt;
     return t;
 }
 

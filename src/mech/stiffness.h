@@ -33,10 +33,11 @@
 
 #include "frame_model.h"
 #include "member_path.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
-inline constexpr long double kSteelYoung = 205000.0L;  // N/mm²
+inline HQ_XCONST ext kSteelYoung = ext(205000.0);  // N/mm²
 // The moduli the program accepts, N/mm²: from soft plastics to well beyond
 // any structural material; outside, a value is a typing error, and one
 // near zero would overflow the displacements.
@@ -44,36 +45,36 @@ inline constexpr double kYoungMin = 1, kYoungMax = 1e7;
 inline bool plausibleYoung(double v) { return v >= kYoungMin && v <= kYoungMax; }
 
 struct StiffnessOptions {
-    long double young = kSteelYoung;  // N/mm²
+    ext young = kSteelYoung;  // N/mm²
 };
 
 // The motion of a point: ux to the right and uy up in mm, rz in rad.
 struct Motion {
-    long double ux = 0, uy = 0, rz = 0;
+    ext ux = 0, uy = 0, rz = 0;
 };
 
 // The forces the supports exert on the frame at one supported node.
 struct SupportForce {
-    int node = 0;                        // index into FrameModel::nodes
-    long double fx = 0, fy = 0, mz = 0;  // kN, kN, kNm (mz 0 on a pinned support)
+    int node = 0;                // index into FrameModel::nodes
+    ext fx = 0, fy = 0, mz = 0;  // kN, kN, kNm (mz 0 on a pinned support)
 };
 
 // Internal forces and motion at one point of a member.
 struct MemberPoint {
-    long double t = 0;                // parameter along the member (as in Load)
-    long double x = 0, y = 0;         // position, m
-    long double M = 0, Q = 0, N = 0;  // kNm, kN, kN
-    Motion motion;                    // mm, mm, rad
+    ext t = 0;                // parameter along the member (as in Load)
+    ext x = 0, y = 0;         // position, m
+    ext M = 0, Q = 0, N = 0;  // kNm, kN, kN
+    Motion motion;            // mm, mm, rad
     // Displacement perpendicular to the member's chord, measured from the
     // straight line between the displaced ends (the member's own bending),
     // positive to the left of the travel direction; mm.
-    long double deflection = 0;
+    ext deflection = 0;
 };
 
 // The largest deflection of a member (largest |deflection|) and where it is.
 struct DeflectionPeak {
-    long double t = 0, x = 0, y = 0;
-    long double value = 0;  // mm, signed as MemberPoint::deflection
+    ext t = 0, x = 0, y = 0;
+    ext value = 0;  // mm, signed as MemberPoint::deflection
 };
 
 // The solution of one load case.
@@ -85,9 +86,9 @@ public:
 
     // The internal forces and motion at parameter t of member m (t is
     // clamped to [0, 1]).
-    MemberPoint at(int member, long double t) const;
-    long double moment(int member, long double t) const;    // M alone, cheaper than at()
-    MemberPoint forcesAt(int member, long double t) const;  // M, Q, N and the place, no motion
+    MemberPoint at(int member, ext t) const;
+    ext moment(int member, ext t) const;            // M alone, cheaper than at()
+    MemberPoint forcesAt(int member, ext t) const;  // M, Q, N and the place, no motion
     // The member's largest deflection, searched exactly between the points
     // where loads start, end or act.
     DeflectionPeak largestDeflection(int member) const;
@@ -96,12 +97,12 @@ public:
 
     // What at() needs: the state at each member's start, filled by the solver.
     struct MemberStart {
-        long double fx = 0, fy = 0, m = 0;  // forces on the member at its start, kN / kNm
-        Motion motion;                      // mm, mm, rad
+        ext fx = 0, fy = 0, m = 0;  // forces on the member at its start, kN / kNm
+        Motion motion;              // mm, mm, rad
     };
     std::vector<MemberStart> starts;
     std::shared_ptr<const FrameModel> model;  // a copy of the model solved, shared by the cases
-    long double young = kSteelYoung;
+    ext young = kSteelYoung;
     int loadCase = 0;  // index into model->cases
 };
 
@@ -116,16 +117,16 @@ public:
     MemberStatics(const MemberStatics&) = delete;
     MemberStatics& operator=(const MemberStatics&) = delete;
 
-    long double moment(long double t) const;  // t clamped to [0, 1]
-    MemberPoint forces(long double t) const;  // M, Q, N and the place, no motion
+    ext moment(ext t) const;          // t clamped to [0, 1]
+    MemberPoint forces(ext t) const;  // M, Q, N and the place, no motion
 
 private:
     struct MemberLoad {
         const Load* load;
-        long double x, y;     // a point load's place
-        long double measure;  // a distributed load's measure per unit of t (straight member)
+        ext x, y;     // a point load's place
+        ext measure;  // a distributed load's measure per unit of t (straight member)
     };
-    long double momentAndForce(long double t, Vec2* force) const;
+    ext momentAndForce(ext t, Vec2* force) const;
     MemberPath path_;
     CaseSolution::MemberStart start_;
     MemberLoad local_[6];
@@ -143,8 +144,6 @@ struct StiffnessResult {
 StiffnessResult solveStiffness(const FrameModel& model, const StiffnessOptions& options = {});
 
 // EI in kN·m² from E in N/mm² and I in cm⁴.
-inline long double flexuralRigidity(long double youngNmm2, long double inertiaCm4) {
-    return youngNmm2 * inertiaCm4 * 1e-5L;
-}
+inline ext flexuralRigidity(ext youngNmm2, ext inertiaCm4) { return youngNmm2 * inertiaCm4 * HQ_X(1e-5); }
 
 }  // namespace honegumi::mech

@@ -8,6 +8,7 @@
 #include "member_motion.h"
 #include "member_path.h"
 #include "stiffness.h"
+#include "extended.h"
 
 namespace honegumi::mech {
 
@@ -25,18 +26,18 @@ public:
             breaks_.push_back(l->t0);
             breaks_.push_back(l->t1);
         }
-        if (path_.parabolic()) breaks_.push_back(0.5L);
+        if (path_.parabolic()) breaks_.push_back(ext(0.5));
         std::sort(breaks_.begin(), breaks_.end());
     }
 
     const MemberPath& path() const { return path_; }
-    const std::vector<long double>& breaks() const { return breaks_; }
+    const std::vector<ext>& breaks() const { return breaks_; }
 
     // M, Q, N at t.
-    void forces(long double t, MemberPoint& p) const {
+    void forces(ext t, MemberPoint& p) const {
         const Vec2 q = path_.point(t), tau = path_.tangent(t);
         Vec2 r{start_.fx, start_.fy};
-        long double mo = start_.m + cross(path_.start() - q, r);
+        ext mo = start_.m + cross(path_.start() - q, r);
         for (const Load* l : loads_) {
             const Resultant part = loadPart(path_, *l, 0, t, q);
             mo += part.moment;
@@ -50,33 +51,33 @@ public:
         p.N = -dot(r, tau);
     }
 
-    long double moment(long double t) const {
+    ext moment(ext t) const {
         const Vec2 q = path_.point(t);
-        long double mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
+        ext mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
         for (const Load* l : loads_) mo += loadPart(path_, *l, 0, t, q).moment;
         return -mo;
     }
 
     // The motion at t (mm, mm, rad).
-    Motion motion(long double t) const {
+    Motion motion(ext t) const {
         const Vec2 pt = path_.point(t), p0 = path_.start();
         const Motion& m0 = start_.motion;
-        long double theta = 0, ux = 0, uy = 0;  // increments, rad and m
+        ext theta = 0, ux = 0, uy = 0;  // increments, rad and m
         // Pieces between the points where the curvature changes its form.
-        std::vector<long double> cuts{0.0L};
-        for (long double b : breaks_)
+        std::vector<ext> cuts{ext(0.0)};
+        for (ext b : breaks_)
             if (b > 0 && b < t) cuts.push_back(b);
         cuts.push_back(t);
         const int sub = path_.parabolic() ? 6 : 1;
         for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-            const long double h = (cuts[k + 1] - cuts[k]) / sub;
+            const ext h = (cuts[k + 1] - cuts[k]) / sub;
             for (int s = 0; s < sub; ++s) {
-                const long double half = h / 2, mid = cuts[k] + h * s + half;
+                const ext half = h / 2, mid = cuts[k] + h * s + half;
                 for (int g = 0; g < 4; ++g) {
-                    const long double sg = mid + half * kGaussX[g];
+                    const ext sg = mid + half * kGaussX[g];
                     const Vec2 d = path_.derivative(sg);
-                    const long double ds = path_.parabolic() ? std::fabs(d.x) : std::hypot(d.x, d.y);
-                    const long double kappa = moment(sg) / ei_ * ds * half * kGaussW[g];
+                    const ext ds = path_.parabolic() ? xfabs(d.x) : xhypot(d.x, d.y);
+                    const ext kappa = moment(sg) / ei_ * ds * half * kGaussW[g];
                     const Vec2 ps = path_.point(sg);
                     theta += kappa;
                     ux += kappa * (ps.y - pt.y);
@@ -90,11 +91,11 @@ public:
 
     // Displacement perpendicular to the chord, from the line between the
     // displaced ends.
-    long double deflection(long double t, const Motion& m, const Motion& end) const {
+    ext deflection(ext t, const Motion& m, const Motion& end) const {
         const Vec2 d = path_.end() - path_.start();
-        const long double len = std::hypot(d.x, d.y);
+        const ext len = xhypot(d.x, d.y);
         const Motion& a = start_.motion;
-        const long double ux = m.ux - ((1 - t) * a.ux + t * end.ux), uy = m.uy - ((1 - t) * a.uy + t * end.uy);
+        const ext ux = m.ux - ((1 - t) * a.ux + t * end.ux), uy = m.uy - ((1 - t) * a.uy + t * end.uy);
         return (-d.y * ux + d.x * uy) / len;
     }
 
@@ -102,14 +103,14 @@ private:
     MemberPath path_;
     CaseSolution::MemberStart start_;
     std::vector<const Load*> loads_;
-    std::vector<long double> breaks_;
-    long double ei_ = 1;
+    std::vector<ext> breaks_;
+    ext ei_ = 1;
 };
 
 }  // namespace
 
-MemberPoint CaseSolution::at(int member, long double t) const {
-    t = std::clamp(t, 0.0L, 1.0L);
+MemberPoint CaseSolution::at(int member, ext t) const {
+    t = std::clamp(t, ext(0.0), ext(1.0));
     const Walker w(*this, member);
     MemberPoint p;
     w.forces(t, p);
@@ -145,10 +146,10 @@ MemberStatics::MemberStatics(const CaseSolution& s, int member)
 
 // M and the resultant of the forces before t (loadPart's arithmetic, with
 // what does not depend on t taken from the set-up).
-long double MemberStatics::momentAndForce(long double t, Vec2* force) const {
+ext MemberStatics::momentAndForce(ext t, Vec2* force) const {
     const Vec2 q = path_.point(t);
     Vec2 r{start_.fx, start_.fy};
-    long double mo = start_.m + cross(path_.start() - q, r);
+    ext mo = start_.m + cross(path_.start() - q, r);
     const bool straight = !path_.parabolic();
     for (int k = 0; k < count_; ++k) {
         const MemberLoad& ml = loads_[k];
@@ -159,9 +160,9 @@ long double MemberStatics::momentAndForce(long double t, Vec2* force) const {
             part.force = {load.fx, load.fy};
             part.moment = cross(Vec2{ml.x, ml.y} - q, part.force);
         } else if (straight) {
-            const long double a = std::max(0.0L, load.t0), b = std::min(t, load.t1);
+            const ext a = std::max(ext(0.0), load.t0), b = std::min(t, load.t1);
             if (!(b > a)) continue;
-            const long double w = ml.measure * (b - a);
+            const ext w = ml.measure * (b - a);
             part.force = {load.fx * w, load.fy * w};
             part.moment = cross(path_.point((a + b) / 2) - q, part.force);
         } else {
@@ -174,11 +175,11 @@ long double MemberStatics::momentAndForce(long double t, Vec2* force) const {
     return -mo;
 }
 
-long double MemberStatics::moment(long double t) const { return momentAndForce(std::clamp(t, 0.0L, 1.0L), nullptr); }
+ext MemberStatics::moment(ext t) const { return momentAndForce(std::clamp(t, ext(0.0), ext(1.0)), nullptr); }
 
-MemberPoint MemberStatics::forces(long double t) const {
+MemberPoint MemberStatics::forces(ext t) const {
     MemberPoint p;
-    p.t = std::clamp(t, 0.0L, 1.0L);
+    p.t = std::clamp(t, ext(0.0), ext(1.0));
     Vec2 r;
     p.M = momentAndForce(p.t, &r);
     const Vec2 q = path_.point(p.t), tau = path_.tangent(p.t);
@@ -189,9 +190,9 @@ MemberPoint MemberStatics::forces(long double t) const {
     return p;
 }
 
-long double CaseSolution::moment(int member, long double t) const { return MemberStatics(*this, member).moment(t); }
+ext CaseSolution::moment(int member, ext t) const { return MemberStatics(*this, member).moment(t); }
 
-MemberPoint CaseSolution::forcesAt(int member, long double t) const { return MemberStatics(*this, member).forces(t); }
+MemberPoint CaseSolution::forcesAt(int member, ext t) const { return MemberStatics(*this, member).forces(t); }
 
 std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     const Walker w(*this, member);
@@ -199,7 +200,7 @@ std::vector<MemberPoint> CaseSolution::shape(int member, int count) const {
     std::vector<MemberPoint> out;
     count = std::max(count, 2);
     for (int k = 0; k < count; ++k) {
-        const long double t = static_cast<long double>(k) / (count - 1);
+        const ext t = static_cast<ext>(k) / (count - 1);
         MemberPoint p;
         w.forces(t, p);
         p.motion = k == count - 1 ? end : w.motion(t);

@@ -20,16 +20,16 @@ std::string memberName(const FrameModel& m, int member) {
 }
 
 // Slots hold finite doubles only; a sum that overflowed stays out of them.
-double slot(long double v) {
+double slot(ext v) {
     const double d = static_cast<double>(v);
-    return std::isfinite(d) ? (d == 0 ? 0.0 : d) : 0.0;
+    return xisfinite(d) ? (d == 0 ? 0.0 : d) : 0.0;
 }
 
 // Where the member curves meet a support or node: the member whose `from`
 // or `to` end it is, with the parameter there.
 struct End {
     int member = -1;
-    long double t = 0;
+    ext t = 0;
 };
 
 End endAt(const FrameModel& m, int node) {
@@ -95,13 +95,13 @@ std::vector<ResultRow> resultRows(const FrameModel& model) {
     return rows;
 }
 
-long double memberDistance(const FrameModel& model, int member, long double t) {
+ext memberDistance(const FrameModel& model, int member, ext t) {
     const Member& mb = model.members[static_cast<size_t>(member)];
     const Node& a = model.nodes[static_cast<size_t>(mb.from)];
     const Node& b = model.nodes[static_cast<size_t>(mb.to)];
-    const long double dx = b.x - a.x, dy = b.y - a.y;
-    if (mb.parabolic) return std::fabs(dx) * t;
-    return std::sqrt(dx * dx + dy * dy) * t;
+    const ext dx = b.x - a.x, dy = b.y - a.y;
+    if (mb.parabolic) return xfabs(dx) * t;
+    return xsqrt(dx * dx + dy * dy) * t;
 }
 
 namespace {
@@ -191,7 +191,7 @@ struct MemberCurve::Pieces {
 MemberCurve::Shared::Shared() : pieces(new Pieces) {}
 MemberCurve::Shared::~Shared() = default;
 
-CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors) {
+CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<ext>& factors) {
     // The curves taking part (factor not zero) in their order, so that the
     // sums below add the same terms in the same order as over all curves.
     InlineArray<const MemberCurve*, 8> part;
@@ -278,8 +278,8 @@ CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, cons
         cuts.resize(cuts.size() + 1);
         cuts[cuts.size() - 1] = t;
     };
-    cut(0.0L);
-    cut(1.0L);
+    cut(ext(0.0));
+    cut(ext(1.0));
     for (size_t i = 0; i < count; ++i)
         for (ext b : part[i]->breaks)
             if (b > 0 && b < 1) cut(b);
@@ -456,7 +456,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
         col.cells.assign(table.rows.size(), Cell{});
         if (col.complete()) {
             std::vector<const CaseForces*> used;
-            std::vector<long double> f;
+            std::vector<ext> f;
             used.reserve(kCaseCount);
             f.reserve(kCaseCount);
             std::vector<const MemberCurve*> curves;
@@ -476,7 +476,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                 if (row.kind == RowKind::Reaction) {
                     const auto si = static_cast<size_t>(supportIndex[static_cast<size_t>(row.node)]);
                     const size_t comp = row.symbol[0] == 'H' ? 1 : 0;
-                    long double v = 0;
+                    ext v = 0;
                     for (size_t i = 0; i < used.size(); ++i)
                         if (si < used[i]->reactions.size()) v += f[i] * used[i]->reactions[si][comp];
                     cell.value = slot(v);
@@ -488,7 +488,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     } else {
                         end = endAt(model, row.node);
                     }
-                    long double v = 0;
+                    ext v = 0;
                     if (end.member >= 0)
                         for (size_t i = 0; i < used.size(); ++i)
                             v += f[i] * curveOf(used[i], end.member).momentAt(end.t);
@@ -502,7 +502,7 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
                     }
                     const CurveExtremes& e = extremesOf.e;
                     const bool isMax = row.kind == RowKind::MemberMax;
-                    const long double t = isMax ? e.tMax : e.tMin;
+                    const ext t = isMax ? e.tMax : e.tMin;
                     cell.value = slot(isMax ? e.max : e.min);
                     cell.s = slot(memberDistance(model, row.member, t));
                     const Point p = pointOn(model, row.member, t);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "extended.h"
 #include "frame_model.h"
 #include "value_memo.h"
 
@@ -27,13 +28,13 @@ class Statics;
 // parameter t (0 at its `from` node, 1 at its `to` node; the fraction of the
 // chord, or of the span for a parabolic member).
 struct MemberCurve {
-    std::function<long double(long double t)> moment;
+    std::function<ext(ext t)> moment;
     // The shear Q = dM/ds (s along the member in the direction of travel);
     // only its sign and its zeros matter here.
-    std::function<long double(long double t)> shear;
+    std::function<ext(ext t)> shear;
     // Parameters strictly inside (0, 1) where the curve has a kink or the
     // load changes: point loads, the ends of distributed loads.
-    std::vector<long double> breaks;
+    std::vector<ext> breaks;
     // Where the moment is a polynomial in t between the breaks: its degree
     // less one, the degree of dM/dt (1 on a straight member under uniform
     // loads, 3 on a parabola under loads per horizontal or vertical
@@ -43,8 +44,8 @@ struct MemberCurve {
     // curves only where the sign of their sum is in doubt, with the same
     // results as where it evaluates everywhere.
     int slopeDegree = -1;
-    long double dx = 0, dy = 0, rise = 0;
-    long double shearNoise = 0;
+    ext dx = 0, dy = 0, rise = 0;
+    ext shearNoise = 0;
     // The statics of a frame's case and the member, where the curve is read
     // from them (the functions above give the same values, through two calls
     // more); null for a curve given by its functions alone.
@@ -73,14 +74,14 @@ struct MemberCurve {
         int index = -1;
     };
     Memo* memo = nullptr;
-    long double momentAt(long double t) const {
+    ext momentAt(ext t) const {
         ext v;
         if (memo && memo->moments.find(t, v)) return v;
         return computedMoment(t);
     }
     // With `remembered` false the memo is neither searched nor filled (a
     // place that no other combination asks).
-    long double shearAt(long double t, bool remembered = true) const {
+    ext shearAt(ext t, bool remembered = true) const {
         ext v;
         if (memo && remembered && memo->shears.find(t, v)) return v;
         return computedShear(t, remembered);
@@ -97,7 +98,7 @@ struct CaseForces {
     int number = 1;  // 1..6
     // Per support node of the model, in node order: V (up), H (to the right)
     // in kN; the base moment is the member's M at the support.
-    std::vector<std::array<long double, 2>> reactions;
+    std::vector<std::array<ext, 2>> reactions;
     std::vector<MemberCurve> members;  // one per model member, in travel order
 };
 
@@ -153,12 +154,12 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
 // The largest and smallest value of sum_i f_i M_i(t) over t in [0, 1], with
 // their parameters, where M_i are the curves of one member in the cases.
 struct CurveExtremes {
-    long double max = 0, min = 0;
-    long double tMax = 0, tMin = 0;
+    ext max = 0, min = 0;
+    ext tMax = 0, tMin = 0;
 };
-CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<long double>& factors);
+CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<ext>& factors);
 
 // The s of a point of a member at parameter t, as Cell::s defines it.
-long double memberDistance(const FrameModel& model, int member, long double t);
+ext memberDistance(const FrameModel& model, int member, ext t);
 
 }  // namespace honegumi::mech

@@ -8,6 +8,9 @@
 #include "displacements.h"
 #include "frame_cases.h"
 #include "labels.h"
+#include "extended.h"
+#include "svg_writer.h"
+#include "text_metrics.h"
 
 namespace honegumi::report {
 
@@ -23,7 +26,7 @@ const Color kWarn{200, 0, 0, 255};
 
 // Numbers as the window has always written them: fixed decimals, and the
 // magnification in six significant digits.
-std::string number(long double v, int decimals = 3) {
+std::string number(ext v, int decimals = 3) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
     return buf;
@@ -39,7 +42,7 @@ std::string title(const DeflectionSource& s, int n) {
     return std::to_string(n) + "  " + files::caseCaption(s.kind, s.setting, n);
 }
 
-Font font(double px) { return Font{std::max(1, static_cast<int>(std::lround(px)))}; }
+Font font(double px) { return Font{std::max(1, static_cast<int>(xlround(px)))}; }
 
 struct FontMetricsAt {
     const FontMetrics& metrics;
@@ -88,7 +91,7 @@ DeflectionSource combinationDeflections(const DeflectionSource& cases, const mec
     return s;
 }
 
-DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long double young) {
+DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, ext young) {
     DeflectionSource s;
     s.kind = kind;
     s.setting = input.setting;
@@ -97,20 +100,20 @@ DeflectionSource deflectionSource(FrameKind kind, const CalcInput& input, long d
     return s;
 }
 
-long double magnification(const DeflectionSource& source, size_t c) {
+ext magnification(const DeflectionSource& source, size_t c) {
     const mech::FrameModel& m = source.check.model;
     const mech::CaseSolution& s = source.check.solution.cases.at(c);
-    long double extent = 0, largest = 0;
-    for (const mech::Node& n : m.nodes) extent = std::max({extent, std::fabs(n.x), std::fabs(n.y)});
+    ext extent = 0, largest = 0;
+    for (const mech::Node& n : m.nodes) extent = std::max({extent, xfabs(n.x), xfabs(n.y)});
     for (size_t k = 0; k < m.members.size(); ++k)
         for (const mech::MemberPoint& p : s.shape(static_cast<int>(k), kSamples))
-            largest = std::max(largest, std::hypot(p.motion.ux, p.motion.uy) / 1000);
+            largest = std::max(largest, xhypot(p.motion.ux, p.motion.uy) / 1000);
     // Below a nanometre per metre of frame nothing moves but the rounding
     // (a load that the members carry by axial force alone).
-    if (!(largest > 1e-9L * extent) || !(extent > 0)) return 1;
-    const long double want = extent / 8 / largest;
-    const long double decade = std::pow(10.0L, std::floor(std::log10(want)));
-    for (long double step : {5.0L, 2.0L, 1.0L})
+    if (!(largest > HQ_X(1e-9) * extent) || !(extent > 0)) return 1;
+    const ext want = extent / 8 / largest;
+    const ext decade = xdecade(want);
+    for (ext step : {ext(5.0), ext(2.0), ext(1.0)})
         if (step * decade <= want) return step * decade;
     return decade;
 }
@@ -184,7 +187,7 @@ DiagramLayout drawDeflections(Canvas& p, const RectF& rect, const DeflectionSour
         p.setPen(kText);
         const RectF head(cell.left() + 6, cell.top() + 3, cell.width() - 12, fm.height());
         p.drawText(head, AlignLeft | AlignVCenter, title(source, cc.number));
-        const long double mag = magnification(source, c);
+        const ext mag = magnification(source, c);
         const mech::CaseDisplacements d = mech::displacementsOf(model, s);
         if (!mech::withinRange(s, d)) {
             // Nothing to draw to scale: the reason in the cell.
@@ -408,7 +411,7 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         line += "　たわみ";
         for (const mech::GirderPoint& g : d.girder) {
             // A deflection that rounds to nothing is written without a sign ("0.000", not "-0.000").
-            const double uy = std::fabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
+            const double uy = xfabs(static_cast<double>(g.uy)) < 0.0005 ? 0.0 : static_cast<double>(g.uy);
             if (g.midSpan)
                 std::snprintf(buf, sizeof buf, " 中央 %.3f mm", uy);
             else
@@ -419,6 +422,83 @@ std::vector<std::string> driftLines(const DeflectionSource& source) {
         out.push_back(line);
     }
     return out;
+}
+
+std::vector<std::string> checkLines(const DeflectionSource& source) {
+    std::vector<std::string> out;
+    const mech::TabCheck& check = source.check;
+    if (check.error) out.push_back(*check.error);
+    auto sci = [](ext v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.1e", static_cast<double>(v));
+        return std::string(buf);
+    };
+    for (const mech::CaseCheck& c : check.cases) {
+        const std::string head = title(source, c.number) + ": ";
+        if (c.byStiffness()) {
+            out.push_back(head + c.note());
+            continue;
+        }
+        if (c.ok) {
+            out.push_back(head + "検算 OK（公式との差 " + sci(c.formulaDifference) + "、表示値との差 " +
+                          sci(c.panelDifference) + "）");
+            continue;
+        }
+        std::string bad;
+        for (const mech::SlotComparison& r : c.results)
+            if (r.flagged) {
+                if (!bad.empty()) bad += "、";
+                bad += r.symbol + " 剛性法 " + number(r.stiffness) + " / 公式 " + number(r.formula);
+            }
+        out.push_back(head + "検算 NG: " + bad);
+    }
+    return out;
+}
+
+std::vector<std::string> diagramNotes(const DiagramShown& shown) {
+    std::vector<std::string> notes;
+    if (!shown.missing.empty()) notes.push_back(mech::incompleteText(shown.missing));
+    const DiagramSource* source = shown.source;
+    if (!source) return notes;
+    if (source->tab.error) notes.push_back(*source->tab.error);
+    for (const auto& c : source->tab.cases)
+        if (!c.consistent) {
+            char closure[64];
+            std::snprintf(closure, sizeof closure, "%.3g", static_cast<double>(c.closure));
+            notes.push_back("ケース " + std::to_string(c.number) + ": 節点の値が式と整合しません（残差 " + closure +
+                            "）");
+        }
+    const bool relative = shown.deflections && mech::inertiaLooksRelative(shown.deflections->check.model);
+    if (shown.deformed && shown.combinedDeflections && shown.combinedDeflections->check.error)
+        notes.push_back(*shown.combinedDeflections->check.error);
+    if (notes.empty() && shown.deformed) {
+        char e[64];
+        std::snprintf(e, sizeof e, "%.10g", static_cast<double>(shown.young));
+        notes.push_back(std::string("変形（剛性法, E = ") + e +
+                        " N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d 向きを正）です。");
+        if (relative) notes.push_back(mech::relativeInertiaNote(shown.young));
+    } else if (notes.empty()) {
+        notes.push_back(quantityTitle(shown.quantity) +
+                        "　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。");
+    }
+    return notes;
+}
+
+std::string deflectionHeading(ext young) {
+    char e[64];
+    std::snprintf(e, sizeof e, "%.10g", static_cast<double>(young));
+    return std::string("変形　（剛性法, E = ") + e + " N/mm²）";
+}
+
+std::string deflectionSvg(const DeflectionSource& source) {
+    // A combination is one drawing: the size of a one-case diagram file.
+    const bool one = !source.combination.empty();
+    const double width = one ? 900 : 1200, height = one ? 640 : 1500;
+    Canvas canvas(reportFontMetrics());
+    const std::string head = deflectionHeading(source.young);
+    const RectF rest = drawHeading(canvas, RectF(0, 0, width, height).adjusted(10, 10, -10, -10), head);
+    drawDeflections(canvas, rest, source);
+    return svgDocument(canvas.take(), width, height, head, reportFontMetrics());
 }
 
 }  // namespace honegumi::report

@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "allowable.h"
+#include "extended.h"
 #include "text_grid.h"
 
 namespace honegumi::report {
 
 namespace {
 
-std::string f(const char* fmt, long double v) {
+std::string f(const char* fmt, ext v) {
     if (v == 0) v = 0;  // no "-0.000"
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, static_cast<double>(v));
@@ -19,8 +20,8 @@ std::string f(const char* fmt, long double v) {
 }
 
 // A value to about four significant figures, as the tables print them.
-std::string sig(long double v) {
-    const long double a = std::fabs(v);
+std::string sig(ext v) {
+    const ext a = xfabs(v);
     if (a >= 1000) return f("%.0f", v);
     if (a >= 100) return f("%.1f", v);
     if (a >= 10) return f("%.2f", v);
@@ -51,7 +52,7 @@ std::string padded(const std::string& s, size_t width) {
 }
 
 // "1/950" for a ratio δ/l, "0" when nothing moves.
-std::string oneOver(long double ratio) {
+std::string oneOver(ext ratio) {
     if (!(ratio > 0)) return "0";
     return "1/" + f("%.0f", 1 / ratio);
 }
@@ -107,7 +108,7 @@ void groupLines(Lines& l, const char* group, mech::Series series, const mech::Gr
           1);
     l.add("i = " + sig(p.i) + " cm  J = " + sig(p.J) + " cm⁴  Iw = " + sig(p.Iw) + " cm⁶", 1);
     if (m && m->F > 0) {
-        const long double F = m->F;
+        const ext F = m->F;
         l.add("ft = F/1.5 = " + f("%.1f", mech::tensionAllowable(F)) +
                   "  fs = F/(1.5√3) = " + f("%.1f", mech::shearAllowable(F)) +
                   "  Λ = √(π²E/(0.6F)) = " + f("%.2f", mech::limitSlenderness(F)) + "（長期, N/mm²）",
@@ -117,7 +118,7 @@ void groupLines(Lines& l, const char* group, mech::Series series, const mech::Gr
 
 void compressionLines(Lines& l, const mech::MemberCheck& m) {
     const mech::SectionProperties& p = m.section.props;
-    const long double iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);
+    const ext iMin = std::min(p.ix > 0 ? p.ix : p.iy, p.iy > 0 ? p.iy : p.ix);
     const char* axis = p.iy > 0 && p.iy <= p.ix ? "iy" : "ix";
     l.add("λ = lk/i = " + f("%.1f", m.lk * 100) + " cm / " + sig(iMin) + " cm = " + f("%.2f", m.lambda) +
               "（i = " + axis + "）  λ/Λ = " + f("%.3f", m.lambda / m.Lambda),
@@ -145,7 +146,7 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
     sm.b = r.m2;
     sm.insideExceeds = r.insideExceeds;
     const mech::BendingAllowable b = mech::bendingAllowable(method, m.section, m.F, r.segment * 1000, sm);
-    const long double F = m.F, ft = mech::tensionAllowable(F);
+    const ext F = m.F, ft = mech::tensionAllowable(F);
     if (method == mech::FbMethod::Traditional) {
         if (r.insideExceeds || r.m1 == 0)
             l.add("C = 1（区間内の曲げモーメントが M1 を超える）", 2);
@@ -154,9 +155,9 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
                       "（単曲率を正）  C = min(1.75 − 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " + f("%.3f", b.C),
                   2);
         const mech::SectionProperties& p = m.section.props;
-        const long double lb = r.segment * 1000, i = p.i * 10, af = p.Af * 100;
-        const long double first = (1 - 0.4L * (lb / i) * (lb / i) / (b.C * m.Lambda * m.Lambda)) * ft;
-        const long double second = 89000.0L / (lb * m.section.dims.H / af);
+        const ext lb = r.segment * 1000, i = p.i * 10, af = p.Af * 100;
+        const ext first = (1 - HQ_X(0.4) * (lb / i) * (lb / i) / (b.C * m.Lambda * m.Lambda)) * ft;
+        const ext second = HQ_X(89000.0) / (lb * m.section.dims.H / af);
         l.add("(1 − 0.4(lb/i)²/(CΛ²))ft = " + f("%.1f", first) + "  89000/(lb·h/Af) = " + f("%.1f", second) +
                   "  ft = " + f("%.1f", ft),
               2);
@@ -169,8 +170,8 @@ void bendingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResult
                       "（複曲率を正）  C = min(1.75 + 1.05(M2/M1) + 0.3(M2/M1)², 2.3) = " + f("%.3f", b.C) +
                       "  pλb = 0.6 + 0.3(M2/M1) = " + f("%.3f", b.pLambdaB),
                   2);
-        l.add("My = F·Zx = " + f("%.2f", b.My / 1e6L) +
-                  " kNm  Me = C√(π⁴EIy·EIw/lb⁴ + π²EIy·GJ/lb²) = " + f("%.2f", b.Me / 1e6L) + " kNm",
+        l.add("My = F·Zx = " + f("%.2f", b.My / HQ_X(1e6)) +
+                  " kNm  Me = C√(π⁴EIy·EIw/lb⁴ + π²EIy·GJ/lb²) = " + f("%.2f", b.Me / HQ_X(1e6)) + " kNm",
               2);
         l.add("λb = √(My/Me) = " + f("%.3f", b.lambdaB) + "  eλb = 1/√0.6 = " + f("%.3f", b.eLambdaB) +
                   "  ν = 3/2 + (2/3)(λb/eλb)² = " + f("%.3f", b.nu),
@@ -202,8 +203,7 @@ void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResu
               "  τ = |Q|/" + (m.section.shape == mech::Shape::Box ? "(A/2)" : "Aw") + " = " + f("%.2f", r.tau) +
               " N/mm²",
           2);
-    const long double fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1,
-                      fs = r.fs > 0 ? r.fs : 1;
+    const ext fb = r.fb > 0 ? r.fb : 1, fc = r.fc > 0 ? r.fc : 1, ft = r.ft > 0 ? r.ft : 1, fs = r.fs > 0 ? r.fs : 1;
     if (tension)
         l.add("(σt + σb)/ft = " + f("%.3f", (r.sigmaAxial + r.sigmaB) / ft) +
                   "  (σb − σt)/fb = " + f("%.3f", (r.sigmaB - r.sigmaAxial) / fb) + "  τ/fs = " + f("%.3f", r.tau / fs),
@@ -217,7 +217,7 @@ void governingLines(Lines& l, const mech::MemberCheck& m, const mech::MemberResu
 
 }  // namespace
 
-std::string ratioText(long double ratio) { return f("%.3f", ratio) + (ratio > 1 ? " NG" : ""); }
+std::string ratioText(ext ratio) { return f("%.3f", ratio) + (ratio > 1 ? " NG" : ""); }
 
 std::vector<std::string> widthThicknessLines(const mech::MemberCheck& m) {
     std::vector<std::string> out;
@@ -248,7 +248,7 @@ std::string driftLine(const mech::DriftCheck& c) {
 std::string verdictLine(const mech::MemberDesign& d) { return d.pass ? "断面検定 OK" : "断面検定で NG があります"; }
 
 std::vector<DesignLine> designLines(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
-                                    long double young) {
+                                    ext young) {
     Lines l;
     const mech::MemberDesign& md = run.design;
     l.add("断面検定　" + caption);
@@ -316,7 +316,7 @@ constexpr int kIndent = 5;                               // mm per step: two col
 }  // namespace
 
 std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
-                                    long double young, bool forTextGrid) {
+                                    ext young, bool forTextGrid) {
     std::vector<PlacedPage> pages{PlacedPage{}};
     // On the text grid every row takes a grid line of its own: the rows are
     // placed on the lines (whole millimetres nearest to them), not at a pitch

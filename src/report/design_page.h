@@ -12,13 +12,14 @@
 
 #include "design_file.h"
 #include "design_run.h"
+#include "extended.h"
 #include "report_template.h"
 
 namespace honegumi::report {
 
 // A 検定比 as every view writes it: "0.812", and over 1.0 with the mark that
 // does not need colour: "1.035 NG".
-std::string ratioText(long double ratio);
+std::string ratioText(ext ratio);
 
 // The lines below the results table: the width–thickness ratios of a
 // member, the girder's deflection and a column top's drift.
@@ -41,11 +42,11 @@ struct DesignLine {
 
 // Every line of the pages, in order. `caption` is the tab's ("門　形").
 std::vector<DesignLine> designLines(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
-                                    long double young);
+                                    ext young);
 
 // The pages: one item per line, placed as the combination pages place theirs
 // (5 mm rows on the page, 4 mm rows for the plain-text grid).
 std::vector<PlacedPage> designPages(const std::string& caption, const files::DesignFile& d, const files::DesignRun& run,
-                                    long double young, bool forTextGrid);
+                                    ext young, bool forTextGrid);
 
 }  // namespace honegumi::report

@@ -7,6 +7,7 @@
 
 #include "file_error.h"
 #include "file_io.h"
+#include "frame_cases.h"
 #include "labels.h"
 #include "message_text.h"
 #include "numeric.h"
@@ -14,6 +15,7 @@
 #include "svg_writer.h"
 #include "text_metrics.h"
 #include "text_grid.h"
+#include "extended.h"
 
 namespace honegumi::report {
 
@@ -45,7 +47,7 @@ const Color kMuted{120, 120, 120};
 const Color kWarn{200, 0, 0};
 const Color kLabelGround{255, 255, 255};
 
-long double pick(const Forces& f, Quantity q) {
+ext pick(const Forces& f, Quantity q) {
     switch (q) {
     case Quantity::Moment:
         return f.m;
@@ -57,7 +59,7 @@ long double pick(const Forces& f, Quantity q) {
     return 0;
 }
 
-Font labelFont(double px) { return Font{std::max(1, static_cast<int>(std::lround(px)))}; }
+Font labelFont(double px) { return Font{std::max(1, static_cast<int>(xlround(px)))}; }
 
 // The metrics of one font, with the calls of QFontMetricsF.
 struct FontMetricsAt {
@@ -69,9 +71,9 @@ struct FontMetricsAt {
 
 // One point of a member's drawing: where, and the value there.
 struct DrawPoint {
-    long double t;
+    ext t;
     PointF base;
-    long double v;
+    ext v;
 };
 
 // The drawing samples of a member: an even grid, the load points on both
@@ -81,8 +83,8 @@ std::vector<DrawPoint> drawPoints(const Statics& st, int member, Quantity q,
     const FrameModel& model = st.model();
     const bool curved = model.members[static_cast<size_t>(member)].parabolic;
     const int n = curved ? 120 : 60;
-    std::vector<std::pair<long double, bool>> ts;  // t, passed
-    for (int k = 0; k <= n; ++k) ts.push_back({static_cast<long double>(k) / n, false});
+    std::vector<std::pair<ext, bool>> ts;  // t, passed
+    for (int k = 0; k <= n; ++k) ts.push_back({static_cast<ext>(k) / n, false});
     for (const mech::Load& l : st.loadCase().loads) {
         if (l.member != member) continue;
         ts.push_back({l.t0, false});
@@ -130,10 +132,10 @@ std::vector<HalfPlane> jointSides(const FrameModel& model, int member,
     auto awayFrom = [&](int m, int node) {
         const mech::Member& mm = model.members[static_cast<size_t>(m)];
         const bool start = mm.from == node;
-        const mech::Point tg = mech::tangentOn(model, m, start ? 0.0L : 1.0L);
+        const mech::Point tg = mech::tangentOn(model, m, start ? ext(0.0) : ext(1.0));
         PointF d(static_cast<double>(tg.x), -static_cast<double>(tg.y));
         if (!start) d = -d;
-        const double len = std::hypot(d.x(), d.y());
+        const double len = xhypot(d.x(), d.y());
         return len > 0 ? d / len : d;
     };
     const mech::Member& me = model.members[static_cast<size_t>(member)];
@@ -150,7 +152,7 @@ std::vector<HalfPlane> jointSides(const FrameModel& model, int member,
             if (cosAngle < -0.9995) continue;  // in line: one member
             if (cosAngle > -0.7071) continue;  // a corner, up to 135°
             PointF bisector = mine + theirs;
-            const double len = std::hypot(bisector.x(), bisector.y());
+            const double len = xhypot(bisector.x(), bisector.y());
             if (len < 1e-9) continue;
             bisector = bisector / len;
             PointF normal(-bisector.y(), bisector.x());
@@ -228,7 +230,7 @@ struct Label {
     PointF tangent;
     std::string text;
     bool extreme = false;
-    long double magnitude = 0;  // |value|: where room runs short, the larger values keep their labels
+    ext magnitude = 0;  // |value|: where room runs short, the larger values keep their labels
 };
 
 bool inside(const RectF& outer, const RectF& r) { return outer.contains(r); }
@@ -251,7 +253,7 @@ void placeLabels(Canvas& p, const RectF& cell, std::vector<Label>& labels, const
         // The distance from the anchor to the box's centre along a direction
         // so that the box clears the anchor by the gap.
         auto clear = [&](PointF dir) {
-            return gap + std::fabs(dir.x()) * size.width() / 2 + std::fabs(dir.y()) * size.height() / 2;
+            return gap + xfabs(dir.x()) * size.width() / 2 + xfabs(dir.y()) * size.height() / 2;
         };
         std::vector<RectF> tries;
         const PointF n = lb.normal, t = lb.tangent;
@@ -361,10 +363,10 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     const Statics st(model, *lc);
 
     // The frame's extent, the arch's rise included.
-    long double x0 = model.nodes[0].x, x1 = x0, y0 = model.nodes[0].y, y1 = y0;
+    ext x0 = model.nodes[0].x, x1 = x0, y0 = model.nodes[0].y, y1 = y0;
     for (size_t m = 0; m < model.members.size(); ++m)
         for (int k = 0; k <= 20; ++k) {
-            const mech::Point pt = mech::pointOn(model, static_cast<int>(m), k / 20.0L);
+            const mech::Point pt = mech::pointOn(model, static_cast<int>(m), k / ext(20.0));
             x0 = std::min(x0, pt.x), x1 = std::max(x1, pt.x), y0 = std::min(y0, pt.y), y1 = std::max(y1, pt.y);
         }
     const RectF area = cell.adjusted(pad, title.bottom() - cell.top() + pad * 0.5, -pad, -pad);
@@ -385,22 +387,22 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
 
     // Samples of every member and the quantity's largest magnitude.
     std::vector<std::vector<DrawPoint>> pts;
-    long double big = 0;
+    ext big = 0;
     for (size_t m = 0; m < model.members.size(); ++m) {
         pts.push_back(drawPoints(st, static_cast<int>(m), q, map));
-        for (const DrawPoint& d : pts.back()) big = std::max(big, std::fabs(d.v));
+        for (const DrawPoint& d : pts.back()) big = std::max(big, xfabs(d.v));
     }
     // Values below a millionth of the case's scale are roundoff of zero.
-    const long double scaleFloor = q == Quantity::Moment ? st.momentScale() : st.momentScale() / st.extent();
-    if (big < 1e-9L * scaleFloor) big = 0;
+    const ext scaleFloor = q == Quantity::Moment ? st.momentScale() : st.momentScale() / st.extent();
+    if (big < HQ_X(1e-9) * scaleFloor) big = 0;
     const double perUnit = big > 0 ? reach / static_cast<double>(big) : 0;
 
-    auto screenNormal = [&](int member, long double t) {
+    auto screenNormal = [&](int member, ext t) {
         const mech::Point tg = mech::tangentOn(model, member, t);
         // Right of travel in model axes is (ty, −tx); the screen's y runs down.
         return PointF(static_cast<double>(tg.y), static_cast<double>(tg.x));
     };
-    auto screenTangent = [&](int member, long double t) {
+    auto screenTangent = [&](int member, ext t) {
         const mech::Point tg = mech::tangentOn(model, member, t);
         return PointF(static_cast<double>(tg.x), -static_cast<double>(tg.y));
     };
@@ -493,8 +495,7 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     for (size_t m = 0; m < model.members.size(); ++m) {
         Polygon line;
         const int n = model.members[m].parabolic ? 60 : 1;
-        for (int k = 0; k <= n; ++k)
-            line << map(mech::pointOn(model, static_cast<int>(m), static_cast<long double>(k) / n));
+        for (int k = 0; k <= n; ++k) line << map(mech::pointOn(model, static_cast<int>(m), static_cast<ext>(k) / n));
         p.drawPolyline(line);
         for (size_t k = 0; k + 1 < line.size(); ++k) frameLines.push_back(LineF(line[k], line[k + 1]));
     }
@@ -516,16 +517,16 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
         }
         return false;
     };
-    auto add = [&](int member, long double t, long double v, bool extreme) {
-        const long double zero = big * 1e-6L;
-        if (std::fabs(v) <= zero && !extreme) return;  // a pinned end
+    auto add = [&](int member, ext t, ext v, bool extreme) {
+        const ext zero = big * HQ_X(1e-6);
+        if (xfabs(v) <= zero && !extreme) return;  // a pinned end
         const PointF n = screenNormal(member, t);
         const double side = v >= 0 ? 1 : -1;
         const PointF base = map(mech::pointOn(model, member, t));
         const PointF at = base + n * (static_cast<double>(v) * perUnit);
         const std::string text = valueText(v);
         if (already(base, at, text)) return;
-        labels.push_back({at, n * side, screenTangent(member, t), text, extreme, std::fabs(v)});
+        labels.push_back({at, n * side, screenTangent(member, t), text, extreme, xfabs(v)});
         bases.push_back(base);
     };
     for (size_t m = 0; m < pts.size(); ++m) {
@@ -537,8 +538,8 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     if (q == Quantity::Moment) {
         for (size_t m = 0; m < model.members.size(); ++m)
             for (const mech::Extreme& e : st.extremes(static_cast<int>(m))) {
-                if (e.t <= 1e-9L || e.t >= 1 - 1e-9L) continue;
-                if (std::fabs(e.m) <= big * 1e-6L) continue;
+                if (e.t <= HQ_X(1e-9) || e.t >= 1 - HQ_X(1e-9)) continue;
+                if (xfabs(e.m) <= big * HQ_X(1e-6)) continue;
                 add(static_cast<int>(m), e.t, e.m, true);
                 // A dot marks the extreme on the curve.
                 const PointF at = labels.back().anchor;
@@ -587,7 +588,7 @@ void paintCell(Canvas& p, const RectF& cell, const DiagramSource& src, int numbe
     for (const mech::Node& n : model.nodes) {
         const PointF at = map({n.x, n.y});
         PointF away = at - mid;
-        const double len = std::hypot(away.x(), away.y());
+        const double len = xhypot(away.x(), away.y());
         away = len > 0 ? away / len : PointF(0, -1);
         // Beside a support, above its hatching and clear of it.
         if (n.support != mech::Support::Free) away = PointF(away.x() > 0 ? 1.6 : -1.6, -0.45);
@@ -645,12 +646,39 @@ DiagramSource diagramSource(FrameKind kind, const CalcInput& input) {
     return s;
 }
 
+std::string combinationCaption(const mech::Combination& c) {
+    std::string caption = "組合せ「" + c.name + "」";
+    std::string sum;
+    for (int k = 0; k < mech::kCaseCount; ++k) {
+        const double f = c.factors[static_cast<size_t>(k)];
+        if (f == 0) continue;
+        const bool minus = f < 0;
+        if (!sum.empty())
+            sum += minus ? " − " : " + ";
+        else if (minus)
+            sum += "−";
+        const double a = minus ? -f : f;
+        if (a != 1) sum += mech::formatFactor(a) + "×";
+        sum += std::to_string(k + 1);
+    }
+    if (!sum.empty()) caption += "　荷重 " + sum;
+    return caption;
+}
+
+DiagramSource combinationSource(const DiagramSource& cases, const mech::Combination& c, std::vector<int>* missing) {
+    DiagramSource s = cases;
+    s.tab = mech::combinationDiagrams(cases.tab, c, missing);
+    s.ticked = {true, true, true, true, true, true};
+    s.combination = combinationCaption(c);
+    return s;
+}
+
 std::string caseTitle(const DiagramSource& source, int loadCase) {
     if (!source.combination.empty()) return source.combination;
     return std::to_string(loadCase) + "  " + files::caseCaption(source.kind, source.setting, loadCase);
 }
 
-std::string valueText(long double v) { return formatNumber(roundResult(static_cast<double>(v))); }
+std::string valueText(ext v) { return formatNumber(roundResult(static_cast<double>(v))); }
 
 RectF drawHeading(Canvas& painter, const RectF& rect, const std::string& text, double fontPixels) {
     const double hp = fontPixels > 0 ? fontPixels * 1.3 : rect.height() / 60;
@@ -775,7 +803,7 @@ PlacedPage diagramTablePage(const DiagramSource& source) {
     PlacedPage page;
     int row = 0;
     for (const std::string& line : diagramTable(source)) {
-        const int top = static_cast<int>(std::lround((gridLine(15) + row) * 25.4 / kGridLinesPerInch));
+        const int top = static_cast<int>(xlround((gridLine(15) + row) * 25.4 / kGridLinesPerInch));
         if (!line.empty()) page.push_back({"diagrams", line, 15, top, 180});
         ++row;
     }
@@ -811,7 +839,7 @@ std::vector<std::string> diagramTable(const DiagramSource& source) {
             line += to;
             line += " = " + valueText(md.samples.back().f.m);
             for (const mech::Extreme& e : md.extremes) {
-                if (e.t <= 1e-9L || e.t >= 1 - 1e-9L) continue;
+                if (e.t <= HQ_X(1e-9) || e.t >= 1 - HQ_X(1e-9)) continue;
                 line += "  極値 " + valueText(e.m) + " (x = " + formatNumber(roundResult(static_cast<double>(e.at.x))) +
                         ", y = " + formatNumber(roundResult(static_cast<double>(e.at.y))) + ")";
             }

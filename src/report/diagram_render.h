@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "combinations.h"
 #include "drawing.h"
 #include "engine.h"
 #include "forces.h"
 #include "report_template.h"
+#include "extended.h"
 
 namespace honegumi::report {
 
@@ -84,11 +86,22 @@ void writeDiagramSvg(const std::string& path, const DiagramSource& source, Quant
 // True for a name ending in .svg (any case).
 bool isSvgName(const std::string& path);
 
+// The caption of a load combination's diagram, as the diagram window
+// writes it: "組合せ「短期 風→」　荷重 1 + 2 + 3 + 4 + 5", a factor other than
+// ±1 before its case ("荷重 1.2×1 − 0.5×5").
+std::string combinationCaption(const mech::Combination& c);
+
+// The diagrams of a load combination: the statics of its summed loads as
+// one case under its caption. The cases it needs that the tab has not
+// computed go into missing.
+DiagramSource combinationSource(const DiagramSource& cases, const mech::Combination& c,
+                                std::vector<int>* missing = nullptr);
+
 // The title of a case's cell: "1  等分布荷重".
 std::string caseTitle(const DiagramSource& source, int loadCase);
 
 // The text of a value as the panels show it: three decimals.
-std::string valueText(long double v);
+std::string valueText(ext v);
 
 // The node and extreme values of every computed case as text lines (the
 // report's text output of the diagram page).

@@ -224,6 +224,9 @@ public:
     // The advance of a UTF-8 text, unkerned.
     virtual double advance(const Font& font, const std::string& text) const = 0;
     double height(const Font& font) const { return ascent(font) + descent(font); }
+    // Whether the advance of the text is the font's own for every character
+    // (not a stand-in width): a viewer may then be held to it.
+    virtual bool exact(const std::string&) const { return false; }
     // The same for the font at a size in pixels.
     double ascent(int pixels) const { return ascent(Font{pixels}); }
     double descent(int pixels) const { return descent(Font{pixels}); }

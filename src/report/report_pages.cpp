@@ -1,7 +1,7 @@
 #include "report_pages.h"
 
 #include "combo_page.h"
-#include "deflection_render.h"
+#include "deflection_drawing.h"
 #include "design_page.h"
 #include "design_run.h"
 #include "diagram_render.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combinations.h"
+#include "extended.h"
 #include "design_file.h"
 #include "params.h"
 #include "report_template.h"
@@ -34,7 +35,7 @@ struct ReportPageOptions {
     bool combinations = false;              // "荷重組合せを印刷", --combinations: the combination pages
     bool design = false;                    // "断面検定を印刷", --design: the member design pages
     bool textGrid = false;                  // the pages go to the plain-text grid (a .txt file)
-    long double young = mech::kSteelYoung;  // N/mm², for the drift list under the diagrams
+    ext young = mech::kSteelYoung;          // N/mm², for the drift list under the diagrams
     mech::CombinationList combinationList;  // the combinations the pages show (and the design checks)
     files::DesignFile designFile = files::defaultDesign();  // the project's sections and settings
 };
@@ -45,8 +46,8 @@ struct ReportPageOptions {
 const ReportDef& fillProjectReport(ParameterStore& store, const ReportProject& project);
 
 // The report laid out from the filled store, then the pages the options ask
-// for. The diagram page draws with the report's fonts: for the page renderer
-// (not the text grid) a QGuiApplication must exist.
+// for. No window toolkit here: the pages are drawn by the QPainter renderer
+// (page_render.h) or, in the browser, by the SVG writer (page_drawing.h).
 std::vector<PlacedPage> reportPages(const ReportDef& report, const ParameterStore& store, const ReportProject& project,
                                     const ReportPageOptions& options);
 

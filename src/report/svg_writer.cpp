@@ -84,17 +84,22 @@ std::string points(const Polygon& pts) {
     return s;
 }
 
-}  // namespace
-
-std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
-                        const FontMetrics& metrics) {
+// The document whose outer size is given by size (its width and height
+// attributes) over a viewBox of width × height units.
+// fitWidths: each text whose width the metrics know exactly carries it
+// (textLength), so that a viewer spaces its glyphs to the same width.
+std::string svgWithSize(const Picture& picture, const std::string& size, double width, double height,
+                        const std::string& title, const FontMetrics& metrics, bool fitWidths) {
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(width) + "\" height=\"" +
-           num(height) + "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" " + size + " viewBox=\"0 0 " + num(width) + " " +
+           num(height) + "\">\n";
     if (!title.empty()) out += "<title>" + escape(title) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#ffffff\"/>\n";
-    out += std::string("<g font-family=\"") + escape(kSvgFontFamilies) + "\">\n";
+    // On paper, glyphs at their outlines' own advances, not rounded to the
+    // screen's pixels, and unkerned, as the desktop prints them.
+    out += std::string("<g font-family=\"") + escape(kSvgFontFamilies) + "\"" +
+           (fitWidths ? " text-rendering=\"geometricPrecision\" style=\"font-kerning: none\"" : "") + ">\n";
     std::optional<RectF> clip;
     int clips = 0;
     for (const Primitive& p : picture.items) {
@@ -183,6 +188,7 @@ std::string svgDocument(const Picture& picture, double width, double height, con
                    "\"" + paint("fill", p.state.pen.color);
             if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
             if (!transform.empty()) out += " transform=\"" + transform + "\"";
+            if (fitWidths && metrics.exact(p.text)) out += " textLength=\"" + num(metrics.advance(font, p.text)) + "\"";
             out += '>';
             out += escape(p.text);
             out += "</text>\n";
@@ -193,6 +199,20 @@ std::string svgDocument(const Picture& picture, double width, double height, con
     if (clip) out += "</g>\n";
     out += "</g>\n</svg>\n";
     return out;
+}
+
+}  // namespace
+
+std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
+                        const FontMetrics& metrics) {
+    return svgWithSize(picture, "width=\"" + num(width) + "\" height=\"" + num(height) + "\"", width, height, title,
+                       metrics, false);
+}
+
+std::string svgPaperDocument(const Picture& picture, double widthMm, double heightMm, double unitsPerMm,
+                             const std::string& title, const FontMetrics& metrics) {
+    return svgWithSize(picture, "width=\"" + num(widthMm) + "mm\" height=\"" + num(heightMm) + "mm\"",
+                       widthMm * unitsPerMm, heightMm * unitsPerMm, title, metrics, true);
 }
 
 }  // namespace honegumi::draw

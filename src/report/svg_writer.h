@@ -24,4 +24,13 @@ extern const char kSvgFormFamilies[];
 std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
                         const FontMetrics& metrics);
 
+// The same on paper: width × height millimetres, the viewBox in the
+// picture's units, unitsPerMm of them a millimetre (a report page). The
+// texts are laid out unkerned at their outlines' own advances (as the
+// desktop prints them), and each text whose characters the metrics know
+// carries its width (textLength), so that a viewer's glyphs stand where the
+// desktop's PDF has them.
+std::string svgPaperDocument(const Picture& picture, double widthMm, double heightMm, double unitsPerMm,
+                             const std::string& title, const FontMetrics& metrics);
+
 }  // namespace honegumi::draw

@@ -78,6 +78,12 @@ double ReportFontMetrics::advance(const Font& font, const std::string& text) con
     return static_cast<double>(sum) / 64;
 }
 
+bool ReportFontMetrics::exact(const std::string& text) const {
+    for (size_t i = 0; i < text.size();)
+        if (unitsOf(nextCodePoint(text, i)) < 0) return false;
+    return true;
+}
+
 const ReportFontMetrics& reportFontMetrics() {
     static const ReportFontMetrics metrics;
     return metrics;

@@ -15,8 +15,11 @@
 // drawings had when they measured with Qt.
 //
 // The table covers the characters of the measured texts (numbers, units,
-// node letters, Latin and Greek letters); any other character (the
-// Japanese captions, which are placed by their box alone) counts one em.
+// node letters, Latin and Greek letters, the figure and punctuation blanks
+// that line up the combination pages' right-aligned numbers, and the
+// superscripts, arrows, root and inequality signs of the design pages); any
+// other character (the Japanese captions, which are placed by their box
+// alone) counts one em.
 #pragma once
 
 #include <string>
@@ -34,6 +37,8 @@ public:
     double ascent(const Font& font) const override;
     double descent(const Font& font) const override;
     double advance(const Font& font, const std::string& text) const override;
+    // True when every character of the text is in the table.
+    bool exact(const std::string& text) const override;
 };
 
 // The one instance the drawings use.

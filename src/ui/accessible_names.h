@@ -1,6 +1,8 @@
 // Names for assistive technologies: every input field and result panel of a
 // tab is called what its label says ("h (m)", "Va=Vd (kN), 等分布荷重"),
-// read from the labels around it as a sighted user reads them.
+// read from the labels around it as a sighted user reads them. The reading
+// is form_names.h's, which the browser module shares; here it reads the
+// tab's widgets as they stand.
 #pragma once
 
 #include <QString>

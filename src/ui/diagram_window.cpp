@@ -278,28 +278,7 @@ void DiagramWindow::refresh() {
     missing_.clear();
     const int chosen = combination_->currentIndex() - 1;
     if (source_ && combinations_ && chosen >= 0 && chosen < static_cast<int>(combinations_->size())) {
-        const mech::Combination& c = (*combinations_)[static_cast<size_t>(chosen)];
-        report::DiagramSource s = *source_;
-        s.tab = mech::combinationDiagrams(source_->tab, c, &missing_);
-        s.ticked = {true, true, true, true, true, true};
-        QString caption = QStringLiteral("組合せ「%1」").arg(QString::fromStdString(c.name));
-        // The sum in short: "荷重 1 + 2 + 3 + 4 − 5", a factor other than ±1 before its case.
-        QString sum;
-        for (int k = 0; k < mech::kCaseCount; ++k) {
-            const double f = c.factors[static_cast<size_t>(k)];
-            if (f == 0) continue;
-            const bool minus = f < 0;
-            if (!sum.isEmpty())
-                sum += minus ? QStringLiteral(" − ") : QStringLiteral(" + ");
-            else if (minus)
-                sum += QStringLiteral("−");
-            const double a = minus ? -f : f;
-            if (a != 1) sum += QString::fromStdString(mech::formatFactor(a)) + QStringLiteral("×");
-            sum += QString::number(k + 1);
-        }
-        if (!sum.isEmpty()) caption += QStringLiteral("　荷重 ") + sum;
-        s.combination = caption.toStdString();
-        combined_ = std::move(s);
+        combined_ = report::combinationSource(*source_, (*combinations_)[static_cast<size_t>(chosen)], &missing_);
     }
     // A combination's deflected shape: its summed loads solved by stiffness.
     combinedDeflections_.reset();
@@ -308,31 +287,21 @@ void DiagramWindow::refresh() {
             *deflections_, (*combinations_)[static_cast<size_t>(chosen)], combined_->combination);
     canvas_->setSource(shown(), quantity_);
     canvas_->setDeflections(shownDeflections(), deformed_);
-    check_->setText(!combined_ && deflections_ ? report::checkLines(*deflections_).join(QStringLiteral("\n"))
-                                               : QString());
-    QStringList notes;
-    if (!missing_.empty()) notes << QString::fromStdString(mech::incompleteText(missing_));
-    if (source_) {
-        if (source_->tab.error) notes << QString::fromStdString(*source_->tab.error);
-        for (const auto& c : source_->tab.cases)
-            if (!c.consistent)
-                notes << QStringLiteral("ケース %1: 節点の値が式と整合しません（残差 %2）")
-                             .arg(c.number)
-                             .arg(static_cast<double>(c.closure), 0, 'g', 3);
-        const bool relative = deflections_ && mech::inertiaLooksRelative(deflections_->check.model);
-        if (deformed_ && combinedDeflections_ && combinedDeflections_->check.error)
-            notes << QString::fromStdString(*combinedDeflections_->check.error);
-        if (notes.isEmpty() && deformed_) {
-            notes << QStringLiteral(
-                         "変形（剛性法, E = %1 N/mm²）　変位は倍率を掛けて描いています。δ は柱頭の水平変位（d "
-                         "向きを正）です。")
-                         .arg(QString::number(static_cast<double>(young_), 'g', 10));
-            if (relative) notes << QString::fromStdString(mech::relativeInertiaNote(young_));
-        } else if (notes.isEmpty())
-            notes << QStringLiteral("%1　M は内側引張を正、Q = dM/ds（a から進む向き）、N は引張を正とします。")
-                         .arg(QString::fromStdString(report::quantityTitle(quantity_)));
-    }
-    status_->setText(notes.join(QStringLiteral("\n")));
+    auto joined = [](const std::vector<std::string>& lines) {
+        QStringList l;
+        for (const std::string& s : lines) l << QString::fromStdString(s);
+        return l.join(QStringLiteral("\n"));
+    };
+    check_->setText(!combined_ && deflections_ ? joined(report::checkLines(*deflections_)) : QString());
+    report::DiagramShown shown;
+    shown.source = source_ ? &*source_ : nullptr;
+    shown.deflections = deflections_ ? &*deflections_ : nullptr;
+    shown.combinedDeflections = combinedDeflections_ ? &*combinedDeflections_ : nullptr;
+    shown.missing = missing_;
+    shown.deformed = deformed_;
+    shown.quantity = quantity_;
+    shown.young = young_;
+    status_->setText(joined(report::diagramNotes(shown)));
 }
 
 QImage DiagramWindow::image() const {
@@ -346,8 +315,7 @@ QImage DiagramWindow::image() const {
     const qreal headPx = std::max<qreal>(11, area.height() / 60);
     const bool deformed = source_ && deformed_ && shownDeflections();
     const QString head =
-        deformed ? QStringLiteral("変形　（剛性法, E = %1 N/mm²）")
-                       .arg(QString::number(static_cast<double>(young_), 'g', 10))
+        deformed ? QString::fromStdString(report::deflectionHeading(young_))
                  : QStringLiteral("応力図　%1").arg(QString::fromStdString(report::quantityTitle(quantity_)));
     if (!shown()) return img;
     const QRectF rest = report::paintHeading(p, area, head.toStdString(), headPx);

@@ -72,6 +72,7 @@ TEST_F(CliFiles, ABadLineIsQuotedWholeAndSafely) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
               aboutFile(path("huge.mrm"), "'" + std::string(80, '9') + kEllipsis + "' は浮動小数点数ではありません."));
+    if (!HONEGUMI_HAVE_GUI) return;  // the report needs Qt
     r = run("report " + quote(path("huge.mrm")) + " -o " + quote(path("r.txt")));
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
@@ -101,18 +102,25 @@ TEST_F(CliFiles, APipeOrDeviceIsRefusedAtOnce) {
     std::filesystem::create_symlink("/dev/zero", dir_ / "zero.arm");
     for (const std::string& name : {std::string("held.mrm"), std::string("zero.arm")}) {
         SCOPED_TRACE(name);
-        const std::string refused = aboutFile(path(name), "'" + path(name) + "' は通常のファイルではありません.");
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + a
+        // temporary string.
+        std::string quoted = "'";
+        quoted += path(name);
+        const std::string refused = aboutFile(path(name), quoted + "' は通常のファイルではありません.");
         Result r = run("calc " + quote(path(name)));
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, refused);
-        r = run("report " + quote(path(name)) + " -o " + quote(path("r.txt")));
-        EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, refused);
+        if (HONEGUMI_HAVE_GUI) {  // the report needs Qt
+            r = run("report " + quote(path(name)) + " -o " + quote(path("r.txt")));
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.err, refused);
+        }
     }
     ::close(writer);
 }
 
 TEST_F(CliFiles, ReportsReplaceFilesAsSafelyAsSaves) {
+    if (!HONEGUMI_HAVE_GUI) GTEST_SKIP() << "built without Qt: no report output";
     for (const char* ext : {".txt", ".pdf"}) {
         SCOPED_TRACE(ext);
         // A read-only file of the user is refused and stays.

@@ -161,10 +161,13 @@ struct Writer {
 };
 
 std::vector<Writer> writers() {
+#if HONEGUMI_HAVE_GUI
     std::vector<Writer> w = {{"report " HONEGUMI_EXAMPLES "/portal.mrm", ".txt"},
                              {"report " HONEGUMI_EXAMPLES "/portal.mrm", ".pdf"}};
-#if HONEGUMI_HAVE_GUI
     for (const char* ext : {".svg", ".png", ".pdf"}) w.push_back({"diagram " HONEGUMI_EXAMPLES "/gable.yrm", ext});
+#else
+    // Without Qt the program writes no report; the SVG diagram it writes.
+    std::vector<Writer> w = {{"diagram " HONEGUMI_EXAMPLES "/gable.yrm", ".svg"}};
 #endif
     return w;
 }

@@ -295,6 +295,7 @@ namespace {
 // The report's diagram page lists the drift and the deflections of every
 // case; without the diagram page the report has none of it.
 TEST_F(Cli, ReportDiagramPageListsTheDrift) {
+    if (!HONEGUMI_HAVE_GUI) GTEST_SKIP() << "built without Qt: no report output";
     const std::string out = quote((dir_ / "r.txt").string());
     Result r = run("report " + example("portal.mrm") + " --diagrams -o " + out);
     ASSERT_EQ(r.code, 0) << r.err;
@@ -363,7 +364,8 @@ TEST_F(Cli, HelpNamesEveryOptionOfEveryCommand) {
     for (const char* name : {"calc", "check", "report", "diagram", "combos"}) {
         const std::string command = name;
         SCOPED_TRACE(command);
-        const Result r = run(command);  // no file: the usage line
+        if (!HONEGUMI_HAVE_GUI && command == "report") continue;  // built without Qt: no report
+        const Result r = run(command);                            // no file: the usage line
         ASSERT_EQ(r.code, 2);
         ASSERT_EQ(r.err.rfind("usage: honegumi " + command + " FILE", 0), 0u) << r.err;
         EXPECT_NE(help.out.find("honegumi " + command + " FILE"), std::string::npos);

@@ -23,7 +23,13 @@
 #include "engine.h"
 #include "formula.h"
 #include "rounding.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xisfinite;
+using honegumi::xisinf;
+using honegumi::xtrunc;
 using namespace honegumi;
 
 namespace {
@@ -41,9 +47,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // General format with 15 significant digits: 18 digits from printf, then 15
 // by half up on the digit string.
 std::string referenceFormat(double x) {
-    if (x == 0 || !std::isfinite(x)) return "0";
+    if (x == 0 || !xisfinite(x)) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(std::fabs(x)));
+#if HONEGUMI_SOFT_X87
+    formatE(buf, sizeof buf, 17, static_cast<ext>(xfabs(x)));
+#else
+    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<ext>(xfabs(x)));
+#endif
     std::string digits;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -92,17 +102,24 @@ std::string referenceFormat(double x) {
 }
 
 // The accepted form checked by hand, the value from the C library in the C locale.
-#ifdef _WIN32
+#if HONEGUMI_SOFT_X87
+ext strtoldC(const char* s, char** end) {
+    const char* stop = nullptr;
+    const ext v = strtoSoft(s, &stop);
+    *end = const_cast<char*>(stop);
+    return v;
+}
+#elif defined(_WIN32)
 // The tests run in the C locale, which they never change.
-long double strtoldC(const char* s, char** end) { return std::strtold(s, end); }
+ext strtoldC(const char* s, char** end) { return std::strtold(s, end); }
 #else
-long double strtoldC(const char* s, char** end) {
+ext strtoldC(const char* s, char** end) {
     static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return strtold_l(s, end, c);
 }
 #endif
 
-bool referenceParseExtended(const std::string& text, long double& out) {
+bool referenceParseExtended(const std::string& text, ext& out) {
     const size_t n = text.size();
     size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -137,10 +154,10 @@ bool referenceParseExtended(const std::string& text, long double& out) {
     const std::string body = text.substr(start, end - start);
     errno = 0;
     char* stop = nullptr;
-    const long double v = strtoldC(body.c_str(), &stop);
+    const ext v = strtoldC(body.c_str(), &stop);
     if (stop != body.c_str() + body.size()) return false;
-    if (errno == ERANGE && std::isinf(v)) return false;
-    if (!std::isfinite(v)) return false;
+    if (errno == ERANGE && xisinf(v)) return false;
+    if (!xisfinite(v)) return false;
     out = v;
     return true;
 }
@@ -159,14 +176,14 @@ std::string outcome(double (*parse)(const std::string&), const std::string& text
 }
 
 double referenceParseNumber(const std::string& text) {
-    long double v = 0;
+    ext v = 0;
     if (!referenceParseExtended(text, v)) throw CommandError(texts::notAFloat(text));
     double d = 0;
     if (const char* err = fpErrorText(storeChecked(&d, &v))) throw CommandError(err);
     return d;
 }
 
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool sameBits(ext a, ext b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // --- random numbers and texts ------------------------------------------------
 
@@ -185,7 +202,7 @@ public:
             unsigned long long bits = rng_();
             double d;
             std::memcpy(&d, &bits, sizeof d);
-            return std::isfinite(d) ? d : 1.5;
+            return xisfinite(d) ? d : 1.5;
         }
         case 1:
             return sign() * static_cast<double>(below(2000000000)) * (below(2) ? 1 : 1000) / 1000.0;
@@ -331,16 +348,16 @@ TEST(FastFormat, EdgeValues) {
 }
 
 // The rounding rules with the C library's truncl, as they were written first.
-double referenceRoundResult(double x, long double posThreshold) {
-    const long double y = 1000.0L * static_cast<long double>(x);
-    const long double ip = truncl(y), frac = y - ip;
-    if (x >= 0) return static_cast<double>((frac >= posThreshold ? ip + 1 : ip) / 1000.0L);
-    return static_cast<double>((frac > -0.5L ? ip : ip - 1) / 1000.0L);
+double referenceRoundResult(double x, ext posThreshold) {
+    const ext y = ext(1000.0) * static_cast<ext>(x);
+    const ext ip = xtrunc(y), frac = y - ip;
+    if (x >= 0) return static_cast<double>((frac >= posThreshold ? ip + 1 : ip) / ext(1000.0));
+    return static_cast<double>((frac > -ext(0.5) ? ip : ip - 1) / ext(1000.0));
 }
 double referenceRoundGeometry(double x) {
-    const long double y = 1000.0L * static_cast<long double>(x);
-    const long double ip = truncl(y), frac = y - ip;
-    return static_cast<double>((frac >= 0.5L ? ip + 1 : ip) / 1000.0L);
+    const ext y = ext(1000.0) * static_cast<ext>(x);
+    const ext ip = xtrunc(y), frac = y - ip;
+    return static_cast<double>((frac >= ext(0.5) ? ip + 1 : ip) / ext(1000.0));
 }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -352,7 +369,7 @@ TEST(FastRounding, MatchesTruncl) {
     for (long i = 0; i < n && failures < 20; ++i) {
         double x = r.anyDouble();
         if (i % 5 == 0) x = std::nextafter(std::round(x * 1000) / 1000 + 0.0005 * (r.below(2) ? 1 : -1), 0.0);
-        const long double threshold = r.below(2) ? 0.5L : 0.499999L;
+        const ext threshold = r.below(2) ? ext(0.5) : HQ_X(0.499999);
         if (!sameBits(roundResult(x, threshold), referenceRoundResult(x, threshold)) ||
             !sameBits(roundGeometry(x), referenceRoundGeometry(x))) {
             ++failures;
@@ -360,7 +377,7 @@ TEST(FastRounding, MatchesTruncl) {
         }
     }
     for (double x : {0.0, -0.0, 0.0005, -0.0005, 1e-300, -1e-300, 1e300, -1e300, 9.3e15, 1e16, -0.0004999})
-        EXPECT_TRUE(sameBits(roundResult(x), referenceRoundResult(x, 0.5L)) &&
+        EXPECT_TRUE(sameBits(roundResult(x), referenceRoundResult(x, ext(0.5))) &&
                     sameBits(roundGeometry(x), referenceRoundGeometry(x)))
             << x;
 }
@@ -372,7 +389,7 @@ TEST(FastRounding, RunsMatchTruncl) {
     Numbers r(6);
     const long n = scaled(40000);
     long failures = 0;
-    const long double thresholds[] = {0.5L, 0.499999L, 0.5L, 0.75L, 1e-30L, 0.0L, -0.25L};
+    const ext thresholds[] = {ext(0.5), HQ_X(0.499999), ext(0.5), ext(0.75), HQ_X(1e-30), ext(0.0), -ext(0.25)};
     for (long i = 0; i < n && failures < 20; ++i) {
         double run[12];
         const int count = 1 + static_cast<int>(r.below(12));
@@ -399,7 +416,7 @@ TEST(FastRounding, RunsMatchTruncl) {
             }
             run[k] = x;
         }
-        const long double threshold = thresholds[r.below(7)];
+        const ext threshold = thresholds[r.below(7)];
         double fast[12];
         std::memcpy(fast, run, sizeof run);
         rounding::resultRun(fast, fast + count - 1, threshold);
@@ -417,7 +434,7 @@ TEST(FastParse, MatchesTheCLibrary) {
     long failures = 0;
     for (long i = 0; i < n && failures < 20; ++i) {
         const std::string t = r.numberText();
-        long double want = 0, got = 0;
+        ext want = 0, got = 0;
         const bool wantOk = referenceParseExtended(t, want);
         const bool gotOk = parseExtended(t, got);
         const std::string wantNumber = outcome(referenceParseNumber, t);
@@ -445,7 +462,7 @@ TEST(FastParse, PlainDecimals) {
             t += static_cast<char>(kind == 0 ? '0' : kind == 1 ? '9' : '0' + r.below(10));
         }
         if (point == digits) t += '.';
-        long double want = 0, got = 0;
+        ext want = 0, got = 0;
         const bool wantOk = referenceParseExtended(t, want);
         const bool gotOk = parseExtended(t, got);
         if (wantOk != gotOk || (wantOk && !sameBits(want, got)) ||
@@ -478,7 +495,7 @@ TEST(FastParse, EdgeTexts) {
                           "-1.5e308",
                           "1.7976931348623158e308",
                           "1.7976931348623159e308"}) {
-        long double want = 0, got = 0;
+        ext want = 0, got = 0;
         EXPECT_EQ(parseExtended(t, got), referenceParseExtended(t, want)) << t;
         EXPECT_TRUE(sameBits(want, got)) << t;
         EXPECT_EQ(outcome(parseNumber, t), outcome(referenceParseNumber, t)) << t;
@@ -593,14 +610,14 @@ TEST(FastCalculation, ASlotChangedAfterItsRoundingShowsItsNewValue) {
         c.setFaultChecks(checks);
         c.zeroSheet();
         c.parse(0, "Edit1");
-        c.f(1, [](Slots v) -> long double { return v[0] / 3; });
-        c.f(2, [](Slots v) -> long double { return v[0] * 7; });
-        c.f(3, [](Slots v) -> long double { return -v[0] / 7; });
+        c.f(1, [](Slots v) -> ext { return v[0] / 3; });
+        c.f(2, [](Slots v) -> ext { return v[0] * 7; });
+        c.f(3, [](Slots v) -> ext { return -v[0] / 7; });
         c.roundRun(1, 3);
         c.show("Panel1", 1);
         c.copy(1, 0);
         c.show("Panel2", 1);
-        c.f(2, [](Slots v) -> long double { return v[2] + 1; });
+        c.f(2, [](Slots v) -> ext { return v[2] + 1; });
         c.show("Panel3", 2);
         c.load(3, "Edit2");
         c.show("Panel4", 3);

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "numeric.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xsignbit;
 using namespace honegumi;
 
 // Expected values in this file: hand calculations from the rules and the
@@ -20,12 +23,12 @@ TEST(RoundResult, HalfAwayFromZeroOnTheExactThousandfold) {
         {0.0625, 0.063}, {-0.0625, -0.063}, {0.0, 0.0},        {123.4565, 123.457},
     };
     for (const auto& c : cases) EXPECT_EQ(roundResult(c.in), c.out) << c.in;
-    EXPECT_TRUE(std::signbit(roundResult(-0.0)));
+    EXPECT_TRUE(xsignbit(roundResult(-0.0)));
 }
 
 TEST(RoundResult, LowerPositiveThreshold) {
-    EXPECT_EQ(roundResult(1.2345, 0.499999L), 1.235);
-    EXPECT_EQ(roundResult(-1.2345, 0.499999L), -1.234);
+    EXPECT_EQ(roundResult(1.2345, HQ_X(0.499999)), 1.235);
+    EXPECT_EQ(roundResult(-1.2345, HQ_X(0.499999)), -1.234);
 }
 
 TEST(RoundGeometry, NoSignTest) {

@@ -2,7 +2,10 @@
 #include "irregular_slots.h"
 
 #include "calc_fixture.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xsqrt;
 using namespace honegumi;
 namespace ir = honegumi::irregular_slots;
 using namespace honegumi::testing;
@@ -49,12 +52,12 @@ TEST(Unrounded, DerivedValuesRoundedResultsNot) {
     // with s = √104, and Ha 9.548 (hand calculation, irregular_test.cpp).
     EXPECT_EQ(r.sheet[ir::K], 0.784);
     EXPECT_NE(n.sheet[ir::K], 0.784);
-    EXPECT_NEAR(n.sheet[ir::K], 20000.0 / 10000 * 4 / std::sqrt(104.0), 1e-15);
+    EXPECT_NEAR(n.sheet[ir::K], 20000.0 / 10000 * 4 / xsqrt(104.0), 1e-15);
     // Ha of case 1 is the formula value before the case's rounding.
     EXPECT_EQ(r.sheet[ir::HA1], 9.548);
     EXPECT_NE(d.sheet[ir::HA1], 9.548);
     EXPECT_NEAR(d.sheet[ir::HA1], 9.548, 5e-4);
-    const long double nn = d.sheet[ir::N], N = d.sheet[ir::NC];
+    const ext nn = d.sheet[ir::N], N = d.sheet[ir::NC];
     EXPECT_NEAR(d.sheet[ir::HA1], static_cast<double>(100 * ((1 + nn) / N * 10) / 32), 1e-13);
 }
 

@@ -12,13 +12,16 @@
 
 #include "formula_check.h"
 #include "stiffness_check.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
 using namespace honegumi;
 using namespace honegumi::mech;
 
 namespace {
 
-std::string text(long double v) {
+std::string text(ext v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.5g", static_cast<double>(v));
     return b;
@@ -26,7 +29,7 @@ std::string text(long double v) {
 
 struct ArchDraw {
     CalcInput input;
-    long double young = kSteelYoung;
+    ext young = kSteelYoung;
 };
 
 // One arch: l/h from 0.5 to 10, f/l 0.05 to 0.5, Ig/Ic 0.1 to 10, E from
@@ -62,28 +65,28 @@ ArchDraw drawArch(std::mt19937& rng) {
     return d;
 }
 
-long double largestOf(const CaseSolution& s) {
-    long double m = 0;
-    for (const SupportForce& r : s.reactions) m = std::max({m, std::fabs(r.fx), std::fabs(r.fy)});
-    for (const auto& st : s.starts) m = std::max({m, std::fabs(st.fx), std::fabs(st.fy), std::fabs(st.m)});
+ext largestOf(const CaseSolution& s) {
+    ext m = 0;
+    for (const SupportForce& r : s.reactions) m = std::max({m, xfabs(r.fx), xfabs(r.fy)});
+    for (const auto& st : s.starts) m = std::max({m, xfabs(st.fx), xfabs(st.fy), xfabs(st.m)});
     return m;
 }
 
 // The largest difference of the reactions and member start forces of two
 // solutions of one model, relative to the case's largest value.
-long double forceDifference(const StiffnessResult& a, const StiffnessResult& b) {
-    long double worst = 0;
+ext forceDifference(const StiffnessResult& a, const StiffnessResult& b) {
+    ext worst = 0;
     for (size_t c = 0; c < a.cases.size(); ++c) {
         const CaseSolution &x = a.cases[c], &y = b.cases[c];
-        const long double big = largestOf(x);
+        const ext big = largestOf(x);
         if (!(big > 0)) continue;
         for (size_t k = 0; k < x.reactions.size(); ++k)
-            worst = std::max({worst, std::fabs(x.reactions[k].fx - y.reactions[k].fx) / big,
-                              std::fabs(x.reactions[k].fy - y.reactions[k].fy) / big});
+            worst = std::max({worst, xfabs(x.reactions[k].fx - y.reactions[k].fx) / big,
+                              xfabs(x.reactions[k].fy - y.reactions[k].fy) / big});
         for (size_t k = 0; k < x.starts.size(); ++k)
-            worst = std::max({worst, std::fabs(x.starts[k].fx - y.starts[k].fx) / big,
-                              std::fabs(x.starts[k].fy - y.starts[k].fy) / big,
-                              std::fabs(x.starts[k].m - y.starts[k].m) / big});
+            worst =
+                std::max({worst, xfabs(x.starts[k].fx - y.starts[k].fx) / big,
+                          xfabs(x.starts[k].fy - y.starts[k].fy) / big, xfabs(x.starts[k].m - y.starts[k].m) / big});
     }
     return worst;
 }
@@ -103,25 +106,28 @@ CalcInput reportedArch() {
 
 TEST(ArchCheck, TheReportedArchPassesAtEveryYoungsModulus) {
     const CalcInput in = reportedArch();
-    for (long double e : {20000.0L, 187000.0L, 205000.0L, 1000000.0L}) {
+    for (ext e : {ext(20000.0), ext(187000.0), ext(205000.0), ext(1000000.0)}) {
         SCOPED_TRACE(static_cast<double>(e));
         const TabCheck check = checkTab(FrameKind::Arch, in, e);
         ASSERT_FALSE(check.error);
         EXPECT_TRUE(check.ok());
         ASSERT_EQ(check.cases.size(), 6u);
-        for (const CaseCheck& c : check.cases) EXPECT_LT(c.formulaDifference, 1e-12L) << "case " << c.number;
+        for (const CaseCheck& c : check.cases) EXPECT_LT(c.formulaDifference, HQ_X(1e-12)) << "case " << c.number;
         // The symmetric cases: Mb = Mc, Va = Vd.
         for (int c : {0, 1, 3}) {
             const CaseSolution& s = check.solution.cases[static_cast<size_t>(c)];
-            const long double mb = s.moment(0, 1), mc = s.moment(1, 1), big = std::fabs(mb);
-            EXPECT_NEAR(mb, mc, 1e-13L * big) << "case " << c + 1;
-            EXPECT_NEAR(s.reactions[0].fy, s.reactions[1].fy, 1e-13L * big) << "case " << c + 1;
+            const ext mb = s.moment(0, 1), mc = s.moment(1, 1), big = xfabs(mb);
+            EXPECT_NEAR(static_cast<double>(mb), static_cast<double>(mc), static_cast<double>(1e-13 * big))
+                << "case " << c + 1;
+            EXPECT_NEAR(static_cast<double>(s.reactions[0].fy), static_cast<double>(s.reactions[1].fy),
+                        static_cast<double>(1e-13 * big))
+                << "case " << c + 1;
         }
     }
 }
 
 // An arch on two columns, for the properties below.
-FrameModel archFrame(long double h, long double l, long double f, long double ig, long double ic) {
+FrameModel archFrame(ext h, ext l, ext f, ext ig, ext ic) {
     FrameModel m;
     m.nodes = {{'a', 0, 0, Support::Pinned},
                {'b', 0, h, Support::Free},
@@ -136,33 +142,35 @@ FrameModel archFrame(long double h, long double l, long double f, long double ig
 // a column, vertical and horizontal.
 TEST(ArchCheck, DeflectionsAreReciprocal) {
     FrameModel m = archFrame(4.5, 18, 4, 8000, 20000);
-    const long double ta = 0.17L, tb = 0.62L, tc = 0.4L;
+    const ext ta = HQ_X(0.17), tb = HQ_X(0.62), tc = HQ_X(0.4);
     m.cases = {{1, {{1, ta, ta, 0, -10, Per::Horizontal}}},
                {2, {{1, tb, tb, 0, -10, Per::Horizontal}}},
                {3, {{0, tc, tc, 10, 0, Per::Horizontal}}}};
     const StiffnessResult r = solveStiffness(m);
     ASSERT_FALSE(r.error);
-    const long double ab = r.cases[0].at(1, tb).motion.uy, ba = r.cases[1].at(1, ta).motion.uy;
-    EXPECT_NEAR(ab, ba, 1e-12L * std::fabs(ab));
+    const ext ab = r.cases[0].at(1, tb).motion.uy, ba = r.cases[1].at(1, ta).motion.uy;
+    EXPECT_NEAR(static_cast<double>(ab), static_cast<double>(ba), static_cast<double>(1e-12 * xfabs(ab)));
     // A vertical load on the arch and a horizontal one on the column.
-    const long double ac = r.cases[0].at(0, tc).motion.ux, ca = r.cases[2].at(1, ta).motion.uy;
-    EXPECT_NEAR(-ac, ca, 1e-12L * std::fabs(ca));
+    const ext ac = r.cases[0].at(0, tc).motion.ux, ca = r.cases[2].at(1, ta).motion.uy;
+    EXPECT_NEAR(static_cast<double>(-ac), static_cast<double>(ca), static_cast<double>(1e-12 * xfabs(ca)));
 }
 
 // A load next to the arch's end gives the forces of the same load at the
 // node: a short loaded piece costs no accuracy (no polygon, no sliver).
 TEST(ArchCheck, ALoadNextToTheEndIsTheLoadAtTheNode) {
     FrameModel m = archFrame(3, 24, 2.5, 3000, 40000);
-    for (long double eps : {1e-4L, 1e-7L, 1e-10L}) {
+    for (ext eps : {HQ_X(1e-4), HQ_X(1e-7), HQ_X(1e-10)}) {
         m.cases = {{1, {{1, eps, eps, 0, -50, Per::Horizontal}}}, {2, {{1, 0, 0, 0, -50, Per::Horizontal}}}};
         const StiffnessResult r = solveStiffness(m);
         ASSERT_FALSE(r.error);
         // The load's own moment about b moves the thrust by its lever arm:
         // the difference shrinks with eps.
-        const long double ha = r.cases[0].reactions[0].fx, hb = r.cases[1].reactions[0].fx;
-        const long double va = r.cases[0].reactions[0].fy;
-        EXPECT_NEAR(ha, hb, 50 * 30 * eps) << static_cast<double>(eps);
-        EXPECT_NEAR(va, 50 * (1 - eps), 1e-12L * 50) << static_cast<double>(eps);
+        const ext ha = r.cases[0].reactions[0].fx, hb = r.cases[1].reactions[0].fx;
+        const ext va = r.cases[0].reactions[0].fy;
+        EXPECT_NEAR(static_cast<double>(ha), static_cast<double>(hb), static_cast<double>(50 * 30 * eps))
+            << static_cast<double>(eps);
+        EXPECT_NEAR(static_cast<double>(va), static_cast<double>(50 * (1 - eps)), static_cast<double>(1e-12 * 50))
+            << static_cast<double>(eps);
     }
 }
 
@@ -175,7 +183,7 @@ TEST(ArchCheck, FlatArchesAreAsAccurate) {
         const TabCheck check = checkTab(FrameKind::Arch, in);
         ASSERT_FALSE(check.error) << f << ": " << *check.error;
         EXPECT_TRUE(check.ok()) << f;
-        for (const CaseCheck& c : check.cases) EXPECT_LT(c.formulaDifference, 1e-12L) << f << " case " << c.number;
+        for (const CaseCheck& c : check.cases) EXPECT_LT(c.formulaDifference, HQ_X(1e-12)) << f << " case " << c.number;
     }
 }
 
@@ -184,7 +192,7 @@ TEST(ArchCheck, FlatArchesAreAsAccurate) {
 TEST(ArchCheck, RandomArchesAreIndependentOfYoungsModulusAndPassTheCheck) {
     std::mt19937 rng(20);
     int passed = 0, draws = 2000;
-    long double worstE = 0, worstFormula = 0;
+    ext worstE = 0, worstFormula = 0;
     for (int k = 0; k < draws; ++k) {
         const ArchDraw d = drawArch(rng);
         const UnroundedRun run = calculateUnrounded(FrameKind::Arch, d.input, Rounding::None);
@@ -193,12 +201,12 @@ TEST(ArchCheck, RandomArchesAreIndependentOfYoungsModulusAndPassTheCheck) {
         const FrameModel model = buildFrameModel(FrameKind::Arch, 0, run.sheet, run.computed);
         StiffnessOptions one, other;
         one.young = d.young;
-        other.young = d.young * 3.7L;
+        other.young = d.young * HQ_X(3.7);
         const StiffnessResult a = solveStiffness(model, one), b = solveStiffness(model, other);
         ASSERT_FALSE(a.error || b.error);
-        const long double de = forceDifference(a, b);
+        const ext de = forceDifference(a, b);
         worstE = std::max(worstE, de);
-        EXPECT_LT(de, 1e-12L) << "draw " << k;
+        EXPECT_LT(de, HQ_X(1e-12)) << "draw " << k;
         const TabCheck check = checkTab(FrameKind::Arch, d.input, d.young);
         ASSERT_FALSE(check.error);
         passed += check.ok();
@@ -218,7 +226,7 @@ TEST(ArchCheck, RandomArchesAreIndependentOfYoungsModulusAndPassTheCheck) {
 TEST(ArchCheck, RandomArchesAgreeWithAPolygonAnalysis) {
     std::mt19937 rng(4);
     const honegumi::testing::StiffnessCheck reference;
-    long double worst = 0;
+    ext worst = 0;
     for (int k = 0; k < 12; ++k) {
         const ArchDraw d = drawArch(rng);
         const UnroundedRun run = calculateUnrounded(FrameKind::Arch, d.input, Rounding::None);
@@ -231,14 +239,12 @@ TEST(ArchCheck, RandomArchesAgreeWithAPolygonAnalysis) {
         for (size_t c = 0; c < model.cases.size(); ++c) {
             const auto ref = reference.solve(model, model.cases[c]);
             const CaseSolution& s = r.cases[c];
-            const long double big =
-                std::max({std::fabs(ref.va), std::fabs(ref.ha), std::fabs(ref.vLast), std::fabs(ref.hLast)});
-            const long double diff =
-                std::max({std::fabs(s.reactions[0].fy - ref.va), std::fabs(s.reactions[0].fx - ref.ha),
-                          std::fabs(s.reactions[1].fy - ref.vLast), std::fabs(s.reactions[1].fx - ref.hLast)}) /
-                big;
+            const ext big = std::max({xfabs(ref.va), xfabs(ref.ha), xfabs(ref.vLast), xfabs(ref.hLast)});
+            const ext diff = std::max({xfabs(s.reactions[0].fy - ref.va), xfabs(s.reactions[0].fx - ref.ha),
+                                       xfabs(s.reactions[1].fy - ref.vLast), xfabs(s.reactions[1].fx - ref.hLast)}) /
+                             big;
             worst = std::max(worst, diff);
-            EXPECT_LT(diff, 5e-5L) << "draw " << k << " case " << c + 1;
+            EXPECT_LT(diff, HQ_X(5e-5)) << "draw " << k << " case " << c + 1;
         }
     }
     std::printf("arch reactions against the polygon analysis: %.3g\n", static_cast<double>(worst));

@@ -18,7 +18,12 @@
 #include "formula_check.h"
 #include "leanto_slots.h"
 #include "stiffness_check.h"
+#include "ext_text.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xlround;
 using namespace honegumi;
 using namespace honegumi::mech;
 namespace le = honegumi::leanto_slots;
@@ -176,13 +181,13 @@ TEST(CheckRandom, NoResultIsFlaggedOnRandomFramesOfEveryKindAndSetting) {
 // girder Ig, w on the girder, and a node at the girder section t so that its
 // moment is read there.
 struct FlatLeanTo {
-    long double va, ha, vc, hc;
-    long double mb;               // at the knee (the column's top)
-    long double atSection;        // at the section t of the girder
-    long double lowest, highest;  // the frame's moments, both members
+    ext va, ha, vc, hc;
+    ext mb;               // at the knee (the column's top)
+    ext atSection;        // at the section t of the girder
+    ext lowest, highest;  // the frame's moments, both members
 };
 
-FlatLeanTo solveFlatLeanTo(long double h, long double l, long double ig, long double ic, long double w, long double t) {
+FlatLeanTo solveFlatLeanTo(ext h, ext l, ext ig, ext ic, ext w, ext t) {
     FrameModel m;
     m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', 0, h, Support::Free}, {'c', l, h, Support::Pinned}};
     m.members = {{0, 1, ic, false, 0}, {1, 2, ig, false, 0}};
@@ -194,19 +199,19 @@ FlatLeanTo solveFlatLeanTo(long double h, long double l, long double ig, long do
     // next (a very short element would spoil the analysis's conditioning).
     int elements = 40;
     auto gap = [&](int n) {
-        const long double r = std::fabs(t * n - std::round(t * n));
-        return r < 1e-9L ? 0.5L : r;
+        const ext r = xfabs(t * n - static_cast<ext>(xlround(t * n)));
+        return r < HQ_X(1e-9) ? ext(0.5) : r;
     };
-    while (elements < 60 && gap(elements) < 0.2L) ++elements;
+    while (elements < 60 && gap(elements) < HQ_X(0.2)) ++elements;
     const honegumi::testing::StiffnessResult r = honegumi::testing::StiffnessCheck().solve(m, lc, elements);
     FlatLeanTo out{r.va, r.ha, r.vLast, r.hLast, 0, 0, 0, 0};
-    long double nearest = 2;
+    ext nearest = 2;
     for (const auto& p : r.points) {
         out.lowest = std::min(out.lowest, p.m);
         out.highest = std::max(out.highest, p.m);
         if (p.member == 0 && p.t == 1) out.mb = p.m;
-        if (p.member == 1 && std::fabs(p.t - t) < nearest) {
-            nearest = std::fabs(p.t - t);
+        if (p.member == 1 && xfabs(p.t - t) < nearest) {
+            nearest = xfabs(p.t - t);
             out.atSection = p.m;
         }
     }
@@ -249,16 +254,16 @@ TEST(CheckRandom, TheReportedFlatLeanToMxLiesOffTheGirder) {
     }
     const SlotComparison* mx = slotOf(check.cases[0], le::MX, "Mx");
     ASSERT_TRUE(mx);
-    EXPECT_NEAR(mx->formula, -35.344999728213L, 1e-9L);
+    EXPECT_NEAR(static_cast<double>(mx->formula), -35.344999728213, 1e-9);
 
-    const FlatLeanTo frame = solveFlatLeanTo(5.9L, 3.05L, 1.07L, 1.65L, 7.73L, 0);
-    EXPECT_NEAR(frame.mb, -3.987028398512L, 1e-8L);
-    EXPECT_LE(frame.highest, 7.105558797695L + 1e-9L);  // Mmax
-    EXPECT_GT(frame.highest, 7.1L);
-    EXPECT_GE(frame.lowest, frame.mb - 1e-9L);
+    const FlatLeanTo frame = solveFlatLeanTo(HQ_X(5.9), HQ_X(3.05), HQ_X(1.07), HQ_X(1.65), HQ_X(7.73), 0);
+    EXPECT_NEAR(static_cast<double>(frame.mb), -3.987028398512, 1e-8);
+    EXPECT_LE(frame.highest, HQ_X(7.105558797695) + HQ_X(1e-9));  // Mmax
+    EXPECT_GT(frame.highest, HQ_X(7.1));
+    EXPECT_GE(frame.lowest, frame.mb - HQ_X(1e-9));
     EXPECT_LT(mx->formula, frame.lowest - 30);  // far below every moment of the frame
-    EXPECT_NEAR(mx->stiffness, frame.mb, 1e-8L);
-    EXPECT_NEAR(check.cases[0].results[0].stiffness, frame.va, 1e-8L);  // Va
+    EXPECT_NEAR(static_cast<double>(mx->stiffness), static_cast<double>(frame.mb), 1e-8);
+    EXPECT_NEAR(static_cast<double>(check.cases[0].results[0].stiffness), static_cast<double>(frame.va), 1e-8);  // Va
 
     fields["Edit60"] = "2.0";
     const TabCheck on = checkTab(FrameKind::LeanTo, flatLeanTo(fields));
@@ -266,7 +271,11 @@ TEST(CheckRandom, TheReportedFlatLeanToMxLiesOffTheGirder) {
     EXPECT_TRUE(on.ok());
     const SlotComparison* mxOn = slotOf(on.cases[0], le::MX, "Mx");
     ASSERT_TRUE(mxOn);
-    EXPECT_NEAR(mxOn->formula, solveFlatLeanTo(5.9L, 3.05L, 1.07L, 1.65L, 7.73L, 1 - 2.0L / 3.05L).atSection, 1e-8L);
+    EXPECT_NEAR(static_cast<double>(mxOn->formula),
+                static_cast<double>(solveFlatLeanTo(HQ_X(5.9), HQ_X(3.05), HQ_X(1.07), HQ_X(1.65), HQ_X(7.73),
+                                                    1 - ext(2.0) / HQ_X(3.05))
+                                        .atSection),
+                1e-8);
 }
 
 // 2,000 random flat lean-tos with x from −0.3 l to 1.6 l: on the girder the
@@ -278,9 +287,9 @@ TEST(CheckRandom, FlatLeanToMxIsFlaggedExactlyWhereXLeavesTheGirder) {
     int on = 0, off = 0, flagged = 0;
     for (int i = 0; i < 2000; ++i) {
         CalcInput in = drawFrame(kTabs[7], d);
-        const long double l = std::stold(in.fields.at("Edit48"));
-        in.fields["Edit60"] = text(static_cast<double>(l * (-0.3L + 1.9L * d.uniform())));
-        const long double x = std::stold(in.fields.at("Edit60"));
+        const ext l = stoldExt(in.fields.at("Edit48"));
+        in.fields["Edit60"] = text(static_cast<double>(l * (-HQ_X(0.3) + HQ_X(1.9) * d.uniform())));
+        const ext x = stoldExt(in.fields.at("Edit60"));
         const TabCheck check = checkTab(FrameKind::LeanTo, in);
         ASSERT_FALSE(check.error);
         const CaseCheck& c1 = check.cases[0];
@@ -293,19 +302,18 @@ TEST(CheckRandom, FlatLeanToMxIsFlaggedExactlyWhereXLeavesTheGirder) {
         }
         const SlotComparison* mx = slotOf(c1, le::MX, "Mx");
         ASSERT_TRUE(mx);
-        const long double t = std::clamp(1 - x / l, 0.0L, 1.0L);
-        const FlatLeanTo frame =
-            solveFlatLeanTo(std::stold(in.fields.at("Edit47")), l, std::stold(in.fields.at("Edit49")),
-                            std::stold(in.fields.at("Edit50")), std::stold(in.fields.at("Edit59")), t);
-        const long double scale = std::max({std::fabs(frame.va), std::fabs(frame.vc), std::fabs(frame.ha),
-                                            std::fabs(frame.lowest), std::fabs(frame.highest), std::fabs(mx->formula)});
-        const long double difference = scale > 0 ? std::fabs(mx->formula - frame.atSection) / scale : 0;
+        const ext t = std::clamp(1 - x / l, ext(0.0), ext(1.0));
+        const FlatLeanTo frame = solveFlatLeanTo(stoldExt(in.fields.at("Edit47")), l, stoldExt(in.fields.at("Edit49")),
+                                                 stoldExt(in.fields.at("Edit50")), stoldExt(in.fields.at("Edit59")), t);
+        const ext scale = std::max({xfabs(frame.va), xfabs(frame.vc), xfabs(frame.ha), xfabs(frame.lowest),
+                                    xfabs(frame.highest), xfabs(mx->formula)});
+        const ext difference = scale > 0 ? xfabs(mx->formula - frame.atSection) / scale : 0;
         const bool onGirder = x >= 0 && x <= l;
         SCOPED_TRACE("x " + in.fields.at("Edit60") + " l " + in.fields.at("Edit48") + " h " + in.fields.at("Edit47") +
                      " Ig " + in.fields.at("Edit49") + " Ic " + in.fields.at("Edit50"));
         if (onGirder) {
             ++on;
-            EXPECT_LE(difference, 1e-9L);
+            EXPECT_LE(difference, HQ_X(1e-9));
         } else {
             ++off;
         }

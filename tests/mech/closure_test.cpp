@@ -6,7 +6,11 @@
 #include "leanto_slots.h"
 #include "mech_fixture.h"
 #include "portal_slots.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xisfinite;
 using namespace honegumi;
 using namespace honegumi::mech;
 using namespace honegumi::testing;
@@ -42,9 +46,9 @@ TEST(Closure, EveryTabAndCase) {
             SCOPED_TRACE(lc.number);
             const Statics st(tab.model, lc);
             if (t.kind == FrameKind::IrregularPortal) {
-                EXPECT_LT(st.closure(), 1e-3L);
+                EXPECT_LT(st.closure(), HQ_X(1e-3));
             } else {
-                EXPECT_LT(st.closure(), 1e-13L);
+                EXPECT_LT(st.closure(), HQ_X(1e-13));
             }
         }
     }
@@ -70,7 +74,7 @@ TEST(Closure, NodeMomentsAreThePanelValues) {
             const Statics st(tab.model, lc);
             for (size_t i = 0; i < lc.nodeMoments.size(); ++i) {
                 const NodeMoment& nm = lc.nodeMoments[i];
-                const long double m =
+                const ext m =
                     nm.node >= 0 ? st.nodeMoment(nm.node) : st.at(tab.model.marks[0].member, tab.model.marks[0].t).m;
                 EXPECT_EQ(formatNumber(roundResult(static_cast<double>(m))),
                           formatNumber(static_cast<double>(shown.model.cases[c].nodeMoments[i].value)))
@@ -87,19 +91,19 @@ TEST(Closure, IrregularPortalDiffersByItsResidual) {
         if (t.kind != FrameKind::IrregularPortal) continue;
         SCOPED_TRACE(t.name);
         const Tab tab = tabOf(t);
-        long double worst = 0;
+        ext worst = 0;
         for (const LoadCase& lc : tab.model.cases) {
             const Statics st(tab.model, lc);
-            const long double big = st.momentScale();
+            const ext big = st.momentScale();
             for (const NodeMoment& nm : lc.nodeMoments) {
-                const long double d = std::fabs(st.nodeMoment(nm.node) - nm.value);
-                EXPECT_LE(d, st.closure() * big * (1 + 1e-9L) + 1e-12L);
+                const ext d = xfabs(st.nodeMoment(nm.node) - nm.value);
+                EXPECT_LE(d, st.closure() * big * (1 + HQ_X(1e-9)) + HQ_X(1e-12));
             }
             worst = std::max(worst, st.closure());
         }
         // n = 1.5 is exact for the worked example; the uneven frame's n is not.
         if (std::string(t.name) == "irregular uneven") {
-            EXPECT_GT(worst, 1e-5L);
+            EXPECT_GT(worst, HQ_X(1e-5));
         }
         EXPECT_LT(worst, kInconsistentClosure);
     }
@@ -113,7 +117,7 @@ TEST(Closure, ATypoIsFlagged) {
     Tab tab = tabOf(t);
     LoadCase& lc = tab.model.cases[4];
     ASSERT_EQ(lc.number, 5);
-    EXPECT_LT(Statics(tab.model, lc).closure(), 1e-13L);
+    EXPECT_LT(Statics(tab.model, lc).closure(), HQ_X(1e-13));
     lc.first.v = -lc.first.v;
     lc.last.v = -lc.last.v;
     const CaseDiagram d = diagramOf(tab.model, lc);
@@ -123,7 +127,7 @@ TEST(Closure, ATypoIsFlagged) {
     // l²w/(8 (2 + k)) instead of l²w/(6 (2 + k)).
     Tab again = tabOf(t);
     LoadCase& u = again.model.cases[0];
-    u.nodeMoments[0].value *= 6.0L / 8;
+    u.nodeMoments[0].value *= ext(6.0) / 8;
     EXPECT_FALSE(diagramOf(again.model, u).consistent);
 }
 
@@ -135,15 +139,15 @@ TEST(Extremes, NotBeatenBySampling) {
         const Tab tab = tabOf(t);
         for (const LoadCase& lc : tab.model.cases) {
             const Statics st(tab.model, lc);
-            const long double big = st.momentScale();
+            const ext big = st.momentScale();
             for (size_t m = 0; m < tab.model.members.size(); ++m) {
                 const auto ex = st.extremes(static_cast<int>(m));
                 ASSERT_FALSE(ex.empty());
-                long double hi = ex[0].m, lo = ex.back().m;
+                ext hi = ex[0].m, lo = ex.back().m;
                 for (int k = 0; k <= 4000; ++k) {
-                    const long double mm = st.at(static_cast<int>(m), k / 4000.0L).m;
-                    EXPECT_LE(mm, hi + 1e-13L * big) << lc.number << " member " << m;
-                    EXPECT_GE(mm, lo - 1e-13L * big) << lc.number << " member " << m;
+                    const ext mm = st.at(static_cast<int>(m), k / ext(4000.0)).m;
+                    EXPECT_LE(mm, hi + HQ_X(1e-13) * big) << lc.number << " member " << m;
+                    EXPECT_GE(mm, lo - HQ_X(1e-13) * big) << lc.number << " member " << m;
                 }
             }
         }
@@ -177,17 +181,18 @@ TEST(Extremes, TheFormulasMaxima) {
         const LoadCase& lc = tab.model.cases[static_cast<size_t>(w.loadCase - 1)];
         const Statics st(tab.model, lc);
         const auto ex = st.extremes(w.member);
-        const long double want = tab.run.sheet[w.slot];
+        const ext want = tab.run.sheet[w.slot];
         // The formula's maximum is the member's largest or smallest moment.
-        const Extreme& e = std::fabs(ex[0].m - want) < std::fabs(ex.back().m - want) ? ex[0] : ex.back();
-        EXPECT_NEAR(static_cast<double>(e.m), static_cast<double>(want), 1e-12 * std::fabs(want)) << w.loadCase;
+        const Extreme& e = xfabs(ex[0].m - want) < xfabs(ex.back().m - want) ? ex[0] : ex.back();
+        EXPECT_NEAR(static_cast<double>(e.m), static_cast<double>(want), static_cast<double>(1e-12 * xfabs(want)))
+            << w.loadCase;
         if (w.positionSlot >= 0) {
             const Member& m = tab.model.members[static_cast<size_t>(w.member)];
             const Node& a = tab.model.nodes[static_cast<size_t>(m.from)];
             const Node& b = tab.model.nodes[static_cast<size_t>(m.to)];
             // xm along the horizontal from C, ym up the column from A
-            const long double run = a.x != b.x ? std::fabs(b.x - a.x) : std::fabs(b.y - a.y);
-            const long double pos = (w.fromEnd ? 1 - e.t : e.t) * run;
+            const ext run = a.x != b.x ? xfabs(b.x - a.x) : xfabs(b.y - a.y);
+            const ext pos = (w.fromEnd ? 1 - e.t : e.t) * run;
             EXPECT_NEAR(static_cast<double>(pos), tab.run.sheet[w.positionSlot], 1e-9) << w.loadCase;
         }
     }
@@ -259,12 +264,12 @@ TEST(Diagrams, EdgeInputsStayFinite) {
         SCOPED_TRACE(r);
         const TabDiagrams& d = runs[r];
         for (const CaseDiagram& c : d.cases) {
-            EXPECT_TRUE(std::isfinite(static_cast<double>(c.closure)));
+            EXPECT_TRUE(xisfinite(static_cast<double>(c.closure)));
             for (const MemberDiagram& m : c.members) {
                 for (const Sample& s : m.samples)
-                    for (long double v : {s.at.x, s.at.y, s.f.m, s.f.q, s.f.n})
-                        EXPECT_TRUE(std::isfinite(static_cast<double>(v))) << c.number;
-                for (const Extreme& e : m.extremes) EXPECT_TRUE(std::isfinite(static_cast<double>(e.m)));
+                    for (ext v : {s.at.x, s.at.y, s.f.m, s.f.q, s.f.n})
+                        EXPECT_TRUE(xisfinite(static_cast<double>(v))) << c.number;
+                for (const Extreme& e : m.extremes) EXPECT_TRUE(xisfinite(static_cast<double>(e.m)));
             }
         }
     }

@@ -45,10 +45,10 @@ LoadCase combinedLoads(const FrameModel& model, const Combination& c) {
     return out;
 }
 
-long double extentOf(const FrameModel& m) {
-    long double e = 0;
+ext extentOf(const FrameModel& m) {
+    ext e = 0;
     for (const Node& a : m.nodes)
-        for (const Node& b : m.nodes) e = std::max({e, std::fabs(a.x - b.x), std::fabs(a.y - b.y)});
+        for (const Node& b : m.nodes) e = std::max({e, xfabs(a.x - b.x), xfabs(a.y - b.y)});
     return e;
 }
 
@@ -57,27 +57,26 @@ long double extentOf(const FrameModel& m) {
 // Exact where M is quadratic between load points (straight members under
 // uniform loads); on the arch's fine polygon the error is far below its
 // polygon error.
-long double stiffnessMomentAt(const std::vector<StiffnessPoint>& pts, const std::vector<long double>& kinks,
-                              long double t) {
+ext stiffnessMomentAt(const std::vector<StiffnessPoint>& pts, const std::vector<ext>& kinks, ext t) {
     size_t k = 0;
     while (k + 2 < pts.size() && pts[k + 1].t < t) ++k;
     auto separated = [&](size_t i) {
-        for (long double kink : kinks)
-            if (kink > pts[i].t + 1e-12L && kink < pts[i + 2].t - 1e-12L) return true;
+        for (ext kink : kinks)
+            if (kink > pts[i].t + HQ_X(1e-12) && kink < pts[i + 2].t - HQ_X(1e-12)) return true;
         return false;
     };
     size_t i = k;
     if (i + 2 >= pts.size() || separated(i)) i = k > 0 ? k - 1 : k;
     if (i + 2 >= pts.size()) i = pts.size() - 3;
-    const long double t0 = pts[i].t, t1 = pts[i + 1].t, t2 = pts[i + 2].t;
-    const long double m0 = pts[i].m, m1 = pts[i + 1].m, m2 = pts[i + 2].m;
+    const ext t0 = pts[i].t, t1 = pts[i + 1].t, t2 = pts[i + 2].t;
+    const ext m0 = pts[i].m, m1 = pts[i + 1].m, m2 = pts[i + 2].m;
     return m0 * (t - t1) * (t - t2) / ((t0 - t1) * (t0 - t2)) + m1 * (t - t0) * (t - t2) / ((t1 - t0) * (t1 - t2)) +
            m2 * (t - t0) * (t - t1) / ((t2 - t0) * (t2 - t1));
 }
 
 TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
     const StiffnessCheck solver;
-    long double worstStraight = 0, worstArch = 0;
+    ext worstStraight = 0, worstArch = 0;
     int interior = 0;
     for (const auto& tab : everyTab()) {
         SCOPED_TRACE(tab.name);
@@ -86,35 +85,34 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
         const CombinationList combos = checkedCombinations();
         const CombinationTable t = combine(fc.model, fc.cases, combos);
         const bool arch = tab.kind == FrameKind::Arch;
-        const long double extent = extentOf(fc.model);
+        const ext extent = extentOf(fc.model);
         for (size_t c = 0; c < combos.size(); ++c) {
             SCOPED_TRACE(combos[c].name);
             ASSERT_TRUE(t.columns[c].complete());
             const LoadCase lc = combinedLoads(fc.model, combos[c]);
             const auto sol = solver.solve(fc.model, lc);
-            long double scale = 0;
-            for (const StiffnessPoint& p : sol.points) scale = std::max(scale, std::fabs(p.m));
-            long double force =
-                std::max({std::fabs(sol.va), std::fabs(sol.ha), std::fabs(sol.vLast), std::fabs(sol.hLast)});
-            scale = std::max(scale, 1e-3L * force * extent);
-            long double worst = 0;
-            auto check = [&](long double got, long double want, const std::string& what) {
-                const long double d = std::fabs(got - want) / scale;
+            ext scale = 0;
+            for (const StiffnessPoint& p : sol.points) scale = std::max(scale, xfabs(p.m));
+            ext force = std::max({xfabs(sol.va), xfabs(sol.ha), xfabs(sol.vLast), xfabs(sol.hLast)});
+            scale = std::max(scale, HQ_X(1e-3) * force * extent);
+            ext worst = 0;
+            auto check = [&](ext got, ext want, const std::string& what) {
+                const ext d = xfabs(got - want) / scale;
                 worst = std::max(worst, d);
-                EXPECT_LT(d, arch ? 3e-5L : 1e-7L)
+                EXPECT_LT(d, arch ? HQ_X(3e-5) : HQ_X(1e-7))
                     << what << ": " << static_cast<double>(got) << " vs " << static_cast<double>(want);
             };
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
-                const long double v = t.columns[c].cells[r].value;
+                const ext v = t.columns[c].cells[r].value;
                 if (row.kind == RowKind::Reaction) {
                     const bool first = row.node == 0;
                     const bool h = row.symbol[0] == 'H';
-                    const long double want = first ? (h ? sol.ha : sol.va) : (h ? sol.hLast : sol.vLast);
+                    const ext want = first ? (h ? sol.ha : sol.va) : (h ? sol.hLast : sol.vLast);
                     check(v * extent, want * extent, row.symbol);
                 } else if (row.kind == RowKind::NodeMoment) {
                     int member = -1;
-                    long double at = 0;
+                    ext at = 0;
                     if (row.mark >= 0) {
                         member = fc.model.marks[static_cast<size_t>(row.mark)].member;
                         at = fc.model.marks[static_cast<size_t>(row.mark)].t;
@@ -128,22 +126,22 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
                     std::vector<StiffnessPoint> pts;
                     for (const StiffnessPoint& p : sol.points)
                         if (p.member == member) pts.push_back(p);
-                    long double want = 0;
+                    ext want = 0;
                     for (const StiffnessPoint& p : pts)
-                        if (std::fabs(p.t - at) < 1e-12L) want = p.m;
+                        if (xfabs(p.t - at) < HQ_X(1e-12)) want = p.m;
                     check(v, want, row.symbol);
                 } else {
                     const bool isMax = row.kind == RowKind::MemberMax;
                     std::vector<StiffnessPoint> pts;
                     for (const StiffnessPoint& p : sol.points)
                         if (p.member == row.member) pts.push_back(p);
-                    std::vector<long double> kinks;
+                    std::vector<ext> kinks;
                     for (const Load& l : lc.loads)
                         if (l.member == row.member) kinks.insert(kinks.end(), {l.t0, l.t1});
                     // No point of the stiffness solution lies beyond the extreme ...
-                    long double beyond = isMax ? -1e300L : 1e300L;
+                    ext beyond = isMax ? -HQ_X(1e300) : HQ_X(1e300);
                     for (const StiffnessPoint& p : pts) beyond = isMax ? std::max(beyond, p.m) : std::min(beyond, p.m);
-                    const long double tol = (arch ? 3e-5L : 1e-7L) * scale;
+                    const ext tol = (arch ? HQ_X(3e-5) : HQ_X(1e-7)) * scale;
                     if (isMax)
                         EXPECT_LE(beyond, v + tol) << row.symbol;
                     else
@@ -153,9 +151,9 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
                     const Member& mb = fc.model.members[static_cast<size_t>(row.member)];
                     const Node& from = fc.model.nodes[static_cast<size_t>(mb.from)];
                     const Node& to = fc.model.nodes[static_cast<size_t>(mb.to)];
-                    const long double tAt = mb.parabolic ? cell.s / std::fabs(to.x - from.x)
-                                                         : cell.s / std::hypot(to.x - from.x, to.y - from.y);
-                    if (tAt > 1e-9L && tAt < 1 - 1e-9L) ++interior;
+                    const ext tAt =
+                        mb.parabolic ? cell.s / xfabs(to.x - from.x) : cell.s / xhypot(to.x - from.x, to.y - from.y);
+                    if (tAt > HQ_X(1e-9) && tAt < 1 - HQ_X(1e-9)) ++interior;
                     check(v, stiffnessMomentAt(pts, kinks, tAt), row.symbol);
                 }
             }
@@ -166,9 +164,9 @@ TEST(CombinationCheck, AgainstTheStiffnessSolutionOfTheCombinedLoads) {
     // the wind on the columns).
     EXPECT_GT(interior, 100);
     std::printf(
-        "combination vs stiffness, largest difference / largest moment: straight %.3Le, arch %.3Le; "
+        "combination vs stiffness, largest difference / largest moment: straight %.3e, arch %.3e; "
         "%d extremes between the nodes\n",
-        worstStraight, worstArch, interior);
+        static_cast<double>(worstStraight), static_cast<double>(worstArch), interior);
 }
 
 TEST(CombinationCheck, AgainstTheDiagramsOfTheSingleCases) {
@@ -181,31 +179,31 @@ TEST(CombinationCheck, AgainstTheDiagramsOfTheSingleCases) {
         for (size_t c = 0; c < combos.size(); ++c) {
             SCOPED_TRACE(combos[c].name);
             auto factor = [&](const CaseDiagram& cd) { return combos[c].factors[static_cast<size_t>(cd.number - 1)]; };
-            long double scale = 0;
-            for (const CaseDiagram& cd : d.cases) scale += std::fabs(factor(cd)) * cd.largestMoment;
+            ext scale = 0;
+            for (const CaseDiagram& cd : d.cases) scale += xfabs(factor(cd)) * cd.largestMoment;
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
                 if (row.kind != RowKind::MemberMax && row.kind != RowKind::MemberMin) continue;
-                const long double v = t.columns[c].cells[r].value;
+                const ext v = t.columns[c].cells[r].value;
                 const bool isMax = row.kind == RowKind::MemberMax;
                 const size_t m = static_cast<size_t>(row.member);
                 const size_t n = d.cases.front().members[m].samples.size();
                 // The summed samples: their ends are the node moments, and
                 // none lies beyond the combination's extreme.
                 for (size_t k = 0; k < n; ++k) {
-                    long double sum = 0;
+                    ext sum = 0;
                     for (const CaseDiagram& cd : d.cases) sum += factor(cd) * cd.members[m].samples[k].f.m;
                     if (isMax)
-                        EXPECT_LE(sum, v + 1e-12L * scale) << row.symbol << " sample " << k;
+                        EXPECT_LE(sum, v + HQ_X(1e-12) * scale) << row.symbol << " sample " << k;
                     else
-                        EXPECT_GE(sum, v - 1e-12L * scale) << row.symbol << " sample " << k;
+                        EXPECT_GE(sum, v - HQ_X(1e-12) * scale) << row.symbol << " sample " << k;
                 }
             }
             // Node moments and reactions: the sums of the cases' own values.
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
                 if (row.kind != RowKind::NodeMoment || row.mark >= 0) continue;
-                long double sum = 0;
+                ext sum = 0;
                 for (const CaseDiagram& cd : d.cases) {
                     const Statics st(d.model, d.model.cases[static_cast<size_t>(&cd - d.cases.data())]);
                     sum += factor(cd) * st.nodeMoment(row.node);
@@ -228,11 +226,11 @@ TEST(CombinationCheck, TheCombinedExtremeIsNotTheSumOfTheCasesExtremes) {
     // The girder b-c, row Mmax(b-c).
     size_t row = 0;
     while (t.rows[row].symbol != "Mmax(b-c)") ++row;
-    long double sumOfExtremes = 0;
+    ext sumOfExtremes = 0;
     for (const CaseDiagram& cd : d.cases) {
         const double f = wind[0].factors[static_cast<size_t>(cd.number - 1)];
         if (f == 0) continue;
-        long double best = -1e300L;
+        ext best = -HQ_X(1e300);
         for (const Extreme& e : cd.members[1].extremes) best = std::max(best, e.m * f);
         sumOfExtremes += best;
     }
@@ -299,9 +297,9 @@ TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
             const TabDiagrams cd = combinationDiagrams(d, combos[c], &missing);
             EXPECT_TRUE(missing.empty());
             ASSERT_EQ(cd.cases.size(), 1u);
-            long double scale = 0;
+            ext scale = 0;
             for (const CaseDiagram& one : d.cases)
-                scale += std::fabs(combos[c].factors[static_cast<size_t>(one.number - 1)]) * one.largestMoment;
+                scale += xfabs(combos[c].factors[static_cast<size_t>(one.number - 1)]) * one.largestMoment;
             for (size_t m = 0; m < d.model.members.size(); ++m) {
                 const auto& got = cd.cases[0].members[m].samples;
                 for (size_t k = 0; k < got.size(); ++k) {
@@ -323,14 +321,14 @@ TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 const ResultRow& row = t.rows[r];
                 if (row.kind != RowKind::MemberMax && row.kind != RowKind::MemberMin) continue;
-                long double best = row.kind == RowKind::MemberMax ? -1e300L : 1e300L;
+                ext best = row.kind == RowKind::MemberMax ? -HQ_X(1e300) : HQ_X(1e300);
                 for (const Extreme& e : cd.cases[0].members[static_cast<size_t>(row.member)].extremes)
                     best = row.kind == RowKind::MemberMax ? std::max(best, e.m) : std::min(best, e.m);
                 EXPECT_NEAR(t.columns[c].cells[r].value, static_cast<double>(best), 1e-11 * static_cast<double>(scale))
                     << row.symbol;
             }
             // The formulas' values summed: the combination is as consistent as its cases.
-            EXPECT_LT(cd.cases[0].closure, tab.kind == FrameKind::IrregularPortal ? 1e-3L : 1e-12L);
+            EXPECT_LT(cd.cases[0].closure, tab.kind == FrameKind::IrregularPortal ? HQ_X(1e-3) : HQ_X(1e-12));
         }
         // An incomplete combination draws nothing.
         auto only = d;
@@ -345,7 +343,11 @@ TEST(CombinationCheck, TheCombinationDiagramIsTheSumOfTheCasesDiagrams) {
 }  // namespace honegumi::mech
 
 #include "stiffness.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xhypot;
 namespace honegumi::mech {
 namespace {
 
@@ -357,14 +359,14 @@ namespace {
 // where each combined extreme stands, which no point along the member
 // exceeds.
 TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
-    long double worstStraight = 0, worstArch = 0;
+    ext worstStraight = 0, worstArch = 0;
     for (const auto& tab : everyTab()) {
         SCOPED_TRACE(tab.name);
         const FrameCases fc = computeFrameCases(tab.kind, inputOf(tab), Rounding::None);
         const CombinationList combos = checkedCombinations();
         const CombinationTable t = combine(fc.model, fc.cases, combos);
         const bool arch = tab.kind == FrameKind::Arch;
-        const long double extent = extentOf(fc.model);
+        const ext extent = extentOf(fc.model);
         FrameModel model = fc.model;
         model.cases.clear();
         for (const Combination& c : combos) model.cases.push_back(combinedCase(fc.model, c));
@@ -374,15 +376,15 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
         for (size_t c = 0; c < combos.size(); ++c) {
             SCOPED_TRACE(combos[c].name);
             const CaseSolution& sol = solved.cases[c];
-            long double scale = 0;
+            ext scale = 0;
             for (size_t m = 0; m < model.members.size(); ++m)
                 for (int k = 0; k <= 200; ++k)
-                    scale = std::max(scale, std::fabs(sol.moment(static_cast<int>(m), k / 200.0L)));
-            long double worst = 0;
-            auto check = [&](long double got, long double want, const std::string& what) {
-                const long double d = std::fabs(got - want) / scale;
+                    scale = std::max(scale, xfabs(sol.moment(static_cast<int>(m), k / ext(200.0))));
+            ext worst = 0;
+            auto check = [&](ext got, ext want, const std::string& what) {
+                const ext d = xfabs(got - want) / scale;
                 worst = std::max(worst, d);
-                EXPECT_LT(d, arch ? 1e-10L : 1e-12L)
+                EXPECT_LT(d, arch ? HQ_X(1e-10) : HQ_X(1e-12))
                     << what << ": " << static_cast<double>(got) << " vs " << static_cast<double>(want);
             };
             for (size_t r = 0; r < t.rows.size(); ++r) {
@@ -396,7 +398,7 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
                     check(cell.value * extent, (row.symbol[0] == 'H' ? sf->fx : sf->fy) * extent, row.symbol);
                 } else if (row.kind == RowKind::NodeMoment) {
                     int member = 0;
-                    long double at = 0;
+                    ext at = 0;
                     if (row.mark >= 0) {
                         member = model.marks[static_cast<size_t>(row.mark)].member;
                         at = model.marks[static_cast<size_t>(row.mark)].t;
@@ -409,25 +411,26 @@ TEST(CombinationCheck, AgainstTheStiffnessSolverOfTheCombinedLoads) {
                     const Member& mb = model.members[static_cast<size_t>(row.member)];
                     const Node& from = model.nodes[static_cast<size_t>(mb.from)];
                     const Node& to = model.nodes[static_cast<size_t>(mb.to)];
-                    const long double tAt = mb.parabolic ? cell.s / std::fabs(to.x - from.x)
-                                                         : cell.s / std::hypot(to.x - from.x, to.y - from.y);
+                    const ext tAt =
+                        mb.parabolic ? cell.s / xfabs(to.x - from.x) : cell.s / xhypot(to.x - from.x, to.y - from.y);
                     check(cell.value, sol.moment(row.member, tAt), row.symbol);
                     const bool isMax = row.kind == RowKind::MemberMax;
                     for (int k = 0; k <= 400; ++k) {
-                        const long double m = sol.moment(row.member, k / 400.0L);
+                        const ext m = sol.moment(row.member, k / ext(400.0));
                         if (isMax)
-                            EXPECT_LE(m, cell.value + (arch ? 1e-10L : 1e-12L) * scale) << row.symbol << " at " << k;
+                            EXPECT_LE(m, cell.value + (arch ? HQ_X(1e-10) : HQ_X(1e-12)) * scale)
+                                << row.symbol << " at " << k;
                         else
-                            EXPECT_GE(m, cell.value - (arch ? 1e-10L : 1e-12L) * scale) << row.symbol << " at " << k;
+                            EXPECT_GE(m, cell.value - (arch ? HQ_X(1e-10) : HQ_X(1e-12)) * scale)
+                                << row.symbol << " at " << k;
                     }
                 }
             }
             (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
         }
     }
-    std::printf(
-        "combination vs the stiffness solver, largest difference / largest moment: straight %.3Le, arch %.3Le\n",
-        worstStraight, worstArch);
+    std::printf("combination vs the stiffness solver, largest difference / largest moment: straight %.3e, arch %.3e\n",
+                static_cast<double>(worstStraight), static_cast<double>(worstArch));
 }
 
 }  // namespace

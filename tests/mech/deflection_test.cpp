@@ -13,7 +13,11 @@
 #include "mech_fixture.h"
 #include "member_motion.h"
 #include "stiffness.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xsqrt;
 using namespace honegumi;
 using namespace honegumi::mech;
 
@@ -24,9 +28,9 @@ namespace {
 // and is P a (L² − a²)^{3/2} / (9√3 L EI). With a = 0.47 L it lies closer to
 // the load point than to any sample a twelfth of the longer piece away.
 TEST(Deflection, SimpleBeamPointLoadPeakBesideTheLoad) {
-    const long double L = 6, I = 8000, P = 30, E = 205000;
-    const long double ei = E * 1e3L * I * 1e-8L;
-    for (long double a : {0.47L * L, 0.3L * L, 0.1L * L}) {
+    const ext L = 6, I = 8000, P = 30, E = 205000;
+    const ext ei = E * ext(1e3) * I * HQ_X(1e-8);
+    for (ext a : {HQ_X(0.47) * L, HQ_X(0.3) * L, HQ_X(0.1) * L}) {
         FrameModel m;
         m.nodes = {{'a', 0, 0, Support::Pinned}, {'b', L, 0, Support::Pinned}};
         m.members = {{0, 1, I, false, 0}};
@@ -36,11 +40,12 @@ TEST(Deflection, SimpleBeamPointLoadPeakBesideTheLoad) {
         m.cases = {c};
         const StiffnessResult r = solveStiffness(m);
         ASSERT_FALSE(r.error) << *r.error;
-        const long double x = L - std::sqrt((L * L - a * a) / 3);
-        const long double delta = 1000 * P * a * std::pow(L * L - a * a, 1.5L) / (9 * std::sqrt(3.0L) * L * ei);
+        const ext x = L - xsqrt((L * L - a * a) / 3);
+        const ext delta = 1000 * P * a * (L * L - a * a) * xsqrt(L * L - a * a) / (9 * xsqrt(ext(3.0)) * L * ei);
         const DeflectionPeak peak = r.cases[0].largestDeflection(0);
-        EXPECT_NEAR(peak.x, x, 1e-9) << "a = " << static_cast<double>(a);
-        EXPECT_NEAR(peak.value, -delta, 1e-12 * delta) << "a = " << static_cast<double>(a);
+        EXPECT_NEAR(static_cast<double>(peak.x), static_cast<double>(x), 1e-9) << "a = " << static_cast<double>(a);
+        EXPECT_NEAR(static_cast<double>(peak.value), static_cast<double>(-delta), static_cast<double>(1e-12 * delta))
+            << "a = " << static_cast<double>(a);
         // The same through the displacements of the case.
         const CaseDisplacements d = displacementsOf(m, r.cases[0]);
         EXPECT_EQ(d.members[0].peak.value, peak.value);
@@ -76,18 +81,18 @@ TEST(Deflection, LargestOnRandomFramesAgainstADenseScan) {
             // The case's largest displacement: within the rounding of it (and
             // below a femtometre, 1e-12 mm), a member that does not bend
             // deflects by noise alone.
-            long double largest = 0;
-            for (const Motion& n : s.nodes) largest = std::max({largest, std::fabs(n.ux), std::fabs(n.uy)});
+            ext largest = 0;
+            for (const Motion& n : s.nodes) largest = std::max({largest, xfabs(n.ux), xfabs(n.uy)});
             for (size_t k = 0; k < check.model.members.size(); ++k) {
                 const int mem = static_cast<int>(k);
                 const DeflectionPeak peak = s.largestDeflection(mem);
                 const MemberMotion motion(s, mem);
-                long double scanned = 0, at = 0;
+                ext scanned = 0, at = 0;
                 for (int i = 0; i <= kScan; ++i) {
-                    const long double t = static_cast<long double>(i) / kScan;
+                    const ext t = static_cast<ext>(i) / kScan;
                     const MemberPoint p = s.at(mem, t);
-                    largest = std::max(largest, std::fabs(p.deflection));
-                    if (std::fabs(p.deflection) > std::fabs(scanned)) scanned = p.deflection, at = t;
+                    largest = std::max(largest, xfabs(p.deflection));
+                    if (xfabs(p.deflection) > xfabs(scanned)) scanned = p.deflection, at = t;
                     // The motion set up once gives at()'s bits.
                     ASSERT_EQ(motion.motion(t).ux, p.motion.ux) << tab.name << " member " << k << " t " << double(t);
                     ASSERT_EQ(motion.motion(t).uy, p.motion.uy) << tab.name << " member " << k << " t " << double(t);
@@ -97,7 +102,7 @@ TEST(Deflection, LargestOnRandomFramesAgainstADenseScan) {
                 // The peak is the solution's own deflection at its place ...
                 EXPECT_EQ(peak.value, s.at(mem, peak.t).deflection) << tab.name;
                 // ... and no scanned point lies beyond it.
-                EXPECT_GE(std::fabs(peak.value), std::fabs(scanned) - 1e-13L * largest - 1e-12L)
+                EXPECT_GE(xfabs(peak.value), xfabs(scanned) - HQ_X(1e-13) * largest - HQ_X(1e-12))
                     << tab.name << " case " << s.number << " member " << k << ": peak "
                     << static_cast<double>(peak.value) << " at t " << static_cast<double>(peak.t) << ", scan "
                     << static_cast<double>(scanned) << " at t " << static_cast<double>(at);

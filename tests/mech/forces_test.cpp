@@ -5,17 +5,20 @@
 #include "forces.h"
 #include "mech_fixture.h"
 #include "stiffness_check.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
 using namespace honegumi;
 using namespace honegumi::mech;
 using namespace honegumi::testing;
 
 namespace {
 
-long double extentOf(const FrameModel& m) {
-    long double e = 0;
+ext extentOf(const FrameModel& m) {
+    ext e = 0;
     for (const auto& a : m.nodes)
-        for (const auto& b : m.nodes) e = std::max({e, std::fabs(a.x - b.x), std::fabs(a.y - b.y)});
+        for (const auto& b : m.nodes) e = std::max({e, xfabs(a.x - b.x), xfabs(a.y - b.y)});
     return e;
 }
 
@@ -26,14 +29,14 @@ long double extentOf(const FrameModel& m) {
 // formulas run with nothing rounded, so that both sides describe one frame.
 TEST(Forces, AgainstStiffnessAnalysis) {
     const StiffnessCheck solver;
-    long double worstStraight = 0, worstArch = 0;
+    ext worstStraight = 0, worstArch = 0;
     for (const TabInput& tab : everyTab()) {
         SCOPED_TRACE(tab.name);
         const UnroundedRun run = calculateUnrounded(tab.kind, inputOf(tab), Rounding::None);
         ASSERT_FALSE(run.error) << *run.error;
         const FrameModel model = buildFrameModel(tab.kind, tab.setting, run.sheet, run.computed);
         ASSERT_EQ(model.cases.size(), 6u);
-        const long double extent = extentOf(model);
+        const ext extent = extentOf(model);
         const bool arch = tab.kind == FrameKind::Arch;
         for (const LoadCase& lc : model.cases) {
             SCOPED_TRACE(lc.number);
@@ -43,28 +46,28 @@ TEST(Forces, AgainstStiffnessAnalysis) {
             // frame's extent. A case whose moments vanish (the lean-to's load
             // at the knee, carried by axial forces alone) is measured against
             // one hundredth of its largest axial force times the extent.
-            long double big = 0, axial = 0;
+            ext big = 0, axial = 0;
             for (const auto& p : ref.points) {
-                big = std::max(big, std::fabs(p.m));
-                axial = std::max(axial, std::fabs(p.n));
+                big = std::max(big, xfabs(p.m));
+                axial = std::max(axial, xfabs(p.n));
             }
             big = std::max(big, axial * extent / 100);
             ASSERT_GT(big, 0);
-            long double worst = 0;
+            ext worst = 0;
             for (const auto& p : ref.points) {
                 const Forces f = st.at(p.member, p.t);
-                const long double dm = std::fabs(f.m - p.m) / big;
-                const long double dq = std::fabs(f.q - p.q) * extent / big;
-                const long double dn = std::fabs(f.n - p.n) * extent / big;
+                const ext dm = xfabs(f.m - p.m) / big;
+                const ext dq = xfabs(f.q - p.q) * extent / big;
+                const ext dn = xfabs(f.n - p.n) * extent / big;
                 worst = std::max({worst, dm, dq, dn});
             }
             // The formulas' reactions are those of the stiffness analysis.
-            worst = std::max({worst, std::fabs(lc.first.v - ref.va) * extent / big,
-                              std::fabs(lc.first.h - ref.ha) * extent / big, std::fabs(lc.first.m - ref.ma) / big,
-                              std::fabs(lc.last.v - ref.vLast) * extent / big,
-                              std::fabs(lc.last.h - ref.hLast) * extent / big, std::fabs(lc.last.m - ref.mLast) / big});
+            worst =
+                std::max({worst, xfabs(lc.first.v - ref.va) * extent / big, xfabs(lc.first.h - ref.ha) * extent / big,
+                          xfabs(lc.first.m - ref.ma) / big, xfabs(lc.last.v - ref.vLast) * extent / big,
+                          xfabs(lc.last.h - ref.hLast) * extent / big, xfabs(lc.last.m - ref.mLast) / big});
             (arch ? worstArch : worstStraight) = std::max(arch ? worstArch : worstStraight, worst);
-            EXPECT_LT(worst, arch ? 2e-5L : 1e-7L);
+            EXPECT_LT(worst, arch ? HQ_X(2e-5) : HQ_X(1e-7));
         }
     }
     RecordProperty("worst_straight", std::to_string(static_cast<double>(worstStraight)));
@@ -89,16 +92,15 @@ TEST(Forces, SamplesAreStaticsAtTheirPoints) {
             const CaseDiagram d = diagramOf(model, lc);
             // The scales: the case's moment scale (the largest |M|, with its
             // floor for a case carried by axial forces) and the largest |Q|, |N|.
-            const long double bigM = st.momentScale();
-            long double bigF = bigM / st.extent();
+            const ext bigM = st.momentScale();
+            ext bigF = bigM / st.extent();
             for (const MemberDiagram& md : d.members)
-                for (const Sample& s : md.samples)
-                    bigF = std::max<long double>({bigF, std::fabs(s.f.q), std::fabs(s.f.n)});
+                for (const Sample& s : md.samples) bigF = std::max<ext>({bigF, xfabs(s.f.q), xfabs(s.f.n)});
             for (const MemberDiagram& md : d.members) {
                 const int n = static_cast<int>(md.samples.size());
                 ASSERT_EQ(n, sampleCount(model.members[static_cast<size_t>(md.member)]));
                 for (int k = 0; k < n; ++k) {
-                    const long double t = static_cast<long double>(k) / (n - 1);
+                    const ext t = static_cast<ext>(k) / (n - 1);
                     const Forces f = st.at(md.member, t);
                     const Point p = pointOn(model, md.member, t);
                     const Sample& s = md.samples[static_cast<size_t>(k)];

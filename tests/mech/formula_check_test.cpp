@@ -12,7 +12,11 @@
 #include "mech_fixture.h"
 #include "leanto_slots.h"
 #include "portal_slots.h"
+#include "ext_text.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
 using namespace honegumi;
 using namespace honegumi::mech;
 using honegumi::testing::everyTab;
@@ -28,18 +32,18 @@ TEST(FormulaCheck, EveryTabAgreesWithTheStiffnessSolution) {
         ASSERT_FALSE(check.error) << tab.name << ": " << *check.error;
         EXPECT_TRUE(check.ok()) << tab.name;
         EXPECT_EQ(check.cases.size(), 6u) << tab.name;
-        long double worst = 0, worstPanel = 0;
+        ext worst = 0, worstPanel = 0;
         for (const CaseCheck& c : check.cases) {
             EXPECT_FALSE(c.results.empty()) << tab.name << " case " << c.number;
             for (const SlotComparison& s : c.results)
-                EXPECT_LE(s.formulaDifference, tab.kind == FrameKind::Arch ? 1e-10L : 1e-12L)
+                EXPECT_LE(s.formulaDifference, tab.kind == FrameKind::Arch ? HQ_X(1e-10) : HQ_X(1e-12))
                     << tab.name << " case " << c.number << " " << s.symbol << " slot " << s.slot << ": stiffness "
                     << static_cast<double>(s.stiffness) << " formula " << static_cast<double>(s.formula);
             worst = std::max(worst, c.formulaDifference);
             worstPanel = std::max(worstPanel, c.panelDifference);
         }
         // The panels' rounding: below the sizes the derived values' rounding allows.
-        EXPECT_LE(worstPanel, 2e-3L) << tab.name;
+        EXPECT_LE(worstPanel, HQ_X(2e-3)) << tab.name;
     }
 }
 
@@ -53,8 +57,8 @@ TEST(FormulaCheck, ATypoIsFlagged) {
     UnroundedRun exact = calculateUnrounded(tab.kind, in, Rounding::None);
     const UnroundedRun shown = calculateUnrounded(tab.kind, in, Rounding::All);
     ASSERT_TRUE(exact.ran);
-    exact.sheet[po::MB1] *= 6.0L / 8;              // Mb = Mc, case 1
-    exact.sheet[po::VA5] = -exact.sheet[po::VA5];  // Va = −Vd, case 5
+    exact.sheet[po::MB1] = static_cast<double>(exact.sheet[po::MB1] * (ext(6.0) / 8));  // Mb = Mc, case 1
+    exact.sheet[po::VA5] = -exact.sheet[po::VA5];                                       // Va = −Vd, case 5
     const TabCheck check = checkSheets(tab.kind, tab.setting, exact.sheet, shown.sheet, exact.computed);
     ASSERT_FALSE(check.error);
     EXPECT_FALSE(check.ok());
@@ -85,8 +89,8 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
         if (tab.kind == FrameKind::Gable) field = "Edit16";
         if (!field) continue;
         SCOPED_TRACE(tab.name);
-        const long double l = std::stold(in.fields.at(tab.kind == FrameKind::Arch ? "Edit42" : "Edit34"));
-        in.fields[field] = std::to_string(static_cast<double>(0.7L * l));
+        const ext l = stoldExt(in.fields.at(tab.kind == FrameKind::Arch ? "Edit42" : "Edit34"));
+        in.fields[field] = std::to_string(static_cast<double>(HQ_X(0.7) * l));
         const TabCheck check = checkTab(tab.kind, in);
         ASSERT_FALSE(check.error);
         ASSERT_EQ(check.cases.size(), 6u);
@@ -102,18 +106,21 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
         // By symmetry, the load at 0.7 l gives the values of the formulas for
         // the load at 0.3 l mirrored: the reactions, and the moment under it.
         CalcInput mirrored = inputOf(tab);
-        mirrored.fields[field] = std::to_string(static_cast<double>(0.3L * l));
+        mirrored.fields[field] = std::to_string(static_cast<double>(HQ_X(0.3) * l));
         const TabCheck m = checkTab(tab.kind, mirrored);
         ASSERT_FALSE(m.error);
         const auto& far = check.solution.cases[2].reactions;
         const auto& near = m.solution.cases[2].reactions;
         ASSERT_EQ(far.size(), 2u);
-        EXPECT_NEAR(far[0].fy, near[1].fy, 1e-9L * std::fabs(near[1].fy));
-        EXPECT_NEAR(far[0].fx, -near[1].fx, 1e-9L * std::fabs(near[1].fx));
+        EXPECT_NEAR(static_cast<double>(far[0].fy), static_cast<double>(near[1].fy),
+                    static_cast<double>(1e-9 * xfabs(near[1].fy)));
+        EXPECT_NEAR(static_cast<double>(far[0].fx), static_cast<double>(-near[1].fx),
+                    static_cast<double>(1e-9 * xfabs(near[1].fx)));
         const SlotComparison* mp = slotOf(c3, "Mp");
         const SlotComparison* mpNear = slotOf(m.cases[2], "Mp");
         ASSERT_TRUE(mp && mpNear);
-        EXPECT_NEAR(mp->stiffness, mpNear->formula, 1e-9L * m.cases[2].scale);
+        EXPECT_NEAR(static_cast<double>(mp->stiffness), static_cast<double>(mpNear->formula),
+                    static_cast<double>(1e-9 * m.cases[2].scale));
         // The cases after it: the stiffness values are the formulas' values
         // of the same cases where the core reaches them.
         for (size_t c = 3; c < 6; ++c) {
@@ -122,7 +129,9 @@ TEST(FormulaCheck, ALoadBeyondMidSpanIsSolvedByStiffness) {
             for (size_t k = 0; k < m.cases[c].results.size(); ++k) {
                 const SlotComparison &got = check.cases[c].results[k], &want = m.cases[c].results[k];
                 EXPECT_EQ(got.symbol, want.symbol);
-                EXPECT_NEAR(got.stiffness, want.formula, 1e-9L * m.cases[c].scale) << c + 1 << " " << got.symbol;
+                EXPECT_NEAR(static_cast<double>(got.stiffness), static_cast<double>(want.formula),
+                            static_cast<double>(1e-9 * m.cases[c].scale))
+                    << c + 1 << " " << got.symbol;
             }
         }
     }
@@ -135,12 +144,12 @@ TEST(FormulaCheck, MxBeyondMidSpanByStiffness) {
     for (const auto& tab : everyTab()) {
         if (tab.kind != FrameKind::Gable || tab.setting != 0) continue;
         SCOPED_TRACE(tab.name);
-        const long double l = std::stold(tab.fields.at("Edit34"));
-        for (long double share : {0.55L, 0.8L, 0.97L}) {
+        const ext l = stoldExt(tab.fields.at("Edit34"));
+        for (ext share : {HQ_X(0.55), HQ_X(0.8), HQ_X(0.97)}) {
             CalcInput in = inputOf(tab);
             in.fields["Edit30"] = std::to_string(static_cast<double>(share * l));
             CalcInput mirrored = inputOf(tab);
-            mirrored.fields["Edit30"] = std::to_string(static_cast<double>(l - std::stold(in.fields["Edit30"])));
+            mirrored.fields["Edit30"] = std::to_string(static_cast<double>(l - stoldExt(in.fields["Edit30"])));
             const TabCheck check = checkTab(tab.kind, in), m = checkTab(tab.kind, mirrored);
             ASSERT_FALSE(check.error || m.error);
             ASSERT_EQ(check.cases.size(), 6u);
@@ -148,7 +157,9 @@ TEST(FormulaCheck, MxBeyondMidSpanByStiffness) {
             const SlotComparison* mx = slotOf(check.cases[0], "Mx");
             const SlotComparison* want = slotOf(m.cases[0], "Mx");
             ASSERT_TRUE(mx && want);
-            EXPECT_NEAR(mx->stiffness, want->formula, 1e-12L * m.cases[0].scale) << static_cast<double>(share);
+            EXPECT_NEAR(static_cast<double>(mx->stiffness), static_cast<double>(want->formula),
+                        static_cast<double>(1e-12 * m.cases[0].scale))
+                << static_cast<double>(share);
             EXPECT_TRUE(check.cases[1].notComputed);
         }
     }

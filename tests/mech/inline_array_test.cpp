@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "inline_array.h"
+#include "extended.h"
 
+using honegumi::ext;
 using honegumi::mech::InlineArray;
 
 namespace {
 
 struct Rec {
     int a;
-    long double b;
+    ext b;
 };
 
 // Grows past its inline room: entries kept in order, inserts anywhere, and
@@ -22,13 +24,13 @@ TEST(InlineArray, KeepsEntriesInsideAndBeyondItsRoom) {
         std::vector<int> want;
         for (int i = 0; i < count; ++i) {
             const size_t at = i % 3 == 0 ? 0 : i % 3 == 1 ? arr.size() : arr.size() / 2;
-            arr.insert(at, Rec{i, i * 0.5L});
+            arr.insert(at, Rec{i, i * ext(0.5)});
             want.insert(want.begin() + static_cast<std::ptrdiff_t>(at), i);
         }
         ASSERT_EQ(arr.size(), want.size());
         for (size_t k = 0; k < want.size(); ++k) {
             EXPECT_EQ(arr[k].a, want[k]);
-            EXPECT_EQ(arr[k].b, want[k] * 0.5L);
+            EXPECT_EQ(arr[k].b, want[k] * ext(0.5));
         }
         InlineArray<Rec, 4> copy = arr;
         InlineArray<Rec, 4> assigned;
@@ -37,7 +39,7 @@ TEST(InlineArray, KeepsEntriesInsideAndBeyondItsRoom) {
         if (!arr.empty()) arr[0].a = -1;
         arr.resize(arr.size() + 2);  // new entries are zeros
         EXPECT_EQ(arr[arr.size() - 1].a, 0);
-        EXPECT_EQ(arr[arr.size() - 1].b, 0.0L);
+        EXPECT_EQ(arr[arr.size() - 1].b, ext(0.0));
         for (const InlineArray<Rec, 4>* c : {&copy, &assigned}) {
             ASSERT_EQ(c->size(), want.size());
             int k = 0;

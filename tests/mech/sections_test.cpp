@@ -12,7 +12,12 @@
 
 #include "allowable.h"
 #include "sections.h"
+#include "extended.h"
 
+using honegumi::ext;
+using honegumi::xfabs;
+using honegumi::xfloor;
+using honegumi::xsqrt;
 using namespace honegumi::mech;
 
 namespace {
@@ -22,8 +27,8 @@ namespace {
 // is (4 − π) r² = 0.8584 r², so a printed area may sit just under a half of
 // its last digit: `slack` (cm²) allows for that difference.
 void expectPrinted(double computed, double printed, int figures, const std::string& what, double slack = 0) {
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(printed))) - figures + 1);
-    EXPECT_LE(std::fabs(computed - printed), 0.5 * unit + slack + 1e-9 * std::fabs(printed))
+    const double unit = std::pow(10.0, xfloor(std::log10(xfabs(printed))) - figures + 1);
+    EXPECT_LE(xfabs(computed - printed), 0.5 * unit + slack + 1e-9 * xfabs(printed))
         << what << ": computed " << computed << ", printed " << printed;
 }
 
@@ -228,12 +233,12 @@ TEST(Allowable, CompressionTensionAndShear) {
         EXPECT_NEAR(static_cast<double>(c.fc), r.fc, 1e-9) << r.F << " " << r.lambda;
     }
     // Continuous at λ = Λ: (1 − 0.4)F/(3/2 + 2/3) = 0.277F (to the formula's 3 figures).
-    const long double L = limitSlenderness(235);
+    const ext L = limitSlenderness(235);
     EXPECT_NEAR(static_cast<double>(compressionAllowable(235, L).fc), 0.6 / (1.5 + 2.0 / 3) * 235, 1e-9);
-    EXPECT_NEAR(static_cast<double>(compressionAllowable(235, L * 1.0000001L).fc), 0.277 * 235, 1e-3);
+    EXPECT_NEAR(static_cast<double>(compressionAllowable(235, L * 1.0000001).fc), 0.277 * 235, 1e-3);
     EXPECT_NEAR(static_cast<double>(tensionAllowable(235)), 156.66666666666666, 1e-9);
     EXPECT_NEAR(static_cast<double>(shearAllowable(235)), 90.45154217304136, 1e-9);
-    EXPECT_EQ(termFactor(Term::Short), 1.5L);
+    EXPECT_EQ(termFactor(Term::Short), ext(1.5));
 }
 
 // fb of H-400×200×8×13 (F 235) by the traditional formula: i = 52.8939 mm,
@@ -324,7 +329,7 @@ TEST(Allowable, PlaceCheck) {
 
 // Width–thickness ratios (hand): √(E/F) = √(205000/235) = 29.535410.
 TEST(Allowable, WidthThicknessRatios) {
-    const double root = std::sqrt(205000.0 / 235);
+    const double root = xsqrt(205000.0 / 235);
     const auto h = sectionByName("H-400×200×8×13");
     ASSERT_TRUE(h);
     const WidthThickness girder = widthThickness(*h, MemberGroup::Girder, 235);

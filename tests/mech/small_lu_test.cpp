@@ -7,13 +7,16 @@
 #include <cmath>
 #include <random>
 
+#include "eigen_ext.h"
 #include "small_lu.h"
+#include "extended.h"
 
+using honegumi::ext;
 using namespace honegumi::mech;
 
 namespace {
 
-using Mat = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+using Mat = Eigen::Matrix<ext, Eigen::Dynamic, Eigen::Dynamic>;
 
 struct Case {
     const char* name;
@@ -30,7 +33,7 @@ Mat matrixOf(const Case& c) {
     const int free = c.saddle ? c.size - c.size / 3 : c.size;
     for (int i = 0; i < c.size; ++i)
         for (int j = 0; j < c.size; ++j) {
-            long double v = static_cast<long double>(value(gen)) / 3;
+            ext v = static_cast<ext>(value(gen)) / 3;
             if (coin(gen) < c.zeros || (i >= free && j >= free)) v = 0;
             a(i, j) = v;
         }
@@ -76,9 +79,9 @@ TEST(SmallLu, SolvesEveryColumn) {
         const int columns = 3;
         Mat x(c.size, columns);
         for (int i = 0; i < c.size; ++i)
-            for (int k = 0; k < columns; ++k) x(i, k) = std::sin(1.0L + i + 7 * k);
+            for (int k = 0; k < columns; ++k) x(i, k) = std::sin(1.0 + i + 7 * k);
         const Mat b = a * x;
-        std::vector<long double> got(static_cast<size_t>(c.size * columns));
+        std::vector<ext> got(static_cast<size_t>(c.size * columns));
         for (int i = 0; i < c.size; ++i)
             for (int k = 0; k < columns; ++k) got[static_cast<size_t>(i * columns + k)] = b(i, k);
         lu.solve(got.data(), columns);
@@ -93,7 +96,7 @@ TEST(SmallLu, ZeroColumnLeavesAZeroPivot) {
     // A column of zeros: no row is swapped for it and its pivot stays 0, as
     // Eigen's LU leaves it; the caller's pivot test sees the mechanism.
     SmallLu lu(3);
-    const long double a[3][3] = {{2, 0, 1}, {4, 0, 3}, {1, 0, 5}};
+    const ext a[3][3] = {{2, 0, 1}, {4, 0, 3}, {1, 0, 5}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) lu.at(i, j) = a[i][j];
     lu.factor();

@@ -10,11 +10,13 @@
 #include "frame_cases.h"
 #include "mech_fixture.h"
 #include "superpose.h"
+#include "extended.h"
 
+using honegumi::ext;
 namespace honegumi::mech {
 namespace {
 
-constexpr long double kL = 6, kW = 10, kP = 20, kA = 0.25;  // m, kN/m, kN, load point t
+HQ_XCONST ext kL = 6, kW = 10, kP = 20, kA = 0.25;  // m, kN/m, kN, load point t
 
 FrameModel beam() {
     FrameModel m;
@@ -28,9 +30,8 @@ CaseForces uniformCase() {
     CaseForces c;
     c.number = 1;
     c.reactions = {{kW * kL / 2, 0}, {kW * kL / 2, 0}};
-    c.members = {{[](long double t) { return kW * kL * kL * t * (1 - t) / 2; },
-                  [](long double t) { return kW * kL * (1 - 2 * t) / 2; },
-                  {}}};
+    c.members = {
+        {[](ext t) { return kW * kL * kL * t * (1 - t) / 2; }, [](ext t) { return kW * kL * (1 - 2 * t) / 2; }, {}}};
     return c;
 }
 
@@ -39,8 +40,8 @@ CaseForces pointCase(int number) {
     CaseForces c;
     c.number = number;
     c.reactions = {{kP * (1 - kA), 0}, {kP * kA, 0}};
-    c.members = {{[](long double t) { return t <= kA ? kP * (1 - kA) * kL * t : kP * kA * kL * (1 - t); },
-                  [](long double t) { return t < kA ? kP * (1 - kA) : -kP * kA; },
+    c.members = {{[](ext t) { return t <= kA ? kP * (1 - kA) * kL * t : kP * kA * kL * (1 - t); },
+                  [](ext t) { return t < kA ? kP * (1 - kA) : -kP * kA; },
                   {kA}}};
     return c;
 }
@@ -70,8 +71,8 @@ TEST(Superpose, CombinedLargestMomentStandsWhereTheSummedShearVanishes) {
     ASSERT_EQ(t.columns.size(), 3u);
 
     // Sum: w L (1 − 2t)/2 − P a = 0 at t = 5/12, beyond the load point.
-    const long double t1 = (1 - 2 * kP * kA / (kW * kL)) / 2;
-    const long double m1 = kW * kL * kL * t1 * (1 - t1) / 2 + kP * kA * kL * (1 - t1);
+    const ext t1 = (1 - 2 * kP * kA / (kW * kL)) / 2;
+    const ext m1 = kW * kL * kL * t1 * (1 - t1) / 2 + kP * kA * kL * (1 - t1);
     const Cell& max1 = t.columns[0].cells[4];
     EXPECT_NEAR(max1.value, static_cast<double>(m1), 1e-12 * 70);
     EXPECT_NEAR(max1.s, static_cast<double>(t1 * kL), 1e-9);
@@ -82,8 +83,8 @@ TEST(Superpose, CombinedLargestMomentStandsWhereTheSummedShearVanishes) {
 
     // Difference: w L (1 − 2t)/2 + P a = 0 beyond a, at t = 7/12; the
     // smallest moment at the load point: w L² a (1 − a)/2 − P (1 − a) L a.
-    const long double t2 = (1 + 2 * kP * kA / (kW * kL)) / 2;
-    const long double m2 = kW * kL * kL * t2 * (1 - t2) / 2 - kP * kA * kL * (1 - t2);
+    const ext t2 = (1 + 2 * kP * kA / (kW * kL)) / 2;
+    const ext m2 = kW * kL * kL * t2 * (1 - t2) / 2 - kP * kA * kL * (1 - t2);
     EXPECT_NEAR(t.columns[1].cells[4].value, static_cast<double>(m2), 1e-12 * 70);
     EXPECT_NEAR(t.columns[1].cells[4].s, static_cast<double>(t2 * kL), 1e-9);
     EXPECT_NEAR(t.columns[1].cells[5].value, 0.0, 1e-12);
@@ -126,37 +127,38 @@ TEST(Superpose, SummedExtremesMatchADenseScanOnPiecewiseCubics) {
     std::uniform_real_distribution<double> u(-1, 1);
     for (int trial = 0; trial < 60; ++trial) {
         struct Poly {
-            long double a, b, c, d, brk, jump;
+            ext a, b, c, d, brk, jump;
         };
         std::vector<Poly> polys;
         std::vector<MemberCurve> curves;
-        for (int i = 0; i < 3; ++i) polys.push_back({u(rng), u(rng), u(rng), u(rng), 0.5L + u(rng) * 0.4L, u(rng)});
+        for (int i = 0; i < 3; ++i)
+            polys.push_back({u(rng), u(rng), u(rng), u(rng), ext(0.5) + u(rng) * HQ_X(0.4), u(rng)});
         for (const Poly& p : polys) {
             // M = a + b t + c t² + d t³ + jump · max(0, t − brk): continuous, a kink at brk.
-            curves.push_back(
-                {[p](long double t) {
-                     return p.a + p.b * t + p.c * t * t + p.d * t * t * t + (t > p.brk ? p.jump * (t - p.brk) : 0);
-                 },
-                 [p](long double t) { return p.b + 2 * p.c * t + 3 * p.d * t * t + (t > p.brk ? p.jump : 0); },
-                 {p.brk}});
+            curves.push_back({[p](ext t) {
+                                  return p.a + p.b * t + p.c * t * t + p.d * t * t * t +
+                                         (t > p.brk ? p.jump * (t - p.brk) : 0);
+                              },
+                              [p](ext t) { return p.b + 2 * p.c * t + 3 * p.d * t * t + (t > p.brk ? p.jump : 0); },
+                              {p.brk}});
         }
         std::vector<const MemberCurve*> ptr;
         for (const MemberCurve& c : curves) ptr.push_back(&c);
-        const std::vector<long double> f = {u(rng) * 2, u(rng) * 2, 0};
+        const std::vector<ext> f = {u(rng) * 2, u(rng) * 2, 0};
         const CurveExtremes e = summedExtremes(ptr, f);
-        long double scanMax = -1e300L, scanMin = 1e300L;
+        ext scanMax = -HQ_X(1e300), scanMin = HQ_X(1e300);
         constexpr int n = 100000;
         for (int k = 0; k <= n; ++k) {
-            const long double t = static_cast<long double>(k) / n;
-            const long double m = f[0] * curves[0].moment(t) + f[1] * curves[1].moment(t);
+            const ext t = static_cast<ext>(k) / n;
+            const ext m = f[0] * curves[0].moment(t) + f[1] * curves[1].moment(t);
             scanMax = std::max(scanMax, m);
             scanMin = std::min(scanMin, m);
         }
-        EXPECT_GE(e.max, scanMax - 1e-15L) << trial;
-        EXPECT_LE(e.min, scanMin + 1e-15L) << trial;
+        EXPECT_GE(e.max, scanMax - HQ_X(1e-15)) << trial;
+        EXPECT_LE(e.min, scanMin + HQ_X(1e-15)) << trial;
         // The scan misses a kink by at most its step times the slope there.
-        EXPECT_LT(e.max - scanMax, 1e-4L) << trial;
-        EXPECT_LT(scanMin - e.min, 1e-4L) << trial;
+        EXPECT_LT(e.max - scanMax, HQ_X(1e-4)) << trial;
+        EXPECT_LT(scanMin - e.min, HQ_X(1e-4)) << trial;
         EXPECT_NEAR(static_cast<double>(f[0] * curves[0].moment(e.tMax) + f[1] * curves[1].moment(e.tMax)),
                     static_cast<double>(e.max), 1e-15);
     }

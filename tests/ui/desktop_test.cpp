@@ -18,6 +18,9 @@
 #include <set>
 
 #include "accessible_names.h"
+#include "form_metrics.h"
+#include "form_names.h"
+#include "form_tables.h"
 #include "qt_translation.h"
 #include "portal_slots.h"
 #include "ui_fixture.h"
@@ -523,6 +526,39 @@ private slots:
             }
         }
         QVERIFY(named > 300);
+    }
+
+    void namesFromTheTablesAreTheWindows() {
+        // The names the browser's page gives (computed from the form tables
+        // and the form font's metrics, without widgets) are the window's,
+        // for every field and panel of every tab under each setting.
+        WindowUnderTest t;
+        QStringList differ;
+        int compared = 0;
+        for (int k = 0; k < kFrameKindCount; ++k) {
+            const auto kind = static_cast<FrameKind>(k);
+            TabView* tab = t.tab(kind);
+            t.w->setActiveKind(kind);
+            const TabNames names = tabNames(tabTable(kind), formFontMetrics());
+            for (int s : {0, 1}) {
+                if (!tab->settingGroup() && s == 1) continue;
+                if (tab->settingGroup()) tab->settingGroup()->setItemIndex(s);
+                QList<QWidget*> controls;
+                for (QLineEdit* e : tab->findChildren<QLineEdit*>()) controls << e;
+                for (ResultPanel* p : tab->findChildren<ResultPanel*>()) controls << p;
+                for (QWidget* c : controls) {
+                    const auto it = names.find(c->objectName().toStdString());
+                    const QString fromTables =
+                        it == names.end() ? QString() : QString::fromStdString(it->second[static_cast<size_t>(s)]);
+                    if (fromTables != c->accessibleName())
+                        differ << tab->objectName() + " " + QString::number(s) + " " + c->objectName() + ": " +
+                                      c->accessibleName() + " / " + fromTables;
+                    ++compared;
+                }
+            }
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join('\n')));
+        QVERIFY(compared > 400);
     }
 
     void qtSpeaksJapanese() {
