@@ -191,6 +191,39 @@ struct MemberCurve::Pieces {
 MemberCurve::Shared::Shared() : pieces(new Pieces) {}
 MemberCurve::Shared::~Shared() = default;
 
+namespace {
+
+// The tables of one superposition, kept by the thread for its next one: they
+// are some tens of kilobytes a frame, and a block that size given back at
+// every call and taken again makes the allocator return the pages to the
+// system and fault them in anew each time.
+struct Workspace {
+    std::unique_ptr<MemberCurve::Memo[]> memos;
+    std::unique_ptr<MemberCurve::Shared[]> shared;
+    size_t memoCount = 0, sharedCount = 0;
+
+    // memoCount memos and sharedCount shared tables, each forgetting what
+    // it kept (default-initialised when new: only occupancy words are set).
+    void prepare(size_t memoNeed, size_t sharedNeed) {
+        if (memoNeed > memoCount) memos.reset(new MemberCurve::Memo[memoNeed]), memoCount = memoNeed;
+        if (sharedNeed > sharedCount) shared.reset(new MemberCurve::Shared[sharedNeed]), sharedCount = sharedNeed;
+        for (size_t i = 0; i < memoNeed; ++i) {
+            memos[i].moments.clear();
+            memos[i].shears.clear();
+            memos[i].shared = nullptr;
+            memos[i].index = -1;
+        }
+        for (size_t i = 0; i < sharedNeed; ++i) {
+            shared[i].along.clear();
+            shared[i].chord = -1;
+            shared[i].pieces->count = 0;
+            shared[i].pieces->next = 0;
+        }
+    }
+};
+
+}  // namespace
+
 CurveExtremes summedExtremes(const std::vector<const MemberCurve*>& curves, const std::vector<ext>& factors) {
     // The curves taking part (factor not zero) in their order, so that the
     // sums below add the same terms in the same order as over all curves.
@@ -411,9 +444,10 @@ CombinationTable combine(const FrameModel& model, const std::vector<CaseForces>&
     // combinations ask the same cases at the same places, and each value is
     // the curve's own.
     const size_t memberCount = model.members.size();
-    // Default-initialised: only the tables' occupancy words are set.
-    const std::unique_ptr<MemberCurve::Memo[]> memos(new MemberCurve::Memo[kCaseCount * memberCount]);
-    const std::unique_ptr<MemberCurve::Shared[]> shared(new MemberCurve::Shared[memberCount]);
+    thread_local Workspace workspace;
+    workspace.prepare(kCaseCount * memberCount, memberCount);
+    MemberCurve::Memo* const memos = workspace.memos.get();
+    MemberCurve::Shared* const shared = workspace.shared.get();
     std::vector<MemberCurve> kept(kCaseCount * memberCount);
     for (int k = 0; k < kCaseCount; ++k) {
         const CaseForces* c = byNumber[static_cast<size_t>(k)];

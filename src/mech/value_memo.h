@@ -21,6 +21,12 @@ public:
     // Only the occupancy is set: the entries are written as they are kept.
     ValueMemo() {}
 
+    // Forgets every value.
+    void clear() {
+        used_ = 0;
+        count_ = 0;
+    }
+
     // The value kept for t, or false.
     bool find(ext t, ext& value) const {
         for (unsigned i = start(t), n = 0; n < Slots; ++n, i = (i + 1) & (Slots - 1)) {
