@@ -105,7 +105,12 @@ private:
     // fld m64: the double's value, normalised (a subnormal double is a
     // normal extended value); a NaN keeps its payload, quieted.
     static constexpr SoftX87 fromDouble(double d) {
+#if defined(__cpp_lib_bit_cast)
         const uint64_t bits = std::bit_cast<uint64_t>(d);
+#else
+        // The same, where the library lacks it (emscripten's).
+        const uint64_t bits = __builtin_bit_cast(uint64_t, d);
+#endif
         const bool sign = (bits >> 63) != 0;
         const int e = static_cast<int>((bits >> 52) & 0x7ff);
         const uint64_t f = bits & 0xfffffffffffffULL;
