@@ -14,6 +14,7 @@
 
 #if HONEGUMI_SOFT_X87
 #include "soft_x87.h"
+#include "soft_x87_literal.h"
 #endif
 
 namespace honegumi {
@@ -22,20 +23,8 @@ namespace honegumi {
 
 using ext = SoftX87;
 
-namespace detail {
-// A literal's extended value, parsed once per literal.
-template <typename Tag>
-inline const SoftX87& literalOf(const char* text) {
-    static const SoftX87 value = strtoSoft(text, nullptr);
-    return value;
-}
-}  // namespace detail
-
-#define HQ_X(lit)                                        \
-    ([]() -> const ::honegumi::SoftX87& {                \
-        struct Tag {};                                   \
-        return ::honegumi::detail::literalOf<Tag>(#lit); \
-    }())
+// The literal's value, computed by the compiler (soft_x87_literal.h).
+#define HQ_X(lit) (::honegumi::softliteral::literal(#lit))
 
 inline ext xsqrt(const ext& a) { return sqrt(a); }
 inline ext xfabs(const ext& a) { return fabs(a); }
@@ -50,9 +39,6 @@ inline bool xisinf(const ext& a) { return isinf(a); }
 inline bool xisnan(const ext& a) { return isnan(a); }
 inline bool xsignbit(const ext& a) { return signbit(a); }
 inline ext xinfinity() { return SoftX87::fromBits(0x7fff, 0x8000000000000000ULL); }
-
-// A constant of type ext: constexpr where the type allows it.
-#define HQ_XCONST const
 
 #else
 
@@ -74,9 +60,13 @@ inline bool xisnan(ext a) { return std::isnan(a); }
 inline bool xsignbit(ext a) { return std::signbit(a); }
 inline ext xinfinity() { return std::numeric_limits<long double>::infinity(); }
 
-#define HQ_XCONST constexpr
-
 #endif
+
+// A constant of type ext: constexpr in both builds, so constant-initialised
+// (HQ_X and ext's conversions from double and the integers are constant
+// expressions in the software build too): no constant is read before it is
+// set, whichever translation unit's initialisation reads it.
+#define HQ_XCONST constexpr
 
 // The decade of x > 0 (finite): powl(10, floorl(log10l(x))) as glibc computes
 // it on x86-64, for both builds alike and without the library's logarithm

@@ -45,14 +45,11 @@ inline double geometry(double x) {
     return thousandth(y - ip >= ext(0.5) ? ip + 1 : ip);
 }
 
-// 2^-s for s = 0..63, exact in extended precision.
+// 2^-s for s = 0..63, exact in extended precision (and in the double that
+// gives it: a constant expression in both builds).
 inline HQ_XCONST std::array<ext, 64> kNegativePowersOfTwo = [] {
     std::array<ext, 64> t{};
-    ext p = ext(1.0);
-    for (ext& v : t) {
-        v = p;
-        p /= 2;
-    }
+    for (int s = 0; s < 64; ++s) t[s] = ext(1.0 / static_cast<double>(1ULL << s));
     return t;
 }();
 

@@ -245,8 +245,6 @@ SoftX87 operator/(const SoftX87& a, const SoftX87& b) {
     return zero(sign);
 }
 
-SoftX87 operator-(const SoftX87& a) { return SoftX87::fromBits(a.signExponent() ^ 0x8000, a.significand()); }
-
 SoftX87& SoftX87::operator+=(const SoftX87& b) { return *this = *this + b; }
 SoftX87& SoftX87::operator-=(const SoftX87& b) { return *this = *this - b; }
 SoftX87& SoftX87::operator*=(const SoftX87& b) { return *this = *this * b; }
@@ -335,50 +333,7 @@ bool operator>=(const SoftX87& a, const SoftX87& b) {
     return c == 1 || c == 0;
 }
 
-// Conversions in.
-SoftX87::SoftX87(double d) {
-    uint64_t bits = 0;
-    __builtin_memcpy(&bits, &d, 8);
-    const bool sign = (bits >> 63) != 0;
-    const int e = static_cast<int>((bits >> 52) & 0x7ff);
-    const uint64_t f = bits & 0xfffffffffffffULL;
-    if (e == 0x7ff) {
-        if (f == 0) {
-            *this = infinity(sign);
-        } else {
-            // fld m64 quiets a signalling NaN and raises invalid.
-            if ((f & (1ULL << 51)) == 0) softfp::raise(softfp::kInvalid);
-            *this = pack(sign, kMaxExp, kTop | kQuietBit | (f << 11));
-        }
-    } else if (e == 0) {
-        if (f == 0) {
-            *this = zero(sign);
-        } else {
-            const int s = clz64(f);
-            *this = pack(sign, 15372 - s, f << s);
-        }
-    } else {
-        *this = pack(sign, e - 1023 + kBias, kTop | (f << 11));
-    }
-}
-
-namespace {
-SoftX87 fromMagnitude(bool sign, uint64_t v) {
-    if (v == 0) return zero(false);
-    const int s = clz64(v);
-    return pack(sign, kBias + 63 - s, v << s);
-}
-SoftX87 fromSigned(int64_t i) {
-    return i < 0 ? fromMagnitude(true, 0 - static_cast<uint64_t>(i)) : fromMagnitude(false, static_cast<uint64_t>(i));
-}
-}  // namespace
-
-SoftX87::SoftX87(int i) { *this = fromSigned(i); }
-SoftX87::SoftX87(long i) { *this = fromSigned(i); }
-SoftX87::SoftX87(long long i) { *this = fromSigned(i); }
-SoftX87::SoftX87(unsigned i) { *this = fromMagnitude(false, i); }
-SoftX87::SoftX87(unsigned long i) { *this = fromMagnitude(false, i); }
-SoftX87::SoftX87(unsigned long long i) { *this = fromMagnitude(false, i); }
+// The conversions in (from double and the integers) are in soft_x87.h.
 
 // Conversions out to binary formats (fst m64, fst m32).
 namespace {

@@ -11,6 +11,7 @@
 // values of <cfenv> on x86 so that the engine's flag tests read alike.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,14 +38,16 @@ void raise(int mask);
 class SoftX87 {
 public:
     constexpr SoftX87() = default;  // +0
-    // Exact conversions, as the x87's fld and fild.
-    SoftX87(double d);              // NOLINT: implicit like the hardware widening
-    SoftX87(int i);                 // NOLINT
-    SoftX87(long i);                // NOLINT
-    SoftX87(long long i);           // NOLINT
-    SoftX87(unsigned i);            // NOLINT
-    SoftX87(unsigned long i);       // NOLINT
-    SoftX87(unsigned long long i);  // NOLINT
+    // Exact conversions, as the x87's fld and fild; constant expressions, so
+    // that a constant written with them is constant-initialised (a signalling
+    // NaN, which raises invalid, is the one exception).
+    constexpr SoftX87(double d) : SoftX87(fromDouble(d)) {}              // NOLINT: implicit like the hardware widening
+    constexpr SoftX87(int i) : SoftX87(fromSigned(i)) {}                 // NOLINT
+    constexpr SoftX87(long i) : SoftX87(fromSigned(i)) {}                // NOLINT
+    constexpr SoftX87(long long i) : SoftX87(fromSigned(i)) {}           // NOLINT
+    constexpr SoftX87(unsigned i) : SoftX87(fromMagnitude(false, i)) {}  // NOLINT
+    constexpr SoftX87(unsigned long i) : SoftX87(fromMagnitude(false, i)) {}       // NOLINT
+    constexpr SoftX87(unsigned long long i) : SoftX87(fromMagnitude(false, i)) {}  // NOLINT
 
     // The bits of the 80-bit format: sign and exponent (bit 15 the sign),
     // and the significand with its explicit integer bit.
@@ -82,7 +85,9 @@ public:
     friend SoftX87 operator-(const SoftX87& a, const SoftX87& b);
     friend SoftX87 operator*(const SoftX87& a, const SoftX87& b);
     friend SoftX87 operator/(const SoftX87& a, const SoftX87& b);
-    friend SoftX87 operator-(const SoftX87& a);  // fchs: flips the sign bit only
+    friend constexpr SoftX87 operator-(const SoftX87& a) {  // fchs: flips the sign bit only
+        return fromBits(static_cast<uint16_t>(a.se_ ^ 0x8000), a.m_);
+    }
     friend SoftX87 operator+(const SoftX87& a) { return a; }
 
     // Comparisons as the compiler emits them (fucomip for == and !=,
@@ -97,6 +102,43 @@ public:
     friend bool operator>=(const SoftX87& a, const SoftX87& b);
 
 private:
+    // fld m64: the double's value, normalised (a subnormal double is a
+    // normal extended value); a NaN keeps its payload, quieted.
+    static constexpr SoftX87 fromDouble(double d) {
+#if defined(__cpp_lib_bit_cast)
+        const uint64_t bits = std::bit_cast<uint64_t>(d);
+#else
+        // The same, where the library lacks it (emscripten's).
+        const uint64_t bits = __builtin_bit_cast(uint64_t, d);
+#endif
+        const bool sign = (bits >> 63) != 0;
+        const int e = static_cast<int>((bits >> 52) & 0x7ff);
+        const uint64_t f = bits & 0xfffffffffffffULL;
+        const uint16_t s = sign ? 0x8000 : 0;
+        if (e == 0x7ff) {
+            if (f == 0) return fromBits(static_cast<uint16_t>(s | 0x7fff), 0x8000000000000000ULL);
+            // fld m64 quiets a signalling NaN and raises invalid.
+            if ((f & (1ULL << 51)) == 0) softfp::raise(softfp::kInvalid);
+            return fromBits(static_cast<uint16_t>(s | 0x7fff), 0xC000000000000000ULL | (f << 11));
+        }
+        if (e == 0) {
+            if (f == 0) return fromBits(s, 0);
+            const int z = std::countl_zero(f);
+            return fromBits(static_cast<uint16_t>(s | (15372 - z)), f << z);
+        }
+        return fromBits(static_cast<uint16_t>(s | (e - 1023 + 16383)), 0x8000000000000000ULL | (f << 11));
+    }
+    // fild: exact; zero is +0.
+    static constexpr SoftX87 fromMagnitude(bool sign, uint64_t v) {
+        if (v == 0) return SoftX87();
+        const int z = std::countl_zero(v);
+        return fromBits(static_cast<uint16_t>((sign ? 0x8000 : 0) | (16383 + 63 - z)), v << z);
+    }
+    static constexpr SoftX87 fromSigned(int64_t i) {
+        return i < 0 ? fromMagnitude(true, 0 - static_cast<uint64_t>(i))
+                     : fromMagnitude(false, static_cast<uint64_t>(i));
+    }
+
     uint64_t m_ = 0;
     uint16_t se_ = 0;
 };

@@ -325,7 +325,7 @@ std::vector<PlacedPage> designPages(const std::string& caption, const files::Des
     int top = kTop, row = 0, item = 0;
     auto next = [&](int rows) {
         row += rows;
-        top = forTextGrid ? static_cast<int>(std::lround((firstLine + row) * kMmPerLine)) : kTop + kRowPitch * row;
+        top = forTextGrid ? static_cast<int>(xlround((firstLine + row) * kMmPerLine)) : kTop + kRowPitch * row;
         if (top > kBottom) {
             pages.emplace_back();
             row = 0;
