@@ -66,6 +66,12 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
     std::vector<MemberMotion> motions;
     motions.reserve(model.members.size());
     for (size_t k = 0; k < model.members.size(); ++k) motions.emplace_back(s, static_cast<int>(k));
+    // The lists filled below at their full sizes from the start: the drifts of
+    // at most the nodes, the mid-span and the point loads, one per member.
+    const std::vector<Load>& loads = model.cases.at(static_cast<size_t>(s.loadCase)).loads;
+    d.drift.reserve(model.nodes.size());
+    d.girder.reserve(1 + loads.size());
+    d.members.reserve(model.members.size());
     ext base = 0;
     for (const Node& n : model.nodes)
         if (n.support != Support::Free) base = std::min(base, n.y);
@@ -110,7 +116,7 @@ CaseDisplacements displacementsOf(const FrameModel& model, const CaseSolution& s
             d.girder.push_back(g);
             break;
         }
-        for (const Load& l : model.cases.at(static_cast<size_t>(s.loadCase)).loads) {
+        for (const Load& l : loads) {
             const Member& mem = model.members.at(static_cast<size_t>(l.member));
             if (!l.point() || l.fy == 0 || vertical(model, mem)) continue;
             GirderPoint g;

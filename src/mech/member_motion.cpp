@@ -7,6 +7,14 @@
 
 namespace honegumi::mech {
 
+// The small private steps inside their callers in this file: their extended
+// arguments and results stay in registers instead of passing through memory.
+#if defined(__GNUC__)
+#define HONEGUMI_INLINE [[gnu::always_inline]] inline
+#else
+#define HONEGUMI_INLINE inline
+#endif
+
 namespace {
 
 // A polynomial of degree D in u, lowest coefficient first.
@@ -182,15 +190,18 @@ MemberMotion::MemberMotion(const CaseSolution& s, int member)
     end_ = motionFrom(1, points_.size());
 }
 
-// M at t, with the arithmetic of CaseSolution::at() (loadPart's on a
-// straight member, with the point loads' places and the loads' measures
-// taken from the set-up).
+// M at t on the parabola, with the arithmetic of CaseSolution::at()
+// (loadPart's).
 ext MemberMotion::moment(ext t, Vec2 q) const {
     ext mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
-    if (path_.parabolic()) {
-        for (const Load* l : loads_) mo += loadPart(path_, *l, 0, t, q).moment;
-        return -mo;
-    }
+    for (const Load* l : loads_) mo += loadPart(path_, *l, 0, t, q).moment;
+    return -mo;
+}
+
+// M at t on a straight member, with loadPart's arithmetic there and the point
+// loads' places and the loads' measures taken from the set-up.
+HONEGUMI_INLINE ext MemberMotion::chordMoment(ext t, Vec2 q) const {
+    ext mo = start_.m + cross(path_.start() - q, Vec2{start_.fx, start_.fy});
     for (size_t k = 0; k < loads_.size(); ++k) {
         const Load& load = *loads_[k];
         const Vec2 f{load.fx, load.fy};
@@ -209,20 +220,28 @@ ext MemberMotion::moment(ext t, Vec2 q) const {
     return -mo;
 }
 
-void MemberMotion::integrate(ext a, ext b, GaussPoint* out) const {
+template <bool Chord>
+HONEGUMI_INLINE void MemberMotion::integrateWith(ext a, ext b, GaussPoint* out) const {
     const ext h = (b - a) / sub_;
     for (int s = 0; s < sub_; ++s) {
         const ext half = h / 2, mid = a + h * s + half;
         for (int g = 0; g < 4; ++g) {
             const ext sg = mid + half * kGaussX[g];
             const Vec2 ps = point(sg);
-            const ext m = moment(sg, ps);
+            const ext m = Chord ? chordMoment(sg, ps) : moment(sg, ps);
             *out++ = {m / ei_ * ds_ * half * kGaussW[g], ps.x, ps.y, sg, m};
         }
     }
 }
 
-Motion MemberMotion::motionFrom(ext t, size_t count, const GaussPoint* tail, size_t tailCount) const {
+void MemberMotion::integrate(ext a, ext b, GaussPoint* out) const {
+    if (path_.parabolic())
+        integrateWith<false>(a, b, out);
+    else
+        integrateWith<true>(a, b, out);
+}
+
+HONEGUMI_INLINE Motion MemberMotion::motionFrom(ext t, size_t count, const GaussPoint* tail, size_t tailCount) const {
     const Vec2 pt = point(t), p0 = path_.start();
     const Motion& m0 = start_.motion;
     ext theta = 0, ux = 0, uy = 0;  // increments, rad and m

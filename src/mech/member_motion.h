@@ -43,8 +43,10 @@ private:
         if (rise_ != 0) p.y += ext(4.0) * rise_ * t * (ext(1.0) - t);
         return p;
     }
-    // M at t, q the point there.
+    // M at t, q the point there: moment() on the parabola, chordMoment() on
+    // a straight member.
     ext moment(ext t, Vec2 q) const;
+    ext chordMoment(ext t, Vec2 q) const;
     // The pieces of the curvature's integration: cuts_[k] to cuts_[k + 1],
     // with sub_ equal parts each, four Gauss points a part.
     struct GaussPoint {
@@ -54,6 +56,8 @@ private:
     };
     // The 4 · sub_ Gauss points of [a, b] into out, in the order at() takes them.
     void integrate(ext a, ext b, GaussPoint* out) const;
+    template <bool Chord>
+    void integrateWith(ext a, ext b, GaussPoint* out) const;  // Chord: a straight member
     // The motion at t from the points before it: `count` of points_, then `tail`.
     Motion motionFrom(ext t, size_t count, const GaussPoint* tail = nullptr, size_t tailCount = 0) const;
     ext deflectionOf(ext t, const Motion& m) const;
