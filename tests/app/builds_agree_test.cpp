@@ -38,6 +38,17 @@ std::string randomProject(const std::string& sample, std::mt19937_64& rng) {
     const bool wild = uniform() < 1.0 / 6;
     for (int k = 0; std::getline(in, line); ++k) {
         if (k > 0) out += '\n';
+        // The files end their lines with CR LF: the CR is put back after
+        // the line's new text, so that the numbers are read and changed.
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.pop_back();
+        struct LineEnd {
+            std::string& out;
+            bool cr;
+            ~LineEnd() {
+                if (cr) out += '\r';
+            }
+        } lineEnd{out, cr};
         char* end = nullptr;
         const double v = std::strtod(line.c_str(), &end);
         const bool number = !line.empty() && *end == '\0';
