@@ -120,10 +120,10 @@ inline std::to_chars_result shortest(char* first, char* last, double v, std::cha
 inline std::to_chars_result withPrecision(char* first, char* last, double v, std::chars_format fmt, int precision) {
     if (!std::isfinite(v)) return put(first, last, special(v));
     char buf[512];
-    const char* spec = fmt == std::chars_format::fixed        ? "%.*f"
-                       : fmt == std::chars_format::scientific ? "%.*e"
-                                                              : "%.*g";
-    std::snprintf(buf, sizeof buf, spec, precision, v);
+    const char* pattern = fmt == std::chars_format::fixed        ? "%.*f"
+                          : fmt == std::chars_format::scientific ? "%.*e"
+                                                                 : "%.*g";
+    std::snprintf(buf, sizeof buf, pattern, precision, v);
     return put(first, last, buf);
 }
 
