@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace honegumi::texts {
@@ -23,5 +24,8 @@ constexpr std::size_t kQuotedNameLimit = 1024;
 // off and "…" marks the cut; each character of the text counts once,
 // however it is shown.
 std::string shownText(const std::string& text, std::size_t limit = kQuotedTextLimit);
+
+// Appends the code point cp to out in UTF-8.
+void appendUtf8(std::string& out, uint32_t cp);
 
 }  // namespace honegumi::texts

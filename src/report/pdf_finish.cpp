@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "message_text.h"
+#include "svg_writer.h"
+
 namespace honegumi::report {
 
 namespace {
@@ -192,24 +195,6 @@ void blankForTab(std::string_view s, size_t begin, size_t end, std::vector<Edit>
     }
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A text string of the document information (a literal "(...)" with its
 // escapes, or "<hex>"; UTF-16BE after a byte order mark, else one byte a
 // character) in UTF-8.
@@ -263,27 +248,10 @@ std::string decodeTextString(std::string_view v) {
                     i += 2;
                 }
             }
-            appendUtf8(out, unit);
+            texts::appendUtf8(out, unit);
         }
     } else {
-        for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
-    }
-    return out;
-}
-
-std::string xmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
+        for (char c : bytes) texts::appendUtf8(out, static_cast<unsigned char>(c));
     }
     return out;
 }
@@ -321,15 +289,15 @@ std::string xmpPacket(const PdfDocumentInfo& info, const std::string& creator, c
         " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
         " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
         "<dc:format>application/pdf</dc:format>\n";
-    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) +
+    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + draw::xmlEscaped(info.title) +
          "</rdf:li></rdf:Alt></dc:title>\n";
-    x += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
-    x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.subject) +
+    x += "<dc:creator><rdf:Seq><rdf:li>" + draw::xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
+    x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + draw::xmlEscaped(info.subject) +
          "</rdf:li></rdf:Alt></dc:description>\n";
     x += "<dc:language><rdf:Bag><rdf:li>ja</rdf:li></rdf:Bag></dc:language>\n";
-    if (!creator.empty()) x += "<xmp:CreatorTool>" + xmlEscaped(creator) + "</xmp:CreatorTool>\n";
+    if (!creator.empty()) x += "<xmp:CreatorTool>" + draw::xmlEscaped(creator) + "</xmp:CreatorTool>\n";
     if (!created.empty()) x += "<xmp:CreateDate>" + created + "</xmp:CreateDate>\n";
-    if (!producer.empty()) x += "<pdf:Producer>" + xmlEscaped(producer) + "</pdf:Producer>\n";
+    if (!producer.empty()) x += "<pdf:Producer>" + draw::xmlEscaped(producer) + "</pdf:Producer>\n";
     x += "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>";
     return x;
 }

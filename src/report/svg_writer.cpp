@@ -34,29 +34,6 @@ std::string hex(Color c) {
     return buf;
 }
 
-std::string escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string paint(const char* what, Color c) {
     std::string s = std::string(" ") + what + "=\"" + hex(c) + "\"";
     if (c.a < 255) s += std::string(" ") + what + "-opacity=\"" + num(c.a / 255.0) + "\"";
@@ -94,11 +71,11 @@ std::string svgWithSize(const Picture& picture, const std::string& size, double 
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" " + size + " viewBox=\"0 0 " + num(width) + " " +
            num(height) + "\">\n";
-    if (!title.empty()) out += "<title>" + escape(title) + "</title>\n";
+    if (!title.empty()) out += "<title>" + xmlEscaped(title) + "</title>\n";
     out += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#ffffff\"/>\n";
     // On paper, glyphs at their outlines' own advances, not rounded to the
     // screen's pixels, and unkerned, as the desktop prints them.
-    out += std::string("<g font-family=\"") + escape(kSvgFontFamilies) + "\"" +
+    out += std::string("<g font-family=\"") + xmlEscaped(kSvgFontFamilies) + "\"" +
            (fitWidths ? " text-rendering=\"geometricPrecision\" style=\"font-kerning: none\"" : "") + ">\n";
     std::optional<RectF> clip;
     int clips = 0;
@@ -186,11 +163,11 @@ std::string svgWithSize(const Picture& picture, const std::string& size, double 
             out += "<text xml:space=\"preserve\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" +
                    (font.points > 0 ? num(font.points) : std::to_string(font.pixels)) + "\" text-anchor=\"" + anchor +
                    "\"" + paint("fill", p.state.pen.color);
-            if (font.face == Face::Form) out += std::string(" font-family=\"") + escape(kSvgFormFamilies) + "\"";
+            if (font.face == Face::Form) out += std::string(" font-family=\"") + xmlEscaped(kSvgFormFamilies) + "\"";
             if (!transform.empty()) out += " transform=\"" + transform + "\"";
             if (fitWidths && metrics.exact(p.text)) out += " textLength=\"" + num(metrics.advance(font, p.text)) + "\"";
             out += '>';
-            out += escape(p.text);
+            out += xmlEscaped(p.text);
             out += "</text>\n";
             break;
         }
@@ -202,6 +179,29 @@ std::string svgWithSize(const Picture& picture, const std::string& size, double 
 }
 
 }  // namespace
+
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
                         const FontMetrics& metrics) {

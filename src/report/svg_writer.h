@@ -21,6 +21,10 @@ extern const char kSvgFontFamilies[];
 extern const char kSvgFormFamilies[];
 
 // The document of width × height pixels (its viewBox the same) on white.
+// The text with &, <, > and " written as XML entities, for SVG text and
+// attribute values (and any other XML text).
+std::string xmlEscaped(const std::string& text);
+
 std::string svgDocument(const Picture& picture, double width, double height, const std::string& title,
                         const FontMetrics& metrics);
 

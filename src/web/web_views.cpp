@@ -9,26 +9,12 @@
 #include "design_run.h"
 #include "numeric.h"
 #include "project_run.h"
+#include "svg_writer.h"
 #include "view_texts.h"
 
 namespace honegumi::web {
 
 namespace {
-
-std::string escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // An error of a run, after the text, as the commands write it to standard
 // error.
@@ -46,7 +32,8 @@ std::string wordSpans(const std::string& word, int column, int margin, int colum
     int runColumn = column;
     auto flush = [&] {
         if (!run.empty())
-            out += "<tspan x=\"" + std::to_string(margin + runColumn * columnPx) + "\">" + escape(run) + "</tspan>";
+            out += "<tspan x=\"" + std::to_string(margin + runColumn * columnPx) + "\">" + draw::xmlEscaped(run) +
+                   "</tspan>";
         run.clear();
     };
     for (size_t i = 0; i < word.size();) {
@@ -57,7 +44,8 @@ std::string wordSpans(const std::string& word, int column, int margin, int colum
         if (c >= 0x80 && w == 1) {
             flush();
             out += "<tspan x=\"" + std::to_string(margin + column * columnPx) + "\" textLength=\"" +
-                   std::to_string(columnPx) + "\" lengthAdjust=\"spacingAndGlyphs\">" + escape(ch) + "</tspan>";
+                   std::to_string(columnPx) + "\" lengthAdjust=\"spacingAndGlyphs\">" + draw::xmlEscaped(ch) +
+                   "</tspan>";
             runColumn = column + 1;
         } else {
             if (run.empty()) runColumn = column;
